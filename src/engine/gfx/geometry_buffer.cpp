@@ -1,0 +1,47 @@
+#include "engine/gfx/geometry_buffer.h"
+
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+/// GL takes offsets into a buffer in the form of pointers.
+const void* bufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+GeometryBuffer::GeometryBuffer(std::size_t vertexSize, std::vector<VertexAttribute> attributes)
+    : m_vertexSize(vertexSize), m_attributes(std::move(attributes)) {}
+
+void GeometryBuffer::uploadBytes(std::span<const std::byte> vertices,
+                                 std::span<const std::uint32_t> indices) {
+    const bool first = !uploaded();
+    const GLenum usage = first ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+    glBindVertexArray(m_layout.id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertices.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 usage);
+    m_indexCount = indices.size();
+    if (!first) return;
+
+    for (GLuint location = 0; location < m_attributes.size(); ++location) {
+        const VertexAttribute& attribute = m_attributes[location];
+        const bool bytes = attribute.type == VertexAttribute::Type::NormalizedByte;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, attribute.components, bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, bytes,
+                              static_cast<GLsizei>(m_vertexSize), bufferOffset(attribute.offset));
+    }
+}
+
+void GeometryBuffer::draw(std::size_t firstIndex, std::size_t indexCount) {
+    if (indexCount == 0) return;
+    glBindVertexArray(m_layout.id());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   bufferOffset(firstIndex * sizeof(std::uint32_t)));
+}
+
+}  // namespace engine

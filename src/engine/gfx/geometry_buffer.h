@@ -1,0 +1,50 @@
+// Indexed vertices on the GPU, in a layout of the caller's choice.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/gfx/gl.h"
+
+namespace engine {
+
+/// One member of a vertex. The n-th attribute of a buffer is `layout(location = n)` in the shader.
+struct VertexAttribute {
+    enum class Type { Float, NormalizedByte };
+
+    int components;
+    Type type;
+    std::size_t offset;
+};
+
+class GeometryBuffer {
+public:
+    /// Making a buffer needs no GL; uploading and drawing do.
+    GeometryBuffer(std::size_t vertexSize, std::vector<VertexAttribute> attributes);
+
+    bool uploaded() const { return m_layout.exists(); }
+
+    /// Replaces the contents. Cheap enough to do every frame.
+    template <class V>
+    void upload(const std::vector<V>& vertices, std::span<const std::uint32_t> indices) {
+        uploadBytes(std::as_bytes(std::span(vertices)), indices);
+    }
+
+    /// Draws a run of the indices as triangles with the current shader and state.
+    void draw(std::size_t firstIndex, std::size_t indexCount);
+    void draw() { draw(0, m_indexCount); }
+
+private:
+    void uploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
+
+    std::size_t m_vertexSize;
+    std::vector<VertexAttribute> m_attributes;
+    std::size_t m_indexCount = 0;
+    gl::Object m_layout{gl::Kind::VertexArray};
+    gl::Object m_vertices{gl::Kind::Buffer};
+    gl::Object m_indices{gl::Kind::Buffer};
+};
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <stdexcept>
+
+#include <SDL2/SDL_image.h>
+
+#include "engine/gfx/image.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+constexpr std::string_view kJpegStart = "\xff\xd8\xff";
+
+std::uint32_t bigEndian(std::string_view bytes) {
+    std::uint32_t value = 0;
+    for (const char byte : bytes) value = value << 8 | static_cast<std::uint8_t>(byte);
+    return value;
+}
+
+std::optional<std::uint32_t> longerPngSide(std::string_view file) {
+    const std::string_view header = file.substr(kPngStart.size());
+    if (header.size() < 8) return std::nullopt;
+    return std::max(bigEndian(header.substr(0, 4)), bigEndian(header.substr(4, 4)));
+}
+
+/// Walks the segments (0xff, marker, length, content) as far as the frame header.
+std::optional<std::uint32_t> longerJpegSide(std::string_view file) {
+    constexpr std::size_t kFrameHeaderBytes = 9;
+    for (std::size_t at = 2; at + kFrameHeaderBytes <= file.size() && file[at] == '\xff';) {
+        const auto marker = static_cast<std::uint8_t>(file[at + 1]);
+        const bool isFrame = (marker & 0xf0) == 0xc0 && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (isFrame) return std::max(bigEndian(file.substr(at + 5, 2)), bigEndian(file.substr(at + 7, 2)));
+        const bool hasLength = marker >= 0xc0 && (marker < 0xd0 || marker > 0xd9);
+        if (!hasLength) break;
+        at += marker == 0xff ? 1 : 2 + bigEndian(file.substr(at + 2, 2));
+    }
+    return std::nullopt;
+}
+
+/// The size is read from the header first, so that a tiny file cannot claim gigabytes.
+Surface load(std::string_view file) {
+    Surface surface(nullptr, SDL_FreeSurface);
+    const bool png = file.starts_with(kPngStart);
+    if (file.size() > INT_MAX || (!png && !file.starts_with(kJpegStart))) return surface;
+    const auto side = png ? longerPngSide(file) : longerJpegSide(file);
+    if (!side || *side > static_cast<std::uint32_t>(kMaxImageSide)) return surface;
+
+    const Stream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
+    surface.reset(png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+    return surface;
+}
+
+bool hasTransparency(SDL_Surface& surface) {
+    if (surface.format->Amask != 0 || SDL_HasColorKey(&surface)) return true;
+    const SDL_Palette* palette = surface.format->palette;
+    return palette && std::any_of(palette->colors, palette->colors + palette->ncolors,
+                                  [](SDL_Color color) { return color.a != SDL_ALPHA_OPAQUE; });
+}
+
+/// Surfaces keep their top row first.
+std::uint8_t* rowFromBottom(const SDL_Surface& surface, int y) {
+    return static_cast<std::uint8_t*>(surface.pixels) +
+           static_cast<std::size_t>(surface.h - 1 - y) * surface.pitch;
+}
+
+}  // namespace
+
+std::optional<Image> decodeImage(std::string_view file) {
+    const Surface loaded = load(file);
+    if (!loaded) return std::nullopt;
+    const bool transparent = hasTransparency(*loaded);
+    const Surface surface(SDL_ConvertSurfaceFormat(
+                              loaded.get(), transparent ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24, 0),
+                          SDL_FreeSurface);
+    if (!surface) return std::nullopt;
+
+    Image image(surface->w, surface->h, transparent ? PixelFormat::RGBA32 : PixelFormat::RGB24);
+    const std::size_t rowBytes = byteCount(image.width(), 1, image.format());
+    for (int y = 0; y < image.height(); ++y) {
+        std::copy_n(rowFromBottom(*surface, y), rowBytes, image.bytes().data() + y * rowBytes);
+    }
+    return image;
+}
+
+std::string encodePng(const Image& image) {
+    const bool opaque = image.format() == PixelFormat::RGB24;
+    const Image source = image.converted(opaque ? PixelFormat::RGB24 : PixelFormat::RGBA32);
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 0,
+                                       opaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    const std::size_t rowBytes = byteCount(source.width(), 1, source.format());
+    for (int y = 0; y < source.height(); ++y) {
+        std::copy_n(source.bytes().data() + y * rowBytes, rowBytes, rowFromBottom(*surface, y));
+    }
+
+    // Even noise grows by less than this when it is compressed.
+    constexpr std::size_t kHeaderRoom = 1024;
+    std::string file(2 * byteCount(image.width(), image.height(), PixelFormat::RGBA32) + kHeaderRoom, '\0');
+    const Stream stream(SDL_RWFromMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
+    if (IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) throw std::runtime_error(IMG_GetError());
+    file.resize(static_cast<std::size_t>(SDL_RWtell(stream.get())));
+    return file;
+}
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/gfx/shader.h"
+
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+constexpr const char* kPreamble =
+    "#version 300 es\n"
+    "precision highp float;\n"
+    "precision highp int;\n"
+    "precision highp sampler2D;\n"
+    "precision highp sampler2DArray;\n"
+    "#line 1\n";
+
+using Log = std::array<char, 2048>;
+
+/// Gives the compiler's complaints, or nothing.
+std::string attachStage(GLuint program, GLenum type, const std::string& source) {
+    const GLuint stage = glCreateShader(type);
+    const std::array sources{kPreamble, source.c_str()};
+    glShaderSource(stage, static_cast<GLsizei>(sources.size()), sources.data(), nullptr);
+    glCompileShader(stage);
+    Log log{};
+    glGetShaderInfoLog(stage, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    glAttachShader(program, stage);
+    glDeleteShader(stage);  // lives on while attached
+    return log.data();
+}
+
+}  // namespace
+
+Shader::Shader(std::string name, std::string vertexSource, std::string fragmentSource)
+    : m_name(std::move(name)),
+      m_vertexSource(std::move(vertexSource)),
+      m_fragmentSource(std::move(fragmentSource)) {}
+
+void Shader::use() {
+    if (!m_program.exists()) link();
+    glUseProgram(m_program.id());
+}
+
+void Shader::link() {
+    m_locations.clear();
+    const GLuint program = m_program.id();
+    std::string complaints = attachStage(program, GL_VERTEX_SHADER, m_vertexSource);
+    complaints += attachStage(program, GL_FRAGMENT_SHADER, m_fragmentSource);
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_TRUE) return;
+    Log log{};
+    glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    m_program.reset();
+    throw std::runtime_error("shader " + m_name + ": " + complaints + log.data());
+}
+
+int Shader::location(std::string_view uniform) {
+    if (const auto known = m_locations.find(uniform); known != m_locations.end()) return known->second;
+    const std::string key(uniform);
+    return m_locations[key] = glGetUniformLocation(m_program.id(), key.c_str());
+}
+
+void Shader::set(std::string_view uniform, int value) { glUniform1i(location(uniform), value); }
+void Shader::set(std::string_view uniform, float value) { glUniform1f(location(uniform), value); }
+void Shader::set(std::string_view uniform, Vec2 value) { glUniform2fv(location(uniform), 1, &value.x); }
+void Shader::set(std::string_view uniform, Vec3 value) { glUniform3fv(location(uniform), 1, &value.x); }
+void Shader::set(std::string_view uniform, Vec4 value) { glUniform4fv(location(uniform), 1, &value.x); }
+
+void Shader::set(std::string_view uniform, Color value) {
+    glUniform4f(location(uniform), value.r, value.g, value.b, value.a);
+}
+
+void Shader::set(std::string_view uniform, const Mat4& value) {
+    glUniformMatrix4fv(location(uniform), 1, GL_FALSE, &value[0].x);
+}
+
+void Shader::set(std::string_view uniform, std::span<const Vec4> values) {
+    if (!values.empty()) glUniform4fv(location(uniform), static_cast<GLsizei>(values.size()), &values[0].x);
+}
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "engine/gfx/texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+// Formats that come with extensions of OpenGL ES.
+constexpr GLenum kGlDxt1 = 0x83F0;
+constexpr GLenum kGlPvrtcRgb4 = 0x8C00;
+
+struct GlFormat {
+    GLenum stored;
+    GLenum given;
+    GLint swizzle[4];
+};
+
+GlFormat glFormatOf(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::Alpha8: return {GL_R8, GL_RED, {GL_ONE, GL_ONE, GL_ONE, GL_RED}};
+        case PixelFormat::RGB24: return {GL_RGB8, GL_RGB, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}};
+        case PixelFormat::ARGB32: return {GL_RGBA8, GL_RGBA, {GL_GREEN, GL_BLUE, GL_ALPHA, GL_RED}};
+        case PixelFormat::ETC_RGB4:
+            return {GL_COMPRESSED_RGB8_ETC2, 0, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}};
+        case PixelFormat::PVRTC_RGB4: return {kGlPvrtcRgb4, 0, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}};
+        case PixelFormat::DXT1: return {kGlDxt1, 0, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}};
+        case PixelFormat::RGBA32: break;
+    }
+    return {GL_RGBA8, GL_RGBA, {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA}};
+}
+
+void uploadArray(const std::vector<Image>& layers, IVec2 size, const GlFormat& format) {
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, static_cast<GLint>(format.stored), size.x, size.y,
+                 static_cast<GLsizei>(layers.size()), 0, format.given, GL_UNSIGNED_BYTE, nullptr);
+    for (GLint index = 0; const Image& layer : layers) {
+        if (!layer.empty()) {
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, index, size.x, size.y, 1, format.given,
+                            GL_UNSIGNED_BYTE, layer.bytes().data());
+        }
+        ++index;
+    }
+}
+
+void uploadPicture(const Image& image, IVec2 size, const GlFormat& format) {
+    if (isCompressed(image.format())) {
+        glCompressedTexImage2D(GL_TEXTURE_2D, 0, format.stored, size.x, size.y, 0,
+                               static_cast<GLsizei>(image.bytes().size()), image.bytes().data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format.stored), size.x, size.y, 0, format.given,
+                     GL_UNSIGNED_BYTE, image.empty() ? nullptr : image.bytes().data());
+    }
+}
+
+}  // namespace
+
+Texture::Texture(Image image, TextureOptions options) : m_layers(1), m_size(0), m_options(options) {
+    setImage(std::move(image));
+}
+
+Texture::Texture(std::vector<Image> layers, TextureOptions options)
+    : m_layers(std::move(layers)), m_size(0), m_options(options), m_isArray(true) {
+    const auto unlikeFirst = [this](const Image& layer) {
+        return layer.width() != image().width() || layer.height() != image().height() ||
+               layer.format() != image().format() || isCompressed(layer.format());
+    };
+    if (m_layers.empty() || std::ranges::any_of(m_layers, unlikeFirst)) {
+        throw std::invalid_argument("a texture array needs uncompressed layers of one size and format");
+    }
+    m_size = {image().width(), image().height()};
+}
+
+Texture::Texture(IVec2 size, TextureOptions options) : m_layers(1), m_size(size), m_options(options) {}
+
+const TexturePtr& Texture::white() {
+    static const auto texture = std::make_shared<Texture>(
+        Image(1, 1, PixelFormat::RGBA32, {255, 255, 255, 255}), TextureOptions{.filter = Filter::Nearest});
+    return texture;
+}
+
+void Texture::setOptions(TextureOptions options) {
+    m_options = options;
+    m_optionsStale = true;
+}
+
+Image& Texture::edit() {
+    m_stale = true;
+    return m_layers.front();
+}
+
+Image& Texture::editRows(int firstRow, int rowCount) {
+    const bool clean = m_firstChangedRow >= m_changedRowsEnd;
+    m_firstChangedRow = std::max(0, clean ? firstRow : std::min(m_firstChangedRow, firstRow));
+    m_changedRowsEnd = std::min(m_size.y, std::max(m_changedRowsEnd, firstRow + rowCount));
+    return m_layers.front();
+}
+
+void Texture::setImage(Image image) {
+    m_size = {image.width(), image.height()};
+    edit() = std::move(image);
+}
+
+unsigned Texture::target() const { return m_isArray ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D; }
+
+void Texture::bind(int unit) {
+    const bool whole = m_stale || !m_object.exists();
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(target(), m_object.id());
+    if (whole) upload();
+    else if (m_firstChangedRow < m_changedRowsEnd) uploadChangedRows();
+    if (m_optionsStale) applyOptions();
+}
+
+unsigned Texture::glId() {
+    bind();
+    return m_object.id();
+}
+
+void Texture::upload() {
+    const GlFormat format = glFormatOf(image().format());
+    if (m_isArray) uploadArray(m_layers, m_size, format);
+    else uploadPicture(image(), m_size, format);
+    for (GLenum channel = 0; channel < 4; ++channel) {
+        glTexParameteri(target(), GL_TEXTURE_SWIZZLE_R + channel, format.swizzle[channel]);
+    }
+    if (!m_options.readable) std::ranges::fill(m_layers, Image());
+    m_stale = false;
+    m_optionsStale = true;
+    m_firstChangedRow = m_changedRowsEnd = 0;
+}
+
+void Texture::uploadChangedRows() {
+    const std::size_t skipped = byteCount(m_size.x, m_firstChangedRow, image().format());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_firstChangedRow, m_size.x, m_changedRowsEnd - m_firstChangedRow,
+                    glFormatOf(image().format()).given, GL_UNSIGNED_BYTE, image().bytes().data() + skipped);
+    m_optionsStale |= m_options.filter == Filter::Mipmapped;
+    m_firstChangedRow = m_changedRowsEnd = 0;
+}
+
+void Texture::applyOptions() {
+    const GLint filter = m_options.filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = m_options.wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    const bool mipmapped = m_options.filter == Filter::Mipmapped;
+    // One level at a time costs half as many fetches as blending two, which software GL feels.
+    glTexParameteri(target(), GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(target(), GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(target(), GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(target(), GL_TEXTURE_WRAP_T, wrap);
+    if (mipmapped) glGenerateMipmap(target());
+    m_optionsStale = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+// Pictures for drawing. A texture is made and changed without GL; it goes to the GPU when first drawn.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/gl.h"
+#include "engine/gfx/image.h"
+
+namespace engine {
+
+enum class Filter { Nearest, Linear, Mipmapped };
+enum class Wrap { Clamp, Repeat };
+
+struct TextureOptions {
+    Filter filter = Filter::Linear;
+    Wrap wrap = Wrap::Clamp;
+    bool readable = true;  ///< false gives up the pixels in main memory once the GPU has them
+};
+
+class Texture {
+public:
+    explicit Texture(Image image, TextureOptions options = {});
+    /// A texture array (`sampler2DArray`) of pictures of one size and format.
+    explicit Texture(std::vector<Image> layers, TextureOptions options = {});
+    /// A texture that lives only on the GPU, to be drawn into.
+    explicit Texture(IVec2 size, TextureOptions options = {});
+
+    /// One opaque white pixel.
+    static const std::shared_ptr<Texture>& white();
+
+    std::string name;
+
+    int width() const { return m_size.x; }
+    int height() const { return m_size.y; }
+    IVec2 size() const { return m_size; }
+    const TextureOptions& options() const { return m_options; }
+    void setOptions(TextureOptions options);
+
+    /// The pixels; empty once a texture that is not readable has been drawn.
+    const Image& image() const { return m_layers.front(); }
+    /// The pixels of a readable texture, for changing in place; all go to the GPU again.
+    Image& edit();
+    /// As `edit`, for a change confined to these rows (a glyph added to an atlas).
+    Image& editRows(int firstRow, int rowCount);
+    /// Replaces the picture by one of any size and format.
+    void setImage(Image image);
+
+    /// Uploads what has changed and binds the texture to a texture unit. Needs GL.
+    void bind(int unit = 0);
+    unsigned glId();
+
+private:
+    unsigned target() const;
+    void upload();
+    void uploadChangedRows();
+    void applyOptions();
+
+    std::vector<Image> m_layers;
+    IVec2 m_size;
+    TextureOptions m_options;
+    bool m_isArray = false;
+    bool m_stale = true;
+    bool m_optionsStale = true;
+    int m_firstChangedRow = 0;
+    int m_changedRowsEnd = 0;
+    gl::Object m_object{gl::Kind::Texture};
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine
