@@ -1,0 +1,11 @@
+// The growth of a city's pool of men fit for conscription.
+#pragma once
+
+struct DataCity;
+
+namespace DataHelper {
+
+int calcBingyiAddPerXun(const DataCity& city);
+int calcBingyiMax(const DataCity& city);
+
+}  // namespace DataHelper

@@ -1,0 +1,19 @@
+// Who is still in the game, read from the store rather than from a force's cached lists.
+#pragma once
+
+#include <vector>
+
+struct DataGroup;
+struct DataHero;
+
+namespace DataHelper {
+
+// Ids are reused at once: code that holds the army itself should ask it whether it was removed.
+bool isArmyAlive(int armyid);
+
+// The force's serving officers.
+std::vector<DataHero*> getHerosWork(const DataGroup& group);
+// Those and its officers in captivity.
+std::vector<DataHero*> getHerosAlive(const DataGroup& group);
+
+}  // namespace DataHelper

@@ -1,0 +1,48 @@
+// The cheapest way from one tile to another, and from one city to another. Safe on any thread.
+// A path lists the steps after the start up to the goal, so it is empty when the two are the same.
+// Of equally cheap paths, the one found first in neighbour order wins.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "state/map/grid_xy.h"
+#include "state/map/movement.h"
+
+using TilePath = std::vector<GridXY>;
+
+struct CalcL2Param {
+    GridXY source;
+    GridXY dest;
+    const DataArmy* darmy = nullptr;  // without one, every step costs 1
+    // The tiles that the path may use. Without it: the areas of both ends and those between them.
+    std::optional<std::span<const GridXY>> range = {};
+    // Tiles to keep off. Without a `range` they are used after all if there is no other way.
+    std::span<const GridXY> exclude = {};
+    bool avoidNansuo = false;  // without an army: keep off shallows and mountain trails
+    int options = CALCL2OPTION::NONE;
+};
+
+// A search over any graph whose nodes have integer ids.
+struct CalcCommonParam {
+    int source = 0;
+    int dest = 0;
+    std::function<std::vector<int>(int node)> fun_getneigb;  // in the order to try them
+    std::function<bool(int node)> fun_canstay = {};          // asked of the goal; unset admits it
+    std::function<bool(int node)> fun_canpass = {};          // asked of the others; unset admits all
+    std::function<int(int node)> fun_movecost = {};          // of entering, not negative; unset is 1
+};
+
+namespace MapData {
+
+// Nothing if the army may not stay on the goal, whatever the options say, or cannot get there.
+std::optional<TilePath> calcL2Path(const CalcL2Param& param);
+
+// The ids of the cities on the way with the fewest hops.
+std::optional<std::vector<int>> calcL1Path(int sourceCityId, int destCityId);
+
+std::optional<std::vector<int>> calcPathCommon(const CalcCommonParam& param);
+
+}  // namespace MapData
