@@ -1,0 +1,123 @@
+#include "base/codec.h"
+
+#include <array>
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include "base/scoped.h"
+#include "base/strings.h"
+
+namespace {
+
+constexpr int kZlibWindow = 15;
+constexpr int kGzipWindow = kZlibWindow + 16;
+constexpr int kDefaultMemoryLevel = 8;
+constexpr std::size_t kMaxInputSize = 1 << 30;  // the libraries count in 32 bits
+
+const unsigned char* bytesOf(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+unsigned char* writable(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
+
+int checkedSize(std::string_view input) {
+    if (input.size() > kMaxInputSize) throw CodecError("the data is too large");
+    return static_cast<int>(input.size());
+}
+
+z_stream streamOver(std::string_view input) {
+    z_stream stream{};
+    stream.next_in = bytesOf(input);
+    stream.avail_in = checkedSize(input);
+    return stream;
+}
+
+std::string deflated(std::string_view bytes, int window) {
+    z_stream stream = streamOver(bytes);
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, window, kDefaultMemoryLevel,
+                     Z_DEFAULT_STRATEGY) != Z_OK)
+        throw CodecError("cannot start compressing");
+    const Finally end([&] { deflateEnd(&stream); });
+
+    std::string result(deflateBound(&stream, bytes.size()), '\0');
+    stream.next_out = writable(result);
+    stream.avail_out = static_cast<uInt>(result.size());
+    if (deflate(&stream, Z_FINISH) != Z_STREAM_END) throw CodecError("cannot compress");
+    result.resize(stream.total_out);
+    return result;
+}
+
+std::string inflated(std::string_view input, int window, std::size_t maxSize) {
+    z_stream stream = streamOver(input);
+    if (inflateInit2(&stream, window) != Z_OK) throw CodecError("cannot start inflating");
+    const Finally end([&] { inflateEnd(&stream); });
+
+    std::string result;
+    std::string block(64 << 10, '\0');
+    for (int status = Z_OK; status != Z_STREAM_END;) {
+        stream.next_out = writable(block);
+        stream.avail_out = static_cast<uInt>(block.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END) throw CodecError("the compressed data is damaged");
+        if (stream.total_out > maxSize) throw CodecError("the compressed data inflates beyond its limit");
+        result.append(block, 0, block.size() - stream.avail_out);
+    }
+    return result;
+}
+
+}  // namespace
+
+namespace CompressUtil {
+
+std::string compressBytes(std::string_view bytes) { return deflated(bytes, kZlibWindow); }
+std::string Compress(std::string_view bytes) { return deflated(bytes, kGzipWindow); }
+
+std::string DecompressBytes(std::string_view stream, std::size_t maxSize) {
+    return inflated(stream, kZlibWindow, maxSize);
+}
+
+std::string Decompress(std::string_view stream, std::size_t maxSize) {
+    return inflated(stream, kGzipWindow, maxSize);
+}
+
+}  // namespace CompressUtil
+
+namespace Misc {
+
+std::string Base64Encode(std::string_view bytes) {
+    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+    text.resize(EVP_EncodeBlock(writable(text), bytesOf(bytes), checkedSize(bytes)));
+    return text;
+}
+
+std::string Base64Decode(std::string_view text) {
+    std::string digits(text);
+    std::erase_if(digits, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    if (digits.empty()) return {};
+
+    const std::size_t padding = digits.size() - std::min(digits.find('='), digits.size());
+    const bool wellPadded = digits.size() % 4 == 0 && padding <= 2 && (padding == 0 || digits.ends_with('='));
+    std::string bytes(digits.size() / 4 * 3, '\0');
+    if (!wellPadded ||
+        EVP_DecodeBlock(writable(bytes), bytesOf(digits), checkedSize(digits)) != std::ssize(bytes))
+        throw CodecError("the text is not Base64");
+    bytes.resize(bytes.size() - padding);
+    return bytes;
+}
+
+std::string MD5Encrypt(std::string_view text, int bit) {
+    std::array<unsigned char, 16> digest{};
+    if (!EVP_Digest(text.data(), text.size(), digest.data(), nullptr, EVP_md5(), nullptr))
+        throw CodecError("MD5 is not available");
+    const std::string digits = fmt::format("{:02x}", fmt::join(digest, ""));
+    if (bit == 32) return digits;
+    return bit == 16 ? digits.substr(8, 16) : "";
+}
+
+}  // namespace Misc
+
+std::string MD5Helper::GetMD5(std::string_view bytes) {
+    return Strings::toUpper(Misc::MD5Encrypt(bytes, 32));
+}

@@ -1,0 +1,44 @@
+// Compression, Base64 and digests. Bytes travel in std::string.
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+/// Input that is not what it claims to be, or that is too large.
+struct CodecError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+namespace CompressUtil {
+
+inline constexpr std::size_t kMaxInflatedSize = 128 << 20;
+
+// A zlib stream (RFC 1950).
+std::string compressBytes(std::string_view bytes);
+std::string DecompressBytes(std::string_view stream, std::size_t maxSize = kMaxInflatedSize);
+
+// A gzip stream (RFC 1952).
+std::string Compress(std::string_view bytes);
+std::string Decompress(std::string_view stream, std::size_t maxSize = kMaxInflatedSize);
+
+}  // namespace CompressUtil
+
+namespace Misc {
+
+std::string Base64Encode(std::string_view bytes);
+/// Blanks and line breaks are skipped.
+std::string Base64Decode(std::string_view text);
+
+/// Lower-case MD5 digits: all for `bit` 32, the middle 16 for `bit` 16, otherwise none.
+std::string MD5Encrypt(std::string_view text, int bit);
+
+}  // namespace Misc
+
+namespace MD5Helper {
+
+/// The MD5 digest as 32 upper-case digits.
+std::string GetMD5(std::string_view bytes);
+
+}  // namespace MD5Helper

@@ -1,0 +1,42 @@
+// Whole files, handled so that outside names stay in their folder and a player's file is never half written.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct FileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+namespace Files {
+
+using Path = std::filesystem::path;
+
+inline constexpr std::size_t kMaxFileSize = 256 << 20;
+
+/// The one way to turn a name from outside into a path. Nothing when the name is absolute, has a ".." step or
+/// leads out of `root` through a symbolic link. The file need not exist.
+std::optional<Path> resolve(const Path& root, std::string_view name);
+
+bool isFile(const Path& path);
+
+/// Nothing when there is no such file. Throws FileError when there is one that cannot be read.
+std::optional<std::string> read(const Path& path, std::size_t maxSize = kMaxFileSize);
+
+/// The one way to write a file: all of it reaches the disk, or the old file stays and FileError is thrown.
+/// Missing folders are made.
+void write(const Path& path, std::string_view bytes);
+
+/// Renames a damaged file to "<name>.damaged" (numbered if that is taken), where no reader looks for it.
+/// Returns the new path, or nothing when it could not be renamed.
+std::optional<Path> setAside(const Path& path);
+
+/// The files directly in `folder` whose names start and end so, sorted by name.
+std::vector<Path> list(const Path& folder, std::string_view prefix = {}, std::string_view suffix = {});
+
+}  // namespace Files

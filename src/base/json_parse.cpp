@@ -1,0 +1,80 @@
+// The one file that includes the JSON library's large header: its parser's events build a `Json` tree.
+#include <nlohmann/json.hpp>
+
+#include "base/json.h"
+#include "base/numeric.h"
+
+namespace {
+
+class TreeBuilder final : public nlohmann::json::json_sax_t {
+public:
+    Json finish() { return std::move(m_root); }
+
+    bool null() override { return add(nullptr); }
+    bool boolean(bool flag) override { return add(flag); }
+    bool number_integer(std::int64_t number) override { return add(number); }
+    bool number_unsigned(std::uint64_t number) override { return add(saturate<std::int64_t>(number)); }
+    bool number_float(double number, const std::string&) override { return add(number); }
+    bool string(std::string& text) override { return add(std::move(text)); }
+    bool binary(binary_t&) override { return false; }
+
+    bool start_object(std::size_t) override { return open(Json::Object{}); }
+    bool start_array(std::size_t) override { return open(Json::Array{}); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+
+    bool key(std::string& name) override {
+        m_key = name;
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override {
+        constexpr std::size_t kLongestMessage = 300;  // the library quotes the offending token, however long
+        throw JsonError(std::string(error.what()).substr(0, kLongestMessage));
+    }
+
+private:
+    Json& place(Json&& value) {
+        if (m_open.empty()) return m_root = std::move(value);
+        Json& parent = *m_open.back();
+        return parent.isArray() ? parent.items().emplace_back(std::move(value))
+                                : parent.set(m_key, std::move(value));
+    }
+
+    bool add(Json value) {
+        place(std::move(value));
+        return true;
+    }
+
+    bool open(Json container) {
+        if (m_open.size() >= Json::kMaxDepth) throw JsonError("the document is nested too deeply");
+        m_open.push_back(&place(std::move(container)));
+        return true;
+    }
+
+    bool close() {
+        m_open.pop_back();
+        return true;
+    }
+
+    Json m_root;
+    std::vector<Json*> m_open;  // only the innermost grows, so the pointers stay good
+    std::string m_key;
+};
+
+}  // namespace
+
+Json Json::parse(std::string_view text) {
+    TreeBuilder builder;
+    nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
+                              /*ignore_comments=*/true);
+    return builder.finish();
+}
+
+std::optional<Json> Json::tryParse(std::string_view text) {
+    try {
+        return parse(text);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}

@@ -1,0 +1,61 @@
+#include "base/settings_store.h"
+
+#include "base/files.h"
+#include "base/log.h"
+#include "base/numeric.h"
+#include "base/platform.h"
+
+namespace SettingsStore {
+namespace {
+
+Files::Path g_loadedFrom;
+Json g_values;
+
+Files::Path file() { return Platform::dataDir() / "settings.json"; }
+
+Json& values() {
+    if (g_loadedFrom != file()) reload();
+    return g_values;
+}
+
+}  // namespace
+
+void reload() {
+    g_loadedFrom = file();
+    g_values = Json::Object{};
+    try {
+        if (const auto text = Files::read(file())) g_values = Json::parse(*text).members();
+    } catch (const std::runtime_error& error) {
+        Log::warning("the settings cannot be read and are set aside: {0}", error.what());
+        Files::setAside(file());
+    }
+}
+
+int getInt(std::string_view key, int fallback) {
+    const Json& value = values()[key];
+    return value.isInteger() ? toInt(value.asInt64()) : fallback;
+}
+
+float getFloat(std::string_view key, float fallback) {
+    const Json& value = values()[key];
+    return value.isNumber() ? static_cast<float>(value.asDouble()) : fallback;
+}
+
+std::optional<std::string> getString(std::string_view key) {
+    const Json& value = values()[key];
+    if (!value.isString()) return std::nullopt;
+    return value.asString();
+}
+
+void set(std::string_view key, Json value) { setAll({{std::string(key), std::move(value)}}); }
+
+void setAll(const Json::Object& changed) {
+    for (const auto& [key, value] : changed) values().set(key, value);
+    try {
+        Files::write(file(), values().dump());
+    } catch (const FileError& error) {
+        Log::warning("the settings were not saved: {0}", error.what());
+    }
+}
+
+}  // namespace SettingsStore

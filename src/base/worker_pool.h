@@ -1,0 +1,24 @@
+// Threads that share out read-only work: path searches, target tests and terrain meshes.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class WorkerPool {
+public:
+    WorkerPool(const std::string& name, int workers);
+    ~WorkerPool();
+
+    /// The pool "AI_HELPER", with one worker fewer than the device has cores.
+    static WorkerPool& shared();
+
+    /// Calls `job(i)` for every i below `count`, on the workers and the caller, and returns when all are
+    /// done. Jobs must not wait or draw from the shared generators. The first job's exception, by index, is
+    /// rethrown.
+    void forEach(int count, const std::function<void(int)>& job);
+
+private:
+    struct Threads;
+    std::unique_ptr<Threads> m_threads;
+};

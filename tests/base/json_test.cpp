@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "base/json_fields.h"
+#include "base/rewards.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+struct Camp {
+    int tents = 3;
+    float supply = 0.1f;
+    std::optional<std::string> name;
+    REWARDS_TYPE bonus = REWARDS_TYPE::ADD_JIMOU_RATE;
+    Table<REWARDS_TYPE, int> counts{{REWARDS_TYPE::ADD_CRITICAL_RATE, 1}};
+    std::array<int, 2> xy{};
+    std::vector<bool> gates;
+    std::unique_ptr<Camp> outpost;
+    int unsaved = 0;
+
+    void fields(JsonFields& field) {
+        field("tents", tents);
+        field("supply", supply);
+        field("name", name);
+        field("bonus", bonus);
+        field("counts", counts);
+        field("xy", xy);
+        field("gates", gates);
+        field("outpost", outpost);
+    }
+};
+
+TEST(JsonFields, WritesEveryMemberWithEnumKeysByName) {
+    EXPECT_EQ(toJsonText(Camp{}),
+              R"({"tents":3,"supply":0.1,"name":null,"bonus":4,)"
+              R"("counts":{"ADD_CRITICAL_RATE":1},"xy":[0,0],"gates":[],"outpost":null})");
+}
+
+TEST(JsonFields, ReadsOverTheDefaultsAndIgnoresStrangers) {
+    const auto camp = fromJsonText<Camp>(
+        R"({"name":"","who":1,"counts":{"3":5,"ADD_JIMOU_RATE":6},"gates":[true],"outpost":{"tents":"9"}})");
+    EXPECT_EQ(camp.tents, 3);
+    EXPECT_EQ(camp.name, "");
+    EXPECT_EQ(toJsonText(camp.counts), R"({"ADD_CRITICAL_RATE":1,"ADD_DENGYONG_RATE":5,"ADD_JIMOU_RATE":6})");
+    EXPECT_EQ(camp.outpost->tents, 9);
+}
+
+TEST(JsonFields, ACopyHoldsOnlySavedMembersWhateverTheyContain) {
+    const Camp copy = copySaved(Camp{.supply = INFINITY, .name = "\"\\\n\x01曹\xff", .unsaved = 5});
+    EXPECT_EQ(copy.name, "\"\\\n\x01曹\uFFFD");
+    EXPECT_EQ(copy.supply, INFINITY);
+    EXPECT_EQ(copy.unsaved, 0);
+}
+
+TEST(JsonFields, BadDocumentsAreRefusedWithTheirPath) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"outpost":{"tents":[]}})", "outpost: tents: expected an integer"},
+        {R"({"tents":3000000000})", "out of range"},
+        {R"({"xy":[1]})", "xy: expected 2 items"},
+        {R"({"counts":{"NONSUCH":1}})", "counts: NONSUCH"},
+        {R"({"tents":1} x)", "parse error"},
+        {std::string(100'000, '['), "nested too deeply"},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_THAT([&] { fromJsonText<Camp>(text); }, ThrowsMessage<JsonError>(HasSubstr(message)));
+}
+
+TEST(Json, KeepsOrderAndNumberKinds) {
+    const std::string text = R"({"z":1,"a":[2.0,null,true],"m":{"":"x"}})";
+    EXPECT_EQ(Json::parse(text).dump(), text);
+}
+
+TEST(Table, KeepsInsertionOrderThroughGrowthAndErasure) {
+    Table<int, int> table;
+    for (int key = 100; key > 0; --key) table[key << 16] = key;
+    table.eraseIf([](int, int value) { return value % 10 != 0; });
+    for (const int key : {90, 80, 70, 60, 50}) EXPECT_TRUE(table.erase(key << 16));
+    table.set(100 << 16, -1);
+    table.set(90 << 16, -2);
+
+    std::vector<int> values;
+    for (const auto& [key, value] : table) values.push_back(table.at(key));
+    EXPECT_THAT(values, ElementsAre(-1, 40, 30, 20, 10, -2));
+    EXPECT_EQ(table.find(80 << 16), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "base/tasks.h"
+
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "base/log.h"
+#include "base/scoped.h"
+#include "base/worker_pool.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+void waitForEver() {
+    tasks::until([] { return false; });
+}
+
+TEST(Tasks, RunToTheirFirstWaitAndAllResumeAtTheNextFrame) {
+    std::string trace;
+    for (const char name : {'a', 'b'}) {
+        tasks::start([&trace, name] {
+            trace += name;
+            tasks::nextFrame();
+            trace += name;
+        });
+    }
+    EXPECT_EQ(trace, "ab");
+    tasks::runFrame(0.1f);
+    EXPECT_EQ(trace, "abab");
+    EXPECT_EQ(tasks::taskCount(), 0);
+}
+
+TEST(Tasks, DelayFollowsTheInjectedClock) {
+    const auto before = tasks::frameCount();
+    tasks::run([] { tasks::delay(2); });
+    EXPECT_EQ(tasks::frameCount() - before, 60);
+}
+
+TEST(Tasks, AMillionWaitsThatFinishAtOnceUseNoStack) {
+    tasks::run([] {
+        const std::size_t before = tasks::stackLeft();
+        for (int i = 0; i < 1'000'000; ++i) tasks::until([] { return true; });
+        for (int i = 0; i < 1000; ++i) tasks::start([] {}).wait();
+        EXPECT_EQ(tasks::stackLeft(), before);
+    });
+}
+
+TEST(Tasks, ClosingAScopeUnwindsNestedTasksPastErrorHandlers) {
+    std::vector<std::string> unwound;
+    tasks::Scope scope;
+    scope.start([&] {
+        const Finally note([&] { unwound.push_back("outer"); });
+        const tasks::Task inner = tasks::start([&] {
+            const Finally note([&] { unwound.push_back("inner"); });
+            try {
+                waitForEver();
+            } catch (const std::exception&) {
+                unwound.push_back("caught");
+            }
+        });
+        inner.wait();
+        unwound.push_back("went on");
+    });
+    const tasks::Task bystander = tasks::start(waitForEver);
+
+    scope.close();
+    EXPECT_THAT(unwound, ElementsAre("inner", "outer"));
+    EXPECT_FALSE(bystander.done());
+}
+
+TEST(Tasks, ATaskThatClosesItsOwnScopeEndsAtItsNextWait) {
+    std::string trace;
+    tasks::run([&] {
+        tasks::scene().close();
+        trace += "closed";
+        tasks::nextFrame();
+        trace += " and went on";
+    });
+    EXPECT_EQ(trace, "closed");
+}
+
+TEST(Tasks, AnExceptionIsLoggedAndTheOthersGoOn) {
+    const Log::Capture log;
+    tasks::start([] {
+        tasks::nextFrame();
+        throw std::runtime_error("boom");
+    });
+    const tasks::Task other = tasks::start(tasks::nextFrame);
+    tasks::runFrame(0.1f);
+    EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("boom")));
+    EXPECT_TRUE(other.done());
+}
+
+TEST(Tasks, RunReportsFailuresAndEndlessWaits) {
+    EXPECT_THROW(tasks::run([] { throw std::invalid_argument("bad"); }), std::invalid_argument);
+    EXPECT_THROW(tasks::run(waitForEver, 1), std::runtime_error);
+    EXPECT_EQ(tasks::taskCount(), 0);
+}
+
+TEST(Tasks, BackgroundWorkReturnsItsResultOrItsError) {
+    tasks::run([] {
+        EXPECT_NE(tasks::inBackground([] { return std::this_thread::get_id(); }), std::this_thread::get_id());
+        EXPECT_THROW(tasks::inBackground([] { throw std::range_error("far"); }), std::range_error);
+    });
+}
+
+TEST(Tasks, CancellingStopsAndJoinsBackgroundWork) {
+    tasks::setVirtualTime(false);
+    bool stopped = false;
+    const tasks::Task task = tasks::start([&] {
+        tasks::inBackgroundStoppable([&](const std::stop_token& stop) {
+            while (!stop.stop_requested()) std::this_thread::yield();
+            stopped = true;
+        });
+    });
+    task.cancel();
+    EXPECT_TRUE(stopped);
+}
+
+TEST(WorkerPool, RunsEveryJobOnceAndReportsTheFirstFailure) {
+    WorkerPool pool("test", 3);
+    std::vector<int> runs(1000);
+    const auto job = [&](int i) {
+        ++runs[i];
+        if (i % 400 == 7) throw std::runtime_error(std::to_string(i));
+    };
+    EXPECT_THAT([&] { pool.forEach(1000, job); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq("7")));
+    EXPECT_THAT(runs, testing::Each(1));
+}
+
+}  // namespace
