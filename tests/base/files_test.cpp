@@ -1,0 +1,91 @@
+#include "base/files.h"
+
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "base/codec.h"
+#include "base/resources.h"
+#include "base/scoped.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Writes as on a disk that is full after 100 bytes.
+void writeToFullDisk(const fs::path& path, std::string_view bytes) {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit small{100, before.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const Finally restore([&] {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    });
+    Files::write(path, bytes);
+}
+
+TEST(Files, AWriteThatFailsMidwayLeavesTheOldFileWholeAndNoLitter) {
+    const TempDir dir;
+    const fs::path save = dir.path() / "save_1.dat";
+    Files::write(save, "old");
+    EXPECT_THROW(writeToFullDisk(save, std::string(1000, 'x')), FileError);
+    EXPECT_EQ(Files::read(save), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(Files, NamesCannotLeaveTheirRoot) {
+    const TempDir dir;
+    const fs::path root = fs::canonical(dir.path()) / "root";
+    Files::write(root / "faces/1.png", "");
+    Files::write(dir.path() / "secret", "");
+    fs::create_symlink(dir.path(), root / "out");
+    fs::create_symlink(dir.path() / "missing", root / "dangling");
+    fs::create_symlink("faces", root / "in");
+
+    for (const char* name : {"", "..", "../secret", "faces/../../secret", "..\\secret", "/etc/passwd", "out",
+                             "out/secret", "./out/new", "dangling"})
+        EXPECT_EQ(Files::resolve(root, name), std::nullopt) << name;
+    for (const char* name : {"faces/1.png", "./faces//1.png", "faces\\1.png", "in/1.png"})
+        EXPECT_EQ(Files::resolve(root, name), root / "faces/1.png") << name;
+}
+
+TEST(Files, SettingAsideNeverOverwritesAndHidesTheFileFromListings) {
+    const TempDir dir;
+    for (const char* text : {"first", "second"}) {
+        Files::write(dir.path() / "story_1.dat", text);
+        Files::setAside(dir.path() / "story_1.dat");
+    }
+    EXPECT_EQ(Files::read(dir.path() / "story_1.dat.damaged"), "first");
+    EXPECT_EQ(Files::read(dir.path() / "story_1.dat.damaged2"), "second");
+    EXPECT_THAT(Files::list(dir.path(), "story_", ".dat"), testing::IsEmpty());
+}
+
+TEST(Resources, AreFoundWithoutTheirExtensionAndOnlyInsideTheRoot) {
+    EXPECT_TRUE(Resources::exists("database/language"));
+    EXPECT_FALSE(Resources::exists("../build.ninja"));
+}
+
+TEST(Codec, ReadsWhatOthersWrote) {
+    EXPECT_EQ(CompressUtil::DecompressBytes(Misc::Base64Decode("eJzLSM3JyQcA\nBiwCFQ==")), "hello");
+    EXPECT_EQ(Misc::Base64Encode("hello"), "aGVsbG8=");
+    EXPECT_EQ(CompressUtil::Decompress(CompressUtil::Compress("")), "");
+    EXPECT_EQ(MD5Helper::GetMD5("abc"), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(Misc::MD5Encrypt("abc", 16), "3cd24fb0d6963f7d");
+}
+
+TEST(Codec, RefusesDamageAndBombs) {
+    for (const char* text : {"abc", "ab!d", "a===", "ab=d", "ab==abcd"})
+        EXPECT_THROW(Misc::Base64Decode(text), CodecError) << text;
+
+    const std::string bomb =
+        CompressUtil::compressBytes(std::string(CompressUtil::kMaxInflatedSize + 1, '\0'));
+    EXPECT_THROW(CompressUtil::DecompressBytes(bomb), CodecError);
+    EXPECT_THROW(CompressUtil::DecompressBytes(bomb.substr(0, 100)), CodecError);
+    EXPECT_THROW(CompressUtil::DecompressBytes(""), CodecError);
+}
+
+}  // namespace
