@@ -1,6 +1,8 @@
 // Enumerations of armies, weapons and battle.
 #pragma once
 
+#include "state/records/const/enum_names.h"
+
 namespace CONST {
 
 /// Weapons and ships of armies and stores.

@@ -1,6 +1,8 @@
 // Enumerations of forces, legions, diplomacy and technology.
 #pragma once
 
+#include "state/records/const/enum_names.h"
+
 namespace CONST {
 
 /// Force ranks, highest first.
@@ -120,3 +122,4 @@ enum class AI_ACTION {
 
 /// How near the front a building lies; indexes the AI's five-entry settings.
 enum class AI_BUILDING_STATE { COMMON = 0, FIRST_LINE = 1, SECOND_LINE = 2, THIRD_LINE = 3, DEFEND = 4 };
+EnumNames<AI_BUILDING_STATE> enumNames(AI_BUILDING_STATE);

@@ -1,6 +1,8 @@
 // Enumerations of heroes, their offices and their tasks.
 #pragma once
 
+#include "state/records/const/enum_names.h"
+
 namespace CONST {
 
 /// Master, serving, free, not yet appeared, undiscovered, dead, captive.
@@ -112,3 +114,4 @@ enum class ITEMATTR {
 
 /// A captive's fate: released, held, recruited or killed.
 enum class ZHANFU_RS { RELEASE = 0, FULU = 1, DENGYONG = 2, KILL = 3 };
+EnumNames<ZHANFU_RS> enumNames(ZHANFU_RS);

@@ -1,6 +1,8 @@
 // Enumerations of the map, its cities and its facilities.
 #pragma once
 
+#include "state/records/const/enum_names.h"
+
 namespace CONST {
 
 /// Facing on the hexagonal map.

@@ -1,6 +1,8 @@
 // Enumerations of heroes' skills.
 #pragma once
 
+#include "state/records/const/enum_names.h"
+
 namespace CONST {
 
 /// Skill kind.

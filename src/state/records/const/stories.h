@@ -1,6 +1,8 @@
 // Enumerations of scenarios, their options and their resources.
 #pragma once
 
+#include "state/records/const/enum_names.h"
+
 namespace CONST {
 
 /// Difficulty.
@@ -34,12 +36,15 @@ enum class HistoryRecordType {
     NEW_MASTER = 13,
     SET_JUNSHI = 14
 };
+EnumNames<HistoryRecordType> enumNames(HistoryRecordType);
 
 /// Kind of a scenario resource.
 enum class ResType { NONE = 0, TEX = 1, AUDIO = 2, SCRIPT = 3, MODEL = 4, UI = 5, MAT = 6 };
+EnumNames<ResType> enumNames(ResType);
 
 /// Who sees a scenario on the server.
 enum class STORY_PUBLIC_STATE { HIDE = 0, PUBLIC = 1, PRE = 2 };
 
 /// Music slots.
 enum class BGM { OPEN = 0, BATTLE_SAFE = 1, BATTLE_BATTLE = 2, PK = 3, AI_TURN = 4, INVALID = 255 };
+EnumNames<BGM> enumNames(BGM);

@@ -1,0 +1,39 @@
+// Texts held per language, and the colours that names wear.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/table.h"
+
+/// Language code ("zh", "en", ...) to text.
+using LanguageTexts = Table<std::string, std::string>;
+
+/// The language in which people and places are named.
+inline const std::string kNameLanguage = "zh";
+
+/// The entry of kNameLanguage; empty when there is none.
+const std::string& nameIn(const LanguageTexts& texts);
+
+/// `text` inside a rich-text tag of the colour 0xRRGGBB.
+std::string colored(int rgb, std::string_view text);
+
+struct RgbBytes {
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;
+    friend bool operator==(RgbBytes, RgbBytes) = default;
+};
+
+struct RgbFloats {
+    float r = 0, g = 0, b = 0, a = 1;
+};
+
+/// Records store a colour as 0xRRGGBBxx; it is always opaque.
+constexpr RgbBytes colorBytes(std::uint32_t stored) {
+    return {std::uint8_t(stored >> 24), std::uint8_t(stored >> 16), std::uint8_t(stored >> 8)};
+}
+
+constexpr RgbFloats colorFloats(std::uint32_t stored) {
+    const RgbBytes bytes = colorBytes(stored);
+    return {bytes.r / 255.0f, bytes.g / 255.0f, bytes.b / 255.0f};
+}

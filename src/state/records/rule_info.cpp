@@ -1,0 +1,17 @@
+#include "state/records/rule_info.h"
+
+#include "state/records/cfg/colors.h"
+#include "state/records/names.h"
+
+std::string WeaponInfo::NameUI() const { return colored(Cfg::COLORS::WP, name); }
+
+std::string SkillInfo::Name() const {
+    const bool secret = id == CONST::SKILLID::FENGSHUI || id == CONST::SKILLID::QIYUAN;
+    return secret ? "???" : name;
+}
+
+std::string TechInfo::NameUI() const { return colored(Cfg::COLORS::TECH, name); }
+
+std::string JueweiInfo::NameUI() const { return "<color=#ffff00>" + name + "</color>"; }
+
+std::string ItemInfo::NameUI() const { return colored(Cfg::COLORS::ITEM, name); }
