@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <vector>
+
 #include "state/records/fwd.h"
 
 struct AIMetric {
@@ -25,12 +26,12 @@ struct AIMetric {
     std::vector<int> jimou;
 
     // How an army scores a target.
-    std::vector<int> onestep;  // it is reached in one move
+    std::vector<int> onestep;   // it is reached in one move
     std::vector<int> movestep;  // lost for each tile of the way
     std::vector<int> occupycity;
     std::vector<int> occupystation_harbour;
     std::vector<int> one_shot_kill;
-    std::vector<int> damage_multip;  // factor of damage dealt
+    std::vector<int> damage_multip;     // factor of damage dealt
     std::vector<int> be_damage_multip;  // factor of damage taken
 
     // Scores of tactics and stratagems, which no rule database changes.
@@ -51,7 +52,7 @@ struct AICfg {
     using PerState = std::array<int, 5>;
 
     std::optional<AIMetric> metric;
-    int front_defend_range = 4;  // enemies this near make a building a front line
+    int front_defend_range = 4;          // enemies this near make a building a front line
     int army_risk_max_effect_range = 4;  // how far an army's threat is felt
     std::array<int, 4> ai_start_attack_min_month{6, 5, 4, 2};  // months of peace, by difficulty
     PerState ai_army_start_min_soldier{5000, 5000, 5000, 3000, 1500};

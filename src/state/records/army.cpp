@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <tuple>
 
-#include "base/log.h"
 #include "base/format.h"
+#include "base/lists.h"
+#include "base/log.h"
 #include "state/map/map_data.h"
 #include "state/map/tile.h"
 #include "state/records/basic_rules.h"
-#include "base/lists.h"
 #include "state/records/cfg.h"
 #include "state/records/group.h"
 #include "state/records/hero.h"
@@ -50,13 +50,16 @@ void DataArmy::setFlag(ARMY_FLAG flag, bool on) {
 
 int DataArmy::MaxSoldier() const { return DataHelper::calcMaxSoldierByHerolist(herolist); }
 int DataArmy::MaxQili() const { return DataHelper::calcMaxQili(group); }
-bool DataArmy::inSb(const DataSubGroup& legion) const { return groupid == legion.groupid && subgroupid == legion.id; }
+bool DataArmy::inSb(const DataSubGroup& legion) const {
+    return groupid == legion.groupid && subgroupid == legion.id;
+}
 bool DataArmy::isRobber() const { return group && group->isRobber(); }
 
 std::string DataArmy::NameUI() const { return colored(Cfg::COLORS::HERO, armyName); }
 
 std::string DataArmy::DebugInfo() const {
-    return strFormat("{0}:delegate={1},target={2},dxy={3}", DebugName(), delegateType, targetid, dxy.ToString());
+    return strFormat("{0}:delegate={1},target={2},dxy={3}", DebugName(), delegateType, targetid,
+                     dxy.ToString());
 }
 
 void DataArmy::DebugDelegateInfo() const { Log::info("{0}", DebugInfo()); }
@@ -88,9 +91,11 @@ HeroList DataArmy::whoSkill(CONST::SKILLID skill) const {
 }
 
 DataHero* DataArmy::getTopHero(CONST::HERO5W attribute) const {
-    if (attribute < CONST::HERO5W::TONG || attribute > CONST::HERO5W::MEI) Log::error(" invalid branch :{0}", attribute);
+    if (attribute < CONST::HERO5W::TONG || attribute > CONST::HERO5W::MEI)
+        Log::error(" invalid branch :{0}", attribute);
     if (herolist.empty()) return nullptr;
-    return *std::ranges::max_element(herolist, {}, [=](const DataHero* hero) { return hero->attribute(attribute); });
+    return *std::ranges::max_element(herolist, {},
+                                     [=](const DataHero* hero) { return hero->attribute(attribute); });
 }
 
 int DataArmy::calcPkScore() const {

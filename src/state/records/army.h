@@ -52,13 +52,13 @@ struct DataArmy : Record {
     int food = 0;
     bool acted = false;
     CONST::ARMYSTATE state = CONST::ARMYSTATE::NORMAL;
-    int badcounts = 0;  // turns that a bad state lasts
+    int badcounts = 0;             // turns that a bad state lasts
     GridXY cxy = GridXY::Invalid;  // where it stands
     CONST::MAP_DIR dir = CONST::MAP_DIR::DOWN;
     CONST::ARMYDELEGATE delegateType = CONST::ARMYDELEGATE::MANUAL;  // its standing order...
-    int targetid = 0;  // ...the army, facility or area that the order names...
+    int targetid = 0;              // ...the army, facility or area that the order names...
     GridXY dxy = GridXY::Invalid;  // ...and the tile
-    int waitturns = kNotWaiting;  // turns it still waits for a target to come within reach
+    int waitturns = kNotWaiting;   // turns it still waits for a target to come within reach
     std::optional<TransResource> trans;
     int eventflag = 0;  // ARMY_FLAG bits
 
@@ -66,8 +66,8 @@ struct DataArmy : Record {
     DataGroup* group = nullptr;
     DataSubGroup* subgroup = nullptr;
     DataSheshi* sheshi = nullptr;
-    HeroList herolist;  // the leader first
-    HeroList fululist;  // captives
+    HeroList herolist;       // the leader first
+    HeroList fululist;       // captives
     CONST::WEAPON weapon{};  // the one in use where it stands
     int sight = 6;
     std::vector<GridXY> dele_path;

@@ -6,6 +6,7 @@
 #include "state/records/cfg.h"
 #include "state/records/group.h"
 #include "state/records/hero.h"
+#include "state/records/place_info.h"
 #include "state/records/rule_info.h"
 #include "state/records/sheshi.h"
 
@@ -34,7 +35,8 @@ int calcMaxSoldierByHerolist(const HeroList& heroes) {
     for (const DataHero* hero : heroes) limit = std::max(limit, commandOf(*hero));
 
     const DataGroup* group = heroes.empty() ? nullptr : heroes.front()->group;
-    if (group && group->hasTech(CONST::TECHID::JUNZHIGAIGE)) limit += Cfg::TECH_EFFECT::JUNZHIGAIGE_SOLDIER_EXTRA;
+    if (group && group->hasTech(CONST::TECHID::JUNZHIGAIGE))
+        limit += Cfg::TECH_EFFECT::JUNZHIGAIGE_SOLDIER_EXTRA;
     return limit;
 }
 
@@ -45,7 +47,8 @@ int calcFixSheshiMaxHp(const DataSheshi& sheshi) {
 }
 
 bool heroListHasSkill(const HeroList& heroes, CONST::SKILLID skill) {
-    return std::ranges::any_of(heroes, [=](const DataHero* hero) { return hero->isWork() && hero->hasSkill(skill); });
+    return std::ranges::any_of(heroes,
+                               [=](const DataHero* hero) { return hero->isWork() && hero->hasSkill(skill); });
 }
 
 CONST::RELATIONLEVEL relation2level(int relation) {

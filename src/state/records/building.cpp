@@ -21,7 +21,8 @@ int extension(const DataBuilding& building, int room) {
 }  // namespace
 
 std::string YuanjunInfo::ToString() const {
-    return strFormat("yunjuaninfo:gid={0},srcid={1},tarid={2},tr={3}", groupid, sourceid, targetid, timeremain);
+    return strFormat("yunjuaninfo:gid={0},srcid={1},tarid={2},tr={3}", groupid, sourceid, targetid,
+                     timeremain);
 }
 
 DataCity* DataBuilding::asCity() { return dynamic_cast<DataCity*>(this); }
@@ -29,7 +30,9 @@ const DataCity* DataBuilding::asCity() const { return dynamic_cast<const DataCit
 
 int DataBuilding::MaxGold() const { return Limit::HS_MAX_GOLD + extension(*this, Limit::HS_EXT_GOLD); }
 int DataBuilding::MaxFood() const { return Limit::HS_MAX_FOOD + extension(*this, Limit::HS_EXT_FOOD); }
-int DataBuilding::MaxSoldier() const { return Limit::HS_MAX_SOLDIER + extension(*this, Limit::HS_EXT_SOLDIER); }
+int DataBuilding::MaxSoldier() const {
+    return Limit::HS_MAX_SOLDIER + extension(*this, Limit::HS_EXT_SOLDIER);
+}
 int DataBuilding::MaxQili() const { return DataHelper::calcMaxQili(group); }
 
 void DataBuilding::setGroup(DataGroup* value) {
@@ -85,7 +88,9 @@ HeroList DataBuilding::getHeroInSheshi() const {
 
 int DataBuilding::stockOf(CONST::WEAPON weapon) const { return weapons.valueOr(weapon); }
 
-bool DataBuilding::inSb(const DataSubGroup& legion) const { return groupid == legion.groupid && subgroupid == legion.id; }
+bool DataBuilding::inSb(const DataSubGroup& legion) const {
+    return groupid == legion.groupid && subgroupid == legion.id;
+}
 
 bool DataBuilding::hasSkill(CONST::SKILLID skill) const {
     for (const auto& [heroid, hero] : herolist) {
@@ -109,7 +114,9 @@ void DataCity::reset() {
     DataBuilding::reset();
 }
 
-bool DataCity::hasSpecAttr(CONST::CITYSPEC spec) const { return (cityinfo->spec & static_cast<int>(spec)) != 0; }
+bool DataCity::hasSpecAttr(CONST::CITYSPEC spec) const {
+    return (cityinfo->spec & static_cast<int>(spec)) != 0;
+}
 
 bool DataCity::isNbOf(const DataCity& city) const {
     return std::ranges::any_of(nbslist, [&](const DataCity* neighbour) { return neighbour->id == city.id; });

@@ -12,9 +12,9 @@
 
 /// A request for reinforcement that a building has accepted.
 struct YuanjunInfo {
-    int groupid = 0;  // the force that asked and paid
-    int sourceid = 0;  // the facility that asked
-    int targetid = 0;  // the facility to attack
+    int groupid = 0;     // the force that asked and paid
+    int sourceid = 0;    // the facility that asked
+    int targetid = 0;    // the facility to attack
     int timeremain = 0;  // turns
 
     std::string ToString() const;
@@ -31,11 +31,11 @@ struct DataBuilding : Record {
     int soldier = 0;
     int gold = 0;
     int food = 0;
-    WeaponStock weapons;  // in a linked game, an entry for every weapon that is stocked
-    int qili = 0;  // morale
+    WeaponStock weapons;    // in a linked game, an entry for every weapon that is stocked
+    int qili = 0;           // morale
     bool rxunlian = false;  // the troops have trained this turn
     CONST::ZAIHAI zaihai = CONST::ZAIHAI::NONE;
-    int status_remain = 0;  // turns that the zaihai lasts
+    int status_remain = 0;                 // turns that the zaihai lasts
     std::vector<YuanjunInfo> yuanjunlist;  // oldest first
 
     // Rebuilt after loading.
@@ -43,11 +43,11 @@ struct DataBuilding : Record {
     DataGroup* group = nullptr;
     DataSubGroup* subgroup = nullptr;
     DataHero* taishou = nullptr;
-    DataSheshi* sheshi = nullptr;  // what stands for it on the map
+    DataSheshi* sheshi = nullptr;    // what stands for it on the map
     Table<int, DataHero*> herolist;  // the serving heroes whose home it is
-    HeroList weifaxianlist;  // undiscovered heroes
-    HeroList zaiyeherolist;  // free heroes
-    HeroList fululist;  // captives
+    HeroList weifaxianlist;          // undiscovered heroes
+    HeroList zaiyeherolist;          // free heroes
+    HeroList fululist;               // captives
     int goldincome = 0;
     int foodincome = 0;
     int goldoutcome = 0;
@@ -97,20 +97,20 @@ struct DataBuilding : Record {
 
 struct DataCity final : DataBuilding {
     // Saved.
-    int shijia = 0;  // the price of food
-    int zhian = 0;  // public order
-    bool rxuncha = false;  // patrolled this turn
+    int shijia = 0;          // the price of food
+    int zhian = 0;           // public order
+    bool rxuncha = false;    // patrolled this turn
     bool rshangren = false;  // traded this turn
-    int bingyi = 0;  // men who can be conscripted
-    int shangrenmask = 0;  // bit m - 1: a merchant comes in month m
+    int bingyi = 0;          // men who can be conscripted
+    int shangrenmask = 0;    // bit m - 1: a merchant comes in month m
 
     // Rebuilt after loading.
     const CityInfo* cityinfo = nullptr;
     const ZhouInfo* zhouInfo = nullptr;
     std::vector<DataCity*> nbslist;
-    std::vector<GridXY> devlist;  // the plots for domestic facilities
+    std::vector<GridXY> devlist;                  // the plots for domestic facilities
     std::vector<DataSheshi*> neizhengSheshilist;  // the domestic facilities on them
-    Table<int, int> s_sheshicount_all;  // by facility type
+    Table<int, int> s_sheshicount_all;            // by facility type
     Table<int, int> s_sheshicount_comp;
 
     int sheshiType() const override { return CONST::SHESHITYPE::CITY; }

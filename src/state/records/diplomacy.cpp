@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/translate.h"
 #include "base/lists.h"
+#include "base/translate.h"
 #include "state/records/cfg/costs.h"
 #include "state/records/group.h"
 #include "state/records/save.h"
@@ -37,6 +37,4 @@ int DataAllyGroup::RemainMonth() const {
 
 bool DataAllyGroup::isLeader(const DataGroup& group) const { return group.id == leadergroupid; }
 
-bool DataAllyGroup::isMember(const DataGroup& group) const {
-    return contains(membergroupids, group.id);
-}
+bool DataAllyGroup::isMember(const DataGroup& group) const { return contains(membergroupids, group.id); }

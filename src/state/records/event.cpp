@@ -27,7 +27,8 @@ const char* typeName(const Json& value) {
 void EventInfo::updateInfo() { findTrigger(conditions, *this); }
 
 std::string EventInfo::ToString() const {
-    return strFormat("id={0},ver={1},conditions={2},actions={3}", id, ver, typeName(conditions), typeName(actions));
+    return strFormat("id={0},ver={1},conditions={2},actions={3}", id, ver, typeName(conditions),
+                     typeName(actions));
 }
 
 std::string DataEvent::DebugOut() const { return strFormat("id={0},count={1}", id, count); }

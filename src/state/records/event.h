@@ -17,7 +17,7 @@ struct EventInfo {
     bool enable = false;
     CONST::EVENT_TYPE type{};
     Json conditions;  // a tree of {"k": operator, "v": operand}
-    Json actions;  // an array
+    Json actions;     // an array
     std::string script;
 
     // Derived by updateInfo.

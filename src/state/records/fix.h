@@ -5,13 +5,13 @@
 
 #include "base/table.h"
 #include "state/records/ai_cfg.h"
+#include "state/records/fwd.h"
 #include "state/records/place_info.h"
 #include "state/records/res_pack.h"
 #include "state/records/rule_info.h"
-#include "state/records/fwd.h"
 
 struct TerrainAtlasInfo {
-    int id = 0;  // a CONST::SEASON
+    int id = 0;        // a CONST::SEASON
     std::string data;  // the picture, as a data URI
 
     void fields(JsonFields& field);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/lists.h"
 #include "base/log.h"
 #include "state/records/building.h"
-#include "base/lists.h"
 #include "state/records/cfg.h"
 #include "state/records/custom.h"
 #include "state/records/hero.h"
@@ -22,10 +22,11 @@ void vacateOffice(DataGroup& group, const DataHero& hero) {
     if (holder == &hero) {
         holder = nullptr;
     } else if (holder) {
-        Log::error("{0} guanzhi {1} conflect:{2}  with:{3}", group.DebugName(), hero.guanzhiid, holder->DebugName(),
-                   hero.DebugName());
+        Log::error("{0} guanzhi {1} conflect:{2}  with:{3}", group.DebugName(), hero.guanzhiid,
+                   holder->DebugName(), hero.DebugName());
     } else {
-        Log::error("group:{0} guanzhi:{1} = null org hero={2}", group.DebugName(), hero.guanzhiid, hero.DebugName());
+        Log::error("group:{0} guanzhi:{1} = null org hero={2}", group.DebugName(), hero.guanzhiid,
+                   hero.DebugName());
     }
 }
 

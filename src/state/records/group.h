@@ -92,8 +92,8 @@ struct DataGroup : Record, Holdings {
     DataAllyGroup* allyGroup = nullptr;
     std::string groupName;
     CONST::TECHID curReaserchTechId{};
-    std::vector<DataArmy*> enemy_army_report;  // intruders that the adviser has already reported
-    Table<int, int> s_sheshicount;  // by facility type
+    std::vector<DataArmy*> enemy_army_report;       // intruders that the adviser has already reported
+    Table<int, int> s_sheshicount;                  // by facility type
     Table<CONST::GUANZHI, DataHero*> m_guanzhimap;  // every office, with its holder or null
 
     static DataGroup FormCustomGroup(const DataCustomGroup& custom);

@@ -74,7 +74,9 @@ std::string DataHero::NameUI() const { return colored(Cfg::COLORS::HERO, Name())
 
 std::string DataHero::DebugName() const { return std::to_string(id) + ":" + Name(); }
 
-bool DataHero::hasDetailName() const { return !nameIn(heroinfo->fnames).empty() && !nameIn(heroinfo->lnames).empty(); }
+bool DataHero::hasDetailName() const {
+    return !nameIn(heroinfo->fnames).empty() && !nameIn(heroinfo->lnames).empty();
+}
 
 void DataHero::Rename(const std::string& fname, const std::string& lname) {
     heroinfo->fnames[kNameLanguage] = fname;
@@ -93,7 +95,9 @@ bool DataHero::isCustomHero() const {
     return id >= CONST::HERO::CUSTOM_HERO_ID_FROM && id <= CONST::HERO::CUSTOM_HERO_ID_TO;
 }
 
-bool DataHero::inSb(const DataSubGroup& legion) const { return groupid == legion.groupid && subgroupid == legion.id; }
+bool DataHero::inSb(const DataSubGroup& legion) const {
+    return groupid == legion.groupid && subgroupid == legion.id;
+}
 
 bool DataHero::familyOf(const DataHero& other) const {
     const auto namesAsKin = [](const DataHero& hero, int kinid) {
@@ -105,7 +109,8 @@ bool DataHero::familyOf(const DataHero& other) const {
 bool DataHero::brotherOf(int heroid) const {
     if (brid == CONST::HERO::ID_INVALID) return false;
     if (heroid == brid) return true;
-    return br && std::ranges::any_of(br->brlist, [=](const DataHero* brother) { return brother->id == heroid; });
+    return br &&
+           std::ranges::any_of(br->brlist, [=](const DataHero* brother) { return brother->id == heroid; });
 }
 
 bool DataHero::isOlderBrotherOf(const DataHero& other) const {

@@ -22,7 +22,7 @@ struct DataHero : Record {
     int groupid = 0;
     int subgroupid = 0;
     int sheshiid = 0;  // his home
-    int curid = 0;  // where he is: army id in the high 16 bits, facility id in the low
+    int curid = 0;     // where he is: army id in the high 16 bits, facility id in the low
     CONST::HEROSTATE state = CONST::HEROSTATE::DEAD;
     CONST::GUANZHI guanzhiid = CONST::GUANZHI::NONE;
     int tong_add = 0;  // growth of the five attributes
@@ -31,18 +31,18 @@ struct DataHero : Record {
     int zheng_add = 0;
     int mei_add = 0;
     int zhong = 0;  // loyalty
-    int exp = 0;  // merit
+    int exp = 0;    // merit
     int hp = kMaxHp;
-    int wiid = 0;  // spouse
-    int brid = 0;  // the eldest of his sworn brothers, who names himself
+    int wiid = 0;                                // spouse
+    int brid = 0;                                // the eldest of his sworn brothers, who names himself
     std::array<int, 6> wpcap{1, 1, 1, 1, 1, 1};  // a CONST::WEAPONCAP for each CONST::WEAPONTYPE
     std::array<int, 6> wpexp{};
     std::array<int, 5> h5wexp{};  // by CONST::HERO5W
-    int hurt_xuns = 0;  // the higher, the worse his wound
+    int hurt_xuns = 0;            // the higher, the worse his wound
     bool acted = false;
-    int dy_succ_deny = 0;  // turns until he can be recruited again
+    int dy_succ_deny = 0;          // turns until he can be recruited again
     Table<int, int> dy_fail_deny;  // by force: turns until it may ask him again
-    int fulu_xuns = 0;  // turns spent as a captive
+    int fulu_xuns = 0;             // turns spent as a captive
 
     // Rebuilt after loading.
     std::shared_ptr<HeroInfo> heroinfo;

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "base/format.h"
-#include "base/numeric.h"
 #include "base/lists.h"
+#include "base/numeric.h"
 #include "state/records/cfg/limits.h"
 #include "state/records/group.h"
 #include "state/records/hero.h"
@@ -69,11 +69,17 @@ int DataHero::Zheng() const {
                           getItemAttrVal(ITEMATTR::HERO_ADD_ZHENG));
 }
 
-int DataHero::Wu() const { return calcAttrByHurt(heroinfo->wu + wu_add + getItemAttrVal(ITEMATTR::HERO_ADD_WU)); }
+int DataHero::Wu() const {
+    return calcAttrByHurt(heroinfo->wu + wu_add + getItemAttrVal(ITEMATTR::HERO_ADD_WU));
+}
 
-int DataHero::Zhi() const { return calcAttrByHurt(heroinfo->zhi + zhi_add + getItemAttrVal(ITEMATTR::HERO_ADD_ZHI)); }
+int DataHero::Zhi() const {
+    return calcAttrByHurt(heroinfo->zhi + zhi_add + getItemAttrVal(ITEMATTR::HERO_ADD_ZHI));
+}
 
-int DataHero::Mei() const { return calcAttrByHurt(heroinfo->mei + mei_add + getItemAttrVal(ITEMATTR::HERO_ADD_MEI)); }
+int DataHero::Mei() const {
+    return calcAttrByHurt(heroinfo->mei + mei_add + getItemAttrVal(ITEMATTR::HERO_ADD_MEI));
+}
 
 int DataHero::attribute(HERO5W which) const {
     switch (which) {
@@ -125,7 +131,8 @@ int DataHero::CalcDefendScore(WEAPON weapon) const {
 
 int DataHero::CalcPkScore() const {
     using enum ITEMATTR;
-    const bool armed = hasItemAttrIn({PK_ADD_DAMAGE, PK_ADD_MP, PK_MINUS_DAMAGE, PK_PRE_ATTACK_1, PK_PRE_ATTACK_2});
+    const bool armed =
+        hasItemAttrIn({PK_ADD_DAMAGE, PK_ADD_MP, PK_MINUS_DAMAGE, PK_PRE_ATTACK_1, PK_PRE_ATTACK_2});
     const std::int64_t wu = Wu();
     const float strength = (armed ? 10.0f : 0.0f) + static_cast<float>(wu * (hp + 200) * wu) * 0.00005f;
     const float reluctance = isMaster() || wu >= kPeerlessWu ? 0.0f : 1.0f;

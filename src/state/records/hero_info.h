@@ -7,12 +7,12 @@
 #include "state/records/const/forces.h"
 #include "state/records/const/heroes.h"
 #include "state/records/const/skills.h"
-#include "state/records/names.h"
 #include "state/records/fwd.h"
+#include "state/records/names.h"
 
 struct HeroInfo {
     int id = 0;
-    LanguageTexts names;  // the full name
+    LanguageTexts names;   // the full name
     LanguageTexts fnames;  // the family name
     LanguageTexts lnames;  // the given name
     LanguageTexts names_prefix;
@@ -21,27 +21,27 @@ struct HeroInfo {
     std::string faceid;
     bool male = false;
 
-    int tong = 0;  // command
-    int wu = 0;  // war
-    int zhi = 0;  // intelligence
-    int zheng = 0;  // government
-    int mei = 0;  // charm
+    int tong = 0;              // command
+    int wu = 0;                // war
+    int zhi = 0;               // intelligence
+    int zheng = 0;             // government
+    int mei = 0;               // charm
     std::vector<int> h5wtype;  // growth type per attribute
     CONST::SKILLID skillid{};
     int itemactives = 1;  // how many of the items he holds are in effect
 
-    int ayear = 0;  // year of appearance
-    int byear = 0;  // of birth
-    int dyear = 0;  // of death
+    int ayear = 0;    // year of appearance
+    int byear = 0;    // of birth
+    int dyear = 0;    // of death
     int dreason = 0;  // a CONST::HERODEADREASON
-    int born = 0;  // home province
+    int born = 0;     // home province
 
     int blood = 0;  // family line
-    int gen = 0;  // generation within it
+    int gen = 0;    // generation within it
     int faid = 0;
     int moid = 0;
     int followid = 0;  // the hero he follows
-    int like = 0;  // affinity, 0..149 around a circle
+    int like = 0;      // affinity, 0..149 around a circle
     std::vector<int> likehero;
     std::vector<int> hatehero;
 

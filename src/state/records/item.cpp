@@ -17,9 +17,7 @@ std::string DataItem::DebugName() const { return std::to_string(id) + ":" + Name
 
 bool DataItem::isAppear() const { return owner && owner->isAppear(); }
 
-bool DataItem::hasAttr(CONST::ITEMATTR attr) const {
-    return itemInfo && contains(itemInfo->attrs, attr);
-}
+bool DataItem::hasAttr(CONST::ITEMATTR attr) const { return itemInfo && contains(itemInfo->attrs, attr); }
 
 int DataItem::getAttrVal(CONST::ITEMATTR attr) const {
     if (!hasAttr(attr)) return 0;

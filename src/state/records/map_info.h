@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "state/map/grid_xy.h"
-#include "state/records/names.h"
 #include "state/records/fwd.h"
+#include "state/records/names.h"
 
 /// One city's area on the minimap.
 struct AreaInfo {
@@ -29,7 +29,7 @@ struct MapInfo {
     std::string data;  // the tiles, in Base64
     std::string md5_of_data;
     std::string minimap;  // a picture, as a data URI
-    int size_w = 0;  // of that picture
+    int size_w = 0;       // of that picture
     int size_h = 0;
     Table<int, AreaInfo> miniareas;
 
@@ -57,11 +57,12 @@ struct MapObjInfo {
 };
 
 struct DataMap {
-    std::vector<int> status;  // turns of fire left on each tile, row by row
+    std::vector<int> status;           // turns of fire left on each tile, row by row
     const MapInfo* mapinfo = nullptr;  // not saved
 
     DataMap() = default;
-    explicit DataMap(const MapInfo& info) : status(static_cast<size_t>(info.width) * info.height), mapinfo(&info) {}
+    explicit DataMap(const MapInfo& info)
+        : status(static_cast<size_t>(info.width) * info.height), mapinfo(&info) {}
 
     int xy2idx(int x, int y) const { return x + y * mapinfo->width; }
     int getFire(int x, int y) const { return status[xy2idx(x, y)]; }

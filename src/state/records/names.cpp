@@ -8,4 +8,6 @@ const std::string& nameIn(const LanguageTexts& texts) {
     return text ? *text : none;
 }
 
-std::string colored(int rgb, std::string_view text) { return strFormat("<color=#{0:X6}>{1}</color>", rgb, text); }
+std::string colored(int rgb, std::string_view text) {
+    return strFormat("<color=#{0:X6}>{1}</color>", rgb, text);
+}

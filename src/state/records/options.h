@@ -3,8 +3,8 @@
 
 #include "state/records/cfg/limits.h"
 #include "state/records/const/places.h"
-#include "state/records/names.h"
 #include "state/records/fwd.h"
+#include "state/records/names.h"
 
 /// What the big map shows. Never saved.
 struct DataSysSetting {

@@ -7,8 +7,8 @@
 
 #include "state/records/const/forces.h"
 #include "state/records/const/places.h"
-#include "state/records/names.h"
 #include "state/records/fwd.h"
+#include "state/records/names.h"
 
 /// A kind of terrain.
 struct DixingInfo {
@@ -16,8 +16,8 @@ struct DixingInfo {
 
     CONST::TERRAIN id{};
     std::string name;
-    int mp = 0;  // cost of movement
-    int mp1 = 0;  // second cost of movement
+    int mp = 0;           // cost of movement
+    int mp1 = 0;          // second cost of movement
     bool shezhi = false;  // facilities may be built on it
 
     bool Movable() const { return mp != kImpassable || mp1 != kImpassable; }
@@ -32,19 +32,19 @@ struct SheshiInfo {
     LanguageTexts details;
     CONST::SHESHICLASS classs{};
     bool active = false;  // it can be built
-    int mask = 0;  // bit t: it may stand on terrain t
+    int mask = 0;         // bit t: it may stand on terrain t
     CONST::TECHID need{};
     int add = 0;  // its yield, or the strength of its effect
     int hp = 0;
     int cost = 0;
     int size = 0;
-    int range1 = 0;  // nothing may be built this near
-    int range2 = 0;  // its effect reaches from range2...
-    int range3 = 0;  // ...to range3
+    int range1 = 0;     // nothing may be built this near
+    int range2 = 0;     // its effect reaches from range2...
+    int range3 = 0;     // ...to range3
     bool fire = false;  // it can burn
-    int sp = 0;  // technique points for building it
-    int maxnr = 0;  // most of its kind in one area
-    int exp = 0;  // merit for building it
+    int sp = 0;         // technique points for building it
+    int maxnr = 0;      // most of its kind in one area
+    int exp = 0;        // merit for building it
     std::string icon;
     std::string module;  // model; "res:..." names a scenario resource
 
@@ -73,7 +73,7 @@ struct CityInfo : BuildingFix {
     int spec = 0;  // CONST::CITYSPEC bits
     int zhouid = 0;
     std::vector<int> nbs;  // neighbouring cities
-    int robberid = 0;  // the bandit force that haunts it
+    int robberid = 0;      // the bandit force that haunts it
 
     void fields(JsonFields& field);
 };
@@ -83,7 +83,7 @@ struct DifangInfo {
     int id = 0;
     std::string name;
     std::uint32_t color = 0;  // 0xRRGGBBxx
-    float px = 0;  // where its label stands
+    float px = 0;             // where its label stands
     float py = 0;
 
     RgbFloats Color() const { return colorFloats(color); }
@@ -98,8 +98,8 @@ struct ZhouInfo {
     std::string detail;
     int difangId = 0;
     std::vector<int> nbrIdList;  // neighbouring provinces
-    std::uint32_t color = 0;  // 0xRRGGBBxx
-    float px = 0;  // where its label stands
+    std::uint32_t color = 0;     // 0xRRGGBBxx
+    float px = 0;                // where its label stands
     float py = 0;
 
     RgbFloats Color() const { return colorFloats(color); }

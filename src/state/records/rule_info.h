@@ -12,10 +12,10 @@ struct WeaponInfo {
     CONST::WEAPON id{};
     std::string name;
     std::string detail;
-    int ap = 0;  // attack
-    int dp = 0;  // defence
-    int mp = 0;  // movement
-    int cp = 0;  // cost of production
+    int ap = 0;    // attack
+    int dp = 0;    // defence
+    int mp = 0;    // movement
+    int cp = 0;    // cost of production
     int rmin = 0;  // range of attack
     int rmax = 0;
     std::string icon;
@@ -40,7 +40,7 @@ struct ZhanfaInfo {
     int need = 0;  // least aptitude
     float succrate = 0;
     bool atksheshi = false;  // may be aimed at facilities
-    bool atkarmy = false;  // may be aimed at armies
+    bool atkarmy = false;    // may be aimed at armies
 
     void fields(JsonFields& field);
 };
@@ -80,9 +80,9 @@ struct TechInfo {
     std::string detail;
     CONST::TECHTYPE type{};
     int level = 0;
-    int cost = 0;  // gold
-    int sp = 0;  // technique points
-    int time = 0;  // turns of research
+    int cost = 0;          // gold
+    int sp = 0;            // technique points
+    int time = 0;          // turns of research
     CONST::TECHID need{};  // the technology that comes first
 
     std::string NameUI() const;
@@ -94,12 +94,12 @@ struct TechInfo {
 struct GuanzhiInfo {
     CONST::GUANZHI id{};
     std::string name;
-    int soldier = 0;  // most soldiers that its holder leads
+    int soldier = 0;            // most soldiers that its holder leads
     CONST::GUANZHI_ATTR att{};  // the attribute that it raises...
-    int add = 0;  // ...and by how much
+    int add = 0;                // ...and by how much
     int pay = 0;
-    int jw = 0;  // the rank that the force needs (a CONST::JUEWEI); 0 none
-    int gj = 0;  // the merit that the holder needs
+    int jw = 0;       // the rank that the force needs (a CONST::JUEWEI); 0 none
+    int gj = 0;       // the merit that the holder needs
     int gzsysid = 0;  // the system of offices it belongs to
 
     void fields(JsonFields& field);
@@ -148,7 +148,7 @@ struct SzCardInfo {
 struct GroupFix {
     int id = 0;
     std::uint32_t color = 0;  // 0xRRGGBBxx
-    int diff = 1;  // how hard the force is to play
+    int diff = 1;             // how hard the force is to play
     std::string detail;
     int level = 1;  // raises a computer force's income
     bool selectable = false;

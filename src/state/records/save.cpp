@@ -51,9 +51,11 @@ std::string DataSave::getMasterFaceId() const {
     return info ? info->faceid : "";
 }
 
-int DataSave::getPlayerNumber() const { return static_cast<int>(std::ranges::count_if(groups, &DataGroup::isplayer)); }
+int DataSave::getPlayerNumber() const {
+    return static_cast<int>(std::ranges::count_if(groups, &DataGroup::isplayer));
+}
 
 std::string DataSave::toTitleString() const {
-    return Translate::StrFormat("COMMON.SAVECELLTITLE", setting.year, setting.month, ui_helper::xun2str(setting.xun),
-                                getCurMasterNameForSaveSlot());
+    return Translate::StrFormat("COMMON.SAVECELLTITLE", setting.year, setting.month,
+                                ui_helper::xun2str(setting.xun), getCurMasterNameForSaveSlot());
 }

@@ -6,16 +6,16 @@
 #include <optional>
 #include <string>
 
+#include "state/records/fwd.h"
 #include "state/records/map_info.h"
 #include "state/records/realm.h"
 #include "state/records/setting.h"
 #include "state/records/statics.h"
-#include "state/records/fwd.h"
 
 struct DataSave : Realm {
     // Saved.
     int storyid = 0;
-    std::int64_t lasttime = 0;  // local time of the last save, in ticks of 100 ns since the year 1
+    std::int64_t lasttime = 0;   // local time of the last save, in ticks of 100 ns since the year 1
     std::int64_t totaltime = 0;  // seconds played
     std::optional<std::string> notes;
     std::string appver;  // the program that saved it
@@ -31,10 +31,10 @@ struct DataSave : Realm {
 
     // Not saved.
     std::shared_ptr<DataStory> story;  // a running game's own copy; in a save slot, the stored scenario
-    std::shared_ptr<DataFix> rules;  // a running game's own rule database
-    std::string error;  // why a save slot cannot be loaded
-    bool md5mismatch = false;  // the custom scenario has changed since the game began
-    double start_time = 0;  // the game clock when play time was last counted
+    std::shared_ptr<DataFix> rules;    // a running game's own rule database
+    std::string error;                 // why a save slot cannot be loaded
+    bool md5mismatch = false;          // the custom scenario has changed since the game began
+    double start_time = 0;             // the game clock when play time was last counted
 
     /// Links heroes, cities and the map to the scenario's rule records.
     void SelfLink();

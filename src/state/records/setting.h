@@ -12,9 +12,9 @@ constexpr int kMonthsPerYear = 12;
 
 struct DataStorySetting {
     int year = 2017;
-    int month = 1;  // 1..12
-    int xun = 1;  // 0..2
-    int king = 0;  // the emperor
+    int month = 1;         // 1..12
+    int xun = 1;           // 0..2
+    int king = 0;          // the emperor
     std::vector<int> que;  // the forces still to act this turn; the first acts now
 
     CONST::STORYDIFF diff = CONST::STORYDIFF::DIFF_2;
@@ -23,10 +23,10 @@ struct DataStorySetting {
     bool attchange = true;  // heroes grow with experience
     bool mapfog = false;
     bool datafog = false;  // other forces' numbers are hidden
-    bool blood = true;  // kinship counts
+    bool blood = true;     // kinship counts
     bool relation = true;  // likes and dislikes count
-    bool like = true;  // affinity counts
-    bool autopk = true;  // the player's duels play themselves
+    bool like = true;      // affinity counts
+    bool autopk = true;    // the player's duels play themselves
     bool disaster = false;
     bool playerheroin = false;
     bool babyheroin = false;  // children are born
@@ -100,13 +100,13 @@ struct DataStoryCfg {
     // Saved.
     bool allowcmdpk = true;  // armies may challenge to a duel
     bool allowcmdwj = true;
-    int armyminsoldier = 1;  // fewest soldiers with which an army sets out
+    int armyminsoldier = 1;    // fewest soldiers with which an army sets out
     std::string baichueffect;  // morale cost under the skill BAICHU: a number, or a percentage
     int luoleibasedamage = 2000;
     int aiattackmonth = 6;  // months before the computer attacks; negative leaves it to the AICfg
     bool grouplevelforplayer = false;
     bool cugroupin = false;  // custom forces may join
-    int cuheronum = -1;  // custom heroes allowed; -1 is no limit
+    int cuheronum = -1;      // custom heroes allowed; -1 is no limit
 
     // Switches that the scenario's script may turn off; not saved.
     bool ai_resource_hack_en = true;

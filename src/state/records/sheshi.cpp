@@ -23,7 +23,9 @@ const std::string& DataSheshi::Name() const { return building ? building->Name()
 
 std::string DataSheshi::NameUI() const { return colored(Cfg::COLORS::SHESHI, Name()); }
 
-std::string DataSheshi::DebugName() const { return strFormat("{0}:{1},{2},groupid={3}", id, Name(), xy.ToString(), groupid); }
+std::string DataSheshi::DebugName() const {
+    return strFormat("{0}:{1},{2},groupid={3}", id, Name(), xy.ToString(), groupid);
+}
 
 TileData* DataSheshi::tile() const { return MapData::getTile(xy); }
 

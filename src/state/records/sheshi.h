@@ -13,24 +13,24 @@ struct DataSheshi : Record {
     // Saved.
     int id = 0;
     int buildingid = 0;  // the city, gate or harbour that it stands for
-    int type = 0;  // a CONST::SHESHITYPE
+    int type = 0;        // a CONST::SHESHITYPE
     int groupid = 0;
     int hp = 0;
     bool comp = false;  // it is finished
     GridXY xy;
-    int angle = 0;  // of its model, in degrees
+    int angle = 0;           // of its model, in degrees
     std::vector<int> state;  // how badly each tile of range1 burns, 0..3
-    bool used = false;  // it has produced something this turn
-    std::string model;  // replaces the model of its type
+    bool used = false;       // it has produced something this turn
+    std::string model;       // replaces the model of its type
 
     // Rebuilt after loading.
     const SheshiInfo* sheshiinfo = nullptr;
     DataBuilding* building = nullptr;
     DataGroup* group = nullptr;
-    DataCity* area = nullptr;  // the city on whose land it stands
-    DataTask* assoTask = nullptr;  // the task that occupies it
-    std::vector<GridXY> range1;  // the tiles it covers
-    std::vector<GridXY> range2;  // the tiles its effect reaches
+    DataCity* area = nullptr;           // the city on whose land it stands
+    DataTask* assoTask = nullptr;       // the task that occupies it
+    std::vector<GridXY> range1;         // the tiles it covers
+    std::vector<GridXY> range2;         // the tiles its effect reaches
     std::vector<GridXY> range2_plus_1;  // that ring, one tile further out
     std::vector<GridXY> reflect_range;  // the tiles it keeps clear of other facilities
     bool is_enemy_in_range2 = false;

@@ -6,10 +6,10 @@
 
 #include "state/records/event.h"
 #include "state/records/fix.h"
+#include "state/records/fwd.h"
 #include "state/records/map_info.h"
 #include "state/records/realm.h"
 #include "state/records/setting.h"
-#include "state/records/fwd.h"
 
 struct DataStoryInfo {
     int syear = 0;  // the day it starts
@@ -22,8 +22,8 @@ struct DataStoryInfo {
     std::string author = "QELVOR";
     int version = 0;
     bool custory = false;  // made by a player
-    int reqminexver = 0;  // the oldest program that can play it
-    std::string cover_1;  // names of picture resources
+    int reqminexver = 0;   // the oldest program that can play it
+    std::string cover_1;   // names of picture resources
     std::string cover_2;
 
     void fields(JsonFields& field);
@@ -48,7 +48,7 @@ struct DataStory : Realm {
     int sid = 0;
     DataStoryInfo info;
     Table<int, std::shared_ptr<GroupFix>> groupfix;  // shared with the force, and with a game's own patch
-    Table<int, std::shared_ptr<HeroInfo>> herofix;  // likewise
+    Table<int, std::shared_ptr<HeroInfo>> herofix;   // likewise
     Table<int, CityInfo> cityfix;
     Table<int, BuildingFix> stationfix;
     Table<int, BuildingFix> harborfix;
@@ -56,16 +56,16 @@ struct DataStory : Realm {
     MapInfo mapinfo;
     Table<int, MapObjInfo> mapobjs;
     Table<int, Res> res;
-    DataFix fix;  // its own regions, provinces and items
+    DataFix fix;    // its own regions, provinces and items
     DataFix patch;  // its own offices, skills and facilities, and its names for ranks and weapons
     DataStorySettingConstraint settingconstraint;
     DataStoryCfg cfg;
     Table<int, EventInfo> events;
 
     // Not saved.
-    std::string md5;  // of its file
+    std::string md5;         // of its file
     bool isMyStory = false;  // the player has proved to be its author
-    int uid = nextUid();  // tells copies apart
+    int uid = nextUid();     // tells copies apart
 
     bool isCuStory() const { return info.custory || sid >= kFirstCustomId; }
     std::string ToTitleString() const;

@@ -20,6 +20,10 @@ MetaDataStory::MetaDataStory(const DataStory& story)
       stars(kFullMarks),
       custory(story.isCuStory()) {}
 
-std::string MetaDataStory::ToTitleString() const { return Translate::StrFormat("COMMON.STORY_TITLE", sy, sm, title); }
+std::string MetaDataStory::ToTitleString() const {
+    return Translate::StrFormat("COMMON.STORY_TITLE", sy, sm, title);
+}
 
-std::string MetaDataStory::ToTitleStringWithVersion() const { return ToTitleString() + " v." + std::to_string(ver); }
+std::string MetaDataStory::ToTitleStringWithVersion() const {
+    return ToTitleString() + " v." + std::to_string(ver);
+}

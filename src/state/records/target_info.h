@@ -10,9 +10,9 @@
 struct TargetInfo {
     MapObject target{};  // nothing when the command aims at a bare tile
     GridXY pos{};
-    std::vector<DataArmy*> friends{};  // joint attack: the armies that join in
+    std::vector<DataArmy*> friends{};    // joint attack: the armies that join in
     std::vector<DataArmy*> associate{};  // discord: the armies that the target may be turned against
-    std::vector<int> associateTypes{};  // building: the facility types that fit the tile
+    std::vector<int> associateTypes{};   // building: the facility types that fit the tile
 
     std::string ToString() const;
 };

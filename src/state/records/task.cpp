@@ -3,7 +3,8 @@
 #include "base/format.h"
 #include "state/store/lookups.h"
 
-DataTask DataTask::createTask(int id, int groupid, CONST::TASKTYPE type, int targetid, int pre_xuns, int after_xuns) {
+DataTask DataTask::createTask(int id, int groupid, CONST::TASKTYPE type, int targetid, int pre_xuns,
+                              int after_xuns) {
     DataTask task;
     task.id = id;
     task.groupid = groupid;

@@ -28,7 +28,7 @@ struct DataTask : Record {
     int id = 0;
     CONST::TASKTYPE type{};
     int targetid = 0;
-    int pre_xuns = 0;  // turns until it takes effect
+    int pre_xuns = 0;    // turns until it takes effect
     int after_xuns = 0;  // turns it goes on after that
     std::vector<int> heroidlist;
     int groupid = 0;
@@ -39,7 +39,8 @@ struct DataTask : Record {
     DataGroup* group = nullptr;
     bool isDeleting = false;
 
-    static DataTask createTask(int id, int groupid, CONST::TASKTYPE type, int targetid, int pre_xuns, int after_xuns);
+    static DataTask createTask(int id, int groupid, CONST::TASKTYPE type, int targetid, int pre_xuns,
+                               int after_xuns);
 
     std::string ToString() const;
 

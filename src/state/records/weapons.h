@@ -12,8 +12,9 @@ namespace DataHelper {
 
 /// The weapons that are kept in stock. Swords and small boats are always at hand.
 inline constexpr std::array supportWeapon{
-    CONST::WEAPON::QIANG,   CONST::WEAPON::JI,     CONST::WEAPON::NU,     CONST::WEAPON::JUNMA,    CONST::WEAPON::CHONGCHE,
-    CONST::WEAPON::JINGLAN, CONST::WEAPON::TOUSHI, CONST::WEAPON::MUSHOU, CONST::WEAPON::LOUCHUAN, CONST::WEAPON::DOUJIAN,
+    CONST::WEAPON::QIANG,    CONST::WEAPON::JI,      CONST::WEAPON::NU,     CONST::WEAPON::JUNMA,
+    CONST::WEAPON::CHONGCHE, CONST::WEAPON::JINGLAN, CONST::WEAPON::TOUSHI, CONST::WEAPON::MUSHOU,
+    CONST::WEAPON::LOUCHUAN, CONST::WEAPON::DOUJIAN,
 };
 
 /// A stock holding 0 of every weapon of supportWeapon.

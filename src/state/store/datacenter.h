@@ -15,10 +15,10 @@ inline std::shared_ptr<DataSave> curGame;
 inline std::shared_ptr<DataFix> datafix;
 
 inline DataGroup* curGroup = nullptr;  // the force now acting
-inline bool isNewGame = false;  // built from a scenario, not loaded
+inline bool isNewGame = false;         // built from a scenario, not loaded
 inline bool isRandomMode = false;
 inline int curSaveId = kNoSaveSlot;  // the slot it was loaded from
-inline int curSid = 0;  // the scenario picked on the selection screen
+inline int curSid = 0;               // the scenario picked on the selection screen
 
 /// Makes sure that the game has a patch of its own, for the heroes and forces that it adds.
 DataStory& PrepareStoryPatch(DataSave& save);

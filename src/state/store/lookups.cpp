@@ -84,20 +84,33 @@ DataStory& PrepareStoryPatch(DataSave& save) {
 }
 
 std::vector<DataGroup*> getGroups(const Filter<DataGroup>& filter, bool containDeactiveGroup) {
-    return collect(curGame->groups, filter, [=](const DataGroup& group) { return containDeactiveGroup || group.active; });
+    return collect(curGame->groups, filter,
+                   [=](const DataGroup& group) { return containDeactiveGroup || group.active; });
 }
 
 HeroList getHeros(const Filter<DataHero>& filter) { return collect(curGame->heros, filter, inPlay); }
 HeroList getHerosEx(const Filter<DataHero>& filter) { return collect(curGame->heros, filter); }
-std::vector<DataSheshi*> getSheshis(const Filter<DataSheshi>& filter) { return collect(curGame->sheshis, filter); }
+std::vector<DataSheshi*> getSheshis(const Filter<DataSheshi>& filter) {
+    return collect(curGame->sheshis, filter);
+}
 std::vector<DataCity*> getCitys(const Filter<DataCity>& filter) { return collect(curGame->citys, filter); }
-std::vector<DataStation*> getStations(const Filter<DataStation>& filter) { return collect(curGame->stations, filter); }
-std::vector<DataHarbour*> getHarbours(const Filter<DataHarbour>& filter) { return collect(curGame->harbors, filter); }
+std::vector<DataStation*> getStations(const Filter<DataStation>& filter) {
+    return collect(curGame->stations, filter);
+}
+std::vector<DataHarbour*> getHarbours(const Filter<DataHarbour>& filter) {
+    return collect(curGame->harbors, filter);
+}
 std::vector<DataArmy*> getArmys(const Filter<DataArmy>& filter) { return collect(curGame->armys, filter); }
-std::vector<DataTask*> getTasks(const Filter<DataTask>& filter) { return collect(curGame->tasks, filter, running); }
+std::vector<DataTask*> getTasks(const Filter<DataTask>& filter) {
+    return collect(curGame->tasks, filter, running);
+}
 std::vector<DataItem*> getItems(const Filter<DataItem>& filter) { return collect(curGame->items, filter); }
-std::vector<DataRelation*> getRelations(const Filter<DataRelation>& filter) { return collect(curGame->relations, filter); }
-std::vector<DataAllyGroup*> getAllyGroups(const Filter<DataAllyGroup>& filter) { return collect(curGame->allygroups, filter); }
+std::vector<DataRelation*> getRelations(const Filter<DataRelation>& filter) {
+    return collect(curGame->relations, filter);
+}
+std::vector<DataAllyGroup*> getAllyGroups(const Filter<DataAllyGroup>& filter) {
+    return collect(curGame->allygroups, filter);
+}
 
 std::vector<DataBuilding*> getBuildings(const Filter<DataBuilding>& filter) {
     std::vector<DataBuilding*> found;
@@ -130,7 +143,9 @@ void eachBuildings(const Filter<DataBuilding>& visit) {
     if (walk(curGame->citys, visit) && walk(curGame->harbors, visit)) walk(curGame->stations, visit);
 }
 
-bool hasTask(const Filter<DataTask>& filter) { return !walk(curGame->tasks, std::not_fn(std::cref(filter)), running); }
+bool hasTask(const Filter<DataTask>& filter) {
+    return !walk(curGame->tasks, std::not_fn(std::cref(filter)), running);
+}
 
 int getXXXId(std::string_view reference) {
     const size_t colon = reference.find(':');

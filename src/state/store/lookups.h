@@ -36,7 +36,7 @@ DataBuilding* getSheshiBuilding(int sheshiid);
 DataEvent& getEventData(const EventInfo& info);
 
 std::vector<DataGroup*> getGroups(const Filter<DataGroup>& filter = {}, bool containDeactiveGroup = false);
-HeroList getHeros(const Filter<DataHero>& filter = {});  // without those of inactive forces
+HeroList getHeros(const Filter<DataHero>& filter = {});    // without those of inactive forces
 HeroList getHerosEx(const Filter<DataHero>& filter = {});  // with them
 std::vector<DataSheshi*> getSheshis(const Filter<DataSheshi>& filter = {});
 std::vector<DataCity*> getCitys(const Filter<DataCity>& filter = {});
@@ -51,7 +51,7 @@ std::vector<DataAllyGroup*> getAllyGroups(const Filter<DataAllyGroup>& filter = 
 std::vector<EventInfo*> getEventInfos(const Filter<EventInfo>& filter = {});
 
 void eachGroups(const Filter<DataGroup>& visit);  // inactive forces too
-void eachHeros(const Filter<DataHero>& visit);  // but not their heroes
+void eachHeros(const Filter<DataHero>& visit);    // but not their heroes
 void eachSheshis(const Filter<DataSheshi>& visit);
 void eachCitys(const Filter<DataCity>& visit);
 void eachStations(const Filter<DataStation>& visit);

@@ -53,23 +53,24 @@ std::string guanzhiAttr2str(const GuanzhiInfo& office) {
 
 std::string szcardName(const SzCardInfo& card) {
     return wordFor(card.id, 1,
-                   {"道\n理\n(小)", "道\n理\n(中)", "道\n理\n(大)", "故\n事\n(小)", "故\n事\n(中)", "故\n事\n(大)",
-                    "时\n节\n(小)", "时\n节\n(中)", "时\n节\n(大)", "愤\n怒", "冷\n静", "逆\n上", "大\n喝", "诡\n辩", "无\n视",
-                    "err", "必杀"});
+                   {"道\n理\n(小)", "道\n理\n(中)", "道\n理\n(大)", "故\n事\n(小)", "故\n事\n(中)",
+                    "故\n事\n(大)", "时\n节\n(小)", "时\n节\n(中)", "时\n节\n(大)", "愤\n怒", "冷\n静",
+                    "逆\n上", "大\n喝", "诡\n辩", "无\n视", "err", "必杀"});
 }
 
 std::string getZhanfaStr(ZHANFAID tactic) { return nameOf(getZhanfaInfo(tactic)); }
 
 std::string relation2str(const DataRelation& relation) {
-    return Translate::Str(wordFor(DataHelper::relation2level(relation.relation), 0,
-                                  {"COMMON.RL_QINMI", "COMMON.RL_YOUSHAN", "COMMON.RL_ZHONGLI", "COMMON.RL_BUHE"},
-                                  "COMMON.RL_XIANE"));
+    return Translate::Str(wordFor(
+        DataHelper::relation2level(relation.relation), 0,
+        {"COMMON.RL_QINMI", "COMMON.RL_YOUSHAN", "COMMON.RL_ZHONGLI", "COMMON.RL_BUHE"}, "COMMON.RL_XIANE"));
 }
 
 std::string citySpec2Str(const DataCity& city) {
     static constexpr std::pair<CITYSPEC, const char*> kSpecialities[] = {
-        {CITYSPEC::QIANG, "枪"},    {CITYSPEC::JI, "戟"},        {CITYSPEC::NU, "弩"},          {CITYSPEC::JUNMA, "军马"},
-        {CITYSPEC::BINGQI, "兵器"}, {CITYSPEC::SHUIJUN, "水军"}, {CITYSPEC::DADUSHI, "大都市"},
+        {CITYSPEC::QIANG, "枪"},       {CITYSPEC::JI, "戟"},       {CITYSPEC::NU, "弩"},
+        {CITYSPEC::JUNMA, "军马"},     {CITYSPEC::BINGQI, "兵器"}, {CITYSPEC::SHUIJUN, "水军"},
+        {CITYSPEC::DADUSHI, "大都市"},
     };
     for (const auto& [speciality, word] : kSpecialities) {
         if (city.hasSpecAttr(speciality)) return word;
@@ -125,7 +126,8 @@ std::string sbFangzhenTarget2str(SB_FANGZHEN policy, int targetid) {
 
 std::string allyGroupFangzhenTarget2str(ALLYGROUP_FANGZHEN policy, int targetid) {
     if (policy == ALLYGROUP_FANGZHEN::SHILIGONGLUE) return nameOf(getGroup(targetid));
-    return policy == ALLYGROUP_FANGZHEN::ZHUANSHOUFANGWEI || policy == ALLYGROUP_FANGZHEN::BAOHUHUANGDI ? "-" : "";
+    return policy == ALLYGROUP_FANGZHEN::ZHUANSHOUFANGWEI || policy == ALLYGROUP_FANGZHEN::BAOHUHUANGDI ? "-"
+                                                                                                        : "";
 }
 
 }  // namespace ui_helper

@@ -11,7 +11,8 @@ namespace {
 
 constexpr int kDaysPerXun = 10;
 
-std::string translated(auto value, int first, std::initializer_list<const char*> keys, std::string otherwise) {
+std::string translated(auto value, int first, std::initializer_list<const char*> keys,
+                       std::string otherwise) {
     const std::string key = wordFor(value, first, keys, "");
     return key.empty() ? otherwise : Translate::Str(key);
 }
@@ -22,10 +23,13 @@ std::string numberOf(auto value) { return std::to_string(toInt(value)); }
 
 std::string heroXingge2str(HEROXINGGE xingge) { return wordFor(xingge, 1, {"刚胆", "冷静", "小心", "莽撞"}); }
 
-std::string heroYili2str(HEROYILI yili) { return wordFor(yili, 1, {"容易背叛", "无情义", "普通", "情义坚定", "不会背叛"}); }
+std::string heroYili2str(HEROYILI yili) {
+    return wordFor(yili, 1, {"容易背叛", "无情义", "普通", "情义坚定", "不会背叛"});
+}
 
 std::string heroYiliDetail(HEROYILI yili) {
-    return wordFor(yili, 1, {"比较容易背叛，", "毫无无情义可言，极其容易做出忘恩负义之事。"}, heroYili2str(yili));
+    return wordFor(yili, 1, {"比较容易背叛，", "毫无无情义可言，极其容易做出忘恩负义之事。"},
+                   heroYili2str(yili));
 }
 
 std::string heroYexin2str(int yexin) { return wordFor(yexin, 1, {"无", "较低", "中", "较高", "高"}); }
@@ -40,16 +44,23 @@ std::string heroHurtLevel2Str(HEROHURTLEVEL level) {
 }
 
 std::string hero5w2str(HERO5W attribute) {
-    return translated(attribute, 0, {"COMMON.TONG", "COMMON.WU", "COMMON.ZHI", "COMMON.ZHENG", "COMMON.MEI"}, numberOf(attribute));
+    return translated(attribute, 0, {"COMMON.TONG", "COMMON.WU", "COMMON.ZHI", "COMMON.ZHENG", "COMMON.MEI"},
+                      numberOf(attribute));
 }
 
 std::string taskType2Name(TASKTYPE type) {
-    return wordFor(type, 1, {"开发", "登用", "移动", "研究", "生产", "亲善", "停战", "同盟", "二虎", "驱虎", "流言", "援军"});
+    return wordFor(
+        type, 1,
+        {"开发", "登用", "移动", "研究", "生产", "亲善", "停战", "同盟", "二虎", "驱虎", "流言", "援军"});
 }
 
-std::string itemState2str(ITEMSTATE state) { return translated(state, 0, {"ITEM.HIDDEN", "ITEM.APPEAR"}, numberOf(state)); }
+std::string itemState2str(ITEMSTATE state) {
+    return translated(state, 0, {"ITEM.HIDDEN", "ITEM.APPEAR"}, numberOf(state));
+}
 
-std::string weaponType2str(WEAPONTYPE type) { return wordFor(type, 0, {"槍", "戟", "弩", "騎兵", "兵器", "水军", "劍"}); }
+std::string weaponType2str(WEAPONTYPE type) {
+    return wordFor(type, 0, {"槍", "戟", "弩", "騎兵", "兵器", "水军", "劍"});
+}
 
 std::string weaponCap2Str(WEAPONCAP cap) {
     if (cap == WEAPONCAP::S) return strFormat(FormatEnhance, "S");
@@ -70,7 +81,9 @@ std::string sb2str(int sbid) {
 }
 
 std::string fangzhen2str(SB_FANGZHEN policy) {
-    return wordFor(policy, 0, {"专守防卫", "势力攻略", "地方攻略", "州攻略", "保护皇帝", "充实军备", "充实内政", "中华统一"});
+    return wordFor(
+        policy, 0,
+        {"专守防卫", "势力攻略", "地方攻略", "州攻略", "保护皇帝", "充实军备", "充实内政", "中华统一"});
 }
 
 std::string fangzhenDetail(SB_FANGZHEN policy) {
@@ -87,28 +100,39 @@ std::string fangzhenDetail(SB_FANGZHEN policy) {
                    });
 }
 
-std::string zhanlue2str(ZHANLUE strategy) { return wordFor(strategy, 1, {"中华统一", "地方统一", "州统一", "维持现状"}); }
-
-std::string zhanlueDetail(ZHANLUE strategy) {
-    return wordFor(strategy, 1, {"以统一全图为目标。", "以统一“地方”为目标。", "以统一“州”为目标。", "以守卫现有领地为目标。"});
+std::string zhanlue2str(ZHANLUE strategy) {
+    return wordFor(strategy, 1, {"中华统一", "地方统一", "州统一", "维持现状"});
 }
 
-std::string allyGroupFangzhen2str(ALLYGROUP_FANGZHEN policy) { return wordFor(policy, 0, {"專守防衛", "勢力攻略", "地方攻略"}); }
+std::string zhanlueDetail(ZHANLUE strategy) {
+    return wordFor(
+        strategy, 1,
+        {"以统一全图为目标。", "以统一“地方”为目标。", "以统一“州”为目标。", "以守卫现有领地为目标。"});
+}
+
+std::string allyGroupFangzhen2str(ALLYGROUP_FANGZHEN policy) {
+    return wordFor(policy, 0, {"專守防衛", "勢力攻略", "地方攻略"});
+}
 
 std::string relationState2str(GROUPRELATION relation) {
     return translated(relation, toInt(GROUPRELATION::ALLIED), {"COMMON.RL_ALLIED", "COMMON.RL_STOPWAR"}, "");
 }
 
 std::string techtype2str(TECHTYPE type) {
-    return translated(type, 1,
-                      {"TECH.TYPE_QIANG", "TECH.TYPE_JI", "TECH.TYPE_NU", "TECH.TYPE_QI", "TECH.TYPE_LIANBING",
-                       "TECH.TYPE_FAMING", "TECH.TYPE_FANGWEI", "TECH.TYPE_HUOGONG", "TECH.TYPE_NEIZHENG"},
-                      "");
+    return translated(
+        type, 1,
+        {"TECH.TYPE_QIANG", "TECH.TYPE_JI", "TECH.TYPE_NU", "TECH.TYPE_QI", "TECH.TYPE_LIANBING",
+         "TECH.TYPE_FAMING", "TECH.TYPE_FANGWEI", "TECH.TYPE_HUOGONG", "TECH.TYPE_NEIZHENG"},
+        "");
 }
 
-std::string cityZaihai2Str(ZAIHAI zaihai) { return wordFor(zaihai, toInt(ZAIHAI::FENGSHOU), {"丰收", "蝗灾", "瘟疫", "飓风"}, ""); }
+std::string cityZaihai2Str(ZAIHAI zaihai) {
+    return wordFor(zaihai, toInt(ZAIHAI::FENGSHOU), {"丰收", "蝗灾", "瘟疫", "飓风"}, "");
+}
 
-std::string xun2str(int xun) { return translated(xun, 0, {"COMMON.XUN1", "COMMON.XUN2", "COMMON.XUN3"}, "err"); }
+std::string xun2str(int xun) {
+    return translated(xun, 0, {"COMMON.XUN1", "COMMON.XUN2", "COMMON.XUN3"}, "err");
+}
 
 std::string month2str(int month) { return Translate::StrFormat("COMMON.YUE_0", month); }
 
@@ -124,10 +148,13 @@ std::string gamedate2str(int year, int month, int xun) {
 }
 
 std::string diff2str(STORYDIFF diff) {
-    return translated(diff, 1, {"COMMON.DIFF1", "COMMON.DIFF2", "COMMON.DIFF3", "COMMON.DIFF4"}, numberOf(diff));
+    return translated(diff, 1, {"COMMON.DIFF1", "COMMON.DIFF2", "COMMON.DIFF3", "COMMON.DIFF4"},
+                      numberOf(diff));
 }
 
-std::string history2str(int his) { return Translate::Str((his & 1) != 0 ? "COMMON.HIS_TRUE" : "COMMON.HIS_FALSE"); }
+std::string history2str(int his) {
+    return Translate::Str((his & 1) != 0 ? "COMMON.HIS_TRUE" : "COMMON.HIS_FALSE");
+}
 
 std::string bool2x(bool marked) { return marked ? "★" : ""; }
 

@@ -41,8 +41,8 @@ std::string zhanlue2str(CONST::ZHANLUE strategy);
 std::string zhanlueDetail(CONST::ZHANLUE strategy);
 std::string allyGroupFangzhen2str(CONST::ALLYGROUP_FANGZHEN policy);
 std::string relationState2str(CONST::GROUPRELATION relation);  // empty unless there is a treaty
-std::string techtype2str(CONST::TECHTYPE type);  // out of range: empty
-std::string cityZaihai2Str(CONST::ZAIHAI zaihai);  // empty in an ordinary year
+std::string techtype2str(CONST::TECHTYPE type);                // out of range: empty
+std::string cityZaihai2Str(CONST::ZAIHAI zaihai);              // empty in an ordinary year
 
 // Dates and options.
 std::string xun2str(int xun);

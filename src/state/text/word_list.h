@@ -8,7 +8,8 @@
 
 /// The first word stands for the value `first`.
 template <class Value>
-std::string wordFor(Value value, int first, std::initializer_list<const char*> words, std::string otherwise = "err") {
+std::string wordFor(Value value, int first, std::initializer_list<const char*> words,
+                    std::string otherwise = "err") {
     const long long index = static_cast<long long>(toInt(value)) - first;
     return index >= 0 && index < std::ssize(words) ? words.begin()[index] : otherwise;
 }

@@ -103,13 +103,9 @@ void DataTaskAppendTingzhan::fields(JsonFields& field) {
     field("xuns", xuns);
 }
 
-void DataTaskAppendQinshan::fields(JsonFields& field) {
-    field("gold", gold);
-}
+void DataTaskAppendQinshan::fields(JsonFields& field) { field("gold", gold); }
 
-void TransResource::fields(JsonFields& field) {
-    field("weapons", weapons);
-}
+void TransResource::fields(JsonFields& field) { field("weapons", weapons); }
 
 void DataArmy::fields(JsonFields& field) {
     field("id", id);

@@ -89,6 +89,4 @@ void MapObjInfo::fields(JsonFields& field) {
     field("angle", angle);
 }
 
-void DataMap::fields(JsonFields& field) {
-    field("status", status);
-}
+void DataMap::fields(JsonFields& field) { field("status", status); }

@@ -39,9 +39,7 @@ void FormatInfo::fields(JsonFields& field) {
     field("format", format);
 }
 
-void SkillAttr::fields(JsonFields& field) {
-    field("subskills", subskills);
-}
+void SkillAttr::fields(JsonFields& field) { field("subskills", subskills); }
 
 void SkillInfo::fields(JsonFields& field) {
     field("id", id);
@@ -246,10 +244,6 @@ void DataFix::fields(JsonFields& field) {
     field("terrainatlas", terrainatlas);
 }
 
-void FixHeroLegends::fields(JsonFields& field) {
-    field("zh", zh);
-}
+void FixHeroLegends::fields(JsonFields& field) { field("zh", zh); }
 
-void FixLegends::fields(JsonFields& field) {
-    field("legends", legends);
-}
+void FixLegends::fields(JsonFields& field) { field("legends", legends); }
