@@ -44,4 +44,23 @@ void GeometryBuffer::draw(std::size_t firstIndex, std::size_t indexCount) {
                    bufferOffset(firstIndex * sizeof(std::uint32_t)));
 }
 
+void GeometryBuffer::drawInstanceBytes(std::size_t firstIndex, std::size_t indexCount,
+                                       std::span<const std::byte> instances, std::size_t instanceSize) {
+    if (indexCount == 0 || instances.empty()) return;
+    const bool first = !m_instances.exists();
+    glBindVertexArray(m_layout.id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_instances.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size()), instances.data(), GL_STREAM_DRAW);
+    for (std::size_t offset = 0; first && offset < instanceSize; offset += sizeof(Vec4)) {
+        const auto location = static_cast<GLuint>(m_attributes.size() + offset / sizeof(Vec4));
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(instanceSize),
+                              bufferOffset(offset));
+        glVertexAttribDivisor(location, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                            bufferOffset(firstIndex * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(instances.size() / instanceSize));
+}
+
 }  // namespace engine

@@ -36,8 +36,17 @@ public:
     void draw(std::size_t firstIndex, std::size_t indexCount);
     void draw() { draw(0, m_indexCount); }
 
+    /// Draws the run once for each instance. An instance is a struct of `Vec4`s, which the shader receives at
+    /// the locations after those of the vertex.
+    template <class I>
+    void drawInstances(std::size_t firstIndex, std::size_t indexCount, std::span<const I> instances) {
+        drawInstanceBytes(firstIndex, indexCount, std::as_bytes(instances), sizeof(I));
+    }
+
 private:
     void uploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
+    void drawInstanceBytes(std::size_t firstIndex, std::size_t indexCount, std::span<const std::byte> instances,
+                           std::size_t instanceSize);
 
     std::size_t m_vertexSize;
     std::vector<VertexAttribute> m_attributes;
@@ -45,6 +54,7 @@ private:
     gl::Object m_layout{gl::Kind::VertexArray};
     gl::Object m_vertices{gl::Kind::Buffer};
     gl::Object m_indices{gl::Kind::Buffer};
+    gl::Object m_instances{gl::Kind::Buffer};
 };
 
 }  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/gfx/render_target.h"
+
+#include <utility>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+std::vector<RenderTargetPtr> g_pool;
+
+bool isIdle(const RenderTargetPtr& target) { return target.use_count() == 1 && target->texture().use_count() == 1; }
+
+}  // namespace
+
+RenderTarget::RenderTarget(IVec2 size, Depth depth)
+    : RenderTarget(size, depth, std::make_shared<Texture>(glm::max(size, 1))) {}
+
+RenderTarget::RenderTarget(IVec2 size, Depth depth, TexturePtr texture)
+    : m_size(glm::max(size, 1)), m_depth(depth), m_texture(std::move(texture)) {}
+
+RenderTargetPtr RenderTarget::temporary(IVec2 size, Depth depth) {
+    for (const RenderTargetPtr& target : g_pool) {
+        if (isIdle(target) && target->m_size == glm::max(size, 1) && target->m_depth == depth) return target;
+    }
+    return g_pool.emplace_back(std::make_shared<RenderTarget>(size, depth));
+}
+
+void RenderTarget::trimPool() { std::erase_if(g_pool, isIdle); }
+
+unsigned RenderTarget::framebuffer() {
+    if (!m_texture) return 0;
+    if (m_framebuffer.exists()) return m_framebuffer.id();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture->glId(), 0);
+    if (m_depth == Depth::Buffered) {
+        glBindRenderbuffer(GL_RENDERBUFFER, m_depthBuffer.id());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, m_size.x, m_size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer.id());
+    }
+    return m_framebuffer.id();
+}
+
+void RenderTarget::bind() {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
+    glViewport(0, 0, m_size.x, m_size.y);
+    gl::setScissor(std::nullopt);
+}
+
+Image RenderTarget::read() {
+    bind();
+    Image image(m_size.x, m_size.y);
+    glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.bytes().data());
+    return image;
+}
+
+void RenderTarget::copyTo(RenderTarget& destination) {
+    const GLuint source = framebuffer();
+    destination.bind();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, destination.m_size.x, destination.m_size.y,
+                      GL_COLOR_BUFFER_BIT, m_size == destination.m_size ? GL_NEAREST : GL_LINEAR);
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+// What one camera will draw, gathered first so that it can be sorted and sent in few calls.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/bounds.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+/// A camera's place and reach for one picture.
+struct View {
+    ViewUniforms uniforms;
+    Frustum frustum{Mat4(1.f)};
+    Vec3 right{1.f, 0.f, 0.f};
+    Vec3 up{0.f, 1.f, 0.f};
+    Vec3 forward{0.f, 0.f, 1.f};
+};
+
+/// One copy of a mesh, as the vertex shader receives it.
+struct Instance {
+    Mat4 model{1.f};
+    Color tint = kWhite;
+};
+
+struct DrawStats {
+    std::size_t calls = 0;
+    std::size_t triangles = 0;
+};
+
+class DrawList {
+public:
+    /// Empties the list. With a `replacement`, everything is drawn with that material.
+    void begin(const View& view, const Material* replacement = nullptr);
+    const View& view() const { return m_view; }
+
+    /// Adds a mesh unless it is out of view. Copies of one mesh with one material become one call.
+    void addMesh(Mesh& mesh, const Material& material, const Instance& instance);
+
+    /// Opens a run of triangles in world space, to be added to the result before the next call. Neighbouring
+    /// runs of one material and texture become one call. `center` places the run among transparent things.
+    MeshData& addTriangles(const Material& material, Texture* mainTexture, Vec3 center);
+
+    /// Draws into the bound target. Needs GL.
+    DrawStats draw();
+
+private:
+    struct Item {
+        const Material* material;
+        Texture* texture = nullptr;
+        Mesh* mesh = nullptr;  // null for a run of `m_loose`
+        Instance instance{};
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+        float depth = 0.f;
+        std::size_t group = 0;
+    };
+    using Items = std::span<const Item* const>;
+
+    Item& add(const Material& material, Vec3 center);
+    void closeRun();
+    void sort();
+    void uploadRuns();
+    std::size_t drawBatch(Items batch);
+
+    View m_view;
+    const Material* m_replacement = nullptr;
+    std::vector<Item> m_items;
+    std::vector<const Item*> m_order;
+    MeshData m_loose;
+    std::vector<std::uint32_t> m_sortedIndices;
+    std::size_t m_nextLooseIndex = 0;
+    std::vector<Instance> m_instances;
+    GeometryBuffer m_looseBuffer = makeVertexBuffer();
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+// Triangles. `MeshData` is plain data that any thread may build; a `Mesh` is its finished, drawable form.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/bounds.h"
+#include "engine/core/color.h"
+#include "engine/gfx/geometry_buffer.h"
+
+namespace engine {
+
+struct Vertex {
+    Vec3 position{0.f};
+    Vec3 normal{0.f, 1.f, 0.f};
+    Vec2 uv{0.f};
+    Color32 color{255, 255, 255, 255};
+};
+
+/// An empty buffer laid out for `Vertex`.
+GeometryBuffer makeVertexBuffer();
+
+struct MeshData {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;  ///< three to a triangle, clockwise seen from its front
+
+    /// The corners run bottom left, top left, top right, bottom right, and show the `uv` rectangle.
+    void addQuad(const std::array<Vec3, 4>& corners, const Rect& uv = {0.f, 0.f, 1.f, 1.f}, Color color = kWhite);
+    /// Two triangles over four vertices that are already there, given clockwise.
+    void joinQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
+    /// Adds a transformed copy of another mesh: many things that never move draw fastest as one.
+    void append(const MeshData& other, const Mat4& transform);
+    /// Gives each vertex the mean normal of its triangles, weighted by their area.
+    void computeNormals();
+    Bounds bounds() const;
+    void clear();
+};
+
+class Mesh {
+public:
+    explicit Mesh(MeshData data);
+
+    /// A square of side 1 around the origin, facing -z.
+    static const std::shared_ptr<Mesh>& quad();
+
+    std::string name;
+
+    const MeshData& data() const { return m_data; }
+    const Bounds& bounds() const { return m_bounds; }
+    std::size_t indexCount() const { return m_indexCount; }
+    void setData(MeshData data);
+    /// Gives up `data()` as soon as the GPU has it.
+    void releaseDataAfterUpload() { m_keepData = false; }
+
+    /// The mesh on the GPU. Needs GL.
+    GeometryBuffer& buffer();
+
+private:
+    MeshData m_data;
+    Bounds m_bounds;
+    std::size_t m_indexCount = 0;
+    bool m_stale = true;
+    bool m_keepData = true;
+    GeometryBuffer m_buffer = makeVertexBuffer();
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+}  // namespace engine

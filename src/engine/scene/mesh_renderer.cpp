@@ -1,0 +1,24 @@
+#include "engine/scene/mesh_renderer.h"
+
+#include <utility>
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+MeshRenderer::MeshRenderer(MeshPtr shape, MaterialPtr look) : mesh(std::move(shape)), material(std::move(look)) {}
+
+Material& MeshRenderer::ownMaterial() {
+    if (!material) material = makeMaterial("unlit");
+    else if (material.use_count() > 1) material = std::make_shared<Material>(*material);
+    return *material;
+}
+
+Bounds MeshRenderer::worldBounds() const { return mesh ? mesh->bounds().transformed(node().worldMatrix()) : Bounds(); }
+
+void MeshRenderer::draw(DrawList& list) const {
+    if (mesh && material) list.addMesh(*mesh, *material, {node().worldMatrix(), tint});
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// Shows a mesh at a node.
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class MeshRenderer : public Component {
+public:
+    explicit MeshRenderer(MeshPtr shape = nullptr, MaterialPtr look = nullptr);
+
+    MeshPtr mesh;
+    MaterialPtr material;
+    /// Multiplies the colours. Unlike a material of its own, a tint does not cost a draw call.
+    Color tint = kWhite;
+
+    /// The material, first replaced by a copy when anything else holds it.
+    Material& ownMaterial();
+    Bounds worldBounds() const;
+
+    void draw(DrawList& list) const override;
+};
+
+}  // namespace engine
