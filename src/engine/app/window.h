@@ -1,0 +1,50 @@
+// The window with its OpenGL ES 3 context, and the source of the player's input.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+/// There is no display, or it cannot do OpenGL ES 3. The message is one line, meant for the player.
+class DisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What the system has asked of the program, besides input.
+struct SystemRequests {
+    bool quit = false;
+    bool freeMemory = false;
+};
+
+class Window {
+public:
+    /// A hidden window gives only a context, and needs no display. Throws DisplayError.
+    Window(const std::string& title, IVec2 size, bool visible);
+    ~Window();
+
+    /// The window that the player sees, or null.
+    static SDL_Window* shown();
+
+    /// Queues the player's input (see `input::inject`).
+    SystemRequests pollEvents();
+    void present();
+
+private:
+    struct VideoSystem {
+        explicit VideoSystem(bool needsDisplay);
+        ~VideoSystem();
+    };
+
+    VideoSystem m_video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
+    std::unique_ptr<void, void (*)(void*)> m_context;
+};
+
+}  // namespace engine
