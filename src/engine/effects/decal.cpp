@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/draw_list.h"
+#include "engine/render/render_list.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -42,7 +42,7 @@ void Decal::drape(Vec2 center, Vec2 halfRight) const {
     m_bounds = m_draped.bounds();
 }
 
-void Decal::draw(DrawList& list) const {
+void Decal::draw(RenderList& list) const {
     if (!(size > 0.f)) return;
     const Mat4& world = node().worldMatrix();
     const float turn = std::atan2(world[0].z, world[0].x);

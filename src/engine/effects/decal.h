@@ -28,7 +28,7 @@ public:
     Color color = kWhite;
     std::shared_ptr<const Material> material = plainMaterial("decal");
 
-    void draw(DrawList& list) const override;
+    void draw(RenderList& list) const override;
 
 private:
     void drape(Vec2 center, Vec2 halfRight) const;

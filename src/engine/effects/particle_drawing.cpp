@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "engine/effects/particle_system.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/render_list.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -54,7 +54,7 @@ const Sprite& ParticleSystem::frameOf(const Particle& particle) const {
     return *settings.frames[std::min(index, settings.frames.size() - 1)];
 }
 
-void ParticleSystem::draw(DrawList& list) const {
+void ParticleSystem::draw(RenderList& list) const {
     if (m_particles.empty()) return;
     const View& view = list.view();
     const Mat4 toWorld = settings.followsNode ? node().worldMatrix() : Mat4(1.f);

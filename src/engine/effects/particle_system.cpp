@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-float randomIn(Range range) { return range.low + (range.high - range.low) * cosmeticRandom().value(); }
+float randomIn(Range range) { return Rng::cosmetic().range(range.low, range.high); }
 
 struct Launch {
     Vec3 position;

@@ -36,7 +36,7 @@ public:
     std::size_t particleCount() const { return m_particles.size(); }
 
     void update(float seconds) override;
-    void draw(DrawList& list) const override;
+    void draw(RenderList& list) const override;
 
 private:
     struct Particle {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/render/draw_list.h"
+#include "engine/render/render_list.h"
 #include "engine/scene/node.h"
 
 namespace engine {
 namespace {
 
-void drawRibbon(DrawList& list, std::span<const Vec3> points, const RibbonStyle& style) {
+void drawRibbon(RenderList& list, std::span<const Vec3> points, const RibbonStyle& style) {
     if (points.size() < 2) return;
     MeshData& triangles = list.addTriangles(*style.material, nullptr, points.front());
     const std::size_t last = points.size() - 1;
@@ -30,7 +30,7 @@ void drawRibbon(DrawList& list, std::span<const Vec3> points, const RibbonStyle&
 
 }  // namespace
 
-void Line::draw(DrawList& list) const {
+void Line::draw(RenderList& list) const {
     std::vector<Vec3> world;
     world.reserve(points.size());
     for (const Vec3& point : points) world.push_back(node().toWorld(point));
@@ -45,7 +45,7 @@ void Trail::lateUpdate(float seconds) {
     if (m_path.empty() || m_path.front().position != here) m_path.push_front({here, 0.f});
 }
 
-void Trail::draw(DrawList& list) const {
+void Trail::draw(RenderList& list) const {
     std::vector<Vec3> points;
     points.reserve(m_path.size());
     for (const Point& point : m_path) points.push_back(point.position);

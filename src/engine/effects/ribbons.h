@@ -26,7 +26,7 @@ public:
     /// Each two points are a segment of their own, as in an outline.
     bool pairs = false;
 
-    void draw(DrawList& list) const override;
+    void draw(RenderList& list) const override;
 };
 
 /// Switching a trail off clears it.
@@ -42,7 +42,7 @@ public:
     std::size_t pointCount() const { return m_path.size(); }
 
     void lateUpdate(float seconds) override;
-    void draw(DrawList& list) const override;
+    void draw(RenderList& list) const override;
 
 private:
     struct Point {

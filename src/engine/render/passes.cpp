@@ -1,6 +1,6 @@
 #include "engine/render/passes.h"
 
-#include "engine/render/draw_list.h"
+#include "engine/render/render_list.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 
 namespace engine {
 
-class DrawList;
+class RenderList;
 class Node;
 
 class Component {
@@ -26,7 +26,7 @@ public:
     virtual void update(float /*seconds*/) {}
     virtual void lateUpdate(float /*seconds*/) {}
     /// Adds what the component looks like. Frames may go undrawn, so nothing else belongs here.
-    virtual void draw(DrawList& /*list*/) const {}
+    virtual void draw(RenderList& /*list*/) const {}
 
 protected:
     /// The component has been added to its node.

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/render/draw_list.h"
+#include "engine/render/render_list.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ Material& MeshRenderer::ownMaterial() {
 
 Bounds MeshRenderer::worldBounds() const { return mesh ? mesh->bounds().transformed(node().worldMatrix()) : Bounds(); }
 
-void MeshRenderer::draw(DrawList& list) const {
+void MeshRenderer::draw(RenderList& list) const {
     if (mesh && material) list.addMesh(*mesh, *material, {node().worldMatrix(), tint});
 }
 

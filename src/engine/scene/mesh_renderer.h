@@ -20,7 +20,7 @@ public:
     Material& ownMaterial();
     Bounds worldBounds() const;
 
-    void draw(DrawList& list) const override;
+    void draw(RenderList& list) const override;
 };
 
 }  // namespace engine

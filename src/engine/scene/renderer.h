@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/gfx/render_target.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/render_list.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ public:
     void drawCamera(const Node& root, Camera& camera, RenderTarget& destination, float time = 0.f);
 
     /// What the last of these calls sent to the GPU.
-    const DrawStats& stats() const { return m_stats; }
+    const RenderStats& stats() const { return m_stats; }
 
 private:
     void begin(const Node& root, float time);
@@ -31,8 +31,8 @@ private:
     void drawPlain(const Camera& camera, RenderTarget& destination);
 
     std::vector<Component*> m_running;
-    DrawList m_list;
-    DrawStats m_stats;
+    RenderList m_list;
+    RenderStats m_stats;
     float m_time = 0.f;
 };
 

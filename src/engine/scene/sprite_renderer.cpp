@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/draw_list.h"
+#include "engine/render/render_list.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ void SpriteRenderer::update(float seconds) {
     sprite = frames[static_cast<std::size_t>(m_framePosition)];
 }
 
-void SpriteRenderer::draw(DrawList& list) const {
+void SpriteRenderer::draw(RenderList& list) const {
     if (!sprite || color.a <= 0.f) return;
     const Mat4& world = node().worldMatrix();
     const Vec2 size = sprite->rect.size() / sprite->pixelsPerUnit;

@@ -25,7 +25,7 @@ public:
     float framesPerSecond = 12.f;
 
     void update(float seconds) override;
-    void draw(DrawList& list) const override;
+    void draw(RenderList& list) const override;
 
 private:
     float m_framePosition = 0.f;

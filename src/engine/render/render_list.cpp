@@ -1,4 +1,4 @@
-#include "engine/render/draw_list.h"
+#include "engine/render/render_list.h"
 
 #include <algorithm>
 #include <map>
@@ -6,25 +6,25 @@
 
 namespace engine {
 
-void DrawList::begin(const View& view, const Material* replacement) {
+void RenderList::begin(const View& view, const Material* replacement) {
     m_view = view;
     m_replacement = replacement;
     m_items.clear();
     m_loose.clear();
 }
 
-DrawList::Item& DrawList::add(const Material& material, Vec3 center) {
+RenderList::Item& RenderList::add(const Material& material, Vec3 center) {
     closeRun();
     return m_items.emplace_back(Item{.material = m_replacement ? m_replacement : &material,
                                      .depth = glm::dot(center - m_view.uniforms.cameraPosition, m_view.forward)});
 }
 
-void DrawList::closeRun() {
+void RenderList::closeRun() {
     if (m_items.empty() || m_items.back().mesh) return;
     m_items.back().indexCount = m_loose.indices.size() - m_items.back().firstIndex;
 }
 
-void DrawList::addMesh(Mesh& mesh, const Material& material, const Instance& instance) {
+void RenderList::addMesh(Mesh& mesh, const Material& material, const Instance& instance) {
     const Bounds box = mesh.bounds().transformed(instance.model);
     if (!m_view.frustum.touches(box)) return;
     Item& item = add(material, box.center());
@@ -32,7 +32,7 @@ void DrawList::addMesh(Mesh& mesh, const Material& material, const Instance& ins
     item.instance = instance;
 }
 
-MeshData& DrawList::addTriangles(const Material& material, Texture* mainTexture, Vec3 center) {
+MeshData& RenderList::addTriangles(const Material& material, Texture* mainTexture, Vec3 center) {
     Item& item = add(material, center);
     item.texture = mainTexture;
     item.firstIndex = m_loose.indices.size();
@@ -40,7 +40,7 @@ MeshData& DrawList::addTriangles(const Material& material, Texture* mainTexture,
 }
 
 // Groups are numbered as they first appear in the tree, so that no picture depends on addresses.
-void DrawList::sort() {
+void RenderList::sort() {
     std::map<std::tuple<const Material*, const Texture*, const Mesh*>, std::size_t> groups;
     m_order.clear();
     for (Item& item : m_items) {
@@ -53,7 +53,7 @@ void DrawList::sort() {
     });
 }
 
-void DrawList::uploadRuns() {
+void RenderList::uploadRuns() {
     m_sortedIndices.clear();
     for (const Item* item : m_order) {
         const auto run = std::span(m_loose.indices).subspan(item->firstIndex, item->indexCount);
@@ -64,7 +64,7 @@ void DrawList::uploadRuns() {
 }
 
 /// Gives the number of indices drawn.
-std::size_t DrawList::drawBatch(Items batch) {
+std::size_t RenderList::drawBatch(Items batch) {
     m_instances.clear();
     if (Mesh* mesh = batch.front()->mesh) {
         for (const Item* item : batch) m_instances.push_back(item->instance);
@@ -80,12 +80,12 @@ std::size_t DrawList::drawBatch(Items batch) {
     return count;
 }
 
-DrawStats DrawList::draw() {
+RenderStats RenderList::draw() {
     closeRun();
     sort();
     uploadRuns();
 
-    DrawStats stats;
+    RenderStats stats;
     const Item* previous = nullptr;
     for (auto first = m_order.begin(); first != m_order.end();) {
         const Item* item = *first;

@@ -25,12 +25,12 @@ struct Instance {
     Color tint = kWhite;
 };
 
-struct DrawStats {
+struct RenderStats {
     std::size_t calls = 0;
     std::size_t triangles = 0;
 };
 
-class DrawList {
+class RenderList {
 public:
     /// Empties the list. With a `replacement`, everything is drawn with that material.
     void begin(const View& view, const Material* replacement = nullptr);
@@ -44,7 +44,7 @@ public:
     MeshData& addTriangles(const Material& material, Texture* mainTexture, Vec3 center);
 
     /// Draws into the bound target. Needs GL.
-    DrawStats draw();
+    RenderStats draw();
 
 private:
     struct Item {

@@ -1,0 +1,194 @@
+#include "engine/app/app.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <stdexcept>
+#include <thread>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "engine/app/loop.h"
+#include "engine/app/overlay.h"
+#include "engine/app/window.h"
+#include "engine/input/input.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLongestFrame = 0.25f;  // after a stall the game resumes, rather than leaping ahead
+
+App* g_current = nullptr;
+
+/// One faulty step is logged, and the frame goes on.
+void guarded(const auto& action) {
+    try {
+        action();
+    } catch (const std::exception& error) {
+        Log::error(error.what());
+    }
+}
+
+}  // namespace
+
+App::App(const AppOptions& options) : m_display(options.display), m_screenSize(options.size) {
+    if (g_current) throw std::logic_error("there is already an application");
+    screen::resize(options.size);
+    input::reset();
+    if (m_display != Display::None) {
+        m_window = std::make_unique<Window>(options.title, options.size, m_display == Display::Window);
+    }
+    g_current = this;
+}
+
+App::~App() {
+    tasks::closeAll();
+    closeScene();
+    RenderTarget::trimPool();
+    g_current = nullptr;
+}
+
+App& App::current() {
+    if (!g_current) throw std::logic_error("there is no application");
+    return *g_current;
+}
+
+bool App::exists() { return g_current != nullptr; }
+
+void App::closeScene() {
+    tasks::scene().close();
+    m_scene->root().destroy();
+    tasks::scene().close();  // whatever the nodes started as they went
+    m_scene = std::make_unique<Scene>();
+    clearGlobalShaderValues();
+}
+
+void App::loadScene(const std::string& name) {
+    const SceneFactory factory = sceneFactory(name);
+    closeScene();
+    m_sceneName = name;
+    m_sceneTime = 0.0;
+    ++m_scenesLoaded;
+    m_scene = factory();
+    loop().sceneLoaded.emit();
+    tasks::scene().start([&scene = *m_scene] { scene.start(); });
+}
+
+void App::fadeToScene(const std::string& name) {
+    sceneFactory(name);
+    m_curtain.enqueue(TransitionStyle::Fade, [this, name](TransitionPhase phase) {
+        if (phase == TransitionPhase::Covered) loadScene(name);
+    });
+}
+
+void App::playTransition(TransitionStyle style, TransitionListener listener) {
+    m_curtain.enqueue(style, [this, asker = m_scenesLoaded, listener = std::move(listener)](TransitionPhase phase) {
+        if (listener && asker == m_scenesLoaded) tasks::scene().start([listener, phase] { listener(phase); });
+    });
+}
+
+void App::run() {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point frameStart = Clock::now();
+    for (float seconds = 0.f; !m_quitting;) {
+        step(std::min(seconds, kLongestFrame));
+        draw();
+        if (m_frameRate > 0) {
+            std::this_thread::sleep_until(frameStart + std::chrono::nanoseconds(std::chrono::seconds(1)) / m_frameRate);
+        }
+        const Clock::time_point now = Clock::now();
+        seconds = std::chrono::duration<float>(now - std::exchange(frameStart, now)).count();
+    }
+}
+
+void App::pollSystem() {
+    if (m_display == Display::Window) {
+        const SystemRequests requests = m_window->pollEvents();
+        if (requests.quit) quit();
+        if (requests.freeMemory) loop().lowMemory.emit();
+    }
+    if (std::exchange(m_screenSize, screen::size()) != screen::size()) {
+        RenderTarget::trimPool();
+        loop().resized.emit();
+    }
+}
+
+void App::step(float seconds) {
+    m_scene->root().releaseDestroyed();
+    guarded([this] { pollSystem(); });
+    guarded([this] { input::beginFrame(inTransition()); });
+    guarded([&] { m_curtain.update(seconds); });
+    m_sceneTime += seconds;
+
+    for (m_unsteppedTime += seconds; m_unsteppedTime >= kFixedStep; m_unsteppedTime -= kFixedStep) {
+        guarded([] { loop().fixedUpdate.emit(kFixedStep); });
+        updateScene(&Component::fixedUpdate, kFixedStep);
+    }
+    guarded([&] { loop().update.emit(seconds); });
+    updateScene(&Component::update, seconds);
+    tasks::runFrame(seconds);
+    guarded([&] { loop().lateUpdate.emit(seconds); });
+    updateScene(&Component::lateUpdate, seconds);
+    guarded([&] { overlays::update(seconds); });
+}
+
+void App::updateScene(void (Component::*phase)(float), float seconds) {
+    m_running.clear();
+    m_scene->root().collectRunning(m_running);
+    for (Component* component : m_running) {
+        if (component->running()) guarded([&] { (component->*phase)(seconds); });
+    }
+}
+
+void App::stepFor(float seconds) {
+    for (long frames = std::lround(seconds / tasks::kVirtualFrameSeconds); frames > 0; --frames) step();
+}
+
+bool App::stepUntil(const std::function<bool()>& condition, float limitSeconds) {
+    for (double passed = 0.0; !condition(); passed += tasks::kVirtualFrameSeconds) {
+        if (passed >= limitSeconds || m_quitting) return false;
+        step();
+    }
+    return true;
+}
+
+void App::drawInto(RenderTarget& target) {
+    m_renderer.drawScene(m_scene->root(), target, sceneTime());
+    target.bind();
+    overlays::draw(target.size());
+    target.bind();
+    m_curtain.draw();
+}
+
+void App::draw() {
+    if (m_display == Display::Offscreen) drawInto(*RenderTarget::temporary(screen::size(), Depth::Buffered));
+    if (m_display != Display::Window) return;
+    RenderTarget surface = RenderTarget::window(screen::size());
+    drawInto(surface);
+    m_window->present();
+}
+
+Image App::capture() {
+    if (m_display == Display::None) throw std::logic_error("nothing can be captured without a display");
+    const RenderTargetPtr target = RenderTarget::temporary(screen::size(), Depth::Buffered);
+    drawInto(*target);
+    return target->read().converted(PixelFormat::RGB24);
+}
+
+void App::saveFrame(const std::filesystem::path& pngFile) {
+    Files::write(std::filesystem::absolute(pngFile), encodePng(capture()));
+}
+
+int runApp(const AppOptions& options, const std::function<void(App&)>& setUp) {
+    try {
+        App app(options);
+        setUp(app);
+        app.run();
+        return 0;
+    } catch (const DisplayError& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace engine
