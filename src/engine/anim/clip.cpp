@@ -13,7 +13,8 @@ Transform poseAt(const Transform& rest, const Track& track, float time) {
 
 Transform blend(const Transform& from, const Transform& to, float t) {
     Transform mixed{glm::mix(from.position, to.position, t), {}, glm::mix(from.scale, to.scale, t)};
-    for (int axis = 0; axis < 3; ++axis) mixed.rotation[axis] = lerpAngle(from.rotation[axis], to.rotation[axis], t);
+    for (int axis = 0; axis < 3; ++axis)
+        mixed.rotation[axis] = lerpAngle(from.rotation[axis], to.rotation[axis], t);
     return mixed;
 }
 
@@ -23,7 +24,8 @@ void ClipPlayer::onCreate() {
     for (const Clip& clip : *m_clips) {
         for (const Track& track : clip.tracks) {
             Node* part = node().findBelow(track.part);
-            const bool known = std::ranges::any_of(m_parts, [part](const Part& p) { return p.node.get() == part; });
+            const bool known =
+                std::ranges::any_of(m_parts, [part](const Part& p) { return p.node.get() == part; });
             if (part && !known) m_parts.push_back({part->shared_from_this(), part->transform()});
         }
     }

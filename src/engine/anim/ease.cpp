@@ -9,7 +9,9 @@ namespace {
 
 float in(float t, float power) { return std::pow(t, power); }
 float out(float t, float power) { return 1.f - in(1.f - t, power); }
-float inOut(float t, float power) { return 0.5f * (t < 0.5f ? in(2.f * t, power) : 1.f + out(2.f * t - 1.f, power)); }
+float inOut(float t, float power) {
+    return 0.5f * (t < 0.5f ? in(2.f * t, power) : 1.f + out(2.f * t - 1.f, power));
+}
 
 float overshooting(float t) {
     constexpr float kPull = 1.7f;  // overshoots by a tenth

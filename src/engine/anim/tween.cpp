@@ -36,7 +36,8 @@ void Tweener::update(float seconds) {
         const TweenOptions& options = running->options;
         float& laps = running->laps;
         laps += options.seconds > 0.f ? seconds / options.seconds : 1.f;
-        if (options.repeat != Repeat::Once) laps = std::fmod(laps, options.repeat == Repeat::Loop ? 1.f : 2.f);
+        if (options.repeat != Repeat::Once)
+            laps = std::fmod(laps, options.repeat == Repeat::Loop ? 1.f : 2.f);
         else if (laps >= 1.f) std::erase(m_tweens, running);
 
         const bool returning = options.repeat == Repeat::PingPong && laps > 1.f;

@@ -82,9 +82,11 @@ void App::fadeToScene(const std::string& name) {
 }
 
 void App::playTransition(TransitionStyle style, TransitionListener listener) {
-    m_curtain.enqueue(style, [this, asker = m_scenesLoaded, listener = std::move(listener)](TransitionPhase phase) {
-        if (listener && asker == m_scenesLoaded) tasks::scene().start([listener, phase] { listener(phase); });
-    });
+    m_curtain.enqueue(style,
+                      [this, asker = m_scenesLoaded, listener = std::move(listener)](TransitionPhase phase) {
+                          if (listener && asker == m_scenesLoaded)
+                              tasks::scene().start([listener, phase] { listener(phase); });
+                      });
 }
 
 void App::run() {
@@ -94,7 +96,8 @@ void App::run() {
         step(std::min(seconds, kLongestFrame));
         draw();
         if (m_frameRate > 0) {
-            std::this_thread::sleep_until(frameStart + std::chrono::nanoseconds(std::chrono::seconds(1)) / m_frameRate);
+            std::this_thread::sleep_until(frameStart +
+                                          std::chrono::nanoseconds(std::chrono::seconds(1)) / m_frameRate);
         }
         const Clock::time_point now = Clock::now();
         seconds = std::chrono::duration<float>(now - std::exchange(frameStart, now)).count();

@@ -42,7 +42,8 @@ void resize(IVec2 pixels) {
 float dpi() {
     float diagonal = 0.f;
     SDL_Window* window = Window::shown();
-    if (!window || SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &diagonal, nullptr, nullptr) != 0) return 0.f;
+    if (!window || SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &diagonal, nullptr, nullptr) != 0)
+        return 0.f;
     return diagonal;
 }
 
@@ -57,7 +58,8 @@ bool fullscreen() { return g_fullscreen; }
 
 void setFullscreen(bool on) {
     SDL_Window* window = Window::shown();
-    if (!window || SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) g_fullscreen = on;
+    if (!window || SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+        g_fullscreen = on;
 }
 
 void setTextInput(const std::optional<Rect>& field) {
@@ -87,10 +89,13 @@ bool isWebLink(std::string_view url) {
         return url.size() > scheme.size() && SDL_strncasecmp(url.data(), scheme.data(), scheme.size()) == 0;
     };
     const auto isBlankOrControl = [](unsigned char c) { return c == ' ' || std::iscntrl(c); };
-    return (continuesAfter("http://") || continuesAfter("https://")) && std::ranges::none_of(url, isBlankOrControl);
+    return (continuesAfter("http://") || continuesAfter("https://")) &&
+           std::ranges::none_of(url, isBlankOrControl);
 }
 
 // SDL hands the address to the desktop's opener as one argument; no command line is ever built from it.
-bool openLink(const std::string& url) { return isWebLink(url) && Window::shown() && SDL_OpenURL(url.c_str()) == 0; }
+bool openLink(const std::string& url) {
+    return isWebLink(url) && Window::shown() && SDL_OpenURL(url.c_str()) == 0;
+}
 
 }  // namespace engine::screen

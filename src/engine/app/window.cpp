@@ -33,8 +33,8 @@ SDL_Window* openWindow(const std::string& title, IVec2 size, bool visible) {
         SDL_GL_SetAttribute(channel, 8);
     }
     const Uint32 flags = visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                          size.y, SDL_WINDOW_OPENGL | flags);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          size.x, size.y, SDL_WINDOW_OPENGL | flags);
     if (!window) fail("Cannot open a window with OpenGL ES 3");
     return window;
 }

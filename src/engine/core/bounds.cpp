@@ -49,8 +49,10 @@ Frustum::Frustum(const Mat4& viewProjection) {
 
 bool Frustum::touches(const Bounds& box) const {
     const auto innermostCornerIsInside = [&box](const Vec4& plane) {
-        return plane.x * (plane.x > 0.f ? box.max.x : box.min.x) + plane.y * (plane.y > 0.f ? box.max.y : box.min.y) +
-                   plane.z * (plane.z > 0.f ? box.max.z : box.min.z) + plane.w >= 0.f;
+        return plane.x * (plane.x > 0.f ? box.max.x : box.min.x) +
+                   plane.y * (plane.y > 0.f ? box.max.y : box.min.y) +
+                   plane.z * (plane.z > 0.f ? box.max.z : box.min.z) + plane.w >=
+               0.f;
     };
     return !box.empty() && std::ranges::all_of(m_planes, innermostCornerIsInside);
 }

@@ -21,7 +21,8 @@ public:
 /// A square under its node, whatever the node's height, turned with the node about the vertical.
 class Decal : public Component {
 public:
-    explicit Decal(TexturePtr picture = nullptr, float halfSide = 1.f) : texture(std::move(picture)), size(halfSide) {}
+    explicit Decal(TexturePtr picture = nullptr, float halfSide = 1.f)
+        : texture(std::move(picture)), size(halfSide) {}
 
     TexturePtr texture;  ///< null leaves the material's own
     float size;          ///< from the centre to an edge, in world units

@@ -59,8 +59,8 @@ void ParticleSystem::draw(RenderList& list) const {
     const View& view = list.view();
     const Mat4 toWorld = settings.followsNode ? node().worldMatrix() : Mat4(1.f);
     const float scale = glm::length(Vec3(toWorld[0]));
-    MeshData& triangles =
-        list.addTriangles(*settings.material, frameOf(m_particles.front()).texture.get(), node().worldPosition());
+    MeshData& triangles = list.addTriangles(*settings.material, frameOf(m_particles.front()).texture.get(),
+                                            node().worldPosition());
 
     for (const Particle& particle : m_particles) {
         const float life = particle.age / particle.lifetime;
@@ -72,7 +72,9 @@ void ParticleSystem::draw(RenderList& list) const {
         HalfAxes half{};
         switch (settings.facing) {
             case ParticleFacing::Camera: half = turned(view.right, view.up, particle.angle, size); break;
-            case ParticleFacing::Ground: half = turned({1.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, particle.angle, size); break;
+            case ParticleFacing::Ground:
+                half = turned({1.f, 0.f, 0.f}, {0.f, 0.f, 1.f}, particle.angle, size);
+                break;
             case ParticleFacing::Motion: half = stretched(view, travel, size); break;
         }
         triangles.addQuad({center - half.right - half.up, center - half.right + half.up,

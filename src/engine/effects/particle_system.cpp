@@ -82,13 +82,14 @@ void ParticleSystem::emit(int count) {
     count = std::min(count, settings.maxParticles - static_cast<int>(m_particles.size()));
     for (int i = 0; i < count; ++i) {
         const Launch launch = randomLaunch(settings);
-        m_particles.push_back({.position = toSimulation * Vec4(launch.position, 1.f),
-                               .velocity = toSimulation * Vec4(launch.direction * randomIn(settings.speed), 0.f),
-                               .lifetime = randomIn(settings.lifetime),
-                               .size = randomIn(settings.size) * scale,
-                               .angle = randomIn(settings.angle),
-                               .spin = randomIn(settings.spin),
-                               .frameChoice = randomIn({0.f, 1.f})});
+        m_particles.push_back(
+            {.position = toSimulation * Vec4(launch.position, 1.f),
+             .velocity = toSimulation * Vec4(launch.direction * randomIn(settings.speed), 0.f),
+             .lifetime = randomIn(settings.lifetime),
+             .size = randomIn(settings.size) * scale,
+             .angle = randomIn(settings.angle),
+             .spin = randomIn(settings.spin),
+             .frameChoice = randomIn({0.f, 1.f})});
     }
 }
 

@@ -35,7 +35,8 @@ void Line::draw(RenderList& list) const {
     world.reserve(points.size());
     for (const Vec3& point : points) world.push_back(node().toWorld(point));
     if (!pairs) return drawRibbon(list, world, style);
-    for (std::size_t i = 0; i + 1 < world.size(); i += 2) drawRibbon(list, std::span(world).subspan(i, 2), style);
+    for (std::size_t i = 0; i + 1 < world.size(); i += 2)
+        drawRibbon(list, std::span(world).subspan(i, 2), style);
 }
 
 void Trail::lateUpdate(float seconds) {

@@ -50,7 +50,8 @@ void GeometryBuffer::drawInstanceBytes(std::size_t firstIndex, std::size_t index
     const bool first = !m_instances.exists();
     glBindVertexArray(m_layout.id());
     glBindBuffer(GL_ARRAY_BUFFER, m_instances.id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size()), instances.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size()), instances.data(),
+                 GL_STREAM_DRAW);
     for (std::size_t offset = 0; first && offset < instanceSize; offset += sizeof(Vec4)) {
         const auto location = static_cast<GLuint>(m_attributes.size() + offset / sizeof(Vec4));
         glEnableVertexAttribArray(location);

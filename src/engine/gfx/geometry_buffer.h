@@ -45,8 +45,8 @@ public:
 
 private:
     void uploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
-    void drawInstanceBytes(std::size_t firstIndex, std::size_t indexCount, std::span<const std::byte> instances,
-                           std::size_t instanceSize);
+    void drawInstanceBytes(std::size_t firstIndex, std::size_t indexCount,
+                           std::span<const std::byte> instances, std::size_t instanceSize);
 
     std::size_t m_vertexSize;
     std::vector<VertexAttribute> m_attributes;

@@ -10,7 +10,9 @@ namespace {
 
 std::vector<RenderTargetPtr> g_pool;
 
-bool isIdle(const RenderTargetPtr& target) { return target.use_count() == 1 && target->texture().use_count() == 1; }
+bool isIdle(const RenderTargetPtr& target) {
+    return target.use_count() == 1 && target->texture().use_count() == 1;
+}
 
 }  // namespace
 

@@ -37,7 +37,8 @@ State g_state;
 void trackTouch(const PointerEvent& event) {
     auto touch = std::ranges::find(g_state.touches, event.finger, &Touch::finger);
     if (touch == g_state.touches.end()) {
-        if (event.phase == PointerPhase::Down) g_state.touches.push_back({event.finger, event.position, TouchPhase::Began});
+        if (event.phase == PointerPhase::Down)
+            g_state.touches.push_back({event.finger, event.position, TouchPhase::Began});
         return;
     }
     touch->position = event.position;
@@ -70,7 +71,8 @@ void deliver(const InputEvent& event) {
     const bool taken = overlays::handle(event);
     if (const auto* pointer = std::get_if<PointerEvent>(&event)) track(*pointer, taken);
     else if (const auto* key = std::get_if<KeyEvent>(&event)) track(*key, taken);
-    else if (const auto* wheel = std::get_if<WheelEvent>(&event); wheel && !taken) g_state.frame.wheel += wheel->notches;
+    else if (const auto* wheel = std::get_if<WheelEvent>(&event); wheel && !taken)
+        g_state.frame.wheel += wheel->notches;
 }
 
 bool passesBlock(const InputEvent& event) {

@@ -13,11 +13,25 @@ namespace engine {
 namespace {
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter}, {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_TAB, Key::Tab},
-    {SDLK_SPACE, Key::Space}, {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End}, {SDLK_F4, Key::F4},
-    {SDLK_a, Key::A}, {SDLK_c, Key::C}, {SDLK_v, Key::V}, {SDLK_x, Key::X},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_ESCAPE, Key::Escape},
+    {SDLK_AC_BACK, Key::Escape},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_SPACE, Key::Space},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_F4, Key::F4},
+    {SDLK_a, Key::A},
+    {SDLK_c, Key::C},
+    {SDLK_v, Key::V},
+    {SDLK_x, Key::X},
 };
 
 /// The system's ids of the fingers we follow; the index is our finger number.
@@ -34,9 +48,10 @@ Vec2 mousePixels(SDL_Window& window, int x, int y) {
 
 std::optional<InputEvent> fromButton(const SDL_MouseButtonEvent& event, SDL_Window& window) {
     if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT) return std::nullopt;
-    return PointerEvent{.phase = event.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up,
-                        .position = mousePixels(window, event.x, event.y),
-                        .button = event.button == SDL_BUTTON_LEFT ? PointerButton::Primary : PointerButton::Secondary};
+    return PointerEvent{
+        .phase = event.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up,
+        .position = mousePixels(window, event.x, event.y),
+        .button = event.button == SDL_BUTTON_LEFT ? PointerButton::Primary : PointerButton::Secondary};
 }
 
 std::optional<InputEvent> fromFinger(const SDL_TouchFingerEvent& event, PointerPhase phase) {
@@ -44,7 +59,8 @@ std::optional<InputEvent> fromFinger(const SDL_TouchFingerEvent& event, PointerP
     const auto slot = std::ranges::find(g_fingers, sought);
     if (slot == g_fingers.end()) return std::nullopt;
     *slot = phase == PointerPhase::Up ? std::nullopt : std::optional(event.fingerId);
-    return PointerEvent{phase, toPixels({event.x, event.y}), static_cast<int>(slot - g_fingers.begin()), true};
+    return PointerEvent{phase, toPixels({event.x, event.y}), static_cast<int>(slot - g_fingers.begin()),
+                        true};
 }
 
 KeyEvent fromKey(const SDL_KeyboardEvent& event) {
@@ -59,11 +75,13 @@ KeyEvent fromKey(const SDL_KeyboardEvent& event) {
 
 std::optional<InputEvent> translateEvent(const SDL_Event& event, SDL_Window& window) {
     switch (event.type) {
-        case SDL_MOUSEMOTION: return PointerEvent{PointerPhase::Move, mousePixels(window, event.motion.x, event.motion.y)};
+        case SDL_MOUSEMOTION:
+            return PointerEvent{PointerPhase::Move, mousePixels(window, event.motion.x, event.motion.y)};
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return fromButton(event.button, window);
         case SDL_MOUSEWHEEL:
-            return WheelEvent{mousePixels(window, event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY};
+            return WheelEvent{mousePixels(window, event.wheel.mouseX, event.wheel.mouseY),
+                              event.wheel.preciseY};
         case SDL_FINGERDOWN: return fromFinger(event.tfinger, PointerPhase::Down);
         case SDL_FINGERMOTION: return fromFinger(event.tfinger, PointerPhase::Move);
         case SDL_FINGERUP: return fromFinger(event.tfinger, PointerPhase::Up);

@@ -24,7 +24,8 @@ std::optional<Vertex> vertexAt(const tinyobj::attrib_t& pools, const tinyobj::in
     constexpr Vec3 kMirror(-1.f, 1.f, 1.f);
     const std::optional<Vec3> position = element<Vec3>(pools.vertices, corner.vertex_index);
     if (!position) return std::nullopt;
-    return Vertex{*position * kMirror, element<Vec3>(pools.normals, corner.normal_index).value_or(Vec3(0.f)) * kMirror,
+    return Vertex{*position * kMirror,
+                  element<Vec3>(pools.normals, corner.normal_index).value_or(Vec3(0.f)) * kMirror,
                   element<Vec2>(pools.texcoords, corner.texcoord_index).value_or(Vec2(0.f))};
 }
 
@@ -32,8 +33,9 @@ std::optional<MeshData> meshOf(const tinyobj::attrib_t& pools, const tinyobj::me
     MeshData mesh;
     std::map<std::tuple<int, int, int>, std::uint32_t> known;
     for (const tinyobj::index_t& corner : source.indices) {
-        const auto [entry, isNew] = known.try_emplace({corner.vertex_index, corner.normal_index, corner.texcoord_index},
-                                                      static_cast<std::uint32_t>(mesh.vertices.size()));
+        const auto [entry, isNew] =
+            known.try_emplace({corner.vertex_index, corner.normal_index, corner.texcoord_index},
+                              static_cast<std::uint32_t>(mesh.vertices.size()));
         if (isNew) {
             const std::optional<Vertex> vertex = vertexAt(pools, corner);
             if (!vertex) return std::nullopt;

@@ -27,7 +27,8 @@ public:
         const std::string text = word();
         T value{};
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size()) throw std::runtime_error("bad number " + text);
+        if (error != std::errc() || end != text.data() + text.size())
+            throw std::runtime_error("bad number " + text);
         return value;
     }
 
@@ -95,7 +96,8 @@ private:
     void beginPart(Words& words) {
         finishPart();
         ModelPart next{words.word()};
-        if (std::ranges::count(m_parts, next.name, &ModelPart::name)) throw std::runtime_error("a second " + next.name);
+        if (std::ranges::count(m_parts, next.name, &ModelPart::name))
+            throw std::runtime_error("a second " + next.name);
         if (words.more()) next.parent = indexOfPart(words.word());
         m_parts.push_back(std::move(next));
     }
@@ -123,7 +125,8 @@ private:
     }
 
     std::uint32_t cornerAt(int reference) {
-        const auto index = static_cast<std::size_t>(reference < 0 ? std::ssize(m_points) + reference : reference);
+        const auto index =
+            static_cast<std::size_t>(reference < 0 ? std::ssize(m_points) + reference : reference);
         if (index >= m_points.size()) throw std::runtime_error("no point " + std::to_string(reference));
         Point& point = m_points[index];
         if (m_smooth && point.shared) return *point.shared;

@@ -25,7 +25,8 @@ GeometryBuffer makeVertexBuffer() {
 
 void MeshData::addQuad(const std::array<Vec3, 4>& corners, const Rect& uv, Color color) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    const std::array<Vec2, 4> uvs{{{uv.x, uv.y}, {uv.x, uv.top()}, {uv.right(), uv.top()}, {uv.right(), uv.y}}};
+    const std::array<Vec2, 4> uvs{
+        {{uv.x, uv.y}, {uv.x, uv.top()}, {uv.right(), uv.top()}, {uv.right(), uv.y}}};
     const Color32 packed = toColor32(color);
     for (std::size_t i = 0; i < corners.size(); ++i) {
         vertices.push_back({.position = corners[i], .uv = uvs[i], .color = packed});

@@ -28,7 +28,8 @@ struct MeshData {
     std::vector<std::uint32_t> indices;  ///< three to a triangle, clockwise seen from its front
 
     /// The corners run bottom left, top left, top right, bottom right, and show the `uv` rectangle.
-    void addQuad(const std::array<Vec3, 4>& corners, const Rect& uv = {0.f, 0.f, 1.f, 1.f}, Color color = kWhite);
+    void addQuad(const std::array<Vec3, 4>& corners, const Rect& uv = {0.f, 0.f, 1.f, 1.f},
+                 Color color = kWhite);
     /// Two triangles over four vertices that are already there, given clockwise.
     void joinQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
     /// Adds a transformed copy of another mesh: many things that never move draw fastest as one.

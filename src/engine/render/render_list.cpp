@@ -15,8 +15,9 @@ void RenderList::begin(const View& view, const Material* replacement) {
 
 RenderList::Item& RenderList::add(const Material& material, Vec3 center) {
     closeRun();
-    return m_items.emplace_back(Item{.material = m_replacement ? m_replacement : &material,
-                                     .depth = glm::dot(center - m_view.uniforms.cameraPosition, m_view.forward)});
+    return m_items.emplace_back(
+        Item{.material = m_replacement ? m_replacement : &material,
+             .depth = glm::dot(center - m_view.uniforms.cameraPosition, m_view.forward)});
 }
 
 void RenderList::closeRun() {
@@ -44,7 +45,8 @@ void RenderList::sort() {
     std::map<std::tuple<const Material*, const Texture*, const Mesh*>, std::size_t> groups;
     m_order.clear();
     for (Item& item : m_items) {
-        item.group = groups.try_emplace({item.material, item.texture, item.mesh}, groups.size()).first->second;
+        item.group =
+            groups.try_emplace({item.material, item.texture, item.mesh}, groups.size()).first->second;
         m_order.push_back(&item);
     }
     std::ranges::stable_sort(m_order, [](const Item* a, const Item* b) {
@@ -89,7 +91,8 @@ RenderStats RenderList::draw() {
     const Item* previous = nullptr;
     for (auto first = m_order.begin(); first != m_order.end();) {
         const Item* item = *first;
-        const auto end = std::find_if(first, m_order.end(), [item](const Item* other) { return other->group != item->group; });
+        const auto end = std::find_if(first, m_order.end(),
+                                      [item](const Item* other) { return other->group != item->group; });
         if (!previous || previous->material != item->material || previous->texture != item->texture) {
             item->material->apply(m_view.uniforms, item->texture);
         }

@@ -128,7 +128,9 @@ Library& library() {
 
 }  // namespace
 
-void defineShader(const std::string& name, const ShaderDefinition& definition) { add(library(), name, definition); }
+void defineShader(const std::string& name, const ShaderDefinition& definition) {
+    add(library(), name, definition);
+}
 
 std::shared_ptr<NamedShader> findShader(std::string_view name) {
     const auto found = library().find(name);

@@ -50,7 +50,9 @@ Vec3 Camera::worldToScreen(Vec3 world) const {
     return {viewport * Vec2(m_lens.pixels), seen.z};
 }
 
-Vec3 Camera::screenToWorld(Vec3 point) const { return viewportToWorld({Vec2(point) / Vec2(pixelSize()), point.z}); }
+Vec3 Camera::screenToWorld(Vec3 point) const {
+    return viewportToWorld({Vec2(point) / Vec2(pixelSize()), point.z});
+}
 
 Vec3 Camera::viewportToWorld(Vec3 point) const {
     refresh();

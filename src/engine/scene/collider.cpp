@@ -13,7 +13,8 @@ std::optional<RayHit> raycast(const Node& root, const Ray& ray, float reach, Lay
     std::optional<RayHit> nearest;
     for (const Component* component : running) {
         Node& node = component->node();
-        const auto* box = hasLayer(layers, node.layer) ? dynamic_cast<const BoxCollider*>(component) : nullptr;
+        const auto* box =
+            hasLayer(layers, node.layer) ? dynamic_cast<const BoxCollider*>(component) : nullptr;
         if (!box) continue;
         // The direction keeps its stretch, so distances along both rays agree.
         const Vec3 origin = node.toLocal(ray.origin);

@@ -12,7 +12,8 @@ namespace engine {
 /// A box in the node's own space.
 class BoxCollider : public Component {
 public:
-    explicit BoxCollider(Vec3 boxSize = Vec3(1.f), Vec3 boxCenter = Vec3(0.f)) : size(boxSize), center(boxCenter) {}
+    explicit BoxCollider(Vec3 boxSize = Vec3(1.f), Vec3 boxCenter = Vec3(0.f))
+        : size(boxSize), center(boxCenter) {}
 
     Vec3 size;
     Vec3 center;

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-MeshRenderer::MeshRenderer(MeshPtr shape, MaterialPtr look) : mesh(std::move(shape)), material(std::move(look)) {}
+MeshRenderer::MeshRenderer(MeshPtr shape, MaterialPtr look)
+    : mesh(std::move(shape)), material(std::move(look)) {}
 
 Material& MeshRenderer::ownMaterial() {
     if (!material) material = makeMaterial("unlit");
@@ -15,7 +16,9 @@ Material& MeshRenderer::ownMaterial() {
     return *material;
 }
 
-Bounds MeshRenderer::worldBounds() const { return mesh ? mesh->bounds().transformed(node().worldMatrix()) : Bounds(); }
+Bounds MeshRenderer::worldBounds() const {
+    return mesh ? mesh->bounds().transformed(node().worldMatrix()) : Bounds();
+}
 
 void MeshRenderer::draw(RenderList& list) const {
     if (mesh && material) list.addMesh(*mesh, *material, {node().worldMatrix(), tint});

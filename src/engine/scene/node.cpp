@@ -68,7 +68,8 @@ bool Node::isBelow(const Node& ancestor) const {
 
 Node* Node::find(std::string_view path) {
     const std::size_t slash = path.find('/');
-    const auto child = std::ranges::find_if(m_children, [&](const NodePtr& c) { return c->name == path.substr(0, slash); });
+    const auto child =
+        std::ranges::find_if(m_children, [&](const NodePtr& c) { return c->name == path.substr(0, slash); });
     if (child == m_children.end()) return nullptr;
     return slash == std::string_view::npos ? child->get() : (*child)->find(path.substr(slash + 1));
 }
@@ -101,7 +102,9 @@ void Node::markDestroyed() {
     }
 }
 
-void Node::releaseDestroyed() { const std::vector<NodePtr> released = std::exchange(m_recentlyDestroyed, {}); }
+void Node::releaseDestroyed() {
+    const std::vector<NodePtr> released = std::exchange(m_recentlyDestroyed, {});
+}
 
 void Node::setActive(bool active) {
     m_active = active;
@@ -142,7 +145,9 @@ const Mat4& Node::worldMatrix() const {
 
 Vec3 Node::toLocal(Vec3 world) const { return glm::inverse(worldMatrix()) * Vec4(world, 1.f); }
 
-void Node::lookAt(Vec3 world) { setRotation(rotationFacing((m_parent ? m_parent->toLocal(world) : world) - position())); }
+void Node::lookAt(Vec3 world) {
+    setRotation(rotationFacing((m_parent ? m_parent->toLocal(world) : world) - position()));
+}
 
 Component& Node::attach(std::unique_ptr<Component> component) {
     Component& added = *m_components.emplace_back(std::move(component));

@@ -65,7 +65,7 @@ void Renderer::drawPlain(const Camera& camera, RenderTarget& destination) {
 
     destination.bind();
     gl::clear(camera.background);
-    const DrawStats drawn = m_list.draw();
+    const RenderStats drawn = m_list.draw();
     m_stats.calls += drawn.calls;
     m_stats.triangles += drawn.triangles;
 }

@@ -9,7 +9,8 @@ namespace engine {
 
 void SpriteRenderer::update(float seconds) {
     if (frames.empty()) return;
-    m_framePosition = std::fmod(m_framePosition + seconds * framesPerSecond, static_cast<float>(frames.size()));
+    m_framePosition =
+        std::fmod(m_framePosition + seconds * framesPerSecond, static_cast<float>(frames.size()));
     sprite = frames[static_cast<std::size_t>(m_framePosition)];
 }
 
