@@ -14,7 +14,7 @@ enum class FLYTEXTTYPE;
 enum class ZHANFAID;
 }  // namespace CONST
 
-// The kinds of arrow volley.
+/// The kinds of arrow volley.
 enum class EF_ARCHTYPE { NORMAL, FIRE, CROSS };
 
 namespace ports {
@@ -25,21 +25,21 @@ public:
 
     virtual ~EffectsPort() = default;
 
-    // Whether an effect on this tile would be seen.
+    /// Whether an effect on this tile would be seen.
     virtual bool isVisible(GridXY xy) const = 0;
 
-    // Rises behind the numbers already queued on the tile. Does not wait.
+    /// Rises behind the numbers already queued on the tile. Does not wait.
     virtual void queueFlyNumber(GridXY xy, int amount, CONST::FLYNUMBERTYPE type) = 0;
     virtual bool isPlayingFlyNumber() const = 0;  // of those queued
     virtual void playFlyNumber(GridXY xy, int amount, CONST::FLYNUMBERTYPE type, bool wait) = 0;
     virtual void playFlyText(GridXY xy, CONST::FLYTEXTTYPE type, bool wait) = 0;
     virtual void playBubbleTalk(GridXY xy, const std::string& text) = 0;
 
-    // Played before the record changes, by `LogicHelper::faceArmyTo` and `LogicHelper::marchArmy`.
+    /// Played before the record changes, by `LogicHelper::faceArmyTo` and `LogicHelper::marchArmy`.
     virtual void playFaceTo(const DataArmy& army, GridXY xy) = 0;
     virtual void playArmyMoving(const DataArmy& army, std::span<const GridXY> path) = 0;
 
-    // A tile's flames. Lighting them does not wait.
+    /// A tile's flames. Lighting them does not wait.
     virtual void lightFire(GridXY xy) = 0;
     virtual void putOutFire(GridXY xy, bool wait) = 0;
 
@@ -51,7 +51,7 @@ public:
     virtual void playFirework(GridXY xy, int amount) = 0;
     virtual void playShezhi(const DataArmy& builder, GridXY xy, int hpAdded) = 0;
 
-    // Plain attacks.
+    /// Plain attacks.
     virtual void playArmyAttackNormal(const DataArmy& army, GridXY xy, MapObject target, bool critical) = 0;
     virtual void playArchAttack(GridXY from, GridXY to, EF_ARCHTYPE type, MapObject source,
                                 MapObject target) = 0;
@@ -59,8 +59,8 @@ public:
     virtual void playLuoshi(GridXY from, GridXY to) = 0;
     virtual void playArmyDead(const DataArmy& army) = 0;
 
-    // Tactics. The attacker lunges to `sto` and rests at `send`; the target is pushed to `dto` and rests
-    // at `dend`.
+    /// Tactics. The attacker lunges to `sto` and rests at `send`; the target is pushed to `dto` and rests
+    /// at `dend`.
     virtual void playQiangZhanfa(const DataArmy& source, GridXY sto, CONST::ZHANFAID tactic,
                                  const DataArmy& dest, GridXY dto, GridXY dend) = 0;
     virtual void playJiZhanfa(const DataArmy& source, const DataArmy& dest, CONST::ZHANFAID tactic,
@@ -76,7 +76,7 @@ public:
                                   CONST::ZHANFAID tactic) = 0;
     virtual void playZhanfaFail(GridXY xy) = 0;
 
-    // Stratagems.
+    /// Stratagems.
     virtual void playFubing(const DataArmy& target, bool critical) = 0;
     virtual void playYaoshu(const DataArmy& target, bool critical) = 0;
     virtual void playLuolei(GridXY xy) = 0;

@@ -6,16 +6,13 @@
 #include <span>
 
 #include "state/map/grid_xy.h"
+#include "state/records/fwd.h"
 
-struct DataArmy;
-struct DataBuilding;
-struct DataGroup;
-struct DataSheshi;
 namespace CONST {
 enum class SEASON;
 }
 
-// What a highlight on the map means, which decides its colour.
+/// What a highlight on the map means, which decides its colour.
 enum class INDICATORTYPE {
     ATTACK = 1,
     JIMOU,
@@ -32,7 +29,7 @@ namespace ports {
 
 enum class ArmyChange { Position, Facing, Weapon, Acted, State, Delegation, Force };
 
-// A point on the ground, in the view's own units, that the camera can return to.
+/// A point on the ground, in the view's own units, that the camera can return to.
 struct CameraSpot {
     float x = 0;
     float z = 0;
@@ -42,7 +39,7 @@ class MapPort {
 public:
     virtual ~MapPort() = default;
 
-    // Notifications, sent after the record was written. Troop numbers are not announced: views read them.
+    /// Notifications, sent after the record was written. Troop numbers are not announced: views read them.
     virtual void armyAdded(const DataArmy& army) = 0;
     virtual void armyChanged(const DataArmy& army, ArmyChange change) = 0;
     virtual void armyRemoved(const DataArmy& army) = 0;
@@ -52,22 +49,22 @@ public:
     virtual void sheshiRemoved(const DataSheshi& sheshi) = 0;
     virtual void fogChanged(std::span<const GridXY> tiles) = 0;
 
-    // The labels over armies and buildings.
+    /// The labels over armies and buildings.
     virtual void updateArmyHud(const DataArmy& army) = 0;
     virtual void updateAllArmyHud() = 0;
     virtual void updateBuildingHud(const DataBuilding& building) = 0;
     virtual void enableArmyHud(const DataArmy& army, bool show) = 0;
-    // Hides every label, or shows those that the player's settings allow.
+    /// Hides every label, or shows those that the player's settings allow.
     virtual void enableAllHud(bool show) = 0;
 
-    // Highlights tiles, the last `strong` of them more strongly, in place of any earlier highlight.
+    /// Highlights tiles, the last `strong` of them more strongly, in place of any earlier highlight.
     virtual void showIndicator(std::span<const GridXY> tiles, INDICATORTYPE type, int strong) = 0;
     virtual void closeIndicator() = 0;
-    // `GridXY::Invalid` hides the pointer.
+    /// `GridXY::Invalid` hides the pointer.
     virtual void setPointer(GridXY xy) = 0;
-    // Draws the grid on the tiles that this force can enter.
+    /// Draws the grid on the tiles that this force can enter.
     virtual void refreshGridByGroup(const DataGroup& group) = 0;
-    // Adds the marker of a reward point, or lights or dims the one that is there.
+    /// Adds the marker of a reward point, or lights or dims the one that is there.
     virtual void showMystery(GridXY xy, bool lit) = 0;
     virtual void delMystery(GridXY xy) = 0;
 
@@ -75,13 +72,13 @@ public:
     virtual void setMapDark(float from, float to, float seconds) = 0;  // waits
 
     virtual bool isInCamera(GridXY xy) const = 0;
-    // In the camera and not under fog.
+    /// In the camera and not under fog.
     virtual bool isVisible(GridXY xy) const = 0;
-    // Zoomed out to the overview, where no effects play.
+    /// Zoomed out to the overview, where no effects play.
     virtual bool isSummaryMode() const = 0;
     virtual GridXY cameraTile() const = 0;
     virtual CameraSpot cameraSpot() const = 0;
-    // An animated move waits for the camera's arrival.
+    /// An animated move waits for the camera's arrival.
     virtual void CamMoveTo(GridXY xy, bool animate, float speed) = 0;
     virtual void CamReturnTo(CameraSpot spot, bool animate, float speed) = 0;
 };

@@ -5,21 +5,21 @@
 
 namespace ports {
 
-// `Plug<MapPort> plug{view};` makes `ports::map()` answer with that view. The newest plug of a port wins;
-// without any, its windowless form answers. Plugs may go in any order, as scenes overlap when they change.
+/// `Plug<MapPort> plug{view};` makes `ports::map()` answer with that view. The newest plug of a port wins;
+/// without any, its windowless form answers. Plugs may go in any order, as scenes overlap when they change.
 template <class Port>
 class Plug {
 public:
-    explicit Plug(Port& port) : port_(port) { plugs_.push_back(this); }
-    ~Plug() { std::erase(plugs_, this); }
+    explicit Plug(Port& port) : m_port(port) { m_plugs.push_back(this); }
+    ~Plug() { std::erase(m_plugs, this); }
     Plug(const Plug&) = delete;
     Plug& operator=(const Plug&) = delete;
 
-    static Port& currentOr(Port& fallback) { return plugs_.empty() ? fallback : plugs_.back()->port_; }
+    static Port& currentOr(Port& fallback) { return m_plugs.empty() ? fallback : m_plugs.back()->m_port; }
 
 private:
-    static inline std::vector<const Plug*> plugs_;
-    Port& port_;
+    static inline std::vector<const Plug*> m_plugs;
+    Port& m_port;
 };
 
 }  // namespace ports

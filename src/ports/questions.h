@@ -7,24 +7,15 @@
 #include <variant>
 #include <vector>
 
-struct DataAllyGroup;
-struct DataArmy;
-struct DataCity;
-struct DataGroup;
-struct DataHarbour;
-struct DataHero;
-struct DataItem;
-struct DataStation;
-struct DataSubGroup;
-struct DataTask;
-struct EventInfo;
+#include "state/records/fwd.h"
+
 enum class ZHANFU_RS;
 namespace CONST {
 enum class JUEWEI;
 enum class SKILLID;
 }  // namespace CONST
 
-// The fates that a captor may choose for a captive.
+/// The fates that a captor may choose for a captive.
 struct ProcZhanfuParam {
     DataHero* destHero = nullptr;
     bool releaseEnable = false;
@@ -35,7 +26,7 @@ struct ProcZhanfuParam {
 
 namespace ports {
 
-// The kind of the rows decides the columns of the list.
+/// The kind of the rows decides the columns of the list.
 using ListRows = std::variant<std::vector<DataHero*>, std::vector<DataArmy*>, std::vector<DataGroup*>,
                               std::vector<DataSubGroup*>, std::vector<DataAllyGroup*>, std::vector<DataCity*>,
                               std::vector<DataStation*>, std::vector<DataHarbour*>, std::vector<DataTask*>,
@@ -54,7 +45,7 @@ struct ListQuestion {
     std::vector<int> default_selected = {};
 };
 
-// Indices into the rows as they were given, or nothing when the player went back.
+/// Indices into the rows as they were given, or nothing when the player went back.
 using ListAnswer = std::optional<std::vector<int>>;
 
 class QuestionsPort {
@@ -62,7 +53,7 @@ public:
     virtual ~QuestionsPort() = default;
 
     virtual bool confirm(const std::string& text) = 0;
-    // The index of one of the options, of which there must be at least one. There is no way back.
+    /// The index of one of the options, of which there must be at least one. There is no way back.
     virtual int choose(std::span<const std::string> options) = 0;
     virtual ListAnswer pickFromList(const ListQuestion& question) = 0;
     virtual ZHANFU_RS captiveFate(const ProcZhanfuParam& offer) = 0;

@@ -16,9 +16,9 @@ class ScenesPort {
 public:
     virtual ~ScenesPort() = default;
 
-    // Starts the change and returns. The present scene's tasks are cancelled when it closes.
+    /// Starts the change and returns. The present scene's tasks are cancelled when it closes.
     virtual void loadScene(std::string_view name) = 0;
-    // Covers the screen, calls `whileCovered`, and waits until the screen is uncovered again.
+    /// Covers the screen, calls `whileCovered`, and waits until the screen is uncovered again.
     virtual void transition(const std::function<void()>& whileCovered) = 0;
 };
 

@@ -10,12 +10,8 @@
 #include <vector>
 
 #include "state/map/grid_xy.h"
+#include "state/records/fwd.h"
 
-struct DataAllyGroup;
-struct DataArmy;
-struct DataGroup;
-struct DataRelation;
-struct DataSheshi;
 namespace CONST {
 enum class ZHANFAID;
 }
@@ -38,7 +34,7 @@ struct AttackAction {
 
 using ArmyAction = std::variant<StandbyAction, DuelAction, AttackAction>;
 
-// What a script may say in place of an army's computed strength.
+/// What a script may say in place of an army's computed strength.
 struct ArmyAttributes {
     int atk_l = 0;
     int def_l = 0;
@@ -55,7 +51,7 @@ struct FacilityDamage {
     int hp = 0;
 };
 
-// What a script function gave back to a scenario event: nothing, a truth value, a number or a text.
+/// What a script function gave back to a scenario event: nothing, a truth value, a number or a text.
 using ScriptResult = std::variant<std::monostate, bool, double, std::string>;
 
 class ScriptPort {
@@ -66,7 +62,7 @@ public:
 
     virtual bool hasScript() const { return false; }
 
-    // Events. Each waits for the script's handler, which may have changed anything when it returns.
+    /// Events. Each waits for the script's handler, which may have changed anything when it returns.
     virtual void Handle_OnStoryStart() {}
     virtual void Handle_OnStoryLoad() {}
     virtual void Handle_OnStorySave() {}
@@ -84,26 +80,26 @@ public:
     virtual void Handle_OnArmyActionEnd(int /*armyid*/) {}
     virtual void Handle_OnArmyAction(int /*armyid*/, const ArmyAction& /*action*/) {}
     virtual void Handle_OnArmyDead(int /*armyid*/, int /*sourceArmyid*/, int /*sourceSheshiid*/) {}
-    // A result is 1 or 2 for the first or second hero's win, 0 for a draw.
+    /// A result is 1 or 2 for the first or second hero's win, 0 for a draw.
     virtual void Handle_OnPKStart(int /*heroida*/, int /*heroidb*/) {}
     virtual void Handle_OnPKEnd(int /*heroida*/, int /*heroidb*/, int /*result*/) {}
     virtual void Handle_OnSZStart(int /*heroida*/, int /*heroidb*/) {}
     virtual void Handle_OnSZTurn(int /*heroida*/, int /*heroidb*/, int /*round*/) {}
     virtual void Handle_OnSZEnd(int /*heroida*/, int /*heroidb*/, int /*result*/) {}
 
-    // Events whose handlers are started and not waited for.
+    /// Events whose handlers are started and not waited for.
     virtual void Handle_OnArmyCreate(int /*armyid*/) {}
     virtual void Handle_OnArmyVisible(int /*armyid*/, bool /*visible*/) {}
     virtual void Handle_OnMapClick(GridXY /*xy*/) {}
 
-    // Rules. They answer at once; without an answer the built-in rule holds. The caller judges the range
-    // of an answer.
+    /// Rules. They answer at once; without an answer the built-in rule holds. The caller judges the range
+    /// of an answer.
     virtual std::optional<int> Handle_CheckGameEnd() { return {}; }
     virtual std::optional<float> Handle_CalcRecuitRate(int /*recruiterid*/, int /*heroid*/) { return {}; }
     virtual std::optional<float> Handle_CalcCaptiveRate(int /*armyid*/, int /*heroid*/) { return {}; }
     virtual std::optional<int> Handle_CalcCaptiveResult(int /*captorid*/, int /*heroid*/) { return {}; }
     virtual std::optional<ArmyAttributes> Handle_CalcArmyAttr(int /*armyid*/) { return {}; }
-    // The soldiers that the target loses.
+    /// The soldiers that the target loses.
     virtual std::optional<int> Handle_CalcAttackArmyArmy(int /*armyid*/, int /*targetid*/, CONST::ZHANFAID,
                                                          bool /*critical*/) {
         return {};
@@ -122,15 +118,15 @@ public:
         return {};
     }
 
-    // What scenario events may run. `CallFunction` answers at once, the others wait.
+    /// What scenario events may run. `CallFunction` answers at once, the others wait.
     virtual ScriptResult CallFunction(const std::string& /*name*/) { return {}; }
     virtual void CallFunctionAsync(const std::string& /*name*/) {}
     virtual void LoadScript(const std::string& /*source*/, const std::string& /*filename*/) {}
 
-    // Writes the script's storage into the game's `storearea`.
+    /// Writes the script's storage into the game's `storearea`.
     virtual void SaveData() {}
 
-    // Keep the script's wrappers in step with the records. No script code runs.
+    /// Keep the script's wrappers in step with the records. No script code runs.
     virtual void AddGroup(DataGroup&) {}
     virtual void UpdateGroup(DataGroup&) {}
     virtual void DelGroup(int /*id*/) {}

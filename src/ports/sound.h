@@ -15,9 +15,9 @@ public:
     virtual void PlaySC(STRATEGY_COMMON sound) = 0;
     virtual void PlayBEF(BATTLE_EFFECT sound) = 0;
     virtual void PlayPKEF(PK_EFFECT sound) = 0;
-    // Fades to that music, unless it is playing already.
+    /// Fades to that music, unless it is playing already.
     virtual void PlayBG(BGM music) = 0;
-    // An officer answers a call, or gives an order. Silent when the player has switched voices off.
+    /// An officer answers a call, or gives an order. Silent when the player has switched voices off.
     virtual void PlayVoiceRespones(bool male) = 0;
     virtual void PlayVoiceOrder(bool male) = 0;
 };

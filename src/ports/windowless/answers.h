@@ -7,8 +7,8 @@
 
 namespace ports {
 
-// Each question takes the first answer of its queue. When that is empty the absent player declines what
-// can be declined, takes the first of what cannot, and keeps his captives.
+/// Each question takes the first answer of its queue. When that is empty the absent player declines what
+/// can be declined, takes the first of what cannot, and keeps his captives.
 struct Answers {
     std::deque<bool> confirm;
     std::deque<int> choose;

@@ -6,13 +6,13 @@
 namespace ports {
 
 void Transcript::add(Shown shown) {
-    if (entries_.size() == kCapacity) entries_.pop_front();
-    entries_.push_back(std::move(shown));
+    if (m_entries.size() == kCapacity) m_entries.pop_front();
+    m_entries.push_back(std::move(shown));
 }
 
 std::vector<Shown> Transcript::all(std::string_view what) const {
     std::vector<Shown> found;
-    std::ranges::copy_if(entries_, std::back_inserter(found),
+    std::ranges::copy_if(m_entries, std::back_inserter(found),
                          [what](const Shown& shown) { return shown.what == what; });
     return found;
 }
@@ -24,7 +24,7 @@ std::vector<std::string> Transcript::texts(std::string_view what) const {
 }
 
 int Transcript::count(std::string_view what) const {
-    return static_cast<int>(std::ranges::count(entries_, what, &Shown::what));
+    return static_cast<int>(std::ranges::count(m_entries, what, &Shown::what));
 }
 
 Transcript& transcript() {

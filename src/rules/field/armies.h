@@ -7,28 +7,27 @@
 #include "state/map/grid_xy.h"
 #include "state/records/const/armies.h"
 #include "state/records/const/places.h"
-
-struct DataArmy;
+#include "state/records/fwd.h"
 
 namespace LogicHelper {
 
-// Brings a new army into view, with the weapon that its ground calls for, and tells the script.
-// It holds no tile until `setArmyPos`.
+/// Brings a new army into view, with the weapon that its ground calls for, and tells the script.
+/// It holds no tile until `setArmyPos`.
 void addArmy(DataArmy& army);
-// Takes the army out of view and frees its tile. The record is the caller's to remove.
+/// Takes the army out of view and frees its tile. The record is the caller's to remove.
 void delArmy(DataArmy& army);
-// Puts the army on a tile of the map at once. Its facing and weapon stay as they are.
+/// Puts the army on a tile of the map at once. Its facing and weapon stay as they are.
 void setArmyPos(DataArmy& army, GridXY xy);
 
-// Waits for the march along `path`, and leaves the army on its last tile, facing the way of the last step,
-// with the weapon for that ground. An empty path does nothing.
+/// Waits for the march along `path`, and leaves the army on its last tile, facing the way of the last step,
+/// with the weapon for that ground. An empty path does nothing.
 void marchArmy(DataArmy& army, std::span<const GridXY> path);
-// Waits for the army to turn towards a tile.
+/// Waits for the army to turn towards a tile.
 void faceArmyTo(DataArmy& army, GridXY xy);
 
 void setArmyDir(DataArmy& army, CONST::MAP_DIR dir);
 void setArmyWeapon(DataArmy& army, CONST::WEAPON weapon);
-// Takes to the ships on water, and to the land weapon ashore.
+/// Takes to the ships on water, and to the land weapon ashore.
 void fitWeaponToGround(DataArmy& army);
 void setArmyActed(DataArmy& army, bool acted);
 void setArmyState(DataArmy& army, CONST::ARMYSTATE state);

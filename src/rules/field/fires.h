@@ -6,11 +6,11 @@
 
 namespace LogicHelper {
 
-// For events and scripts: any number of turns.
+/// For events and scripts: any number of turns.
 void setFire(GridXY xy, int turns);
-// For battle: up to `Cfg::FIRE::MAX_FIRE_TURNS` in all.
+/// For battle: up to `Cfg::FIRE::MAX_FIRE_TURNS` in all.
 void addFire(GridXY xy, int turns);
-// Waits for the flames to die down if that puts the fire out.
+/// Waits for the flames to die down if that puts the fire out.
 void subFire(GridXY xy, int turns);
 
 }  // namespace LogicHelper

@@ -2,15 +2,14 @@
 // has any effect.
 #pragma once
 
-struct DataArmy;
-struct DataGroup;
+#include "state/records/fwd.h"
 
 namespace LogicHelper {
 
 void resetGlobalFog(bool fogged);
 
-// Shows the force its own and its close allies' areas, and what their armies and outposts can see.
-// Tiles outside every area stay clear once seen.
+/// Shows the force its own and its close allies' areas, and what their armies and outposts can see.
+/// Tiles outside every area stay clear once seen.
 void refreshGroupFog(const DataGroup& group);
 void refreshFogByArmy(const DataArmy& army);
 

@@ -1,29 +1,23 @@
 // An army's fighting values, derived from its officers, its weapons and its force's techniques.
 #pragma once
 
-#include <vector>
-
 #include "state/records/const/armies.h"
-
-struct DataArmy;
-struct DataBuilding;
-struct DataHero;
+#include "state/records/fwd.h"
 
 namespace DataHelper {
 
-// Recomputes name, attack, defence, movement, tactics, building speed and auras, and sorts the leader first.
-// Call it whenever an army's officers, weapons or force have changed.
+/// Recomputes name, attack, defence, movement, tactics, building speed and auras, and sorts the leader first.
+/// Call it whenever an army's officers, weapons or force have changed.
 void calcArmyAttr(DataArmy& army);
 
-// Lets the scenario's script replace the computed values. The last step of `calcArmyAttr`, and needed by
-// itself only when the script starts after the armies were computed.
+/// Lets the scenario's script replace the computed values. `calcArmyAttr` does this too; it is needed by
+/// itself only when the script starts after the armies were computed.
 void applyScriptedArmyAttr(DataArmy& army);
 
-// How poorly two officers work together: the divisor of what one adds to the other. From 1 (family) up.
+/// How poorly two officers work together: the divisor of what one adds to the other. From 1 (family) up.
 int calcRelationValue(const DataHero& a, const DataHero& b);
 
-// The most soldiers that these officers can lead out of the building with this weapon.
-int calcCanUseMaxSoldier(const DataBuilding& building, CONST::WEAPON wp,
-                         const std::vector<DataHero*>& heroes);
+/// The most soldiers that these officers can lead out of the building with this weapon.
+int calcCanUseMaxSoldier(const DataBuilding& building, CONST::WEAPON wp, const HeroList& heroes);
 
 }  // namespace DataHelper

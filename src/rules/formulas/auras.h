@@ -4,8 +4,7 @@
 #include <array>
 
 #include "state/records/const/skills.h"
-
-struct DataArmy;
+#include "state/records/fwd.h"
 
 namespace DataHelper {
 
@@ -13,7 +12,7 @@ inline constexpr std::array kAuraSkills{CONST::SKILLID::MINGZHU, CONST::SKILLID:
                                         CONST::SKILLID::JILI, CONST::SKILLID::TIEXUE, CONST::SKILLID::JUNHUN};
 inline constexpr int kAuraRange = 2;
 
-// Rebuilds the army's `buflist` from its officers' skills.
+/// Rebuilds the army's `buflist` from its officers' skills.
 void initArmyBuf(DataArmy& army);
 
 }  // namespace DataHelper

@@ -3,7 +3,7 @@
 
 namespace DataHelper {
 
-// Draws once whatever the rate. Never true at 0 or less, always above 1.
+/// Draws once whatever the rate. Never true at 0 or less, always above 1.
 bool isSucc(float rate);
 
 }  // namespace DataHelper

@@ -5,8 +5,7 @@
 
 #include "state/map/grid_xy.h"
 #include "state/records/const/places.h"
-
-struct DataCity;
+#include "state/records/fwd.h"
 
 enum class PlotFilter {
     All,
@@ -18,9 +17,9 @@ namespace DataHelper {
 
 bool isNeizhengSheshiFull(const DataCity& city);
 
-// As counted by the last `updateMetadata`.
+/// As counted by the last `updateMetadata`.
 int getNeizhengSheshiCount(const DataCity& city, const std::vector<int>& types, QUERY_SHESHI_COMPLETE which);
-// Those that are finished and have no task.
+/// Those that are finished and have no task.
 int getNeizhengSheshiFreeCount(const DataCity& city, const std::vector<int>& types);
 
 std::vector<GridXY> getNeizhengXYList(const DataCity& city, PlotFilter filter);

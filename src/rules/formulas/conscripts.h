@@ -1,7 +1,7 @@
 // The growth of a city's pool of men fit for conscription.
 #pragma once
 
-struct DataCity;
+#include "state/records/fwd.h"
 
 namespace DataHelper {
 

@@ -5,13 +5,11 @@
 #include <vector>
 
 #include "state/map/grid_xy.h"
-
-struct DataBuilding;
-struct DataCity;
+#include "state/records/fwd.h"
 
 namespace DataHelper {
 
-// The passable tiles of every area that these tiles touch.
+/// The passable tiles of every area that these tiles touch.
 std::vector<GridXY> GetAreaRangeByMoveRange(std::span<const GridXY> tiles);
 
 std::vector<DataBuilding*> getBuildingsFromArea(int cityid);

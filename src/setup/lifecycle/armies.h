@@ -2,28 +2,21 @@
 // Their place on the map is a separate matter: see `LogicHelper::addArmy` and `delArmy`.
 #pragma once
 
-#include <vector>
-
-struct DataArmy;
-struct DataBuilding;
-struct DataHero;
-struct DataSheshi;
+#include "state/records/fwd.h"
 
 namespace Datacenter {
 
-// An army of the building's legion, with its morale. Soldiers, weapons and stores are the caller's to give.
-DataArmy& newDataArmy(DataBuilding& building, const std::vector<DataHero*>& heroes);
-// An army of legion 1 of the facility's force, in full spirits.
-DataArmy& newDataArmy(DataSheshi& camp, const std::vector<DataHero*>& heroes);
-// Sends the officers back to their homes.
+/// An army of the building's legion, with its morale. Soldiers, weapons and stores are the caller's to give.
+DataArmy& newDataArmy(DataBuilding& building, const HeroList& heroes);
+/// An army of legion 1 of the facility's force, in full spirits.
+DataArmy& newDataArmy(DataSheshi& camp, const HeroList& heroes);
+/// Sends the officers back to their homes.
 void removeDataArmy(DataArmy& army);
 
-void setHeroCurInArmy(DataHero& hero, DataArmy& army);
-
-// The lowest free id.
+/// The lowest free id.
 int genArmyId();
 
-// Hears of every army that is created or removed, for as long as it lives.
+/// Hears of every army that is created or removed, for as long as it lives.
 class ArmyObserver {
 public:
     ArmyObserver();

@@ -3,16 +3,15 @@
 #pragma once
 
 #include "state/map/grid_xy.h"
-
-struct DataSheshi;
+#include "state/records/fwd.h"
 
 namespace Datacenter {
 
-// Linked, and not yet finished.
+/// Linked, and not yet finished.
 DataSheshi& newSheshi(int groupid, GridXY xy, int type);
 void deleteSheshi(DataSheshi& sheshi);
 
-// The lowest free id.
+/// The lowest free id.
 int genSheshiId();
 
 }  // namespace Datacenter

@@ -2,18 +2,18 @@
 // mints.
 #pragma once
 
-struct DataSheshi;
+#include "state/records/fwd.h"
 
 namespace MapData {
 
-// For a facility that has just been created and linked.
+/// For a facility that has just been created and linked.
 void addSheshi(const DataSheshi& sheshi);
-// Once more when it is finished.
+/// Once more when it is finished.
 void postAddSheshi(const DataSheshi& sheshi);
-// Undoes both, before the record is removed.
+/// Undoes both, before the record is removed.
 void removeSheshi(const DataSheshi& sheshi);
 
-// Marks every facility of a linked game and lists the tiles of each area. It starts afresh at each call.
+/// Marks every facility of a linked game and lists the tiles of each area. It starts afresh at each call.
 void updateAfterStoryLoaded();
 
 }  // namespace MapData

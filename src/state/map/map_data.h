@@ -8,8 +8,7 @@
 
 #include "state/map/grid_xy.h"
 #include "state/map/tile.h"
-
-struct MapInfo;
+#include "state/records/fwd.h"
 
 struct MapGrid {
     using AreaLists = std::map<int, std::vector<GridXY>>;  // by area id; each list by column, then row
@@ -24,7 +23,7 @@ struct MapGrid {
 
 namespace MapData {
 
-// Moving a grid keeps pointers to its tiles valid, so a failed load can swap the old one back in.
+/// Moving a grid keeps pointers to its tiles valid, so a failed load can swap the old one back in.
 inline MapGrid grid;
 
 inline int MapWidth() { return grid.width; }
@@ -32,30 +31,30 @@ inline int MapHeight() { return grid.height; }
 
 inline bool inMap(GridXY xy) { return xy.x >= 0 && xy.x < grid.width && xy.y >= 0 && xy.y < grid.height; }
 
-// The place of a position in `grid.tiles`, and back. The position must be on the map.
+/// The place of a position in `grid.tiles`, and back. The position must be on the map.
 inline std::size_t indexOf(GridXY xy) { return static_cast<std::size_t>(xy.x * grid.height + xy.y); }
 inline GridXY positionOf(std::size_t index) {
     return {static_cast<int>(index) / grid.height, static_cast<int>(index) % grid.height};
 }
 
-// Null off the map.
+/// Null off the map.
 inline TileData* getTile(GridXY xy) { return inMap(xy) ? &grid.tiles[indexOf(xy)] : nullptr; }
 
-// Replaces the grid with blank tiles that have no terrain rule yet.
+/// Replaces the grid with blank tiles that have no terrain rule yet.
 void init(int width, int height);
 
 bool isMapFormatVerSupport(int format);
 
-// Replaces the grid with the scenario's map. The current game's cities and terrain rules must exist.
-// Throws std::runtime_error and keeps the old grid if the format, size, data or a terrain is unusable.
+/// Replaces the grid with the scenario's map. The current game's cities and terrain rules must exist.
+/// Throws std::runtime_error and keeps the old grid if the format, size, data or a terrain is unusable.
 void initWithArray(const MapInfo& mapinfo);
 
-// An area's development tiles, its passable tiles, and all its tiles. Empty for an unknown area.
+/// An area's development tiles, its passable tiles, and all its tiles. Empty for an unknown area.
 const std::vector<GridXY>& getNeizhengList(int cityid);
 const std::vector<GridXY>& getCityXyList(int cityid);
 const std::vector<GridXY>& getCityViewXyList(int cityid);
 
-// Writes only the tile's mark. To move an army, use `LogicHelper::setArmyPos`.
+/// Writes only the tile's mark. To move an army, use `LogicHelper::setArmyPos`.
 void setArmy(GridXY xy, int armyid);
 
 }  // namespace MapData

@@ -16,8 +16,8 @@ void addTileRisk(std::span<const GridXY> tiles, int amount);
 void addBuf(std::span<const GridXY> tiles, DataGroup* group, DataSheshi& sheshi);
 std::vector<TileBuf> getBuf(GridXY xy);
 std::vector<TileBuf> getBufByGroupId(GridXY xy, int groupid);
-// Whether a facility of that type buffs the tile: one of the force itself, or with `containAlly` one of
-// its allies instead.
+/// Whether a facility of that type buffs the tile: one of the force itself, or with `containAlly` one of
+/// its allies instead.
 bool hasBuf(GridXY xy, int groupid, int sheshiType, bool containAlly);
 
 }  // namespace MapData

@@ -17,15 +17,15 @@ struct CalcL2Param {
     GridXY source;
     GridXY dest;
     const DataArmy* darmy = nullptr;  // without one, every step costs 1
-    // The tiles that the path may use. Without it: the areas of both ends and those between them.
+    /// The tiles that the path may use. Without it: the areas of both ends and those between them.
     std::optional<std::span<const GridXY>> range = {};
-    // Tiles to keep off. Without a `range` they are used after all if there is no other way.
+    /// Tiles to keep off. Without a `range` they are used after all if there is no other way.
     std::span<const GridXY> exclude = {};
     bool avoidNansuo = false;  // without an army: keep off shallows and mountain trails
     int options = CALCL2OPTION::NONE;
 };
 
-// A search over any graph whose nodes have integer ids.
+/// A search over any graph whose nodes have integer ids.
 struct CalcCommonParam {
     int source = 0;
     int dest = 0;
@@ -37,10 +37,10 @@ struct CalcCommonParam {
 
 namespace MapData {
 
-// Nothing if the army may not stay on the goal, whatever the options say, or cannot get there.
+/// Nothing if the army may not stay on the goal, whatever the options say, or cannot get there.
 std::optional<TilePath> calcL2Path(const CalcL2Param& param);
 
-// The ids of the cities on the way with the fewest hops.
+/// The ids of the cities on the way with the fewest hops.
 std::optional<std::vector<int>> calcL1Path(int sourceCityId, int destCityId);
 
 std::optional<std::vector<int>> calcPathCommon(const CalcCommonParam& param);

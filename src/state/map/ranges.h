@@ -5,21 +5,20 @@
 #include <vector>
 
 #include "state/map/grid_xy.h"
-
-struct DataArmy;
+#include "state/records/fwd.h"
 
 namespace MapData {
 
-// Within `radius` steps over passable tiles.
+/// Within `radius` steps over passable tiles.
 std::vector<GridXY> getRange(GridXY xy, int radius, bool includeSource);
-// From `min` to `max` steps over passable tiles.
+/// From `min` to `max` steps over passable tiles.
 std::vector<GridXY> getRangeEx(GridXY xy, int max, int min);
 
-// The same two as the crow flies.
+/// The same two as the crow flies.
 std::vector<GridXY> getRangeCross(GridXY xy, int radius, bool includeSource);
 std::vector<GridXY> getRangeCrossEx(GridXY xy, int max, int min);
 
-// Where the army can stop this turn, beginning with its own tile.
+/// Where the army can stop this turn, beginning with its own tile.
 std::vector<GridXY> getMoveRange(const DataArmy& army);
 
 struct CalcRangeParam {
@@ -30,7 +29,7 @@ struct CalcRangeParam {
     bool cross = false;               // without an army: impassable tiles count too
 };
 
-// Empty when the start is off the map.
+/// Empty when the start is off the map.
 std::vector<GridXY> calcRange(const CalcRangeParam& param);
 
 }  // namespace MapData

@@ -3,14 +3,10 @@
 
 #include <vector>
 
-#include "state/records/const/places.h"
+#include "state/records/fwd.h"
+#include "state/records/place_info.h"
 
-struct DataCity;
-struct DataGroup;
-struct DataSheshi;
-struct DixingInfo;
-
-// The sides of a tile, as bits of `TileData::edgeMask`.
+/// The sides of a tile, as bits of `TileData::edgeMask`.
 namespace AreaEdge {
 inline constexpr int MASK_N = 1;
 inline constexpr int MASK_NE = 2;
@@ -20,14 +16,14 @@ inline constexpr int MASK_WS = 16;
 inline constexpr int MASK_WN = 32;
 }  // namespace AreaEdge
 
-// A force's facility lending its effect to a tile.
+/// A force's facility lending its effect to a tile.
 struct TileBuf {
     DataGroup* group = nullptr;
     DataSheshi* sheshi = nullptr;
 };
 
 struct TileData {
-    // What a search looks at comes first, within one cache line.
+    /// What a search looks at comes first, within one cache line.
     const DixingInfo* dixingInfo = nullptr;  // the rule of `terrain`
     CONST::TERRAIN terrain = CONST::TERRAIN::CAODI;
     int cityid = 0;    // the area, named after its city
@@ -52,14 +48,14 @@ struct TileData {
 
     bool kindOfWater() const { return terrain == CONST::TERRAIN::HE || terrain == CONST::TERRAIN::HAI; }
     bool kindOfLand() const { return !kindOfWater(); }
-    // Shallows and mountain trails, which only a force with the technique can enter.
+    /// Shallows and mountain trails, which only a force with the technique can enter.
     bool kinkOfNansuo() const {
         return terrain == CONST::TERRAIN::QIANTAN || terrain == CONST::TERRAIN::XIAOJING;
     }
     bool burning() const { return fired > 0; }
-    // Some kind of army can cross the terrain.
-    bool passable() const;
-    // A facility stands here that tolerates no other near it.
+    /// Some kind of army can cross the terrain.
+    bool passable() const { return dixingInfo && dixingInfo->Movable(); }
+    /// A facility stands here that tolerates no other near it.
     bool Reflect() const;
 
     void printDebugInfo() const;

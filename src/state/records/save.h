@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "state/records/fwd.h"
 #include "state/records/map_info.h"
@@ -30,11 +31,12 @@ struct DataSave : Realm {
     std::optional<std::string> storearea;  // the script's storage, as JSON text
 
     // Not saved.
-    std::shared_ptr<DataStory> story;  // a running game's own copy; in a save slot, the stored scenario
-    std::shared_ptr<DataFix> rules;    // a running game's own rule database
-    std::string error;                 // why a save slot cannot be loaded
-    bool md5mismatch = false;          // the custom scenario has changed since the game began
-    double start_time = 0;             // the game clock when play time was last counted
+    std::shared_ptr<DataStory> story;      // a running game's own copy; in a save slot, the stored scenario
+    std::shared_ptr<DataFix> rules;        // a running game's own rule database
+    std::string error;                     // why a save slot cannot be loaded
+    bool md5mismatch = false;              // the custom scenario has changed since the game began
+    double start_time = 0;                 // the game clock when play time was last counted
+    std::vector<int> m_task_deletinglist;  // ids of this turn's finished tasks, not yet free again
 
     /// Links heroes, cities and the map to the scenario's rule records.
     void SelfLink();

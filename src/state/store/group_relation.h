@@ -5,7 +5,7 @@
 
 namespace DataHelper {
 
-// Forces are enemies unless a treaty or a common coalition says otherwise. Id 0 is everyone's enemy.
+/// Forces are enemies unless a treaty or a common coalition says otherwise. Id 0 is everyone's enemy.
 CONST::GROUPRELATION getGroupRelation(int groupid1, int groupid2);
 
 }  // namespace DataHelper

@@ -1,0 +1,44 @@
+#include "state/map/map_data.h"
+
+#include "base/log.h"
+
+namespace MapData {
+namespace {
+
+const std::vector<GridXY>& listOf(const MapGrid::AreaLists& lists, int cityid) {
+    static const std::vector<GridXY> kNone;
+    const auto found = lists.find(cityid);
+    return found == lists.end() ? kNone : found->second;
+}
+
+}  // namespace
+
+void init(int width, int height) {
+    grid = MapGrid{};
+    grid.width = width;
+    grid.height = height;
+    grid.tiles.resize(static_cast<std::size_t>(width * height));
+}
+
+const std::vector<GridXY>& getNeizhengList(int cityid) { return listOf(grid.neizhenglist, cityid); }
+
+const std::vector<GridXY>& getCityXyList(int cityid) {
+    const std::vector<GridXY>& tiles = listOf(grid.area_movable_list, cityid);
+    if (tiles.empty()) Log::info("getcityxylist={0}", cityid);
+    return tiles;
+}
+
+const std::vector<GridXY>& getCityViewXyList(int cityid) {
+    const std::vector<GridXY>& tiles = listOf(grid.arealist, cityid);
+    if (tiles.empty()) Log::info("getcityviewxylist={0}", cityid);
+    return tiles;
+}
+
+void setArmy(GridXY xy, int armyid) {
+    TileData* tile = getTile(xy);
+    if (!tile) return;
+    if (tile->armyid != 0 && armyid != 0) Log::error("set armyid conflect");
+    tile->armyid = armyid;
+}
+
+}  // namespace MapData

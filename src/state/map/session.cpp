@@ -1,0 +1,43 @@
+#include "state/map/session.h"
+
+#include <limits>
+#include <mutex>
+
+#include "state/map/map_data.h"
+
+void CalcSession::prepare(std::size_t tileCount) {
+    if (m_nodes.size() != tileCount || m_searchId == std::numeric_limits<std::uint32_t>::max()) {
+        m_nodes.assign(tileCount, {});
+        m_searchId = 0;
+    }
+    ++m_searchId;
+}
+
+namespace MapData {
+namespace {
+
+std::mutex poolMutex;
+std::vector<std::unique_ptr<CalcSession>> freeSessions;
+
+std::unique_ptr<CalcSession> freeOrNewSession() {
+    const std::scoped_lock lock(poolMutex);
+    if (freeSessions.empty()) return std::make_unique<CalcSession>();
+    std::unique_ptr<CalcSession> session = std::move(freeSessions.back());
+    freeSessions.pop_back();
+    return session;
+}
+
+}  // namespace
+
+void GiveCalcSession::operator()(CalcSession* session) const {
+    const std::scoped_lock lock(poolMutex);
+    freeSessions.emplace_back(session);
+}
+
+SessionLease takeCalcSession() {
+    SessionLease session(freeOrNewSession().release());
+    session->prepare(grid.tiles.size());
+    return session;
+}
+
+}  // namespace MapData
