@@ -21,7 +21,14 @@ std::string textIn(const Json& entry, std::string_view language) {
 const std::string& Language() { return g_language; }
 void setLanguage(std::string language) { g_language = std::move(language); }
 
-void LoadLanguage() { setTable(Resources::read("database/language").value_or("")); }
+void LoadLanguage() {
+    setTable(Resources::read("database/language").value_or(""));
+    if (const auto phrases = Resources::read("database/phrases")) {
+        Json table = Json::parse(*phrases);
+        for (auto& [chinese, texts] : table.members()) g_table.set(chinese, std::move(texts));
+    }
+}
+
 void setTable(std::string_view json) { g_table = Json::tryParse(json).value_or(Json()); }
 
 bool hasKey(std::string_view id) { return g_table.find(id) != nullptr; }

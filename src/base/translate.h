@@ -22,7 +22,9 @@ namespace Translate {
 const std::string& Language();
 void setLanguage(std::string language);
 
-/// Loads "database/language". Without a table, every lookup gives its key.
+/// Loads "database/language". Without a table, every lookup gives its key. The names and descriptions of the
+/// built-in rules and places join it under their Chinese texts, so `Str(skill.name)` is in the player's
+/// language.
 void LoadLanguage();
 /// Takes the table from a JSON text; anything but an object leaves none.
 void setTable(std::string_view json);

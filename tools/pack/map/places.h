@@ -5,24 +5,21 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "pack/source_error.h"
+#include "state/records/names.h"
 
 namespace pack {
-
-// (language, text) in the order zh, en, jp, kr.
-using Names = std::vector<std::pair<std::string, std::string>>;
 
 // A region or a province.
 struct Territory {
     int id = 0;
     std::string key;
-    Names names;
+    LanguageTexts names;
     std::uint32_t color = 0;  // 0xRRGGBBAA
     int region = 0;           // of a province
-    std::string detail;       // of a province
+    LanguageTexts detail;     // of a province
 };
 
 enum class PlaceKind { City = 1, Gate = 2, Harbour = 3 };  // the type of its facility
@@ -33,7 +30,7 @@ struct Place {
     PlaceKind kind = PlaceKind::City;
     int id = 0;
     std::string key;
-    Names names;
+    LanguageTexts names;
     int x = 0;
     int y = 0;
     int durability = 0;

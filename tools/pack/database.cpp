@@ -1,0 +1,48 @@
+#include "pack/database.h"
+
+#include "base/codec.h"
+#include "base/json_fields.h"
+#include "base/strings.h"
+#include "pack/map/map_checks.h"
+#include "pack/map/map_records.h"
+#include "pack/phrasebook.h"
+#include "pack/rules/rule_tables.h"
+
+namespace pack {
+namespace {
+
+template <class Record>
+std::string stored(const Record& record) {
+    return Misc::Base64Encode(CompressUtil::compressBytes(toJsonText(record)));
+}
+
+std::string packInvalidWords(const std::filesystem::path& file) {
+    std::vector<std::string> words;
+    for (const NumberedLine& line : meaningfulLines(readSource(file))) {
+        if (line.text.find('|') != std::string::npos)
+            SourceLine{file.string(), line.number}.fail("a word cannot hold '|'");
+        words.push_back(line.text);
+    }
+    return Json(Json::Object{{"data", Misc::Base64Encode(Strings::join(words, "|"))}}).dump();
+}
+
+}  // namespace
+
+PackedFiles packDatabase(const std::filesystem::path& content) {
+    Phrasebook phrases;
+    DataFix fix = readRules(content / "rules", phrases);
+
+    const MapSource map = readMap(content / "map", readLegend(content / "rules"));
+    checkMap(map);
+    addTerritories(fix, map, phrases);
+    for (const Place* place : map.places.all()) phrases.add(place->names);
+
+    PackedFiles files;
+    files.set("map0.json", toJsonText(mapRecord(map)));
+    files.set("fix.txt", stored(fix));
+    files.set("invalidword.json", packInvalidWords(content / "rules" / "invalid_words.txt"));
+    files.set("phrases.json", phrases.toJson());
+    return files;
+}
+
+}  // namespace pack

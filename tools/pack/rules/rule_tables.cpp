@@ -1,0 +1,14 @@
+#include "pack/rules/rule_tables.h"
+
+namespace pack {
+
+DataFix readRules(const std::filesystem::path& folder, Phrasebook& phrases) {
+    DataFix fix;
+    readGroundRules(fix, folder, phrases);
+    readWarRules(fix, folder, phrases);
+    readCourtRules(fix, folder, phrases);
+    fix.aicfg.metric = readAiWeights(folder / "ai_weights.csv");
+    return fix;
+}
+
+}  // namespace pack
