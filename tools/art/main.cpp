@@ -1,0 +1,101 @@
+// meridox-art: paints the game's pictures from the drawings in content/art.
+
+#include <fmt/format.h>
+
+#include "art/products/atlas.h"
+#include "art/products/resource_pack.h"
+#include "art/products/subjects.h"
+#include "base/command_line.h"
+#include "base/files.h"
+#include "base/worker_pool.h"
+
+namespace {
+
+using namespace art;
+using Folder = std::filesystem::path;
+
+constexpr double kPortraitScale = 1.2;
+constexpr double kItemScale = 2.5;
+constexpr double kPictureScale = 1.5;
+constexpr int kPictureQuality = 88;
+constexpr int kDefaultSheetCount = 40;
+
+/// A studio with the shared motifs and the drawings of some folders of content/art.
+Studio openStudio(const Folder& content, std::initializer_list<const char*> folders) {
+    Studio studio{Palette(content / "art/palette.txt"), {}};
+    studio.sketchbook.read(content / "art/motifs.ink");
+    for (const char* folder : folders) studio.sketchbook.read(content / "art" / folder);
+    return studio;
+}
+
+Gallery portraits(const Folder& content) {
+    return {"portrait", kPortraitScale, Casting(content / "art/portraits/looks.txt"),
+            readSitters(content / "officers/officers.csv")};
+}
+
+Gallery treasures(const Folder& content) {
+    return {"item", kItemScale, Casting(content / "art/items/looks.txt"),
+            readTreasures(content / "officers/items.csv")};
+}
+
+void makeInterface(const Folder& content, const Folder& out) {
+    const Studio studio = openStudio(content, {"interface"});
+    const Atlas atlas = packAtlas(studio);
+    Files::write(out / "atlas/ui_atlas.png", atlas.sheet.png());
+    Files::write(out / "atlas/ui_atlas.json", atlas.index);
+
+    std::vector<std::string> colors;
+    for (const auto& [name, color] : studio.palette.colors())
+        colors.push_back(fmt::format(R"("{}":"{}")", name, color.hex()));
+    Files::write(out / "palette.json", fmt::format("{{{}}}\n", fmt::join(colors, ",\n")));
+}
+
+void makePictures(const Folder& content, const Folder& out) {
+    const Studio studio = openStudio(content, {"pictures"});
+    const std::vector<std::string>& names = studio.sketchbook.pictures();
+    std::vector<std::string> files(names.size());
+    WorkerPool::shared().forEach(static_cast<int>(names.size()), [&](int i) {
+        files[i] = paintPicture(studio, names[i], kPictureScale).jpeg(kPictureQuality);
+    });
+    for (size_t i = 0; i < names.size(); ++i) Files::write(out / "pictures" / (names[i] + ".jpg"), files[i]);
+}
+
+void makePack(const Folder& content, const Folder& out) {
+    const Studio studio = openStudio(content, {"portraits", "items"});
+    Files::write(out / "database/res_pack_1",
+                 encodeResourcePack(studio, portraits(content), treasures(content)));
+    Files::write(out / "face/head_def.png", paintPicture(studio, "head_def", kPortraitScale).png());
+    Files::write(out / "item/item_def.png", paintPicture(studio, "item_def", kItemScale).png());
+}
+
+void makeSheet(const Folder& content, const Folder& out, const Gallery& gallery, const CommandLine& options) {
+    const Canvas sheet = contactSheet(openStudio(content, {"portraits", "items"}), gallery,
+                                      options.number("--first").value_or(0),
+                                      options.number("--count").value_or(kDefaultSheetCount));
+    Files::write(out / (gallery.picture + "_sheet.png"), sheet.png());
+}
+
+int run(const CommandLine& options) {
+    if (!options.has("--make") || !options.has("--out")) throw UsageError("--make and --out are needed");
+    const std::string kind = *options.text("--make");
+    const Folder content = options.text("--content").value_or("content"), out = *options.text("--out");
+    if (kind == "interface") makeInterface(content, out);
+    else if (kind == "pictures") makePictures(content, out);
+    else if (kind == "pack") makePack(content, out);
+    else if (kind == "portrait-sheet") makeSheet(content, out, portraits(content), options);
+    else if (kind == "item-sheet") makeSheet(content, out, treasures(content), options);
+    else throw UsageError("cannot make " + kind);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return CommandLine::run(argc, argv, "Paints the game's pictures from the drawings in content/art.",
+                            {{"--make", "KIND", "interface, pictures, pack, portrait-sheet or item-sheet"},
+                             {"--content", "DIR", "the content folder (default: content)"},
+                             {"--out", "DIR", "where the files go"},
+                             {"--first", "N", "a sheet's first row of the table, from 0"},
+                             {"--count", "N", "how many pictures a sheet shows (default: 40)"}},
+                            run);
+}
