@@ -1,0 +1,51 @@
+// Breaks a styled text into lines and finds where each character stands. Needs no window.
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+#include "engine/text/rich_text.h"
+
+namespace engine {
+
+struct TextFormat {
+    static constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+
+    float fontSize = 24;
+    bool bold = false;
+    float lineSpacing = 1;
+    float wrapWidth = kUnbounded;
+};
+
+struct TextLayout {
+    /// Where one character stands, from the start of its line.
+    struct Cell {
+        float x = 0;
+        float advance = 0;
+    };
+
+    /// The characters [begin, end). The width leaves out the spaces at which the line was wrapped.
+    struct Line {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        float width = 0;
+    };
+
+    std::vector<Cell> cells;  ///< One for each character of the text.
+    std::vector<Line> lines;  ///< Never empty.
+    float fontSize = 0;
+    float linePitch = 0;
+    float width = 0;
+    float height = 0;
+};
+
+/// Latin and Hangul wrap between words, Chinese and kana between characters; closing punctuation never starts
+/// a line, and a word longer than a line is cut.
+TextLayout layOutText(const StyledText& text, const TextFormat& format);
+
+/// As layOutText, at the largest font size down to `minFontSize` at which the text stays within the box.
+TextLayout shrinkTextToFit(const StyledText& text, TextFormat format, float width, float height,
+                           float minFontSize);
+
+}  // namespace engine

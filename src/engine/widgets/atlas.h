@@ -1,0 +1,66 @@
+// One texture, filled on demand with glyphs and sprites at the size they are shown, so that a whole panel is
+// one draw call with one texture fetch a pixel. Its colours are premultiplied by alpha.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/gfx/sprite.h"
+#include "engine/text/fonts.h"
+
+namespace engine {
+
+class Atlas {
+public:
+    struct Glyph {
+        Rect uv;
+        Rect box;  ///< In pixels from the pen. Empty for a blank, and when the atlas is full.
+    };
+
+    static constexpr int kDefaultSide = 2048;
+
+    explicit Atlas(int side = kDefaultSide);
+
+    /// The atlas of all canvases.
+    static Atlas& shared();
+
+    const TexturePtr& texture() const { return m_texture; }
+
+    Glyph glyph(const GlyphKey& key);
+
+    /// The texture coordinates of a copy of the sprite, reduced by 2 to the power of `halvings`. None when
+    /// the sprite is too large, or is a whole texture, whose pixels its owner may change at any time.
+    std::optional<Rect> sprite(const Sprite& sprite, int halvings);
+
+    /// Texture coordinates that read plain white.
+    Rect white() const { return m_white; }
+
+    /// Whether something found no room since the last `clear`.
+    bool overflowed() const { return m_overflowed; }
+    void clear();
+
+private:
+    struct Shelf {
+        int bottom;
+        int height;
+        int used;
+    };
+
+    std::optional<IVec2> reserve(IVec2 size);
+    /// Stores a picture inside a one-pixel rim, asking `pixelAt` for the rim too.
+    template <class PixelAt>
+    std::optional<Rect> store(IVec2 size, PixelAt pixelAt);
+
+    TexturePtr m_texture;
+    std::vector<Shelf> m_shelves;
+    std::unordered_map<std::uint64_t, Glyph> m_glyphs;
+    std::map<std::tuple<TexturePtr, float, float, float, float, int>, std::optional<Rect>> m_sprites;
+    Rect m_white;
+    bool m_overflowed = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/widgets/sprite_ref.h"
+
+#include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "base/log.h"
+#include "base/resources.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kInterfaceSheet = "atlas/ui_atlas";
+constexpr float kPixelsPerUnitAtDensityOne = 100;
+
+using Sprites = std::map<std::string, SpritePtr, std::less<>>;
+
+TexturePtr loadTexture(const std::string& resource) {
+    const auto file = Resources::read(resource);
+    std::optional<Image> image = file ? decodeImage(*file) : std::nullopt;
+    if (!image) return nullptr;
+    auto texture = std::make_shared<Texture>(std::move(*image));
+    texture->name = resource;
+    return texture;
+}
+
+/// The description counts rows from the top, and gives borders as left, top, right, bottom.
+Sprites loadSheet(const std::string& sheet) {
+    const auto description = Resources::read(sheet + ".json");
+    const TexturePtr texture = loadTexture(sheet + ".png");
+    if (!description || !texture) return {};
+
+    const nlohmann::json document = nlohmann::json::parse(*description);
+    Sprites sprites;
+    for (const auto& [name, entry] : document.at("sprites").items()) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = name;
+        sprite->texture = texture;
+        sprite->pixelsPerUnit = document.value("scale", 1.0f) * kPixelsPerUnitAtDensityOne;
+        sprite->rect = {entry.at("x"), entry.at("y"), entry.at("w"), entry.at("h")};
+        sprite->rect.y = static_cast<float>(texture->height()) - sprite->rect.top();
+        if (const auto border = entry.find("border"); border != entry.end()) {
+            sprite->border = {border->at(0), border->at(3), border->at(2), border->at(1)};
+        }
+        sprites.emplace(name, std::move(sprite));
+    }
+    return sprites;
+}
+
+/// Whole pictures are large, so they are kept only while something shows them.
+SpritePtr findPicture(const std::string& resource) {
+    static std::map<std::string, std::weak_ptr<Sprite>> inUse;
+    SpritePtr sprite = inUse[resource].lock();
+    if (!sprite) inUse[resource] = sprite = makeSprite(loadTexture(resource));
+    return sprite;
+}
+
+}  // namespace
+
+SpritePtr findSprite(std::string_view name) {
+    return name.find('/') == name.npos ? findSprite(kInterfaceSheet, name) : findPicture(std::string(name));
+}
+
+SpritePtr findSprite(std::string_view sheet, std::string_view name) {
+    static std::map<std::string, Sprites, std::less<>> sheets;
+    auto loaded = sheets.find(sheet);
+    if (loaded == sheets.end()) loaded = sheets.emplace(sheet, loadSheet(std::string(sheet))).first;
+    const auto found = loaded->second.find(name);
+    return found == loaded->second.end() ? nullptr : found->second;
+}
+
+float densityOf(const Sprite& sprite) { return sprite.pixelsPerUnit / kPixelsPerUnitAtDensityOne; }
+
+SpriteRef::SpriteRef(std::string name) : m_name(std::move(name)) {
+    if (m_name.empty()) return;
+    m_sprite = findSprite(m_name);
+    static std::set<std::string> reported;
+    if (!m_sprite && reported.insert(m_name).second) Log::info("no such sprite: {0}", m_name);
+}
+
+SpriteRef::SpriteRef(SpritePtr sprite) : m_name(sprite ? sprite->name : ""), m_sprite(std::move(sprite)) {}
+
+SpriteRef SpriteRef::white() {
+    static const SpritePtr sprite = makeSprite(Texture::white());
+    return sprite;
+}
+
+Vec2 SpriteRef::size() const { return m_sprite ? m_sprite->rect.size() / densityOf(*m_sprite) : Vec2{0}; }
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+// The built-in sprites by name, and the way widgets are told which sprite to show.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/gfx/sprite.h"
+
+namespace engine {
+
+/// A sprite of the sheet "atlas/ui_atlas" ("button"), or, for a name with a slash, a whole built-in picture
+/// ("pictures/menu"). Null when there is none.
+SpritePtr findSprite(std::string_view name);
+
+/// A sprite of a built-in sheet: a picture `<sheet>.png` described by `<sheet>.json`.
+SpritePtr findSprite(std::string_view sheet, std::string_view name);
+
+/// How many of the sprite's pixels make one canvas unit.
+float densityOf(const Sprite& sprite);
+
+/// Made from a name, a sprite, a texture or nothing. A name that finds nothing is logged and shows nothing.
+class SpriteRef {
+public:
+    SpriteRef() = default;
+    SpriteRef(std::nullptr_t) {}
+    SpriteRef(std::string name);
+    SpriteRef(const char* name) : SpriteRef(std::string(name)) {}
+    SpriteRef(SpritePtr sprite);
+    SpriteRef(TexturePtr texture) : SpriteRef(makeSprite(std::move(texture))) {}
+
+    static SpriteRef white();
+
+    const std::string& name() const { return m_name; }
+    const SpritePtr& get() const { return m_sprite; }
+    explicit operator bool() const { return m_sprite != nullptr; }
+
+    /// In canvas units; zero without a sprite.
+    Vec2 size() const;
+    /// Whether it has a border, and so is meant to be stretched.
+    bool isSliced() const { return m_sprite && m_sprite->border != Border{}; }
+
+private:
+    std::string m_name;
+    SpritePtr m_sprite;
+};
+
+}  // namespace engine
