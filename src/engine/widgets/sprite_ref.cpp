@@ -3,8 +3,7 @@
 #include <map>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
+#include "base/json.h"
 #include "base/log.h"
 #include "base/resources.h"
 
@@ -31,17 +30,19 @@ Sprites loadSheet(const std::string& sheet) {
     const TexturePtr texture = loadTexture(sheet + ".png");
     if (!description || !texture) return {};
 
-    const nlohmann::json document = nlohmann::json::parse(*description);
+    const auto number = [](const Json& value) { return static_cast<float>(value.asDouble()); };
+    const Json document = Json::parse(*description);
     Sprites sprites;
-    for (const auto& [name, entry] : document.at("sprites").items()) {
+    for (const auto& [name, entry] : document["sprites"].members()) {
         auto sprite = std::make_shared<Sprite>();
         sprite->name = name;
         sprite->texture = texture;
-        sprite->pixelsPerUnit = document.value("scale", 1.0f) * kPixelsPerUnitAtDensityOne;
-        sprite->rect = {entry.at("x"), entry.at("y"), entry.at("w"), entry.at("h")};
+        sprite->pixelsPerUnit = number(document["scale"]) * kPixelsPerUnitAtDensityOne;
+        sprite->rect = {number(entry["x"]), number(entry["y"]), number(entry["w"]), number(entry["h"])};
         sprite->rect.y = static_cast<float>(texture->height()) - sprite->rect.top();
-        if (const auto border = entry.find("border"); border != entry.end()) {
-            sprite->border = {border->at(0), border->at(3), border->at(2), border->at(1)};
+        if (const Json* border = entry.find("border")) {
+            const Json::Array& sides = border->items();
+            sprite->border = {number(sides.at(0)), number(sides.at(3)), number(sides.at(2)), number(sides.at(1))};
         }
         sprites.emplace(name, std::move(sprite));
     }

@@ -1,0 +1,73 @@
+// All the game's music and sound: one looping music source that fades between pieces, and one for effects.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "base/tasks.h"
+#include "engine/audio/mixer.h"
+#include "services/sound/sound_names.h"
+
+class SoundManager {
+public:
+    /// Gives the clip of a resource name, or null, which plays as silence.
+    using ClipLoader = std::function<engine::AudioClipPtr(const std::string&)>;
+
+    /// The game's own, made on first use. It follows the volume settings, steps itself every frame, and is
+    /// heard whenever there is a window.
+    static SoundManager& instance();
+
+    explicit SoundManager(ClipLoader loader);
+
+    float MaxBGM() const { return m_max_bgm; }
+    void setMaxBGM(float volume);
+    float MaxEFF() const { return m_max_eff; }
+    void setMaxEFF(float volume);
+
+    void PlayEF(EFFECT effect);
+    void PlaySC(STRATEGY_COMMON sc);
+    void PlayBEF(BATTLE_EFFECT be);
+    void PlayPKEF(PK_EFFECT ef);
+    void PlayAudioClip(engine::AudioClipPtr clip);
+    void PlayVoiceRespones(bool male);
+    void PlayVoiceOrder(bool male);
+
+    /// Fades over to the piece, or to `override_clip` if one is given, unless it is playing already.
+    void PlayBG(BGM bgm, engine::AudioClipPtr override_clip = nullptr);
+    void StopBGM();
+    /// Glides the music's volume to `v`, at most MaxBGM. Afterwards it rises to the maximum again.
+    void SetBGMVolume(float v, float duration);
+
+    /// Moves the fades on by one frame.
+    void step(float seconds);
+
+    engine::Mixer& mixer() { return m_mixer; }
+    const engine::AudioSource& music() const { return m_bg; }
+
+private:
+    static constexpr float kInitialVolume = 0.3f;
+
+    struct Glide {
+        float from;
+        float to;
+        float duration;
+        float elapsed = 0;
+    };
+
+    void runForever();
+    const engine::AudioClipPtr& clip(const std::string& name);
+    void playVoice(SoundNames::Voice voice, bool male);
+
+    ClipLoader m_loader;
+    std::map<std::string, engine::AudioClipPtr> m_clips;
+    engine::Mixer m_mixer;
+    engine::AudioSource m_bg{m_mixer};
+    engine::AudioSource m_ef{m_mixer};
+    float m_max_bgm = kInitialVolume;
+    float m_max_eff = kInitialVolume;
+    engine::AudioClipPtr m_next_clip;
+    std::optional<Glide> m_glide;
+    tasks::Task m_stepper;
+};
