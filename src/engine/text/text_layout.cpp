@@ -9,7 +9,8 @@
 namespace engine {
 namespace {
 
-constexpr std::u32string_view kNeverStartsLine = U"，。、；：！？）》」』】〉〕”’…—・ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ％,.;:!?)]%";
+constexpr std::u32string_view kNeverStartsLine =
+    U"，。、；：！？）》」』】〉〕”’…—・ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ％,.;:!?)]%";
 constexpr std::u32string_view kNeverEndsLine = U"（《「『【〈〔“‘([";
 constexpr float kTabWidth = 2;
 
@@ -65,7 +66,8 @@ TextLayout layOutText(const StyledText& text, const TextFormat& format) {
     layout.fontSize = format.fontSize;
     layout.linePitch = format.fontSize * Fonts::kLineHeight * format.lineSpacing;
     layout.cells.reserve(text.characters.size());
-    for (const StyledCharacter& styled : text.characters) layout.cells.push_back({0, advanceOf(styled, format)});
+    for (const StyledCharacter& styled : text.characters)
+        layout.cells.push_back({0, advanceOf(styled, format)});
 
     std::size_t next = 0;
     do {
@@ -82,7 +84,8 @@ TextLayout layOutText(const StyledText& text, const TextFormat& format) {
 TextLayout shrinkTextToFit(const StyledText& text, TextFormat format, float width, float height,
                            float minFontSize) {
     const auto fits = [&](const TextLayout& layout) {
-        return layout.width <= width + kSlack && (layout.lines.size() == 1 || layout.height <= height + kSlack);
+        return layout.width <= width + kSlack &&
+               (layout.lines.size() == 1 || layout.height <= height + kSlack);
     };
     TextLayout best = layOutText(text, format);
     if (fits(best) || format.fontSize <= minFontSize) return best;

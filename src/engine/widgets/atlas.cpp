@@ -11,8 +11,8 @@ constexpr int kLargestSprite = 512;
 
 std::uint64_t pack(const GlyphKey& key) {
     const auto field = [](auto value, int shift) { return static_cast<std::uint64_t>(value) << shift; };
-    return field(key.character, 0) | field(key.pixelSize, 24) | field(key.outline, 40) | field(key.shift, 56) |
-           field(key.bold, 60);
+    return field(key.character, 0) | field(key.pixelSize, 24) | field(key.outline, 40) |
+           field(key.shift, 56) | field(key.bold, 60);
 }
 
 /// The premultiplied mean of a block of pixels.
@@ -68,7 +68,8 @@ std::optional<Rect> Atlas::store(IVec2 size, PixelAt pixelAt) {
     const IVec2 origin = *corner + kRim;
     Image& image = m_texture->editRows(corner->y, size.y + 2 * kRim);
     for (int y = -kRim; y < size.y + kRim; ++y) {
-        for (int x = -kRim; x < size.x + kRim; ++x) image.setPixel(origin.x + x, origin.y + y, pixelAt({x, y}));
+        for (int x = -kRim; x < size.x + kRim; ++x)
+            image.setPixel(origin.x + x, origin.y + y, pixelAt({x, y}));
     }
     const Vec2 side = m_texture->size();
     return Rect::between(Vec2(origin) / side, Vec2(origin + size) / side);

@@ -24,7 +24,8 @@ public:
     /// The youngest canvas, which is the scene's; null when there is none.
     static Canvas* current();
 
-    /// The canvas is scaled until this many units just fit the screen, and is wider or taller by what is over.
+    /// The canvas is scaled until this many units just fit the screen, and is wider or taller by what is
+    /// over.
     void setReference(Vec2 reference);
     Vec2 reference() const { return m_reference; }
     /// Screen pixels to one canvas unit.

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "base/format.h"
-
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
@@ -36,7 +35,9 @@ void scrollIntoView(Widget& widget) {
     }
 }
 
-Vec2 pointOn(const Widget& widget, Vec2 fraction) { return widget.toScreen().apply(widget.size() * fraction); }
+Vec2 pointOn(const Widget& widget, Vec2 fraction) {
+    return widget.toScreen().apply(widget.size() * fraction);
+}
 
 Vec2 reach(Widget& widget, Vec2 fraction = Vec2{0.5f}) {
     if (!widget.isShown()) throw std::runtime_error(widget.path() + " is hidden");
@@ -45,7 +46,8 @@ Vec2 reach(Widget& widget, Vec2 fraction = Vec2{0.5f}) {
     const Vec2 pixel = pointOn(widget, fraction);
     if (isReachableAt(widget, pixel)) return pixel;
     const Widget* cover = widget.canvas()->hitTest(pixel);
-    throw std::runtime_error(widget.path() + (cover ? " is covered by " + cover->path() : " is out of reach"));
+    throw std::runtime_error(widget.path() +
+                             (cover ? " is covered by " + cover->path() : " is out of reach"));
 }
 
 void collectLabels(const Widget& widget, std::vector<Label*>& labels) {
@@ -61,8 +63,8 @@ void dumpInto(std::string& lines, const Widget& widget, std::size_t depth) {
     const Rect box = widget.screenRect();
     const std::string content = widget.describe();
     lines += strFormat("{0}{1}{2}{3}{4} [{5:F0},{6:F0} {7:F0}x{8:F0}]\n", std::string(2 * depth, ' '),
-                         widget.name().empty() ? "-" : widget.name(), content.empty() ? "" : " ", content,
-                         widget.enabled() ? "" : " disabled", box.x, box.y, box.width, box.height);
+                       widget.name().empty() ? "-" : widget.name(), content.empty() ? "" : " ", content,
+                       widget.enabled() ? "" : " disabled", box.x, box.y, box.width, box.height);
     for (const auto& child : widget.children()) dumpInto(lines, *child, depth + 1);
 }
 
@@ -114,7 +116,8 @@ std::string dump(const Widget& root) {
 bool shows(const Widget& root, std::string_view text) {
     std::vector<Label*> labels;
     collectLabels(root, labels);
-    return std::ranges::any_of(labels, [text](const Label* label) { return label->text().find(text) != text.npos; });
+    return std::ranges::any_of(labels,
+                               [text](const Label* label) { return label->text().find(text) != text.npos; });
 }
 
 }  // namespace engine::driver

@@ -93,7 +93,8 @@ void DropDown::open() {
 
     auto& list = popup.add<ScrollView>("list").background(m_active).padding(kListRim);
     list.size(width(), std::min(wanted, below ? roomBelow : roomAbove)).pivot({0, below ? 1 : 0});
-    list.scale(pixelsPerUnit / canvas()->scaleFactor()).moveToScreen({field.x, below ? field.y : field.top()});
+    list.scale(pixelsPerUnit / canvas()->scaleFactor())
+        .moveToScreen({field.x, below ? field.y : field.top()});
     addRows(list.content());
     list.reveal(*list.content().children()[m_value]);
 }

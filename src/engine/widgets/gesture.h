@@ -15,7 +15,7 @@ struct GestureEvent {
     Vec2 position{};  ///< The same point in canvas units.
     Vec2 local{};     ///< The same point from the bottom left of the widget that is told.
     Vec2 delta{};     ///< Drag: the move since the last step, in the widget's units.
-    float wheel = 0;       ///< Wheel: notches, positive away from the player.
+    float wheel = 0;  ///< Wheel: notches, positive away from the player.
 };
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "base/unicode.h"
-
 #include "engine/app/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/painter.h"
@@ -19,7 +18,6 @@ constexpr float kPlaceholderOpacity = 0.45f;
 constexpr float kCaretWidth = 2;
 constexpr float kBlinkPeriod = 1;
 constexpr char32_t kDeleteCharacter = 0x7f;
-
 
 }  // namespace
 
@@ -155,7 +153,8 @@ void InputField::useClipboard(Key key) {
     } else if (key == Key::V) {
         replaceSelection(screen::clipboard());
     } else if ((key == Key::C || key == Key::X) && m_caret != m_anchor) {
-        screen::setClipboard(Unicode::toUtf8(m_characters.substr(selectionStart(), selectionEnd() - selectionStart())));
+        screen::setClipboard(
+            Unicode::toUtf8(m_characters.substr(selectionStart(), selectionEnd() - selectionStart())));
         if (key == Key::X) replaceSelection("");
     }
 }
@@ -217,17 +216,21 @@ void InputField::paint(Painter& painter) const {
     const Rect window = m_window.frame();
     const Rect line = m_label.frame();
     const auto span = [&](std::size_t from, std::size_t to) {
-        return Rect{window.x + line.x + offsetOf(from), window.y + line.y, offsetOf(to) - offsetOf(from), line.height};
+        return Rect{window.x + line.x + offsetOf(from), window.y + line.y, offsetOf(to) - offsetOf(from),
+                    line.height};
     };
     const Color ink = m_label.color().value_or(painter.state.ink);
     painter.fill(span(selectionStart(), selectionEnd()).intersection(window), skin().selection);
 
     const Rect composed = span(m_caret, m_caret + m_composition.size());
     painter.fill(Rect{composed.x, composed.y, composed.width, kCaretWidth}.intersection(window), ink);
-    if (m_blinkSeconds < kBlinkPeriod / 2) painter.fill({composed.right(), composed.y, kCaretWidth, composed.height}, ink);
+    if (m_blinkSeconds < kBlinkPeriod / 2)
+        painter.fill({composed.right(), composed.y, kCaretWidth, composed.height}, ink);
 }
 
-bool InputField::listensFor(Gesture gesture) const { return gesture == Gesture::Down || gesture == Gesture::Drag; }
+bool InputField::listensFor(Gesture gesture) const {
+    return gesture == Gesture::Down || gesture == Gesture::Drag;
+}
 
 void InputField::handle(const GestureEvent& event) {
     if (!m_composition.empty()) return;

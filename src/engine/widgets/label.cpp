@@ -184,7 +184,9 @@ void Label::paint(Painter& painter) const {
 void Label::paintGlyphs(Painter& painter, bool outlines) const {
     const Rect block = textBox();
     const Color plain = m_color.value_or(painter.state.ink);
-    const auto blendAt = [&](float y) { return lerp(m_gradient->bottom, m_gradient->top, (y - block.y) / block.height); };
+    const auto blendAt = [&](float y) {
+        return lerp(m_gradient->bottom, m_gradient->top, (y - block.y) / block.height);
+    };
 
     for (std::size_t line = 0; line < m_layout.lines.size(); ++line) {
         const Rect row = lineBox(block, line);
@@ -194,7 +196,8 @@ void Label::paintGlyphs(Painter& painter, bool outlines) const {
         for (std::size_t i = m_layout.lines[line].begin; i < m_layout.lines[line].end; ++i) {
             const StyledCharacter& styled = m_styled.characters[i];
             if (styled.character <= U' ') continue;
-            const Color flat = outlines ? m_outlineColor.withAlpha(m_outlineColor.a * plain.a) : colorOf(styled, plain);
+            const Color flat =
+                outlines ? m_outlineColor.withAlpha(m_outlineColor.a * plain.a) : colorOf(styled, plain);
             const bool blended = m_gradient && !outlines;
             painter.drawGlyph(run, styled.character, styled.bold || m_format.bold, {m_layout.cells[i].x, 0},
                               blended ? blendAt(row.y) : flat, blended ? blendAt(row.top()) : flat);

@@ -10,11 +10,17 @@ float limited(float length, float least, float most) {
     return std::max(most < 0 ? length : std::min(length, most), least);
 }
 
-float gapsBetween(std::size_t count, float gap) { return count > 1 ? static_cast<float>(count - 1) * gap : 0; }
+float gapsBetween(std::size_t count, float gap) {
+    return count > 1 ? static_cast<float>(count - 1) * gap : 0;
+}
 
-float sumOf(const std::vector<float>& lengths) { return std::accumulate(lengths.begin(), lengths.end(), 0.0f); }
+float sumOf(const std::vector<float>& lengths) {
+    return std::accumulate(lengths.begin(), lengths.end(), 0.0f);
+}
 
-float cellWidthOf(float width, int columns, float gap) { return (width - gapsBetween(columns, gap)) / columns; }
+float cellWidthOf(float width, int columns, float gap) {
+    return (width - gapsBetween(columns, gap)) / columns;
+}
 
 }  // namespace
 
@@ -77,7 +83,8 @@ std::vector<float> Layout::rowWidths(const Widget& parent, Items items, float wi
     std::vector<Claim> claims;
     for (const Widget* item : items) {
         const float own = item->m_grow > 0 ? std::max(item->m_size.x, 0.0f) : ownWidth(*item);
-        claims.push_back({own + item->m_margin.horizontal(), item->m_grow, item->m_size.x < 0 && !item->m_hugs});
+        claims.push_back(
+            {own + item->m_margin.horizontal(), item->m_grow, item->m_size.x < 0 && !item->m_hugs});
     }
     return share(claims, width - gapsBetween(items.size(), parent.m_gap));
 }
@@ -158,7 +165,8 @@ void Layout::placeChildren(const Widget& parent) {
         const Rect room = inset({0, 0, size.x, size.y}, child->m_margin);
         const bool fitted = child->m_mostFitScale > 0 && slot.width > 0 && slot.height > 0;
         child->m_solved.fitScale =
-            fitted ? std::min({child->m_mostFitScale, room.width / slot.width, room.height / slot.height}) : 1;
+            fitted ? std::min({child->m_mostFitScale, room.width / slot.width, room.height / slot.height})
+                   : 1;
     }
 }
 
@@ -170,7 +178,8 @@ void Layout::placeRow(const Widget& parent, Items items, const Rect& box) {
         const Widget& item = *items[i];
         const Rect cell = inset({x, box.y, widths[i], box.height}, item.m_margin);
         const bool stretches = item.m_size.y < 0 && !item.m_hugs;
-        const float height = stretches ? limited(cell.height, 0, item.m_maxSize.y) : ownHeight(item, cell.width);
+        const float height =
+            stretches ? limited(cell.height, 0, item.m_maxSize.y) : ownHeight(item, cell.width);
         assign(item, {cell.x, cell.y + (cell.height - height) * anchor.y, cell.width, height});
         x += widths[i] + parent.m_gap;
     }
@@ -180,7 +189,7 @@ void Layout::placeColumn(const Widget& parent, Items items, const Rect& box) {
     std::vector<Claim> claims;
     for (const Widget* item : items) {
         const float length = item->m_grow > 0 ? std::max(item->m_size.y, 0.0f) + item->m_margin.vertical()
-                                             : heightNeeded(*item, box.width, /*stretch=*/true);
+                                              : heightNeeded(*item, box.width, /*stretch=*/true);
         claims.push_back({length, item->m_grow, /*yields=*/false});
     }
     const float gaps = gapsBetween(items.size(), parent.m_gap);
@@ -216,10 +225,11 @@ void Layout::placeGrid(const Widget& parent, Items items, const Rect& box) {
 void Layout::placeInCell(const Widget& widget, const Rect& cell, Align align, bool stretch) {
     const Rect room = inset(cell, widget.m_margin);
     const float width = widthInCell(widget, cell.width, stretch);
-    const float height = stretch && widget.m_size.y < 0 && !widget.m_hugs ? room.height : ownHeight(widget, width);
+    const float height =
+        stretch && widget.m_size.y < 0 && !widget.m_hugs ? room.height : ownHeight(widget, width);
     const Vec2 anchor = anchorOf(align);
-    assign(widget, {room.x + (room.width - width) * anchor.x, room.y + (room.height - height) * anchor.y, width,
-                    height});
+    assign(widget, {room.x + (room.width - width) * anchor.x, room.y + (room.height - height) * anchor.y,
+                    width, height});
 }
 
 void Layout::placeAnchored(const Widget& widget, Vec2 parentSize) {
@@ -229,7 +239,8 @@ void Layout::placeAnchored(const Widget& widget, Vec2 parentSize) {
 
     Vec2 size;
     size.x = widget.m_anchorMin.x != widget.m_anchorMax.x ? std::max(span.x, 0.0f) : ownWidth(widget);
-    size.y = widget.m_anchorMin.y != widget.m_anchorMax.y ? std::max(span.y, 0.0f) : ownHeight(widget, size.x);
+    size.y =
+        widget.m_anchorMin.y != widget.m_anchorMax.y ? std::max(span.y, 0.0f) : ownHeight(widget, size.x);
     const Vec2 corner = low + (span - size) * widget.m_pivot;
     assign(widget, {corner.x, corner.y, size.x, size.y});
 }

@@ -74,7 +74,8 @@ Painter::Source Painter::sourceOf(const Sprite& sprite, float shownPerSourcePixe
 
     Texture& texture = *sprite.texture;
     const bool reducible = !texture.image().empty() && !isCompressed(texture.image().format());
-    if (TextureOptions options = texture.options(); halvings > 0 && reducible && options.filter == Filter::Linear) {
+    if (TextureOptions options = texture.options();
+        halvings > 0 && reducible && options.filter == Filter::Linear) {
         options.filter = Filter::Mipmapped;
         texture.setOptions(options);
     }
@@ -120,19 +121,21 @@ void Painter::drawSprite(const SpriteRef& shown, const Rect& box, Color tint, bo
 
 void Painter::drawMesh(const SpriteRef& shown, const FlatMesh& mesh, Vec2 origin, Color tint) {
     const auto dangles = [&](std::uint32_t index) { return index >= mesh.vertices.size(); };
-    if (mesh.indices.empty() || mesh.indices.size() % 3 != 0 || std::ranges::any_of(mesh.indices, dangles)) return;
+    if (mesh.indices.empty() || mesh.indices.size() % 3 != 0 || std::ranges::any_of(mesh.indices, dangles))
+        return;
 
     const Source source = sourceOf(*(shown ? shown : SpriteRef::white()).get(), 1);
     const auto first = static_cast<std::uint32_t>(m_list.vertices.size());
     extendBatch(source.texture, /*scissored=*/true, mesh.indices.size());
     for (const std::uint32_t index : mesh.indices) m_list.indices.push_back(first + index);
     for (const FlatMesh::Vertex& vertex : mesh.vertices) {
-        addVertex(state.toScreen.apply(origin + vertex.position), source.uv.min() + vertex.uv * source.uv.size(),
-                  vertex.color * tint);
+        addVertex(state.toScreen.apply(origin + vertex.position),
+                  source.uv.min() + vertex.uv * source.uv.size(), vertex.color * tint);
     }
 }
 
-void Painter::drawGlyph(const GlyphRun& run, char32_t character, bool bold, Vec2 pen, Color bottom, Color top) {
+void Painter::drawGlyph(const GlyphRun& run, char32_t character, bool bold, Vec2 pen, Color bottom,
+                        Color top) {
     const float scale = pixelScale();
     const float wanted = run.fontSize * scale;
     const float raster = rasterSizeFor(wanted);
@@ -158,8 +161,8 @@ void Painter::drawGlyph(const GlyphRun& run, char32_t character, bool bold, Vec2
         key.shift = std::min(static_cast<int>((exact.x - at.x) * kQuarters), kQuarters - 1);
     }
     const Atlas::Glyph glyph = m_atlas.glyph(key);
-    addPixelQuad(m_atlas.texture(), Rect::between(at + glyph.box.min(), at + glyph.box.max()), glyph.uv, bottom,
-                 top);
+    addPixelQuad(m_atlas.texture(), Rect::between(at + glyph.box.min(), at + glyph.box.max()), glyph.uv,
+                 bottom, top);
 }
 
 void Painter::addQuad(const TexturePtr& texture, const Rect& box, const Rect& uv, Color bottom, Color top) {
@@ -181,8 +184,8 @@ void Painter::addPixelQuad(const TexturePtr& texture, const Rect& pixels, const 
     const Vec2 high = (kept.max() - pixels.min()) / pixels.size();
     extendBatch(texture, /*scissored=*/false, kQuadIndices.size());
     addCorners({kept.min(), {kept.right(), kept.y}, {kept.x, kept.top()}, kept.max()},
-               Rect::between(uv.min() + low * uv.size(), uv.min() + high * uv.size()), lerp(bottom, top, low.y),
-               lerp(bottom, top, high.y));
+               Rect::between(uv.min() + low * uv.size(), uv.min() + high * uv.size()),
+               lerp(bottom, top, low.y), lerp(bottom, top, high.y));
 }
 
 void Painter::addCorners(const std::array<Vec2, 4>& corners, const Rect& uv, Color bottom, Color top) {
@@ -195,7 +198,8 @@ void Painter::addCorners(const std::array<Vec2, 4>& corners, const Rect& uv, Col
 }
 
 void Painter::addVertex(Vec2 pixel, Vec2 uv, Color color) {
-    m_list.vertices.push_back({pixel, uv, color.withAlpha(1) * (color.a * state.opacity), state.grey ? 1.0f : 0.0f});
+    m_list.vertices.push_back(
+        {pixel, uv, color.withAlpha(1) * (color.a * state.opacity), state.grey ? 1.0f : 0.0f});
 }
 
 void Painter::extendBatch(const TexturePtr& texture, bool scissored, std::size_t indexCount) {

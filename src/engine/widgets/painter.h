@@ -54,8 +54,8 @@ public:
     /// Without a sprite the mesh shows its plain colours.
     void drawMesh(const SpriteRef& sprite, const FlatMesh& mesh, Vec2 origin, Color tint = kWhite);
 
-    /// One character, rendered for the screen's own pixels. `pen` is measured from `origin`, which is put on a
-    /// whole pixel, so that a moving text does not shimmer.
+    /// One character, rendered for the screen's own pixels. `pen` is measured from `origin`, which is put on
+    /// a whole pixel, so that a moving text does not shimmer.
     struct GlyphRun {
         Vec2 origin;
         float fontSize;

@@ -71,8 +71,9 @@ Rect Picture::spriteBox() const {
 
 Rect Picture::filledBox() const {
     const Vec2 empty = size() * (1 - m_fillAmount);
-    return inset(bounds(), {m_fillFrom == FillFrom::Right ? empty.x : 0, m_fillFrom == FillFrom::Bottom ? empty.y : 0,
-                            m_fillFrom == FillFrom::Left ? empty.x : 0, m_fillFrom == FillFrom::Top ? empty.y : 0});
+    return inset(bounds(),
+                 {m_fillFrom == FillFrom::Right ? empty.x : 0, m_fillFrom == FillFrom::Bottom ? empty.y : 0,
+                  m_fillFrom == FillFrom::Left ? empty.x : 0, m_fillFrom == FillFrom::Top ? empty.y : 0});
 }
 
 void Picture::paint(Painter& painter) const {

@@ -65,7 +65,8 @@ struct Affine {
 /// The upright rectangle around `rect` once it is placed.
 inline Rect boundsOf(const Affine& placement, const Rect& rect) {
     const Vec2 middle = placement.apply(rect.center());
-    const Vec2 reach = (glm::abs(placement.xAxis) * rect.width + glm::abs(placement.yAxis) * rect.height) / 2.0f;
+    const Vec2 reach =
+        (glm::abs(placement.xAxis) * rect.width + glm::abs(placement.yAxis) * rect.height) / 2.0f;
     return Rect::between(middle - reach, middle + reach);
 }
 

@@ -20,7 +20,8 @@ bool holds(const std::vector<Handle<Widget>>& handles, const Widget* widget) {
 
 Handle<Widget> PointerRouter::listenerFor(Widget* hit, std::initializer_list<Gesture> gestures) {
     for (Widget* widget = hit; widget; widget = widget->parent()) {
-        if (std::ranges::any_of(gestures, [widget](Gesture kind) { return widget->accepts(kind); })) return *widget;
+        if (std::ranges::any_of(gestures, [widget](Gesture kind) { return widget->accepts(kind); }))
+            return *widget;
     }
     return {};
 }
@@ -50,14 +51,17 @@ bool PointerRouter::route(const WheelEvent& event) {
 }
 
 void PointerRouter::press(const PointerEvent& event, Widget* hit) {
-    if (m_press) release(m_press->last, nullptr);  // its release was lost, as when input is blocked for a while
+    if (m_press)
+        release(m_press->last, nullptr);  // its release was lost, as when input is blocked for a while
     if (hit != m_canvas.focus()) m_canvas.setFocus(nullptr);
     if (!hit || !hit->isShown()) return;
 
-    m_press = Press{event.finger, event.position, event.position,
-                   listenerFor(hit, {Gesture::Down, Gesture::Up, Gesture::Click}),
-                   listenerFor(hit, {Gesture::Click}),
-                   listenerFor(hit, {Gesture::BeginDrag, Gesture::Drag, Gesture::EndDrag})};
+    m_press = Press{event.finger,
+                    event.position,
+                    event.position,
+                    listenerFor(hit, {Gesture::Down, Gesture::Up, Gesture::Click}),
+                    listenerFor(hit, {Gesture::Click}),
+                    listenerFor(hit, {Gesture::BeginDrag, Gesture::Drag, Gesture::EndDrag})};
     if (m_press->pressed) m_press->pressed->m_pressed = m_press->pressed->enabled();
     send(m_press->pressed, Gesture::Down, event.position);
 }
@@ -70,7 +74,8 @@ void PointerRouter::move(Vec2 pixel) {
         const float threshold = eager ? 0 : kDragThreshold * m_canvas.scaleFactor();
         if (glm::distance(pixel, m_press->start) <= threshold) return;
         m_press->dragging = true;
-        if (m_press->pressed && m_press->pressed.get() != m_press->draggable.get()) m_press->pressed->m_pressed = false;
+        if (m_press->pressed && m_press->pressed.get() != m_press->draggable.get())
+            m_press->pressed->m_pressed = false;
         send(m_press->draggable, Gesture::BeginDrag, m_press->start);
     }
     send(m_press->draggable, Gesture::Drag, pixel, pixel - std::exchange(m_press->last, pixel));

@@ -69,7 +69,8 @@ ScrollView& ScrollView::scrollTo(float offset) {
 ScrollView& ScrollView::reveal(const Widget& widget) {
     refreshBar();
     const Affine space = m_content.toScreen();
-    const Rect box = Rect::between(space.unapply(widget.screenRect().min()), space.unapply(widget.screenRect().max()));
+    const Rect box =
+        Rect::between(space.unapply(widget.screenRect().min()), space.unapply(widget.screenRect().max()));
     const float start = m_axis == Axis::Vertical ? m_content.height() - box.top() : box.x;
     const float end = start + std::abs(along(box.size()));
     return scrollTo(std::min(std::max(offset(), end - lengthOf(m_viewport)), start));
@@ -77,7 +78,8 @@ ScrollView& ScrollView::reveal(const Widget& widget) {
 
 void ScrollView::refreshBar() {
     m_bar.visible(maxOffset() > 0.5f);
-    if (m_bar.visible()) m_bar.handleSize(lengthOf(m_viewport) / lengthOf(m_content)).setValueSilently(offset() / maxOffset());
+    if (m_bar.visible())
+        m_bar.handleSize(lengthOf(m_viewport) / lengthOf(m_content)).setValueSilently(offset() / maxOffset());
 }
 
 void ScrollView::update(float seconds) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/format.h"
-
 #include "engine/widgets/painter.h"
 #include "engine/widgets/skin.h"
 
@@ -52,12 +51,15 @@ float Scrollbar::thumbLength() const {
 void Scrollbar::paint(Painter& painter) const {
     const float before = (trackLength() - thumbLength()) * m_value;
     const float after = trackLength() - thumbLength() - before;
-    const Insets around = m_axis == Axis::Vertical ? Insets{0, before, 0, after} : Insets{before, 0, after, 0};
+    const Insets around =
+        m_axis == Axis::Vertical ? Insets{0, before, 0, after} : Insets{before, 0, after, 0};
     painter.drawSprite(m_track, bounds());
     painter.drawSprite(m_thumb, inset(bounds(), around), responseTint(isHovered() && enabled(), isPressed()));
 }
 
-bool Scrollbar::listensFor(Gesture gesture) const { return gesture == Gesture::Down || gesture == Gesture::Drag; }
+bool Scrollbar::listensFor(Gesture gesture) const {
+    return gesture == Gesture::Down || gesture == Gesture::Drag;
+}
 
 void Scrollbar::handle(const GestureEvent& event) {
     const float travel = trackLength() - thumbLength();

@@ -45,9 +45,10 @@ struct Skin {
     std::string listRowSelected = "row_selected";
 
     /// The sprites on which dark, and light, text is read. A trailing '*' stands for any ending.
-    std::vector<std::string> lightGrounds = {"board",  "board_inset", "row*",          "field*",        "tab_on",
-                                             "card",   "bubble",      "button_paper*", "pictures/paper"};
-    std::vector<std::string> darkGrounds = {"board_dark",  "hud_*",  "button*", "tab",
+    std::vector<std::string> lightGrounds = {"board",  "board_inset",   "row*",
+                                             "field*", "tab_on",        "card",
+                                             "bubble", "button_paper*", "pictures/paper"};
+    std::vector<std::string> darkGrounds = {"board_dark",   "hud_*",       "button*", "tab",
                                             "title_plaque", "list_header", "banner",  "tooltip"};
 
     /// The readable text colour on this sprite, if it is known.

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/format.h"
-
 #include "engine/widgets/painter.h"
 #include "engine/widgets/skin.h"
 
@@ -67,7 +66,9 @@ void Slider::paint(Painter& painter) const {
                        responseTint(isHovered() && enabled(), isPressed()));
 }
 
-bool Slider::listensFor(Gesture gesture) const { return gesture == Gesture::Down || gesture == Gesture::Drag; }
+bool Slider::listensFor(Gesture gesture) const {
+    return gesture == Gesture::Down || gesture == Gesture::Drag;
+}
 
 void Slider::handle(const GestureEvent& event) {
     setValue(std::lerp(m_min, m_max, clamp01((event.local.x - travel().x) / travel().width)));

@@ -42,7 +42,8 @@ Sprites loadSheet(const std::string& sheet) {
         sprite->rect.y = static_cast<float>(texture->height()) - sprite->rect.top();
         if (const Json* border = entry.find("border")) {
             const Json::Array& sides = border->items();
-            sprite->border = {number(sides.at(0)), number(sides.at(3)), number(sides.at(2)), number(sides.at(1))};
+            sprite->border = {number(sides.at(0)), number(sides.at(3)), number(sides.at(2)),
+                              number(sides.at(1))};
         }
         sprites.emplace(name, std::move(sprite));
     }

@@ -5,7 +5,10 @@
 namespace engine {
 
 Toggle::Toggle(std::string name, std::string text, bool on)
-    : Chained(std::move(name)), m_box(add<Picture>("box")), m_label(add<Label>("label", std::move(text))), m_on(on) {
+    : Chained(std::move(name)),
+      m_box(add<Picture>("box")),
+      m_label(add<Label>("label", std::move(text))),
+      m_on(on) {
     row(skin().gap).minSize(0, skin().listRowHeight).touchable();
     m_box.size(skin().toggleSize, skin().toggleSize).touchable(false);
     look(skin().toggleOff, skin().toggleOn);

@@ -240,7 +240,8 @@ bool Widget::accepts(Gesture gesture) const {
 
 void Widget::deliver(GestureEvent event) {
     // Whatever was begun is ended, even on a widget that has been disabled or hidden since.
-    const bool ends = event.kind == Gesture::Up || event.kind == Gesture::EndDrag || event.kind == Gesture::Exit;
+    const bool ends =
+        event.kind == Gesture::Up || event.kind == Gesture::EndDrag || event.kind == Gesture::Exit;
     if (!ends && !(m_shown && enabled())) return;
 
     const Affine placement = toScreen();

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 #include "engine/widgets/layout.h"
 #include "engine/widgets/widget.h"
 
@@ -16,7 +15,8 @@ Widget& Widget::at(Align align, float x, float y) {
 Widget& Widget::dock(Align edge, float thickness) {
     const Vec2 anchor = anchorOf(edge);
     pivot(anchor);
-    if (edge == Align::Left || edge == Align::Right) return anchors({anchor.x, 0}, {anchor.x, 1}).width(thickness);
+    if (edge == Align::Left || edge == Align::Right)
+        return anchors({anchor.x, 0}, {anchor.x, 1}).width(thickness);
     return anchors({0, anchor.y}, {1, anchor.y}).height(thickness);
 }
 

@@ -74,5 +74,6 @@ WAV::WAV(std::string_view wav, int Channel, int freq) : ChannelCount(Channel), F
 
 engine::AudioClipPtr Mp3ClipLoader::FromMp3Data(std::string_view data) {
     WAV wav = decode(data);
-    return std::make_shared<engine::AudioClip>(engine::AudioClip{"mp3", wav.Frequency, std::move(wav.LeftChannel)});
+    return std::make_shared<engine::AudioClip>(
+        engine::AudioClip{"mp3", wav.Frequency, std::move(wav.LeftChannel)});
 }

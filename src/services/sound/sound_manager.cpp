@@ -118,6 +118,7 @@ void SoundManager::step(float seconds) {
     if (!m_glide) return;
     m_glide->elapsed += seconds;
     const bool arrived = m_glide->elapsed >= m_glide->duration;
-    m_bg.setVolume(arrived ? m_glide->to : std::lerp(m_glide->from, m_glide->to, m_glide->elapsed / m_glide->duration));
+    m_bg.setVolume(arrived ? m_glide->to
+                           : std::lerp(m_glide->from, m_glide->to, m_glide->elapsed / m_glide->duration));
     if (arrived) m_glide.reset();
 }

@@ -26,7 +26,8 @@ std::vector<std::string> wrapped(std::string_view markup, float width) {
 }
 
 TEST(RichText, NestsStylesAndRestoresTheOuterOne) {
-    const StyledText text = parseRichText("a<color=#ff0000>b<color=#00ff0080><b>c</b></color>d</color><a href=x>e</a>");
+    const StyledText text =
+        parseRichText("a<color=#ff0000>b<color=#00ff0080><b>c</b></color>d</color><a href=x>e</a>");
     ASSERT_EQ(lettersOf(text, 0, text.characters.size()), "abcde");
     EXPECT_FALSE(text.characters[0].color);
     EXPECT_EQ(toColor32(*text.characters[2].color), (Color32{0, 255, 0, 128}));
@@ -37,9 +38,11 @@ TEST(RichText, NestsStylesAndRestoresTheOuterOne) {
 }
 
 TEST(RichText, ShowsWhatIsNoTagAndSurvivesDamage) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"1<2 and 3>2", "1<2 and 3>2"}, {"<<b>x", "<x"}, {"</color></b>x", "x"},
-        {"<color=#12", "<color=#12"},   {"a\xff", "a\uFFFD"}};
+    const std::pair<const char*, const char*> cases[] = {{"1<2 and 3>2", "1<2 and 3>2"},
+                                                         {"<<b>x", "<x"},
+                                                         {"</color></b>x", "x"},
+                                                         {"<color=#12", "<color=#12"},
+                                                         {"a\xff", "a\uFFFD"}};
     for (const auto& [markup, shown] : cases) {
         const StyledText text = parseRichText(markup);
         EXPECT_EQ(lettersOf(text, 0, text.characters.size()), shown);
@@ -68,7 +71,8 @@ TEST(TextLayout, ShrinksUntilTheTextFitsButNotBelowTheLimit) {
     const StyledText text = plainText("天下大势");
     const TextFormat format{.fontSize = 20};
     EXPECT_EQ(shrinkTextToFit(text, format, 80, 25, 10).fontSize, 20);
-    EXPECT_THAT(shrinkTextToFit(text, format, 52, 25, 10).fontSize, testing::AllOf(testing::Ge(12.5), testing::Le(13)));
+    EXPECT_THAT(shrinkTextToFit(text, format, 52, 25, 10).fontSize,
+                testing::AllOf(testing::Ge(12.5), testing::Le(13)));
     EXPECT_EQ(shrinkTextToFit(text, format, 8, 25, 10).fontSize, 10);
 }
 

@@ -83,7 +83,10 @@ TEST_F(Controls, ADropDownOpensOnTheScreenAndClosesInEveryWay) {
 
 TEST_F(Controls, AFieldEditsWholeCharacters) {
     std::vector<std::string> changes, submits;
-    auto& field = canvas.add<InputField>("name").maxLength(4).onChange(recordInto(changes)).onSubmit(recordInto(submits));
+    auto& field = canvas.add<InputField>("name")
+                      .maxLength(4)
+                      .onChange(recordInto(changes))
+                      .onSubmit(recordInto(submits));
     driver::type("unheard");
     driver::click(field);
     canvas.dispatch(CompositionEvent{"zhu"});
@@ -117,7 +120,8 @@ TEST_F(Controls, AFieldFiltersTextAndGivesUpTheFocus) {
 
 TEST_F(Controls, ALinkHasABoxOnEachOfItsLines) {
     std::vector<std::string> opened;
-    Label& label = canvas.add<Label>("terms", "请阅读<a href=https://example.org>协议</a>后").fontSize(20).wrap();
+    Label& label =
+        canvas.add<Label>("terms", "请阅读<a href=https://example.org>协议</a>后").fontSize(20).wrap();
     label.at(Align::BottomLeft).width(80).onLink(recordInto(opened));
     EXPECT_THAT(label.links().at(0).boxes, ElementsAre(IsRect(60, 25, 20, 25), IsRect(0, 0, 20, 25)));
     clickAt({30, 10});

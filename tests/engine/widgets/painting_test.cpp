@@ -8,7 +8,8 @@ class Painting : public CanvasTest {
 protected:
     void paint() { canvas.paintInto(frame, atlas); }
     Rect quad(std::size_t index) const {
-        return Rect::between(frame.vertices.at(4 * index).position, frame.vertices.at(4 * index + 3).position);
+        return Rect::between(frame.vertices.at(4 * index).position,
+                             frame.vertices.at(4 * index + 3).position);
     }
 
     /// 20 x 20 pixels of a larger sheet, at two pixels to the unit.
@@ -42,7 +43,8 @@ TEST_F(Painting, AGaugeIsCutAndNotSqueezed) {
 TEST_F(Painting, SpritesTextAndClipsMakeOneBatch) {
     const SpritePtr sprite = frameSprite();
     Widget& list = canvas.addColumn("list").background(kBlack);
-    for (int i = 0; i < 10; ++i) list.addRow("row").background(sprite).clip().add<Label>("cell", "洛阳").outline();
+    for (int i = 0; i < 10; ++i)
+        list.addRow("row").background(sprite).clip().add<Label>("cell", "洛阳").outline();
     paint();
     EXPECT_EQ(frame.batches.size(), 1u);
     EXPECT_EQ(frame.vertices.size(), 4u * (1 + 10 * (9 + 4)));
@@ -53,7 +55,8 @@ TEST_F(Painting, GlyphsAreRenderedForTheScreensPixelsAndAFullAtlasStartsOver) {
     paint();
     const float small = quad(0).width;
     screen::resize({2560, 1440});
-    for (const char* text : {"天下大势", "分久必合", "周末七国", "并入于秦", "及灭之后", "楚汉又争", "漢高祖起"}) {
+    for (const char* text :
+         {"天下大势", "分久必合", "周末七国", "并入于秦", "及灭之后", "楚汉又争", "漢高祖起"}) {
         label.text(text);
         paint();
         ASSERT_EQ(frame.vertices.size(), 16u) << text;

@@ -46,7 +46,8 @@ TEST_F(Pointer, APressThatLeavesOrDragsIsNoClick) {
     EXPECT_TRUE(pointer(PointerPhase::Up, {5, 5}));
     EXPECT_FALSE(button.isPressed() || button.isHovered());
 
-    button.on(Gesture::Drag, [&](const GestureEvent& event) { seen += std::to_string(int(event.delta.x)) + ' '; });
+    button.on(Gesture::Drag,
+              [&](const GestureEvent& event) { seen += std::to_string(int(event.delta.x)) + ' '; });
     button.on(Gesture::EndDrag, [&](const GestureEvent&) { seen += "end "; });
     for (const float distance : {3.0f, 30.0f}) {
         pointer(PointerPhase::Down, kMiddle);
