@@ -1,0 +1,28 @@
+#include "pack/scenarios/chronicle.h"
+
+namespace pack {
+
+Table<int, ItemInfo> Chronicle::itemRules() const {
+    Table<int, ItemInfo> rules;
+    for (const Treasure& treasure : treasures) rules.set(treasure.rule.id, treasure.rule);
+    return rules;
+}
+
+FixLegends Chronicle::legends() const {
+    FixLegends book;
+    for (const Officer& officer : roster)
+        if (!officer.biography.zh.empty()) book.legends[officer.id()].zh = officer.biography.zh;
+    return book;
+}
+
+Chronicle readChronicle(const std::filesystem::path& content, Places places) {
+    Chronicle chronicle;
+    chronicle.places = std::move(places);
+    chronicle.houses = readHouses(readCsv(content / "scenarios/houses.csv"));
+    chronicle.roster = Roster::read(readCsv(content / "officers/officers.csv"), chronicle.places, chronicle.houses);
+    chronicle.roster.readBiographies(readCsv(content / "officers/biographies.csv"));
+    chronicle.treasures = readTreasures(readCsv(content / "officers/items.csv"), chronicle.places, chronicle.roster);
+    return chronicle;
+}
+
+}  // namespace pack

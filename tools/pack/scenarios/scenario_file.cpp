@@ -1,0 +1,76 @@
+#include "pack/scenarios/scenario_file.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace pack {
+
+ScenarioFile::ScenarioFile(std::string name, std::string text, const Chronicle& chronicle)
+    : name_(std::move(name)), text_(std::move(text)), chronicle_(chronicle) {
+    try {
+        root_ = Json::parse(text_);
+    } catch (const JsonError& error) {
+        fail({}, error.what());
+    }
+}
+
+void ScenarioFile::fail(std::string_view word, const std::string& reason) const {
+    const std::size_t position = word.empty() ? std::string::npos : text_.find(word);
+    int line = 0;
+    if (position != std::string::npos) line = 1 + static_cast<int>(std::ranges::count(text_.substr(0, position), '\n'));
+    SourceLine{name_, line}.fail(reason);
+}
+
+const Officer& ScenarioFile::officer(const Json& name) const {
+    const Officer* found = chronicle_.roster.find(name.asString());
+    if (!found) fail(name.asString(), "unknown officer " + name.dump());
+    return *found;
+}
+
+int ScenarioFile::house(const Json& key) const {
+    const House* found = chronicle_.houses.find(key.asString());
+    if (!found) fail(key.dump(), "unknown house " + key.dump());
+    return found->id;
+}
+
+int ScenarioFile::place(const Json& key) const {
+    const Place* found = chronicle_.places.find(key.asString());
+    if (!found) fail(key.dump(), "unknown place " + key.dump());
+    return found->id;
+}
+
+int ScenarioFile::anyId(const std::string& name) const {
+    if (const Officer* officer = chronicle_.roster.find(name)) return officer->id();
+    if (const House* house = chronicle_.houses.find(name)) return house->id;
+    if (const Place* place = chronicle_.places.find(name)) return place->id;
+    for (const Treasure& treasure : chronicle_.treasures)
+        if (treasure.key == name) return treasure.rule.id;
+    fail(name, fmt::format("no officer, house, place or item is called \"{}\"", name));
+}
+
+int ScenarioFile::integer(const Json& object, std::string_view key, int lowest, int highest) const {
+    const Json& value = object[key];
+    if (!value.isInteger() || value.asInt64() < lowest || value.asInt64() > highest)
+        fail(fmt::format("\"{}\": {}", key, value.dump()), fmt::format("\"{}\" must be a number from {} to {}", key, lowest, highest));
+    return value.asInt();
+}
+
+Wording ScenarioFile::wording(const Json& list, std::size_t first) const {
+    const Json::Array& items = itemsOf(list);
+    if (items.size() < first + 2 || !items[first].isString() || !items[first + 1].isString())
+        fail(items.empty() ? "" : items.back().dump(), "a text is needed in Chinese and in English");
+    return {items[first].asString(), items[first + 1].asString()};
+}
+
+void ScenarioFile::allowOnly(const Json& object, std::initializer_list<std::string_view> known) const {
+    for (const auto& [key, value] : object.members())
+        if (std::ranges::find(known, key) == known.end()) fail(Json(key).dump(), "unknown member " + Json(key).dump());
+}
+
+const Json::Array& itemsOf(const Json& list) {
+    static const Json::Array kNone;
+    return list.isNull() ? kNone : list.items();
+}
+
+}  // namespace pack
