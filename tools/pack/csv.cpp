@@ -86,6 +86,15 @@ void CsvRow::failUnknown(std::string_view column, std::string_view word) const {
     fail(fmt::format("{}: '{}' is not known", column, word));
 }
 
+std::uint32_t colorOf(const CsvRow& row) {
+    const std::string& digits = row.cell("colour");
+    std::uint32_t rgb = 0;
+    const char* end = digits.data() + digits.size();
+    if (digits.size() != 6 || std::from_chars(digits.data(), end, rgb, 16).ptr != end)
+        row.fail("colour must be six hexadecimal digits");
+    return rgb << 8 | 0xFF;
+}
+
 std::vector<CsvRow> readCsv(const std::filesystem::path& file) {
     return parseCsv(file.string(), readSource(file));
 }

@@ -3,6 +3,7 @@
 // bad cell with its file, line and column.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -60,6 +61,9 @@ private:
     std::shared_ptr<const std::vector<std::string>> columns_;
     std::vector<std::string> cells_;
 };
+
+// The column "colour", six hexadecimal digits, as 0xRRGGBBAA.
+std::uint32_t colorOf(const CsvRow& row);
 
 std::vector<CsvRow> readCsv(const std::filesystem::path& file);
 // `file` is only the name that errors give.

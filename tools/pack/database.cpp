@@ -7,6 +7,7 @@
 #include "pack/map/map_records.h"
 #include "pack/phrasebook.h"
 #include "pack/rules/rule_tables.h"
+#include "pack/scenarios/scenario.h"
 
 namespace pack {
 namespace {
@@ -37,8 +38,17 @@ PackedFiles packDatabase(const std::filesystem::path& content) {
     addTerritories(fix, map, phrases);
     for (const Place* place : map.places.all()) phrases.add(place->names);
 
+    const Chronicle chronicle = readChronicle(content, map.places, phrases);
+    fix.items = chronicle.itemRules();
+    const MapInfo mapInfo = mapRecord(map);
+
     PackedFiles files;
-    files.set("map0.json", toJsonText(mapRecord(map)));
+    for (int id = 1; id <= kScenarioCount; ++id) {
+        const ScenarioFile source = openScenario(id, content, chronicle, phrases);
+        files.set("story_" + std::to_string(id) + ".txt", stored(buildScenario(id, source, fix, mapInfo)));
+    }
+    files.set("personal.txt", stored(chronicle.legends()));
+    files.set("map0.json", toJsonText(mapInfo));
     files.set("fix.txt", stored(fix));
     files.set("invalidword.json", packInvalidWords(content / "rules" / "invalid_words.txt"));
     files.set("phrases.json", phrases.toJson());

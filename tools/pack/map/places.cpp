@@ -1,7 +1,6 @@
 #include "pack/map/places.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "base/lists.h"
 #include "pack/phrasebook.h"
@@ -27,17 +26,8 @@ int idOf(const CsvRow& row, std::string_view column, std::string_view key, const
     return named->id;
 }
 
-std::uint32_t readColor(const CsvRow& row) {
-    const std::string& digits = row.cell("colour");
-    std::uint32_t rgb = 0;
-    const char* end = digits.data() + digits.size();
-    if (digits.size() != 6 || std::from_chars(digits.data(), end, rgb, 16).ptr != end)
-        row.fail("colour must be six hexadecimal digits");
-    return rgb << 8 | 0xFF;
-}
-
 Territory readTerritory(const CsvRow& row, const std::vector<Territory>& others) {
-    const Territory territory{row.integer("id", 1, 255), row.text("key"), namesOf(row), readColor(row)};
+    const Territory territory{row.integer("id", 1, 255), row.text("key"), namesOf(row), colorOf(row)};
     for (const Territory& other : others)
         if (other.id == territory.id || other.key == territory.key) row.fail("its id or its key is taken");
     return territory;

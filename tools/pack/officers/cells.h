@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/enum_names.h"
 #include "pack/csv.h"
 #include "pack/map/places.h"
 
@@ -22,12 +21,5 @@ std::vector<CellPair> readPairs(const CsvRow& row, std::string_view column, char
 
 // The id of the city that `key` names.
 int toCity(const CsvRow& row, std::string_view column, std::string_view key, const Places& places);
-
-template <class Enum>
-Enum toEnumerator(const CsvRow& row, std::string_view column, std::string_view word) {
-    const auto value = enumFromName<Enum>(word);
-    if (!value) row.failUnknown(column, word);
-    return *value;
-}
 
 }  // namespace pack

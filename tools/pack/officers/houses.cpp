@@ -1,7 +1,6 @@
 #include "pack/officers/houses.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "state/records/cfg/limits.h"
 #include "state/records/const/ids.h"
@@ -10,15 +9,6 @@ namespace pack {
 namespace {
 
 constexpr int kLastHouseId = 99;  // the player's own forces start at 100
-
-std::uint32_t readColor(const CsvRow& row) {
-    const std::string& text = row.text("colour");
-    const char* end = text.data() + text.size();
-    std::uint32_t rgb = 0;
-    if (text.size() != 6 || std::from_chars(text.data(), end, rgb, 16).ptr != end)
-        row.fail("a colour is six hexadecimal digits, not '" + text + "'");
-    return rgb << 8 | 0xFF;
-}
 
 }  // namespace
 
@@ -34,7 +24,7 @@ bool isBanditHouse(int id) {
 Houses readHouses(const std::vector<CsvRow>& rows) {
     Houses houses;
     for (const CsvRow& row : rows) {
-        const House house{row.integer("id", 1, kLastHouseId), row.text("key"), readColor(row)};
+        const House house{row.integer("id", 1, kLastHouseId), row.text("key"), colorOf(row)};
         if (houses.find(house.key) || std::ranges::count(houses.all, house.id, &House::id) > 0)
             row.fail("another house has this id or key");
         if (isBanditHouse(house.id) && std::ssize(houses.all) < Cfg::RANDOM_MODE_CFG::MAX_RANDOM_GROUP)

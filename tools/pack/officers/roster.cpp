@@ -4,7 +4,7 @@
 
 #include "base/strings.h"
 #include "pack/officers/cells.h"
-#include "state/records/const/enum_names.h"
+#include "pack/rules/cells.h"
 
 namespace pack {
 namespace {
@@ -34,19 +34,21 @@ void readLife(HeroInfo& info, const CsvRow& row) {
     info.male = row.choice<bool>("sex", {{"m", true}, {"f", false}});
     info.byear = row.integer("born", kEarliestYear, kLatestYear);
     info.dyear = row.integer("died", info.byear + 1, kLatestYear);
-    info.dreason = static_cast<int>(row.choice<CONST::HERODEADREASON>("death", {{"n", NATURAL}, {"v", UNNATURAL}}));
+    info.dreason =
+        static_cast<int>(row.choice<CONST::HERODEADREASON>("death", {{"n", NATURAL}, {"v", UNNATURAL}}));
 }
 
 void readAbilities(HeroInfo& info, const CsvRow& row) {
-    const auto ability = [&](std::string_view column) { return row.integer(column, kLowestAbility, kHighestAbility); };
+    const auto ability = [&](std::string_view column) {
+        return row.integer(column, kLowestAbility, kHighestAbility);
+    };
     info.tong = ability("tong");
     info.wu = ability("wu");
     info.zhi = ability("zhi");
     info.zheng = ability("zheng");
     info.mei = ability("mei");
     info.itemactives = kItemsInEffect;
-    if (const std::string& skill = row.cell("skill"); !skill.empty())
-        info.skillid = toEnumerator<CONST::SKILLID>(row, "skill", skill);
+    info.skillid = optionalEnumCell<CONST::SKILLID>(row, "skill");
 }
 
 std::array<int, 6> readAptitudes(const CsvRow& row) {
@@ -54,7 +56,8 @@ std::array<int, 6> readAptitudes(const CsvRow& row) {
     std::array<int, 6> aptitudes{};
     if (letters.size() != aptitudes.size() || letters.find_first_not_of(kGrades) != std::string::npos)
         row.fail("an aptitude is six letters out of C, B, A and S, not '" + letters + "'");
-    for (std::size_t arm = 0; arm < aptitudes.size(); ++arm) aptitudes[arm] = static_cast<int>(kGrades.find(letters[arm])) + 1;
+    for (std::size_t arm = 0; arm < aptitudes.size(); ++arm)
+        aptitudes[arm] = static_cast<int>(kGrades.find(letters[arm])) + 1;
     return aptitudes;
 }
 
@@ -76,10 +79,12 @@ void readCharacter(HeroInfo& info, const CsvRow& row) {
     using enum CONST::HEROXINGGE;
     using enum CONST::ZHANLUE;
     using enum CONST::DIYUAN;
-    constexpr std::array kAimByAmbition{ZHOUTONGYI, DIFANGTONGYI, ZHONGHUATONGYI, ZHONGHUATONGYI, ZHONGHUATONGYI};
+    constexpr std::array kAimByAmbition{ZHOUTONGYI, DIFANGTONGYI, ZHONGHUATONGYI, ZHONGHUATONGYI,
+                                        ZHONGHUATONGYI};
     constexpr std::array kRootsByAmbition{ZHONGSHI, SUIJIYINGBIAN, SUIJIYINGBIAN, MANBUJINGXIN, MANBUJINGXIN};
 
-    info.xingge = row.choice<CONST::HEROXINGGE>("temper", {{"bold", GANGDAN}, {"calm", LENGJING}, {"timid", XIAOXIN}, {"rash", MANGZHUANG}});
+    info.xingge = row.choice<CONST::HEROXINGGE>(
+        "temper", {{"bold", GANGDAN}, {"calm", LENGJING}, {"timid", XIAOXIN}, {"rash", MANGZHUANG}});
     info.yili = static_cast<CONST::HEROYILI>(row.integer("fidelity", 1, 5));
     info.yexin = row.integer("ambition", 1, 5);
     info.like = row.integer("affinity", 0, kHighestAffinity);
@@ -90,7 +95,8 @@ void readCharacter(HeroInfo& info, const CsvRow& row) {
 }
 
 // `what` is a house, "free" or "hidden", and may end in "@city".
-CareerStep readStep(const CsvRow& row, const std::string& what, int home, const Places& places, const Houses& houses) {
+CareerStep readStep(const CsvRow& row, const std::string& what, int home, const Places& places,
+                    const Houses& houses) {
     const std::vector<std::string> parts = Strings::split(what, '@');
     CareerStep step{.city = parts.size() > 1 ? toCity(row, "career", parts[1], places) : home};
     if (const House* house = houses.find(parts[0])) {
@@ -110,7 +116,8 @@ void readCareer(Officer& officer, const CsvRow& row, const Places& places, const
     for (const auto& [year, what] : readPairs(row, "career", ' ', ':')) {
         CareerStep step = readStep(row, what, officer.home, places, houses);
         step.year = row.toInteger("career", year, earliest, officer.info.dyear);
-        if (isBanditHouse(step.house) != extra) row.fail("bandits, and no others who serve, have the ids 714 to 762");
+        if (isBanditHouse(step.house) != extra)
+            row.fail("bandits, and no others who serve, have the ids 714 to 762");
         earliest = step.year + 1;
         officer.career.push_back(step);
     }
@@ -174,16 +181,18 @@ Roster Roster::read(const std::vector<CsvRow>& rows, const Places& places, const
 void Roster::readBiographies(const std::vector<CsvRow>& rows) {
     for (const CsvRow& row : rows) {
         Officer& officer = officers_[byId_.at(toId(row, "name", row.text("name")))];
-        if (!officer.biography.zh.empty()) row.fail(officer.name + " already has a biography");
-        officer.biography = {row.text("zh"), row.text("en")};
+        if (!officer.biography.empty()) row.fail(officer.name + " already has a biography");
+        officer.biography = row.text("zh");
         // The Chinese text is stored once, in the book of legends, which every other language falls back on.
-        officer.info.legends.set("en", officer.biography.en);
+        officer.info.legends.set("en", row.text("en"));
     }
 }
 
 void Roster::add(Officer officer) {
-    if (byId_.contains(officer.id())) officer.where.fail("this is already the id of " + at(officer.id()).name);
-    if (find(officer.name)) officer.where.fail("there is another " + officer.name + "; tell them apart in brackets");
+    if (byId_.contains(officer.id()))
+        officer.where.fail("this is already the id of " + at(officer.id()).name);
+    if (find(officer.name))
+        officer.where.fail("there is another " + officer.name + "; tell them apart in brackets");
     byId_.set(officer.id(), officers_.size());
     byName_.set(officer.name, officers_.size());
     officers_.push_back(std::move(officer));
@@ -203,7 +212,8 @@ void Roster::readTies(Officer& officer, const CsvRow& row) {
         else row.failUnknown("ties", tie);
     }
     for (const int parent : {officer.info.faid, officer.info.moid})
-        if (parent != 0 && at(parent).info.byear >= officer.info.byear) row.fail("he is not younger than " + at(parent).name);
+        if (parent != 0 && at(parent).info.byear >= officer.info.byear)
+            row.fail("he is not younger than " + at(parent).name);
 }
 
 // A family line is named after the forebear or kinsman at which its ties end.

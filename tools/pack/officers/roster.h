@@ -10,7 +10,6 @@
 #include "pack/csv.h"
 #include "pack/map/places.h"
 #include "pack/officers/houses.h"
-#include "pack/officers/wording.h"
 #include "state/records/hero_info.h"
 
 namespace pack {
@@ -34,7 +33,7 @@ struct Officer {
     int kinsman = 0;
     int spouse = 0;
     int swornElder = 0;
-    Wording biography;
+    std::string biography;           // in Chinese
     std::vector<CareerStep> career;  // empty for a nameless speaker
 
     int id() const { return info.id; }

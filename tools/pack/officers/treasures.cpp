@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "pack/officers/cells.h"
-#include "state/records/const/enum_names.h"
+#include "pack/rules/cells.h"
 
 namespace pack {
 namespace {
@@ -14,23 +14,23 @@ constexpr int kStrongestEffect = 100;
 
 void readEffects(ItemInfo& rule, const CsvRow& row) {
     for (const auto& [name, amount] : readPairs(row, "effects", ' ', '=')) {
-        const auto effect = toEnumerator<CONST::ITEMATTR>(row, "effects", name);
+        const auto effect = toEnum<CONST::ITEMATTR>(row, "effects", name);
         rule.attrs.push_back(effect);
         rule.vals.push_back(effect == CONST::ITEMATTR::SKILL_ADD
-                                ? static_cast<int>(toEnumerator<CONST::SKILLID>(row, "effects", amount))
+                                ? static_cast<int>(toEnum<CONST::SKILLID>(row, "effects", amount))
                                 : row.toInteger("effects", amount, 1, kStrongestEffect));
     }
 }
 
-ItemInfo readRule(const CsvRow& row) {
+ItemInfo readRule(const CsvRow& row, Phrasebook& phrases) {
     ItemInfo rule;
     rule.id = row.integer("id", 1, kLastItemId);
-    rule.name = row.text("name");
-    rule.type = toEnumerator<CONST::ITEMTYPE>(row, "type", row.text("type"));
+    rule.name = phrases.add({{"zh", row.text("name")}, {"en", row.text("en")}});
+    rule.type = enumCell<CONST::ITEMTYPE>(row, "type");
     rule.ayear = row.integer("year", kEarliestYear, kLatestYear);
     rule.cost = row.integer("cost", 0, kHighestCost);
     rule.cg = "def:" + std::to_string(rule.id);
-    rule.detail = Wording{row.text("detail"), row.text("en") + ". " + row.text("detail_en")}.asProse();
+    rule.detail = phrases.add(detailsOf(row));
     readEffects(rule, row);
     return rule;
 }
@@ -68,13 +68,16 @@ int Treasure::longestHolder(const Roster& roster) const {
     return holder;
 }
 
-std::vector<Treasure> readTreasures(const std::vector<CsvRow>& rows, const Places& places, const Roster& roster) {
+std::vector<Treasure> readTreasures(const std::vector<CsvRow>& rows, const Places& places,
+                                    const Roster& roster, Phrasebook& phrases) {
     std::vector<Treasure> treasures;
     for (const CsvRow& row : rows) {
-        Treasure treasure{row.text("key"), readRule(row), toCity(row, "city", row.text("city"), places), {}};
+        Treasure treasure{
+            row.text("key"), readRule(row, phrases), toCity(row, "city", row.text("city"), places), {}};
         treasure.tenures = readTenures(row, treasure.rule.ayear, roster);
         for (const Treasure& other : treasures)
-            if (other.key == treasure.key || other.rule.id == treasure.rule.id) row.fail("another item has this id or key");
+            if (other.key == treasure.key || other.rule.id == treasure.rule.id)
+                row.fail("another item has this id or key");
         treasures.push_back(std::move(treasure));
     }
     return treasures;

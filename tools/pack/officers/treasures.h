@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pack/officers/roster.h"
+#include "pack/phrasebook.h"
 #include "state/records/rule_info.h"
 
 namespace pack {
@@ -25,6 +26,7 @@ struct Treasure {
     int longestHolder(const Roster& roster) const;
 };
 
-std::vector<Treasure> readTreasures(const std::vector<CsvRow>& rows, const Places& places, const Roster& roster);
+std::vector<Treasure> readTreasures(const std::vector<CsvRow>& rows, const Places& places,
+                                    const Roster& roster, Phrasebook& phrases);
 
 }  // namespace pack

@@ -13,9 +13,14 @@
 namespace pack {
 
 template <NamedEnum E>
+E toEnum(const CsvRow& row, std::string_view column, std::string_view word) {
+    if (const auto value = enumFromName<E>(word)) return *value;
+    row.failUnknown(column, word);
+}
+
+template <NamedEnum E>
 E enumCell(const CsvRow& row, std::string_view column) {
-    if (const auto value = enumFromName<E>(row.cell(column))) return *value;
-    row.failUnknown(column, row.cell(column));
+    return toEnum<E>(row, column, row.cell(column));
 }
 
 // An empty cell stands for the value 0.

@@ -33,7 +33,7 @@ constexpr int kConscripts = 2500;
 // In percent of the garrison. A city has twice as much of the arm it is known for.
 struct ArmStock {
     WEAPON weapon;
-    int speciality;
+    CONST::CITYSPEC speciality;
     int percent;
 };
 constexpr ArmStock kArmStocks[] = {
@@ -43,18 +43,22 @@ constexpr ArmStock kArmStocks[] = {
     {WEAPON::JUNMA, CONST::CITYSPEC::JUNMA, 20},
 };
 
+bool isKnownFor(const Place& place, CONST::CITYSPEC speciality) {
+    return (place.specialities & static_cast<int>(speciality)) != 0;
+}
+
 int toHundreds(int amount) { return amount / 100 * 100; }
 
 void arm(DataBuilding& building, const Place& place) {
     for (const ArmStock& stock : kArmStocks) {
-        const int percent = place.specialities & stock.speciality ? 2 * stock.percent : stock.percent;
+        const int percent = isKnownFor(place, stock.speciality) ? 2 * stock.percent : stock.percent;
         building.weapons[stock.weapon] = toHundreds(building.soldier * percent / 100);
     }
 }
 
 // Merchants come every third month, and to a great city in two months of three.
 int merchantMonths(const Place& city) {
-    const int visitsPerSeason = city.specialities & CONST::CITYSPEC::DADUSHI ? 2 : 1;
+    const int visitsPerSeason = isKnownFor(city, CONST::CITYSPEC::DADUSHI) ? 2 : 1;
     int mask = 0;
     for (int month = 0; month < 12; ++month)
         if ((month + city.id) % 3 < visitsPerSeason) mask |= 1 << month;
@@ -73,8 +77,8 @@ void garrisonCity(DataCity& city, const Place& place, const ForcePlan& owner, co
     city.bingyi = kConscripts;
     arm(city, place);
     city.weapons[WEAPON::CHONGCHE] = front || capital ? 1 : 0;
-    city.weapons[WEAPON::JINGLAN] = place.specialities & CONST::CITYSPEC::BINGQI ? 1 : 0;
-    city.weapons[WEAPON::LOUCHUAN] = place.specialities & CONST::CITYSPEC::SHUIJUN ? 3 : 0;
+    city.weapons[WEAPON::JINGLAN] = isKnownFor(place, CONST::CITYSPEC::BINGQI) ? 1 : 0;
+    city.weapons[WEAPON::LOUCHUAN] = isKnownFor(place, CONST::CITYSPEC::SHUIJUN) ? 3 : 0;
 }
 
 void garrisonOutpost(DataBuilding& outpost, const Place& place) {
@@ -106,7 +110,7 @@ void found(DataBuilding& building, const Place& place, Draft& draft) {
 void describe(BuildingFix& fix, const Place& place) {
     fix.id = place.id;
     fix.maxhp = place.durability;
-    for (const auto& [language, name] : place.names) fix.names.set(language, name);
+    fix.names = place.names;
 }
 
 void addCity(Draft& draft, const Place& place) {
@@ -139,8 +143,10 @@ void addBuildings(Draft& draft) {
     DataStory& story = draft.story;
     const Places& places = draft.chronicle.places;
     for (const Place& city : places.cities) addCity(draft, city);
-    for (const Place& gate : places.gates) addOutpost(draft, gate, story.stations.add(gate.id), story.stationfix[gate.id]);
-    for (const Place& harbour : places.harbours) addOutpost(draft, harbour, story.harbors.add(harbour.id), story.harborfix[harbour.id]);
+    for (const Place& gate : places.gates)
+        addOutpost(draft, gate, story.stations.add(gate.id), story.stationfix[gate.id]);
+    for (const Place& harbour : places.harbours)
+        addOutpost(draft, harbour, story.harbors.add(harbour.id), story.harborfix[harbour.id]);
 }
 
 }  // namespace pack

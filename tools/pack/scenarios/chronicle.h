@@ -22,6 +22,6 @@ struct Chronicle {
 };
 
 // `content` is the folder of all sources.
-Chronicle readChronicle(const std::filesystem::path& content, Places places);
+Chronicle readChronicle(const std::filesystem::path& content, Places places, Phrasebook& phrases);
 
 }  // namespace pack

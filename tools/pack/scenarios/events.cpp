@@ -1,7 +1,7 @@
 // Turns a scenario's events, written with names and verbs, into the numbered nodes that the game plays.
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "pack/scenarios/draft.h"
 #include "state/records/const/enum_names.h"
@@ -24,7 +24,8 @@ std::string withIds(std::string text, const ScenarioFile& file) {
     for (std::size_t open; (open = text.find('<')) != std::string::npos;) {
         const std::size_t close = text.find('>', open);
         if (close == std::string::npos) file.fail(text.substr(open), "a name is not closed by >");
-        text.replace(open, close - open + 1, std::to_string(file.anyId(text.substr(open + 1, close - open - 1))));
+        text.replace(open, close - open + 1,
+                     std::to_string(file.anyId(text.substr(open + 1, close - open - 1))));
     }
     return text;
 }
@@ -36,8 +37,9 @@ Json comparison(std::string_view op, const std::string& path, const std::string&
 // A captive keeps his force, so his state is tested too.
 Json serves(int officer, int force) {
     const int serving = static_cast<int>(CONST::HEROSTATE::YIBAN);
-    return node("and", Json::Array{comparison("eq", fmt::format("hero.{}.groupid", officer), std::to_string(force)),
-                                   comparison("le", fmt::format("hero.{}.state", officer), std::to_string(serving))});
+    return node(
+        "and", Json::Array{comparison("eq", fmt::format("hero.{}.groupid", officer), std::to_string(force)),
+                           comparison("le", fmt::format("hero.{}.state", officer), std::to_string(serving))});
 }
 
 Json toCondition(const std::string& text, const ScenarioFile& file) {
@@ -47,7 +49,8 @@ Json toCondition(const std::string& text, const ScenarioFile& file) {
         return serves(file.officer(text.substr(0, at)).id(), file.house(text.substr(at + kServes.size())));
     for (const auto& [sign, op] : kComparisons)
         if (const std::size_t at = text.find(sign); at != std::string::npos)
-            return comparison(op, withIds(text.substr(0, at), file), withIds(text.substr(at + sign.size()), file));
+            return comparison(op, withIds(text.substr(0, at), file),
+                              withIds(text.substr(at + sign.size()), file));
     file.fail(text, fmt::format("\"{}\" is not a condition", text));
 }
 
@@ -69,7 +72,8 @@ struct Verb {
 };
 
 const std::vector<Verb>& verbs() {
-    constexpr Argument hero{"heroid", Kind::Officer}, force{"groupid", Kind::Force}, place{"sheshiid", Kind::Place};
+    constexpr Argument hero{"heroid", Kind::Officer}, force{"groupid", Kind::Force},
+        place{"sheshiid", Kind::Place};
     constexpr Argument first{"groupid1", Kind::Force}, second{"groupid2", Kind::Force};
     constexpr Argument amount{"val", Kind::Number}, toForce{"val", Kind::Force};
     using enum CONST::RELATIONSTATE;
@@ -99,15 +103,15 @@ const std::vector<Verb>& verbs() {
 
 Json toValue(Kind kind, const Json& word, const Draft& draft) {
     switch (kind) {
-    case Kind::Officer: return draft.file.officer(word).id();
-    case Kind::Force: return forceId(word, draft);
-    case Kind::Place: return draft.file.place(word);
-    case Kind::Item: return draft.file.anyId(word.asString());
-    case Kind::Rank: return static_cast<int>(draft.file.enumerator<CONST::JUEWEI>(word));
-    case Kind::Number: return word.asInt();
-    case Kind::Text: break;
+        case Kind::Officer: return draft.file.officer(word).id();
+        case Kind::Force: return forceId(word, draft);
+        case Kind::Place: return draft.file.place(word);
+        case Kind::Item: return draft.file.anyId(word.asString());
+        case Kind::Rank: return static_cast<int>(draft.file.enumerator<CONST::JUEWEI>(word));
+        case Kind::Number: return word.asInt();
+        case Kind::Text: break;
     }
-    return word.asString();
+    return draft.file.wording(word);
 }
 
 Json toChange(const Json& step, const Draft& draft) {
@@ -124,7 +128,7 @@ Json toChange(const Json& step, const Draft& draft) {
 }
 
 Json toAction(const Json& step, const Draft& draft) {
-    const auto lines = [&](std::size_t first) { return Json::Array{draft.file.wording(step, first).asProse()}; };
+    const auto lines = [&](std::size_t first) { return Json::Array{draft.file.wording(step, first)}; };
     const Json& word = step.items().front();
     if (word == Json("tell")) return node("msg", Json::Object{{"img", ""}, {"msgs", lines(1)}});
     if (word != Json("say")) return toChange(step, draft);
@@ -140,7 +144,8 @@ void appendChoice(Json::Array& actions, const Json::Array& words, const Draft& d
     actions.emplace_back();
     Json::Array options;
     for (std::size_t i = 1; i < words.size(); ++i) {
-        options.push_back(node("option", Json::Object{{"title", draft.file.wording(words[i]).asLabel()}, {"goto", actions.size()}}));
+        options.push_back(
+            node("option", Json::Object{{"title", draft.file.wording(words[i])}, {"goto", actions.size()}}));
         appendActions(actions, words[i].items().back(), draft);
         actions.push_back(node("exit", ""));
     }
@@ -168,7 +173,8 @@ EventInfo toEvent(const Json& source, const Draft& draft) {
     event.type = event.groupid != 0 ? CONST::EVENT_TYPE::PRIVATE : CONST::EVENT_TYPE::PUBLIC;
 
     Json::Array conditions;
-    for (const Json& text : itemsOf(source["when"])) conditions.push_back(toCondition(text.asString(), draft.file));
+    for (const Json& text : itemsOf(source["when"]))
+        conditions.push_back(toCondition(text.asString(), draft.file));
     if (conditions.empty()) draft.file.fail(event.title, "without a condition it would never happen");
     event.conditions = node("and", std::move(conditions));
     event.actions = Json::Array{};

@@ -35,7 +35,8 @@ DataGroup& addGroup(DataStory& story, int id, int ruler) {
 int adviserOf(const ForcePlan& force, const Draft& draft) {
     auto members = membersOf(force.id, draft.muster, draft.chronicle.roster);
     std::erase(members, force.ruler);
-    const auto wisest = std::ranges::max_element(members, {}, [](const Officer* officer) { return officer->info.zhi; });
+    const auto wisest =
+        std::ranges::max_element(members, {}, [](const Officer* officer) { return officer->info.zhi; });
     return wisest != members.end() && (*wisest)->info.zhi >= kLeastAdviserIntelligence ? (*wisest)->id() : 0;
 }
 
@@ -52,7 +53,7 @@ void addForce(Draft& draft, const ForcePlan& force) {
     fix.selectable = true;
     fix.diff = force.difficulty;
     fix.level = force.level;
-    fix.detail = force.about.asProse();
+    fix.detail = force.about;
 }
 
 // Every house has its record, on the map or not, so that a random game can deal it out.
@@ -66,17 +67,21 @@ void addHouse(Draft& draft, const House& house) {
 
 void addBandits(Draft& draft) {
     for (const auto& [id, standing] : draft.muster)
-        if (isBanditHouse(standing.force) && standing.state == CONST::HEROSTATE::MASTER) addGroup(draft.story, standing.force, id);
+        if (isBanditHouse(standing.force) && standing.state == CONST::HEROSTATE::MASTER)
+            addGroup(draft.story, standing.force, id);
 }
 
-DataRelation& relationOf(DataStory& story, int a, int b) { return *story.relations.find(DataRelation::RelationIdx(a, b)); }
+DataRelation& relationOf(DataStory& story, int a, int b) {
+    return *story.relations.find(DataRelation::RelationIdx(a, b));
+}
 
 void addNeutralRelations(DataStory& story) {
     for (const DataGroup* a : story.groups)
         for (const DataGroup* b : story.groups) {
             if (a->id >= b->id) continue;
             const bool outlaw = isBanditHouse(a->id) || isBanditHouse(b->id);
-            story.relations.add(DataRelation::RelationIdx(a->id, b->id)).relation = outlaw ? 0 : DataRelation::kNeutral;
+            story.relations.add(DataRelation::RelationIdx(a->id, b->id)).relation =
+                outlaw ? 0 : DataRelation::kNeutral;
         }
 }
 
@@ -84,7 +89,8 @@ void addNeutralRelations(DataStory& story) {
 void setRelation(Draft& draft, const Json& source) {
     const Json::Array& words = source.items();
     const bool allied = words.size() == 4 && words[3] == Json("allied");
-    if ((words.size() != 3 && !allied) || words[0] == words[1] || words[2].asInt() < 0 || words[2].asInt() > Cfg::RELATION::MAX_RELATION)
+    if ((words.size() != 3 && !allied) || words[0] == words[1] || words[2].asInt() < 0 ||
+        words[2].asInt() > Cfg::RELATION::MAX_RELATION)
         draft.file.fail("\"relations\"", "a bad relation: " + source.dump());
 
     const int a = forceId(words[0], draft);
@@ -99,7 +105,8 @@ void setRelation(Draft& draft, const Json& source) {
 bool borders(const ForcePlan& force, int other, const Draft& draft) {
     for (const int city : force.cities)
         for (const int neighbour : draft.chronicle.places.find(city)->neighbours)
-            if (const ForcePlan* owner = draft.plan.ownerOf(neighbour); owner && owner->id == other) return true;
+            if (const ForcePlan* owner = draft.plan.ownerOf(neighbour); owner && owner->id == other)
+                return true;
     return false;
 }
 
@@ -144,7 +151,9 @@ void grantPostsOf(const ForcePlan& force, Draft& draft, const DataFix& rules) {
     for (const auto& [id, post] : rules.guanzhi) {
         const int rankNeeded = static_cast<int>(post.jw);
         if (id == CONST::GUANZHI::NONE || (rankNeeded != 0 && (rank == 0 || rankNeeded < rank))) continue;
-        const auto holder = std::ranges::find_if(waiting, [&](const DataHero* hero) { return hero->exp >= post.gj && suits(post, *draft.story.herofix.at(hero->id)); });
+        const auto holder = std::ranges::find_if(waiting, [&](const DataHero* hero) {
+            return hero->exp >= post.gj && suits(post, *draft.story.herofix.at(hero->id));
+        });
         if (holder == waiting.end()) continue;
         (*holder)->guanzhiid = id;
         waiting.erase(holder);
@@ -156,7 +165,8 @@ void grantPostsOf(const ForcePlan& force, Draft& draft, const DataFix& rules) {
 
 int forceId(const Json& key, const Draft& draft) {
     const int id = draft.file.house(key);
-    if (!draft.story.groups.contains(id)) draft.file.fail(key.dump(), key.dump() + " is not a force of this scenario");
+    if (!draft.story.groups.contains(id))
+        draft.file.fail(key.dump(), key.dump() + " is not a force of this scenario");
     return id;
 }
 

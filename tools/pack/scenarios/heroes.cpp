@@ -66,14 +66,17 @@ HeroInfo infoOf(const Officer& officer, const Standing& standing, const Draft& d
 int loyaltyOf(const Officer& officer, const ForcePlan* force) {
     if (!force || force->ruler == &officer) return kFullLoyalty;
     const Officer& ruler = *force->ruler;
-    if (officer.info.blood == ruler.info.blood || officer.swornElder == ruler.id() || officer.spouse == ruler.id()) return kKinLoyalty;
+    if (officer.info.blood == ruler.info.blood || officer.swornElder == ruler.id() ||
+        officer.spouse == ruler.id())
+        return kKinLoyalty;
     const int estrangement = std::abs(officer.info.like - ruler.info.like) / kAffinityPerLoyalty;
     return kBaseLoyalty + static_cast<int>(officer.info.yili) * kLoyaltyPerFidelity - estrangement;
 }
 
 int meritOf(const HeroInfo& info, const Plan& plan) {
     const int years = plan.timeless ? kTimelessService : plan.year - info.ayear;
-    const int talent = std::max({info.tong, info.wu, info.zhi, info.zheng, kOrdinaryAbility}) - kOrdinaryAbility;
+    const int talent =
+        std::max({info.tong, info.wu, info.zhi, info.zheng, kOrdinaryAbility}) - kOrdinaryAbility;
     return years * kMeritPerYear + talent * kMeritPerTalent;
 }
 
@@ -109,14 +112,16 @@ void tieBonds(Draft& draft, const Officer& officer) {
     if (DataHero* elder = comrade(officer.swornElder)) {
         hero.brid = elder->brid = elder->id;
         const auto brothers = std::ranges::count(draft.story.heros, elder->id, &DataHero::brid) - 1;
-        if (brothers > DataHero::kMaxYoungerBrothers) officer.where.fail("his elder has too many sworn brothers");
+        if (brothers > DataHero::kMaxYoungerBrothers)
+            officer.where.fail("his elder has too many sworn brothers");
     }
 }
 
 void addItem(Draft& draft, const Treasure& treasure) {
     const Plan& plan = draft.plan;
     if (!plan.timeless && treasure.rule.ayear > plan.year) return;
-    const int holder = plan.timeless ? treasure.longestHolder(draft.chronicle.roster) : treasure.holderIn(plan.careersYear);
+    const int holder =
+        plan.timeless ? treasure.longestHolder(draft.chronicle.roster) : treasure.holderIn(plan.careersYear);
 
     DataItem& item = draft.story.items.add(treasure.rule.id);
     item.id = treasure.rule.id;

@@ -13,7 +13,8 @@ constexpr int kWellKnownCharm = 60;  // a masterless man with less must be searc
 constexpr int kFrontStaff = 5;       // with fewer, the computer mounts no attack from a city
 
 bool isDead(const Officer& officer, const Plan& plan) {
-    return !plan.timeless && (officer.info.dyear < plan.year || std::ranges::count(plan.dead, officer.id()) > 0);
+    return !plan.timeless &&
+           (officer.info.dyear < plan.year || std::ranges::count(plan.dead, officer.id()) > 0);
 }
 
 Standing masterless(const Officer& officer, int city) {
@@ -54,14 +55,16 @@ void applyPostings(Muster& muster, const ForcePlan& force, const Plan& plan, con
     for (const auto& [id, city] : force.postings) {
         const Officer& officer = file.chronicle().roster.at(id);
         if (isDead(officer, plan)) file.fail(officer.name, officer.name + " is dead by then");
-        if (!plan.timeless && plan.year - officer.info.byear < kYoungestOfficer) file.fail(officer.name, officer.name + " is too young");
+        if (!plan.timeless && plan.year - officer.info.byear < kYoungestOfficer)
+            file.fail(officer.name, officer.name + " is too young");
         muster.set(id, {&officer == force.ruler ? MASTER : YIBAN, force.id, city});
     }
 }
 
 // Every city gets one officer, then the front gets its staff, and then the front and the capital get twice
 // as many as the rear. Between equal needs, he goes home.
-int neediestCity(const Officer& officer, const ForcePlan& force, const Table<int, int>& staff, const Plan& plan, const Places& places) {
+int neediestCity(const Officer& officer, const ForcePlan& force, const Table<int, int>& staff,
+                 const Plan& plan, const Places& places) {
     return *std::ranges::min_element(force.cities, {}, [&](int city) {
         const int count = staff.at(city);
         const bool front = plan.isFront(*places.find(city));
@@ -100,7 +103,8 @@ void chooseBanditChiefs(Muster& muster, const ScenarioFile& file) {
 
 Muster musterOfficers(const Plan& plan, const ScenarioFile& file) {
     Muster muster;
-    for (const Officer& officer : file.chronicle().roster) muster.set(officer.id(), standingByCareer(officer, plan));
+    for (const Officer& officer : file.chronicle().roster)
+        muster.set(officer.id(), standingByCareer(officer, plan));
     for (const ForcePlan& force : plan.forces) applyPostings(muster, force, plan, file);
     for (const ForcePlan& force : plan.forces) postTheRest(muster, force, plan, file);
     chooseBanditChiefs(muster, file);
@@ -111,12 +115,14 @@ std::vector<const Officer*> membersOf(int force, const Muster& muster, const Ros
     std::vector<const Officer*> members;
     for (const auto& [id, standing] : muster)
         if (standing.force == force) members.push_back(&roster.at(id));
-    std::ranges::stable_sort(members, std::greater{}, [](const Officer* officer) { return officer->info.tong; });
+    std::ranges::stable_sort(members, std::greater{},
+                             [](const Officer* officer) { return officer->info.tong; });
     return members;
 }
 
 int countServingIn(int city, const Muster& muster) {
-    return static_cast<int>(std::ranges::count_if(muster, [&](const auto& entry) { return entry.second.force != 0 && entry.second.city == city; }));
+    return static_cast<int>(std::ranges::count_if(
+        muster, [&](const auto& entry) { return entry.second.force != 0 && entry.second.city == city; }));
 }
 
 }  // namespace pack

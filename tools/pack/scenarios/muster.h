@@ -10,7 +10,9 @@ struct Standing {
     int force = 0;
     int city = 0;  // 0 for a bandit, who lives in the hills
 
-    bool isAbout() const { return state != CONST::HEROSTATE::DEAD && state != CONST::HEROSTATE::WEIDENGCHANG; }
+    bool isAbout() const {
+        return state != CONST::HEROSTATE::DEAD && state != CONST::HEROSTATE::WEIDENGCHANG;
+    }
 };
 
 // By officer id, in the roster's order.

@@ -23,16 +23,19 @@ void addHouse(ForcePlan& force, const Json& key, const Plan& plan, const Scenari
 
 void post(ForcePlan& force, const Officer& officer, int city, const Plan& plan, const ScenarioFile& file) {
     const auto hasHim = [&](const ForcePlan& other) { return other.postings.contains(officer.id()); };
-    if (hasHim(force) || std::ranges::any_of(plan.forces, hasHim)) file.fail(officer.name, officer.name + " is posted twice");
+    if (hasHim(force) || std::ranges::any_of(plan.forces, hasHim))
+        file.fail(officer.name, officer.name + " is posted twice");
     force.postings.set(officer.id(), city);
 }
 
 void readCities(ForcePlan& force, const Json& cities, const Plan& plan, const ScenarioFile& file) {
-    if (!cities.isObject() || cities.members().empty()) file.fail(force.ruler->name, force.key + " has no city");
+    if (!cities.isObject() || cities.members().empty())
+        file.fail(force.ruler->name, force.key + " has no city");
     for (const auto& [key, officers] : cities.members()) {
         const int city = file.place(key);
         const std::string quoted = Json(key).dump();
-        if (file.chronicle().places.find(city)->kind != PlaceKind::City) file.fail(quoted, quoted + " is not a city");
+        if (file.chronicle().places.find(city)->kind != PlaceKind::City)
+            file.fail(quoted, quoted + " is not a city");
         if (plan.ownerOf(city)) file.fail(quoted, quoted + " belongs to two forces");
         if (force.cities.empty()) post(force, *force.ruler, city, plan, file);
         force.cities.push_back(city);
@@ -41,20 +44,22 @@ void readCities(ForcePlan& force, const Json& cities, const Plan& plan, const Sc
 }
 
 ForcePlan readForce(const Json& source, const Plan& plan, const ScenarioFile& file) {
-    file.allowOnly(source, {"house", "also", "ruler", "name", "rank", "difficulty", "level", "troops", "technologies", "cities", "about"});
+    file.allowOnly(source, {"house", "also", "ruler", "name", "rank", "difficulty", "level", "troops",
+                            "technologies", "cities", "about"});
     ForcePlan force;
     addHouse(force, source["house"], plan, file);
     for (const Json& key : itemsOf(source["also"])) addHouse(force, key, plan, file);
     force.id = force.houses.front();
     force.key = source["house"].asString();
     force.ruler = &file.officer(source["ruler"]);
-    force.stateName = source["name"].asString();
+    if (source.find("name")) force.stateName = file.wording(source["name"]);
     force.about = file.wording(source["about"]);
     force.difficulty = file.integer(source, "difficulty", 1, kHardest);
     if (source.find("level")) force.level = file.integer(source, "level", 1, kHighestLevel);
     if (source.find("troops")) force.troops = file.integer(source, "troops", 1, kMostTroops);
     if (source.find("rank")) force.rank = file.enumerator<CONST::JUEWEI>(source["rank"]);
-    for (const Json& name : itemsOf(source["technologies"])) force.technologies.push_back(file.enumerator<CONST::TECHID>(name));
+    for (const Json& name : itemsOf(source["technologies"]))
+        force.technologies.push_back(file.enumerator<CONST::TECHID>(name));
     readCities(force, source["cities"], plan, file);
     return force;
 }
@@ -74,16 +79,20 @@ const ForcePlan* Plan::ownerOf(int city) const {
 }
 
 bool Plan::isFront(const Place& city) const {
-    return std::ranges::any_of(city.neighbours, [&](int neighbour) { return ownerOf(neighbour) && ownerOf(neighbour) != ownerOf(city.id); });
+    return std::ranges::any_of(city.neighbours, [&](int neighbour) {
+        return ownerOf(neighbour) && ownerOf(neighbour) != ownerOf(city.id);
+    });
 }
 
 Plan readPlan(const ScenarioFile& file) {
     const Json& source = file.root();
-    file.allowOnly(source, {"title", "description", "year", "month", "careers", "timeless", "dead", "forces", "league", "relations", "events"});
+    file.allowOnly(source, {"title", "description", "year", "month", "careers", "timeless", "dead", "forces",
+                            "league", "relations", "events"});
     Plan plan;
     plan.year = file.integer(source, "year", kEarliestYear, kLatestYear);
     plan.month = file.integer(source, "month", 1, 12);
-    plan.careersYear = source.find("careers") ? file.integer(source, "careers", kEarliestYear, plan.year) : plan.year;
+    plan.careersYear =
+        source.find("careers") ? file.integer(source, "careers", kEarliestYear, plan.year) : plan.year;
     plan.timeless = source.find("timeless") && source["timeless"].asBool();
     for (const Json& name : itemsOf(source["dead"])) plan.dead.push_back(file.officer(name).id());
     for (const Json& force : itemsOf(source["forces"])) plan.forces.push_back(readForce(force, plan, file));

@@ -13,15 +13,15 @@ struct ForcePlan {
     std::string key;
     std::vector<int> houses;  // its own, and those whose officers it takes in
     const Officer* ruler = nullptr;
-    std::vector<int> cities;    // the capital first
-    Table<int, int> postings;   // officer to city, whatever his career says
-    std::string stateName;      // empty when it goes by its ruler's name
+    std::vector<int> cities;   // the capital first
+    Table<int, int> postings;  // officer to city, whatever his career says
+    std::string stateName;     // empty when it goes by its ruler's name
     CONST::JUEWEI rank{};
     std::vector<CONST::TECHID> technologies;
     int difficulty = 0;
     int level = 1;     // how much help the computer gets when it plays the force
     int troops = 100;  // its garrisons, in percent of the usual
-    Wording about;
+    std::string about;
 };
 
 struct Plan {

@@ -9,8 +9,8 @@ void describe(Draft& draft) {
     DataStoryInfo& info = draft.story.info;
     info.syear = draft.plan.year;
     info.smonth = draft.plan.month;
-    info.title = draft.file.wording(draft.file.root()["title"]).asLabel();
-    info.description = draft.file.wording(draft.file.root()["description"]).asProse();
+    info.title = draft.file.wording(draft.file.root()["title"]);
+    info.description = draft.file.wording(draft.file.root()["description"]);
     info.storystartinfo = info.description;
     info.version = 1;
     draft.story.cfg.cugroupin = true;
@@ -41,9 +41,10 @@ DataStory buildScenario(int id, const ScenarioFile& file, const DataFix& rules, 
     }
 }
 
-ScenarioFile openScenario(int id, const std::filesystem::path& content, const Chronicle& chronicle) {
+ScenarioFile openScenario(int id, const std::filesystem::path& content, const Chronicle& chronicle,
+                          Phrasebook& phrases) {
     const std::filesystem::path path = content / "scenarios" / (std::to_string(id) + ".json");
-    return {path.string(), readSource(path), chronicle};
+    return {path.string(), readSource(path), chronicle, phrases};
 }
 
 }  // namespace pack

@@ -12,6 +12,7 @@ constexpr int kScenarioCount = 8;
 // It is played on the built-in map, of which it repeats only the size.
 DataStory buildScenario(int id, const ScenarioFile& file, const DataFix& rules, const MapInfo& map);
 
-ScenarioFile openScenario(int id, const std::filesystem::path& content, const Chronicle& chronicle);
+ScenarioFile openScenario(int id, const std::filesystem::path& content, const Chronicle& chronicle,
+                          Phrasebook& phrases);
 
 }  // namespace pack

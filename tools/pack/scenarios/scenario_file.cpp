@@ -1,13 +1,14 @@
 #include "pack/scenarios/scenario_file.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 namespace pack {
 
-ScenarioFile::ScenarioFile(std::string name, std::string text, const Chronicle& chronicle)
-    : name_(std::move(name)), text_(std::move(text)), chronicle_(chronicle) {
+ScenarioFile::ScenarioFile(std::string name, std::string text, const Chronicle& chronicle,
+                           Phrasebook& phrases)
+    : name_(std::move(name)), text_(std::move(text)), chronicle_(chronicle), phrases_(phrases) {
     try {
         root_ = Json::parse(text_);
     } catch (const JsonError& error) {
@@ -18,7 +19,8 @@ ScenarioFile::ScenarioFile(std::string name, std::string text, const Chronicle& 
 void ScenarioFile::fail(std::string_view word, const std::string& reason) const {
     const std::size_t position = word.empty() ? std::string::npos : text_.find(word);
     int line = 0;
-    if (position != std::string::npos) line = 1 + static_cast<int>(std::ranges::count(text_.substr(0, position), '\n'));
+    if (position != std::string::npos)
+        line = 1 + static_cast<int>(std::ranges::count(text_.substr(0, position), '\n'));
     SourceLine{name_, line}.fail(reason);
 }
 
@@ -52,20 +54,22 @@ int ScenarioFile::anyId(const std::string& name) const {
 int ScenarioFile::integer(const Json& object, std::string_view key, int lowest, int highest) const {
     const Json& value = object[key];
     if (!value.isInteger() || value.asInt64() < lowest || value.asInt64() > highest)
-        fail(fmt::format("\"{}\": {}", key, value.dump()), fmt::format("\"{}\" must be a number from {} to {}", key, lowest, highest));
+        fail(fmt::format("\"{}\": {}", key, value.dump()),
+             fmt::format("\"{}\" must be a number from {} to {}", key, lowest, highest));
     return value.asInt();
 }
 
-Wording ScenarioFile::wording(const Json& list, std::size_t first) const {
+std::string ScenarioFile::wording(const Json& list, std::size_t first) const {
     const Json::Array& items = itemsOf(list);
     if (items.size() < first + 2 || !items[first].isString() || !items[first + 1].isString())
         fail(items.empty() ? "" : items.back().dump(), "a text is needed in Chinese and in English");
-    return {items[first].asString(), items[first + 1].asString()};
+    return phrases_.add({{"zh", items[first].asString()}, {"en", items[first + 1].asString()}});
 }
 
 void ScenarioFile::allowOnly(const Json& object, std::initializer_list<std::string_view> known) const {
     for (const auto& [key, value] : object.members())
-        if (std::ranges::find(known, key) == known.end()) fail(Json(key).dump(), "unknown member " + Json(key).dump());
+        if (std::ranges::find(known, key) == known.end())
+            fail(Json(key).dump(), "unknown member " + Json(key).dump());
 }
 
 const Json::Array& itemsOf(const Json& list) {

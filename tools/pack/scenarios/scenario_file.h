@@ -13,7 +13,7 @@ namespace pack {
 class ScenarioFile {
 public:
     // `name` is only what errors call the file.
-    ScenarioFile(std::string name, std::string text, const Chronicle& chronicle);
+    ScenarioFile(std::string name, std::string text, const Chronicle& chronicle, Phrasebook& phrases);
 
     const Json& root() const { return root_; }
     const Chronicle& chronicle() const { return chronicle_; }
@@ -30,7 +30,8 @@ public:
     // A member of `object` that must be there.
     int integer(const Json& object, std::string_view key, int lowest, int highest) const;
     // A text written as ["Chinese", "English"], starting at element `first`.
-    Wording wording(const Json& list, std::size_t first = 0) const;
+    // The Chinese is returned, and the English goes into the phrasebook.
+    std::string wording(const Json& list, std::size_t first = 0) const;
     // Refuses a member that is not among `known`, which is most likely a slip of the pen.
     void allowOnly(const Json& object, std::initializer_list<std::string_view> known) const;
 
@@ -46,6 +47,7 @@ private:
     std::string text_;
     Json root_;
     const Chronicle& chronicle_;
+    Phrasebook& phrases_;
 };
 
 // The elements of a list that may be left out.
