@@ -78,11 +78,14 @@ part thing_bow {
   use bow 0 0 1 45
   use arrow 1 1 1 135
 }
-part thing_slips | use slips -1 0 0.92 -8
+part thing_slips | at 0 0 1 -8 {
+  use slips -1 0 0.92
+  use seal_stamp 17.4 0 0.62 glyph=title
+}
 part thing_scroll | at 0 0 1 -8 {
   use scroll
   repeat 7 5 0 | repeat 5 0 4.4 | brush ink/80 1.1 : -16,-9 -14,-9.6 -14.6,-7 -12.8,-7.4
-  use seal_stamp -14 8 0.3 glyph=天
+  use seal_stamp -11 5 0.62 glyph=title
 }
 part thing_map | at 0 0 1 -8 {
   use scroll
@@ -99,4 +102,4 @@ part thing_seal {
   fill ink : oval -10.6 -14.6 0.9
   use cloud_scroll 3 -8 0.4 tone=jade
 }
-part thing_sparrow | use sparrow -1 0 0.98
+part thing_sparrow | use sparrow -4 0 0.92

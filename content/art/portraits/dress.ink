@@ -84,14 +84,16 @@ part breast_mirror {
   along 12 : oval 0 0 12.3 | fill gold_dark-30 : oval 0 0 0.6
   use stud 0 0 1.6
 }
+# A lion's mask on the shoulder, biting the sleeve.
 part beast {
-  shape gold_light>gold-42 0.9 : -16,-6 -12,-15! -6,-12 4,-14 12,-17! 17,-6 18,8 8,15 -8,15 -17,7
-  mirror 0.5 {
-    brush ink/85 1.5 : -1,-3 -6,-8 -13,-7
-    fill ink : oval -7 -3 2.6 1.7
-    fill cinnabar : oval -7 -3 1.1
-    brush ink/80 1 : 0,4 -4,3 -5,0 ; 0,8 -7,7 -13,10
-    shape paper_light 0.4 : poly -9,8 -5.6,8 -7,14
+  repeat 11 0 0 32.7 | shape gold+10>gold-45 0.6 : -5,-11! -4,-17 2,-20! 1,-16 5,-11!
+  shape gold_light>gold-50 0.8 : -13,-7 0,-13 13,-7 13,7 7,14 -7,14 -13,7
+  fill lacquer_dark-30 : -9,11! -6,5.6 0,6.6 6,5.6 9,11! 0,10
+  mirror 0 {
+    fill ink/85 : -2,-2! -11,-6.6! -8,-1.6
+    shape gold_light 0.5 : -1,-3! -4,-8 -13,-10! -10,-6 -5,-4.6
+    brush ink/80 0.9 : 0,4.6 -4,3.6 -3,0 ; -5,2 -9,3 -11,8
+    fill gold_light : poly -6.4,5.6 -3.8,6 -5,10
   }
 }
 part body_general {
@@ -100,8 +102,8 @@ part body_general {
   use breast_mirror 104 184
   use pauldron 32 164 -0.85
   use pauldron 136 156
-  use beast 141 160 0.95 22
-  use beast 26 167 0.75 -25 0.8
+  use beast 140 163 0.82 24 0.85
+  use beast 28 169 0.7 -28 0.6
   use scarf
 }
 # A war robe thrown over one shoulder of the armour.
@@ -125,13 +127,13 @@ part body_pelts {
   along 10 : 114,134 120,160 96,206 | use fur 0 0 1.7 tone=silk-10
 }
 
-part prop_fan | at 36 196 1 -50 {
+part prop_fan | at 36 188 1 -50 {
   repeat 9 0 0 10 {
     shape paper_light>paper_dark 0.6 : 0,0! -5.6,-34 0,-56! 5.6,-34 | fill iron/70>iron/0 : rect -7 -57 14 14
     brush ink/45 0.5 : 0,0 0,-52
   }
   shape gold_light>gold-20 0.7 : oval 3 -5 7
 }
-part prop_spear | use spear 26 104 2.5 -3 outline=ink/60
-part prop_halberd | use halberd 27 112 -2.1 -1 outline=ink/60
+part prop_spear | use spear 29 116 2.6 -2 0.75 outline=ink/60
+part prop_halberd | use halberd 37 104 -1.9 -2 outline=ink/60
 part prop_slips | use slips 30 186 0.75 -18

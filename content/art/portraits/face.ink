@@ -6,7 +6,7 @@ picture portrait 160 200 {
   at -12 -6 1.12 {
     use pose_$pose layer=behind outline=ink/85
     use neck
-    use body_$body outline=ink/85
+    use body_$body -8.8 -19 1.1 outline=ink/85
     use pose_$pose layer=head outline=ink/85
     use prop_$prop outline=ink/85
   }
@@ -14,9 +14,11 @@ picture portrait 160 200 {
   grain 2.6
 }
 part backdrop {
-  fill ground+48>ground-8 : rect 0 0 160 200
-  scatter 4 40 : rect 0 0 160 150 | soft ground-25/22 12 : oval 0 0 34 13
-  soft paper_light/55 24 : oval 52 84 48 58
+  fill ground+35>ground-15 : rect 0 0 160 200
+  fill silk/32 : rect 0 0 160 200
+  soft ink/34 22 : poly 120,-30 200,-30 200,230 110,230 150,110
+  scatter 3 : rect 0 96 160 140 | fill ground-50/42>ground-20/0 : -60,50! -38,16 -26,20 -12,-14 -2,-26 10,-6 22,0 34,24 60,50!
+  soft paper_light/50 24 : oval 50 74 44 52
 }
 part pose_level | use $layer
 part pose_proud | at 86 132 1 4.5 | use $layer -86 -132
@@ -26,9 +28,9 @@ part behind {
   use build_$build
   # No two heads are alike: cheeks, jaw, chin, nose, mouth, and the set of the eyes and brows.
   vary 50 104 26 2.2 0
-  vary 98 122 28 3.5 2.5
-  vary 68 138 22 0 3.2
-  vary 66 104 13 0 2.4
+  vary 98 122 28 2.6 1.6
+  vary 68 138 24 0 2.4
+  vary 66 102 15 0 1.9
   vary 62 101 9 1.8 0
   vary 80 118 9 1.8 1
   vary 86 87 14 1.6 0
@@ -42,7 +44,7 @@ part head {
   use eye_$eyes 83.5 88 side=near
   use eye_$eyes 58.8 88 -0.95 0 0.72 side=far
   use brow_$brows 84 79.5
-  use brow_$brows 58 79.5 -0.95 0 0.68
+  use brow_$brows 59.6 79.5 -0.95 0 0.58
   use nose_$nose
   use hair_$hairline
   use beard_$beard
@@ -56,16 +58,16 @@ part build_even | pull 68 136 20 0 0.5
 part build_lean {
   pull 52 114 20 2.4 0
   pull 98 120 26 -4 -1
-  pull 68 136 24 0 3
+  pull 68 136 24 0 1.2
 }
 part build_square {
-  pull 54 126 20 -3.5 1
-  pull 99 124 26 5 5.5
+  pull 54 124 22 -2 0
+  pull 100 120 26 3.5 3.5
 }
 part build_heavy {
-  pull 50 116 28 -6 1
-  pull 99 124 32 7 7
-  pull 72 140 20 0 3
+  pull 50 110 30 -4.5 0
+  pull 100 118 34 5.5 4.5
+  pull 74 140 24 0 2
 }
 part build_soft {
   pull 96 122 26 -2.5 -2.5
@@ -75,20 +77,20 @@ part build_soft {
 
 part neck {
   fill skin-8 : 73,120! 105,98! 107,122 113,142! 104,176! 64,176! 72,146 {
-    soft skin-62/65 4 : 62,124 104,104 103,124 88,143 70,148
-    soft skin-50/45 5 : 104,100 116,110 118,160 102,156
+    soft skin_ruddy-55/55 4 : 62,124 104,104 103,124 88,143 70,148
+    soft skin_ruddy-45/35 5 : 104,100 116,110 118,160 102,156
   }
   brush ink/70 1 : 73,132 72.5,143 68,152 ; 105,106 107,123 112,140
   brush skin-55/50 0.8 : 100,126 94,144 85,158
 }
 part skin {
-  fill skin : 56,58 52.4,70 51.2,80 52.4,87 51,97 53,110 56.5,123 60.5,133 69,137 81,134 95,124 102.5,111 106,95 108,70 96,50 72,48 {
+  fill skin : 57,54 52.4,70 51.2,80 52.4,87 51,97 53,110 56.5,123 60.5,133 69,137 81,134 95,124 102.5,111 106,95 108,70 96,46 72,44 {
     soft skin_ruddy-35/42 6 : 98,56 116,60 112,120 84,142 84,130 94,112 96,96 94,76
     soft skin_ruddy-35/32 3 : 44,70 53,72 54,88 53,100 58,122 64,138 46,136
     soft skin_ruddy-45/34 2.6 : 71,83 80,81.5 93,83 92,88 78,87 74,93 ; 53,83 64,82 66,88 54,88
     soft cinnabar/17 6 : oval 86 102 10 8 ; oval 55 101 4 7
     soft skin+65/60 4 : oval 69 69 11 6 ; oval 83 97 6 2.6 ; oval 67 130 4 2.4
-    soft skin_ruddy-50/40 3 : 50,54 110,54 108,72 80,64 50,68
+    soft skin_ruddy-50/32 3 : 50,46 110,46 108,72 84,56 50,60
   }
   brush ink/85 1.25 : 55,60 52.4,70 51.2,80 52.4,87 ; 52.4,85 51,97 53,110 56.5,123 60.5,133 69,137 76,136
   brush ink/70 1.1 : 66,136.6 81,134 95,124 102.5,111 104,103
@@ -218,8 +220,8 @@ part mouth_smile {
   brush ink/45 0.7 : 80,114.4 81.4,116 81.4,118
 }
 part mouth_roar {
-  fill skin_ruddy-12 : 59,120! 63,114.6 72,114.2 81,120! 76,125.6 65,126
-  shape lacquer_dark-30 0.8 : 60.4,120! 64,116.4 72,116 79.6,120! 75,123.4 65,123.8 | fill paper_light : rect 60 115 19 4.2
+  fill skin_ruddy-12 : 59.6,120! 63.6,115.6 72,115.4 80.6,120! 75,124.4 65,124.6
+  shape lacquer_dark-30 0.8 : 60.6,120! 64,117.2 72,117 79.6,120.2! 74,121.8 65,122 | fill paper : rect 63 115 12 4
 }
 part mouth_rouged {
   fill cinnabar-12 : 62.6,117.6! 66,114.8 68,115.8! 70.2,114.8 76,117.4! 68,118.6

@@ -9,21 +9,19 @@ part hairpin {
   line gold_light 1.5 : 66,33 118,29
   shape celadon>jade 0.5 : oval 119 29 2.6
 }
-part chin_cord {
-  brush tone 1.1 : 101,70 101.4,96 98,120 84,137 78,141
-  flick tone 1.3 : 79,140 76,150 78,162 ; 79,140 83,149 84,158
-}
 part jewel {
   shape gold_light>gold-25 0.5 : poly 0,-6 4.6,0 0,6 -4.6,0
   shape tone+35>tone-15 0.4 : oval 0 0 2.1 2.6
 }
 
 part hat_kerchief {
-  shape cloth+18~cloth-28 0.9 : 76,42! 74,29 82,18 97,17 107,27 106,45! 92,41 {
-    brush cloth-60/70 0.9 : 82,40 80,29 85,20 ; 91,40 92,28 90,19 ; 99,42 102,31 98,21
-    soft cloth+50/50 2 : oval 84 26 4 6
+  shape cloth>cloth-30 0.7 : 103,40! 116,36 126,44 134,60! 123,52 115,44! 121,58 122,76! 113,58
+  shape cloth+14~cloth-32 0.9 : 79,41! 75,31 78,22! 88,21 97,16! 106,24 107,33 103,44! {
+    brush cloth-62/80 0.9 : 84,40 80,30 79,22 ; 90,40 89,30 96,18 ; 97,42 102,32 102,22
+    soft cloth+45/45 2 : oval 85 28 3 6
   }
-  shape trim 0.7 : 75,38! 91,37 107,41! 107,46! 91,42 75,43!
+  shape cloth-18 0.7 : 77,37.6! 91,37 105,40! 105,45! 91,42 77,42.6!
+  shape cloth 0.7 : oval 105 42 3
 }
 part hat_coronet {
   use bun
@@ -50,7 +48,6 @@ part hat_official {
   }
   use ze tone=night+6
   use jewel 64 54 0.8 tone=jade
-  use chin_cord tone=night/85
 }
 part hat_cap {
   shape cloth+10~cloth-35 0.9 : 60,44! 70,26 88,19! 104,28 110,42!
@@ -65,11 +62,10 @@ part hat_military {
   }
   shape gold_light>gold-25 0.6 : 62,48! 61,35 67,29! 73,35 73,47!
   use cloud_scroll 67.6 40 0.4 tone=gold_dark-30
-  use chin_cord tone=lacquer
 }
 part hat_ribbed {
   use brow_shadow
-  shape cloth+22~cloth-25 0.9 : 52,64! 50,40 56,22 74,12 98,13 114,26 120,52 118,78! 100,67 76,61 {
+  shape cloth+22~cloth-25 0.9 : 52,64! 52,42 54,24! 74,16 96,17 110,29 118,54 118,78! 100,67 76,61 {
     strands cloth-60/80 1.2 1 : 56,60 54,36 66,14 ; 57,60 55,36 67,14
     brush cloth-60/80 1.1 : 65,58 64,32 77,12 ; 75,58 76,32 88,12 ; 86,60 89,34 98,13 ; 97,63 102,38 105,18 ; 108,70 113,46 112,26
     brush cloth+55/55 1.4 : 61,56 60,34 71,14 ; 70,56 70,32 82,13 ; 80,57 82,33 93,13
@@ -79,12 +75,13 @@ part hat_ribbed {
 }
 part hat_wrap {
   use brow_shadow
-  shape cloth+10~cloth-30 0.9 : 80,38! 80,24 92,17 105,23 107,42!
+  shape cloth-5>cloth-35 0.8 : 114,70! 126,84 128,108 138,136! 122,132 112,138! 110,104
+  shape cloth+10~cloth-30 0.9 : 80,38! 77,27 82,20! 92,20 101,17! 108,28 106,42! | brush cloth-62/80 0.9 : 86,36 83,28 83,21 ; 94,36 96,27 101,18
   shape cloth+16~cloth-30 0.9 : 51,69! 51,52 62,39 82,33 104,38 118,56 121,80 116,96! 110,81 98,72 76,64.6 {
     soft cloth+50/45 3 : 58,50 74,40 88,41 68,54
     brush cloth-62/80 1 : 52,60 74,54 100,60 119,78 ; 60,50 84,44 110,54 ; 76,38 96,40 112,50 ; 92,66 108,72 117,88
   }
-  use jewel 66 58 0.95 tone=cinnabar
+  use jewel 66 57 0.7 tone=jade
 }
 part hat_band {
   use bun
@@ -108,7 +105,6 @@ part hat_emperor {
       fill cinnabar : oval 36 39.2 1.35
     }
   }
-  use chin_cord tone=cinnabar
 }
 part pheasant {
   flick ink 4.2 : 0,0 6,-16 24,-25 46,-16 60,16
@@ -200,7 +196,7 @@ part hat_fur {
 }
 part hat_feathers {
   at 82 58 1 -44 | repeat 7 0 0 16 {
-    shape cloth>paper_light 0.7 : 0,0! -5,-28 0,-50! 5,-28
+    shape cloth-25>ochre+30 0.7 : 0,0! -4,-28 3,-50! 5,-28 | repeat 5 0 -7 | brush ink/60 1.5 : -6,-16 0,-13 7,-16
     brush ink/70 0.7 : 0,0 0,-48
   }
   use brow_shadow
