@@ -154,10 +154,22 @@ void paintGround(Sheet& sheet, const MapSource& map) {
     }
 }
 
+// A tile's centre drawn towards its neighbours of the same terrain, which smooths the steps out of a shore.
+Point easedCentreOf(const MapSource& map, GridXY xy) {
+    Point sum = centreOf(xy);
+    int count = 1;
+    for (const GridXY next : MapData::getHexNeighborFixed6(xy)) {
+        if (map.contains(next) && map.at(next).terrain != map.at(xy).terrain) continue;
+        sum = {sum.x + centreOf(next).x, sum.y + centreOf(next).y};
+        ++count;
+    }
+    return {sum.x / count, sum.y / count};
+}
+
 void paintWater(Sheet& sheet, const MapSource& map) {
     const auto dab = [&](const std::vector<GridXY>& tiles, double radius, std::uint32_t rgb, double opacity) {
         for (const GridXY xy : tiles) {
-            sheet.disc(centreOf(xy), radius);
+            sheet.disc(easedCentreOf(map, xy), radius);
             sheet.fill(rgb, opacity);
         }
     };
@@ -173,9 +185,9 @@ void paintWater(Sheet& sheet, const MapSource& map) {
 
     traceNetwork(sheet, map, {TERRAIN::CHUAN, TERRAIN::DUSUO, TERRAIN::QIANTAN, TERRAIN::HE});
     sheet.stroke(kRiver, 0.55);
-    dab(sea, 1.2, kInk, 0.3);
-    dab(rivers, 0.8, kRiver, 1);
-    dab(sea, 1.05, kShallows, 1);
+    dab(sea, 1.65, kInk, 0.25);
+    dab(rivers, 1, kRiver, 1);
+    dab(sea, 1.45, kShallows, 1);
     dab(openSea, 2.6, kSea, 0.14);
 }
 
