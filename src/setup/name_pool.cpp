@@ -1,0 +1,27 @@
+#include "setup/name_pool.h"
+
+#include <vector>
+
+#include "base/random.h"
+#include "base/translate.h"
+#include "state/records/hero.h"
+#include "state/store/lookups.h"
+
+namespace Datacenter {
+namespace {
+
+std::vector<std::string> m_lnames;
+
+}  // namespace
+
+void CollectLastNames() {
+    m_lnames.clear();
+    for (const DataHero* hero : getHerosEx()) {
+        const std::string given = hero->heroinfo->lnames.valueOr(Translate::Language(), nameIn(hero->heroinfo->lnames));
+        if (!hero->isRobber() && !given.empty()) m_lnames.push_back(given);
+    }
+}
+
+std::string GetRandomLastName() { return m_lnames.empty() ? "?" : DataHelper::randomOneInList(m_lnames); }
+
+}  // namespace Datacenter

@@ -1,0 +1,79 @@
+#include "setup/stories.h"
+
+#include "base/files.h"
+#include "base/log.h"
+#include "ports/caches.h"
+#include "state/records/story.h"
+#include "state/storage/encoding.h"
+#include "state/storage/story_files.h"
+#include "state/store/library.h"
+
+namespace Datacenter {
+namespace {
+
+// An index that could not be written is found out, and rebuilt, at the next start.
+void writeIndex() {
+    try {
+        GameDB::saveStoryIndex(metaStoryIndex);
+    } catch (const FileError& error) {
+        Log::warning("cannot write the scenario index: {0}", error.what());
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<DataStory> getRawStory(int sid) {
+    if (auto known = rawStorys.valueOr(sid)) return known;
+    auto story = GameDB::readStoryFromFile(sid);
+    if (story) rawStorys.set(sid, story);
+    return story;
+}
+
+std::shared_ptr<DataStory> copyOfStory(int sid) {
+    const auto stored = getRawStory(sid);
+    if (!stored) throw std::runtime_error(strFormat("剧本丢失:{0}", sid));
+    auto copy = GameDB::cloneStory(*stored);
+    copy->md5 = stored->md5;
+    return copy;
+}
+
+const MetaDataStory* getMetaStory(int sid) { return metaStoryIndex.storys.find(sid); }
+
+void storeCustory(int storyid, std::string_view coded) {
+    const auto story = GameDB::decodeStory(coded);
+    if (story->sid != storyid) throw std::runtime_error(strFormat("scenario {0} calls itself {1}", storyid, story->sid));
+    if (getMetaStory(storyid) || rawStorys.contains(storyid)) {
+        throw std::runtime_error(strFormat("scenario {0} is there already", storyid));
+    }
+
+    GameDB::storeCustory(storyid, coded);
+    rawStorys.set(storyid, story);
+    metaStoryIndex.storys.set(storyid, MetaDataStory(*story));
+    Log::info("add story {0} to the index", storyid);
+    writeIndex();
+}
+
+void removeStory(int storyid) {
+    GameDB::removeStory(storyid);
+    rawStorys.erase(storyid);
+    ports::diskCache().remove(storyid);
+    if (!metaStoryIndex.storys.erase(storyid)) return;
+    Log::info("remove story {0} from the index", storyid);
+    writeIndex();
+}
+
+void loadRawStorys() {
+    rawStorys = GameDB::getStorys();
+    for (const auto& [sid, story] : rawStorys) story->SelfLink();
+}
+
+void RebuildStoryIndex() {
+    loadRawStorys();
+    metaStoryIndex = {};
+    for (const auto& [sid, story] : rawStorys) metaStoryIndex.storys.set(sid, MetaDataStory(*story));
+    writeIndex();
+}
+
+void LoadStoryIndex() { metaStoryIndex = GameDB::readStoryIndex().value_or(MetaStoryIndex{}); }
+
+}  // namespace Datacenter

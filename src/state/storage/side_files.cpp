@@ -1,0 +1,139 @@
+#include "state/storage/side_files.h"
+
+#include "base/json_fields.h"
+#include "base/log.h"
+#include "base/resources.h"
+#include "base/strings.h"
+#include "state/records/hero.h"
+#include "state/records/res_pack.h"
+#include "state/records/statics.h"
+#include "state/storage/data_folder.h"
+#include "state/storage/encoding.h"
+#include "state/storage/local_time.h"
+
+namespace GameDB {
+namespace {
+
+constexpr int kBuiltInPack = 1;
+constexpr char kCustomHeroFile[] = "customheros.dat";
+constexpr char kPlayerHeroFile[] = "playerheros.dat";
+constexpr char kPlayerHeroMetaFile[] = "playerheros.meta";
+constexpr char kHistoryFolder[] = "record";
+
+std::string packFile(int rid) { return strFormat("res_pack_{0}.dat", rid); }
+
+template <class T>
+T decodeRecord(std::string_view coded) {
+    return fromJsonText<T>(decode(coded));
+}
+
+template <class Heroes>
+std::optional<Heroes> loadHeroFile(const char* name) {
+    std::optional<Heroes> loaded;
+    readOrSetAside(GetPersistenPath() / name, [&](const std::string& coded) {
+        // A download arrives inside a JSON text, which may have escaped its slashes.
+        auto file = decodeRecord<Heroes>(Strings::replaceAll(coded, "\\/", "/"));
+        for (const auto& [id, hero] : file.heros.entries()) {
+            hero->heroinfo = file.herofixs.valueOr(id);
+            if (hero->id != id || !hero->heroinfo) throw JsonError(strFormat("hero {0} has no hero info", id));
+        }
+        loaded = std::move(file);
+    });
+    return loaded;
+}
+
+void installDefaultResPack(const std::string& builtIn) {
+    if (Files::isFile(pathOf(packFile(kBuiltInPack))) && readTextFile(packFile(kBuiltInPack)) == builtIn) return;
+
+    if (const auto installed = getResPack(kBuiltInPack)) {
+        const int version = decodeRecord<DataResPack>(builtIn).ver;
+        if (installed->ver >= version) {
+            return Log::info("res_pack_1.dat ver {0} is newer than inapp ver {1}, ignore...", installed->ver, version);
+        }
+        Log::info("overwrite res_pack_1.dat ver {0} -> {1}", installed->ver, version);
+    } else {
+        Log::info("COPY res_pack_1.dat to {0}", pathOf(packFile(kBuiltInPack)).string());
+    }
+    storeResPack(kBuiltInPack, builtIn);
+}
+
+}  // namespace
+
+void InitDefaultResPack() {
+    const std::string builtIn = Resources::read("database/res_pack_1").value_or("");
+    try {
+        if (!builtIn.empty()) installDefaultResPack(builtIn);
+    } catch (const FileError& error) {
+        Log::warning("cannot install the resource pack: {0}", error.what());
+    }
+}
+
+Table<int, std::shared_ptr<DataResPack>> getExistResPackList() {
+    Table<int, std::shared_ptr<DataResPack>> packs;
+    for (const Files::Path& file : Files::list(GetPersistenPath(), "res_pack_", ".dat")) {
+        Log::info("load res:{0}", file.string());
+        readOrSetAside(file, [&](const std::string& coded) {
+            const auto pack = std::make_shared<DataResPack>(decodeRecord<DataResPack>(coded));
+            if (packs.contains(pack->rid)) throw JsonError(strFormat("pack {0} is there twice", pack->rid));
+            packs.set(pack->rid, pack);
+        });
+    }
+    return packs;
+}
+
+std::shared_ptr<DataResPack> getResPack(int rid) {
+    std::shared_ptr<DataResPack> pack;
+    readOrSetAside(GetPersistenPath() / packFile(rid), [&](const std::string& coded) {
+        pack = std::make_shared<DataResPack>(decodeRecord<DataResPack>(coded));
+    });
+    return pack;
+}
+
+void storeResPack(int rid, std::string_view coded) { writeTextFile(packFile(rid), coded); }
+
+void removeResPack(int rid) { removeFile(packFile(rid)); }
+
+DataCustomHero loadCustomHeros() {
+    if (auto stored = loadHeroFile<DataCustomHero>(kCustomHeroFile)) return std::move(*stored);
+    DataCustomHero none;
+    try {
+        if (!Files::isFile(pathOf(kCustomHeroFile))) saveCustomHeros(none);
+    } catch (const FileError& error) {
+        Log::warning("cannot start {0}: {1}", kCustomHeroFile, error.what());
+    }
+    return none;
+}
+
+void saveCustomHeros(const DataCustomHero& heroes) { writeTextFile(kCustomHeroFile, encode(toJsonText(heroes))); }
+
+std::optional<DataPlayerHero> loadPlayerHeros() { return loadHeroFile<DataPlayerHero>(kPlayerHeroFile); }
+
+void savePlayerHeros(std::string_view coded) { writeTextFile(kPlayerHeroFile, coded); }
+
+std::optional<DataPlayerHeroMeta> GetPlayerHeroMeta() {
+    std::optional<DataPlayerHeroMeta> meta;
+    readOrSetAside(GetPersistenPath() / kPlayerHeroMetaFile,
+                   [&](const std::string& json) { meta = fromJsonText<DataPlayerHeroMeta>(json); });
+    return meta;
+}
+
+void DeletePlayerHeros() {
+    removeFile(kPlayerHeroFile);
+    removeFile(kPlayerHeroMetaFile);
+}
+
+void SaveHistoryRecord(const DataStatics& statics) {
+    const std::string name = strFormat("{0}/{1}-{2}.dat", kHistoryFolder, statics.storyid, LocalTime::now().digits());
+    writeTextFile(name, encode(toJsonText(statics)));
+}
+
+std::vector<DataStatics> LoadHistoryRecord() {
+    std::vector<DataStatics> games;
+    for (const Files::Path& file : Files::list(GetPersistenPath() / kHistoryFolder, "", ".dat")) {
+        Log::info("load history record:{0}", file.string());
+        readOrSetAside(file, [&](const std::string& coded) { games.push_back(decodeRecord<DataStatics>(coded)); });
+    }
+    return games;
+}
+
+}  // namespace GameDB

@@ -1,0 +1,33 @@
+// The files of resource packs, custom and player heroes, and finished games.
+// Whichever of them cannot be read is renamed aside, and counts as missing.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "state/records/custom.h"
+
+namespace GameDB {
+
+/// Installs the built-in pack, unless the one in the data folder is as new.
+void InitDefaultResPack();
+Table<int, std::shared_ptr<DataResPack>> getExistResPackList();
+std::shared_ptr<DataResPack> getResPack(int rid);  // null when there is none
+void storeResPack(int rid, std::string_view coded);
+void removeResPack(int rid);
+
+/// Starts an empty file when there is none. Each hero comes with his `heroinfo`.
+DataCustomHero loadCustomHeros();
+void saveCustomHeros(const DataCustomHero& heroes);
+
+std::optional<DataPlayerHero> loadPlayerHeros();
+void savePlayerHeros(std::string_view coded);
+std::optional<DataPlayerHeroMeta> GetPlayerHeroMeta();
+void DeletePlayerHeros();
+
+void SaveHistoryRecord(const DataStatics& statics);
+std::vector<DataStatics> LoadHistoryRecord();
+
+}  // namespace GameDB

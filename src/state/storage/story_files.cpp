@@ -1,0 +1,118 @@
+#include "state/storage/story_files.h"
+
+#include <algorithm>
+
+#include "base/json_fields.h"
+#include "base/log.h"
+#include "base/platform.h"
+#include "base/resources.h"
+#include "base/strings.h"
+#include "state/records/story.h"
+#include "state/storage/data_folder.h"
+#include "state/storage/encoding.h"
+
+namespace GameDB {
+namespace {
+
+constexpr int kBuiltInStories[] = {1, 2, 3, 4, 5, 6, 7, 8, DataStory::kTutorialId};
+constexpr char kIndexFile[] = "storyindex.dat";
+constexpr char kPatchFile[] = "storypatch.dat";
+
+std::string fileOf(int sid) { return strFormat("story_{0}.dat", sid); }
+
+std::vector<Files::Path> storyFiles() { return Files::list(GetPersistenPath(), "story_", ".dat"); }
+
+std::optional<int> idInName(const Files::Path& file) { return Strings::parseInt(Strings::split(file.stem().string(), '_')[1]); }
+
+void install(int sid) {
+    const std::optional<std::string> builtIn = Resources::read(strFormat("database/story_{0}", sid));
+    if (!builtIn || readStoryRaw(sid) == builtIn) return;
+    removeFile(kIndexFile);  // it would go on showing the old title and version
+    storeCustory(sid, *builtIn);
+}
+
+}  // namespace
+
+void InitStoryDB() {
+    Log::info("STORY DB NOT EXIST, INIT...");
+    for (const int sid : kBuiltInStories) {
+        try {
+            install(sid);
+        } catch (const FileError& error) {
+            Log::warning("cannot install scenario {0}: {1}", sid, error.what());
+        }
+    }
+}
+
+Table<int, std::shared_ptr<DataStory>> getStorys() {
+    Table<int, std::shared_ptr<DataStory>> stories;
+    for (const Files::Path& file : storyFiles()) {
+        try {
+            const auto story = decodeStory(Files::read(file).value_or(""));
+            if (stories.contains(story->sid)) throw JsonError(strFormat("scenario {0} is there twice", story->sid));
+            stories.set(story->sid, story);
+        } catch (const std::exception& error) {
+            Log::warning("load story {0} errer:{1}", file.filename().string(), error.what());
+            if (!Platform::inEditor()) Files::setAside(file);
+        }
+    }
+
+    // By number, which is not the order of the file names.
+    std::vector<int> ids = stories.keys();
+    std::ranges::sort(ids);
+    Table<int, std::shared_ptr<DataStory>> sorted;
+    for (const int sid : ids) sorted.set(sid, stories.at(sid));
+    return sorted;
+}
+
+std::shared_ptr<DataStory> readStoryFromFile(int sid) {
+    const std::optional<std::string> coded = readStoryRaw(sid);
+    return coded ? decodeStory(*coded) : nullptr;
+}
+
+void storeCustory(int sid, std::string_view coded) { writeTextFile(fileOf(sid), coded); }
+
+void removeStory(int sid) { removeFile(fileOf(sid)); }
+
+std::optional<std::string> readStoryRaw(int sid) { return readTextFile(fileOf(sid)); }
+
+int getStorySize(int sid) { return fileSize(fileOf(sid)); }
+
+bool isStoryIndexCorrect() {
+    const std::optional<MetaStoryIndex> index = readStoryIndex();
+    if (!index) return false;
+
+    std::vector<int> onDisk;
+    for (const Files::Path& file : storyFiles()) {
+        const std::optional<int> sid = idInName(file);
+        if (!sid) {
+            Log::warning("check storyindex faild:{0} names no scenario", file.filename().string());
+            return false;
+        }
+        onDisk.push_back(*sid);
+    }
+    return std::ranges::is_permutation(onDisk, index->storys.keys());
+}
+
+std::optional<MetaStoryIndex> readStoryIndex() {
+    try {
+        if (const auto coded = readTextFile(kIndexFile)) return fromJsonText<MetaStoryIndex>(decode(*coded));
+    } catch (const std::exception& error) {
+        Log::warning("load storyindex faild:{0}", error.what());
+    }
+    return std::nullopt;
+}
+
+void saveStoryIndex(const MetaStoryIndex& index) { writeTextFile(kIndexFile, encode(toJsonText(index))); }
+
+std::shared_ptr<DataStory> getStoryPatch() {
+    std::shared_ptr<DataStory> patch;
+    readOrSetAside(GetPersistenPath() / kPatchFile, [&](const std::string& coded) { patch = decodeStory(coded); });
+    return patch;
+}
+
+void storeStoryPatch(std::string_view coded) { writeTextFile(kPatchFile, coded); }
+
+void delStoryPatch() { removeFile(kPatchFile); }
+
+}  // namespace GameDB

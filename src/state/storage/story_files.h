@@ -1,0 +1,37 @@
+// The files of the scenarios, their index and the scenario patch.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "state/records/story_index.h"
+
+namespace GameDB {
+
+/// Copies the built-in scenarios into the data folder, over whatever differs from them.
+void InitStoryDB();
+
+/// Every scenario, by id. A file that cannot be read is renamed aside, except in the editor.
+Table<int, std::shared_ptr<DataStory>> getStorys();
+/// Null when there is no such file. Throws when it is damaged.
+std::shared_ptr<DataStory> readStoryFromFile(int sid);
+void storeCustory(int sid, std::string_view coded);
+void removeStory(int sid);
+
+// For bug reports.
+std::optional<std::string> readStoryRaw(int sid);
+int getStorySize(int sid);
+
+/// Whether the index can be read and lists exactly the scenario files that there are.
+bool isStoryIndexCorrect();
+std::optional<MetaStoryIndex> readStoryIndex();
+void saveStoryIndex(const MetaStoryIndex& index);
+
+/// Null when there is none. One that cannot be read is renamed aside.
+std::shared_ptr<DataStory> getStoryPatch();
+void storeStoryPatch(std::string_view coded);
+void delStoryPatch();
+
+}  // namespace GameDB
