@@ -27,7 +27,8 @@ void stock(DataCity& city, int officers) {
     city.gold = 1000 * officers + 2000;
     city.qili = 80;
     city.setZhian(90);
-    for (const WEAPON weapon : {WEAPON::QIANG, WEAPON::JI, WEAPON::NU, WEAPON::JUNMA}) city.weapons[weapon] = 1000 * officers;
+    for (const WEAPON weapon : {WEAPON::QIANG, WEAPON::JI, WEAPON::NU, WEAPON::JUNMA})
+        city.weapons[weapon] = 1000 * officers;
 }
 
 void enlist(DataSave& game, int heroid, const DataGroup& force, const DataSheshi& seat) {
@@ -47,7 +48,8 @@ void enlist(DataSave& game, int heroid, const DataGroup& force, const DataSheshi
 void found(DataSave& game, const DataCustomGroup& custom) {
     DataCity* city = game.citys.find(custom.cityid);
     if (!city || game.groups.contains(custom.id)) {
-        throw std::runtime_error(strFormat("force {0} cannot be founded in city {1}", custom.id, custom.cityid));
+        throw std::runtime_error(
+            strFormat("force {0} cannot be founded in city {1}", custom.id, custom.cityid));
     }
     const DataGroup& group = dealing::foundForce(game, DataGroup::FormCustomGroup(custom));
     PrepareStoryPatch(game).groupfix.set(group.id, group.groupfix);

@@ -37,7 +37,8 @@ DataHero& addPlayerHero(const DataHero& stored, const std::vector<DataSheshi*>& 
     setHeroCurInSheshi(hero, DataHelper::randomOneInList(cities)->id);
     setDates(*hero.heroinfo);
     if (Platform::inEditor()) {
-        Log::info("playerhero:append hero:{0} sheshi:{1} ayear:{2}", hero.DebugName(), hero.sheshiid, hero.Ayear());
+        Log::info("playerhero:append hero:{0} sheshi:{1} ayear:{2}", hero.DebugName(), hero.sheshiid,
+                  hero.Ayear());
     }
     return hero;
 }
@@ -50,7 +51,9 @@ int genCustomHeroId() {
     return id;
 }
 
-bool isCustomHeroFull() { return countOf(customheros.herofixs) > HERO::CUSTOM_HERO_ID_TO - HERO::CUSTOM_HERO_ID_FROM; }
+bool isCustomHeroFull() {
+    return countOf(customheros.herofixs) > HERO::CUSTOM_HERO_ID_TO - HERO::CUSTOM_HERO_ID_FROM;
+}
 
 DataHero newCustomHero() {
     DataHero hero;

@@ -32,7 +32,8 @@ HeroList getCustomHeros(const Filter<DataHero>& filter = {});
 int genInternalHeroId();
 /// In the game, but not linked: the caller gives him a force, a place and a state, and calls linkHero.
 DataHero& newInternalHero();
-/// Enters a hero and his HeroInfo in the game and its patch. Throws std::invalid_argument when the id is taken.
+/// Enters a hero and his HeroInfo in the game and its patch. Throws std::invalid_argument when the id is
+/// taken.
 DataHero& addHeroToGame(DataSave& game, DataHero hero);
 
 /// Scatters the downloaded heroes of other players over the cities, as free heroes.

@@ -1,11 +1,13 @@
-// The steps that random games and custom forces share. They work on a game that is not linked yet, by ids alone.
+// The steps that random games and custom forces share. They work on a game that is not linked yet, by ids
+// alone.
 #pragma once
 
 #include "state/records/fwd.h"
 
 namespace dealing {
 
-/// Adds the force, with a legion 1 that is out to unify the realm and a neutral relation to every other force.
+/// Adds the force, with a legion 1 that is out to unify the realm and a neutral relation to every other
+/// force.
 DataGroup& foundForce(DataSave& game, DataGroup force);
 
 /// Gives the city to the force's legion 1, and returns the city's facility. Throws when it has none.

@@ -17,7 +17,8 @@ std::vector<std::string> m_lnames;
 void CollectLastNames() {
     m_lnames.clear();
     for (const DataHero* hero : getHerosEx()) {
-        const std::string given = hero->heroinfo->lnames.valueOr(Translate::Language(), nameIn(hero->heroinfo->lnames));
+        const std::string given =
+            hero->heroinfo->lnames.valueOr(Translate::Language(), nameIn(hero->heroinfo->lnames));
         if (!hero->isRobber() && !given.empty()) m_lnames.push_back(given);
     }
 }

@@ -99,7 +99,8 @@ void scatter(const DataSave& game, std::span<DataHero* const> heroes) {
         hero->zhong = 0;
         hero->state = DataHelper::isSucc(kShareToDiscover) ? HEROSTATE::WEIFAXIAN : HEROSTATE::WEIDENGCHANG;
         setHeroCurInSheshi(*hero, Rng::rules().pick(homes)->id);
-        if (hero->id == HERO::ID_QELVOR) Log::info("QELVOR in facility {0}, {1}", hero->sheshiid, hero->state);
+        if (hero->id == HERO::ID_QELVOR)
+            Log::info("QELVOR in facility {0}, {1}", hero->sheshiid, hero->state);
     }
 }
 

@@ -25,7 +25,8 @@ namespace Datacenter {
 namespace {
 
 std::shared_ptr<DataSave>& slotAt(int slot) {
-    if (slot < 0 || slot >= countOf(rawSaves)) throw std::runtime_error(strFormat("there is no save slot {0}", slot));
+    if (slot < 0 || slot >= countOf(rawSaves))
+        throw std::runtime_error(strFormat("there is no save slot {0}", slot));
     return rawSaves[slot];
 }
 

@@ -78,7 +78,8 @@ void LoadHistorys() { historys = GameDB::LoadHistoryRecord(); }
 
 void LoadDebugCfg() {
     try {
-        if (const auto json = GameDB::readTextFile("debugcfg.txt")) debugcfg = fromJsonText<DataDebugCfg>(*json);
+        if (const auto json = GameDB::readTextFile("debugcfg.txt"))
+            debugcfg = fromJsonText<DataDebugCfg>(*json);
     } catch (const std::exception& error) {
         Log::info("debugcfg.txt is ignored: {0}", error.what());
     }

@@ -41,7 +41,8 @@ const MetaDataStory* getMetaStory(int sid) { return metaStoryIndex.storys.find(s
 
 void storeCustory(int storyid, std::string_view coded) {
     const auto story = GameDB::decodeStory(coded);
-    if (story->sid != storyid) throw std::runtime_error(strFormat("scenario {0} calls itself {1}", storyid, story->sid));
+    if (story->sid != storyid)
+        throw std::runtime_error(strFormat("scenario {0} calls itself {1}", storyid, story->sid));
     if (getMetaStory(storyid) || rawStorys.contains(storyid)) {
         throw std::runtime_error(strFormat("scenario {0} is there already", storyid));
     }

@@ -4,13 +4,13 @@
 
 #include "base/log.h"
 #include "ports/script.h"
-#include "setup/custom_groups.h"
 #include "setup/lifecycle/free_ids.h"
 #include "state/records/custom.h"
 #include "state/records/group.h"
 #include "state/records/save.h"
 #include "state/records/story.h"
 #include "state/store/datacenter.h"
+#include "state/store/library.h"
 #include "state/store/rule_lookups.h"
 
 namespace Datacenter {

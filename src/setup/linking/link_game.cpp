@@ -104,7 +104,8 @@ void prepareRunningGame() {
     repairAfterLinking();
 
     if (isNewGame) {
-        for (DataBuilding* building : getBuildings()) building->setTaishou(AIHelper::selectTaishou(*building));
+        for (DataBuilding* building : getBuildings())
+            building->setTaishou(AIHelper::selectTaishou(*building));
     }
     CollectLastNames();
 }

@@ -33,8 +33,8 @@ bool takeOffice(DataHero& hero) {
     DataHero** holder = hero.group->m_guanzhimap.find(hero.guanzhiid);
     if (!holder) return false;
     if (*holder && *holder != &hero) {
-        Log::warning("link: set hero:{0} guanzhi:{1} conflect with exist hero:{2}", hero.DebugName(), hero.guanzhiid,
-                     (*holder)->DebugName());
+        Log::warning("link: set hero:{0} guanzhi:{1} conflect with exist hero:{2}", hero.DebugName(),
+                     hero.guanzhiid, (*holder)->DebugName());
         return false;
     }
     *holder = &hero;

@@ -22,7 +22,8 @@ void measureRanges(DataSheshi& sheshi) {
     sheshi.state.resize(sheshi.range1.size());
     if (kind.range2 != 0 && kind.range3 != 0) {
         sheshi.range2 = MapData::getRangeEx(sheshi.xy, kind.range3 + radius, kind.range2 + radius);
-        sheshi.range2_plus_1 = MapData::getRangeEx(sheshi.xy, kind.range3 + radius + 1, kind.range2 + radius + 1);
+        sheshi.range2_plus_1 =
+            MapData::getRangeEx(sheshi.xy, kind.range3 + radius + 1, kind.range2 + radius + 1);
     }
     if (kind.range1 > 0) sheshi.reflect_range = MapData::getRange(sheshi.xy, kind.range1, false);
 }
@@ -62,7 +63,8 @@ void linkBuilding(DataBuilding& building) {
     building.setTaishou(getHero(building.taishouid));
     building.group = getGroup(building.groupid);
     building.subgroup = building.group ? building.group->getSubGroup(building.subgroupid) : nullptr;
-    for (const CONST::WEAPON weapon : DataHelper::supportWeapon) building.weapons.set(weapon, building.stockOf(weapon));
+    for (const CONST::WEAPON weapon : DataHelper::supportWeapon)
+        building.weapons.set(weapon, building.stockOf(weapon));
 
     switch (building.sheshiType()) {
         case CONST::SHESHITYPE::CITY: return linkCity(static_cast<DataCity&>(building));

@@ -40,7 +40,9 @@ void temp_pre_fix_army_herolist_null() {
     }
 }
 
-bool isLeaderless(const DataSubGroup* legion) { return !legion->leader || legion->leader->subgroupid != legion->id; }
+bool isLeaderless(const DataSubGroup* legion) {
+    return !legion->leader || legion->leader->subgroupid != legion->id;
+}
 
 void foldIntoFirstLegion(DataGroup& group) {
     DataSubGroup* first = group.getSubGroup(SUBGROUP::ID_1);
@@ -81,7 +83,8 @@ void temp_fix_group_with_null_master_after_link() {
 void temp_pre_fix_army_step_on_building() {
     Log::warning("FIX START: 修复武将卡城里出不来");
     for (DataArmy* army : getArmys()) {
-        const auto beneath = getSheshis([=](const DataSheshi& sheshi) { return contains(sheshi.range1, army->cxy); });
+        const auto beneath =
+            getSheshis([=](const DataSheshi& sheshi) { return contains(sheshi.range1, army->cxy); });
         if (beneath.size() != 1) continue;
 
         const DataSheshi& sheshi = *beneath.front();

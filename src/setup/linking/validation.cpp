@@ -64,12 +64,14 @@ void checkScenario(const DataSave& game) {
     scenario.within("diff", game.setting.diff, STORYDIFF::DIFF_1, STORYDIFF::DIFF_4);
     scenario.must(story.mapinfo.width == MapData::MapWidth() && story.mapinfo.height == MapData::MapHeight(),
                   "does not give the size of the map it is played on");
-    scenario.must(game.map.status.size() == MapData::grid.tiles.size(), "the list of fires does not fit the map");
+    scenario.must(game.map.status.size() == MapData::grid.tiles.size(),
+                  "the list of fires does not fit the map");
     scenario.must(getGuanzhiInfo(GUANZHI::NONE), "its offices lack the record for having none");
 
     for (const auto& [type, info] : story.patch.sheshi) {
         const Subject kind{"facility kind", type};
-        for (const int range : {info.range1, info.range2, info.range3}) kind.within("a range", range, 0, kMaxFacilityRange);
+        for (const int range : {info.range1, info.range2, info.range3})
+            kind.within("a range", range, 0, kMaxFacilityRange);
         kind.must(info.hp >= 0, "has a negative durability");
     }
 }
@@ -80,7 +82,8 @@ void checkForce(const Subject& force, const DataGroup& group) {
         force.must(legion->id >= SUBGROUP::ID_1, "has a legion without a number");
         force.must(numbers.insert(legion->id).second, "has two legions of one number");
     }
-    for (const TECHID tech : group.techs) force.must(tech == TECHID::INVALID || getTechInfo(tech), "has an unknown technology");
+    for (const TECHID tech : group.techs)
+        force.must(tech == TECHID::INVALID || getTechInfo(tech), "has an unknown technology");
 }
 
 void checkFacility(const Subject& facility, const DataSheshi& sheshi) {
@@ -91,7 +94,8 @@ void checkFacility(const Subject& facility, const DataSheshi& sheshi) {
     const bool forBuilding = sheshi.standsForBuilding();
     facility.must(forBuilding == (kind->classs == SHESHICLASS::FIXED), "its class does not fit its type");
     facility.must(!forBuilding || getSheshiBuilding(sheshi.id), "stands for a building that does not exist");
-    facility.must(sheshi.tile()->city || (!forBuilding && kind->classs != SHESHICLASS::DEV), "lies in no city's area");
+    facility.must(sheshi.tile()->city || (!forBuilding && kind->classs != SHESHICLASS::DEV),
+                  "lies in no city's area");
 }
 
 void checkBuilding(const Subject& place, const DataBuilding& building, const BuildingFix* fix) {
@@ -105,8 +109,8 @@ void checkBuilding(const Subject& place, const DataBuilding& building, const Bui
 void checkHero(const Subject& officer, const DataHero& hero) {
     officer.must(hero.heroinfo != nullptr, "has no rule record");
     const HeroInfo& info = *hero.heroinfo;
-    for (const int value : {info.tong, info.wu, info.zhi, info.zheng, info.mei, hero.tong_add, hero.wu_add, hero.zhi_add,
-                            hero.zheng_add, hero.mei_add}) {
+    for (const int value : {info.tong, info.wu, info.zhi, info.zheng, info.mei, hero.tong_add, hero.wu_add,
+                            hero.zhi_add, hero.zheng_add, hero.mei_add}) {
         officer.within("an attribute", value, -kMaxAttribute, kMaxAttribute);
     }
 }

@@ -1,4 +1,5 @@
-// The one check of a game that came from a file, after which the rules may trust its ids, positions and lengths.
+// The one check of a game that came from a file, after which the rules may trust its ids, positions and
+// lengths.
 #pragma once
 
 #include <stdexcept>

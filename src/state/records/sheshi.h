@@ -47,7 +47,9 @@ struct DataSheshi : Record {
     std::string ToString() const { return DebugName(); }
 
     TileData* tile() const;  // the tile of xy
-    bool standsForBuilding() const { return type >= CONST::SHESHITYPE::CITY && type <= CONST::SHESHITYPE::HARBOR; }
+    bool standsForBuilding() const {
+        return type >= CONST::SHESHITYPE::CITY && type <= CONST::SHESHITYPE::HARBOR;
+    }
     int MaxHp() const;
     bool isMaxHp() const { return hp == MaxHp(); }
     bool isFired() const;

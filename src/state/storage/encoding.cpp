@@ -11,7 +11,9 @@ namespace GameDB {
 
 std::string encode(std::string_view json) { return Misc::Base64Encode(CompressUtil::compressBytes(json)); }
 
-std::string decode(std::string_view coded) { return CompressUtil::DecompressBytes(Misc::Base64Decode(coded)); }
+std::string decode(std::string_view coded) {
+    return CompressUtil::DecompressBytes(Misc::Base64Decode(coded));
+}
 
 std::shared_ptr<DataSave> cloneSave(const DataSave& save) {
     auto copy = std::make_shared<DataSave>(copySaved(save));
@@ -19,7 +21,9 @@ std::shared_ptr<DataSave> cloneSave(const DataSave& save) {
     return copy;
 }
 
-std::shared_ptr<DataStory> cloneStory(const DataStory& story) { return std::make_shared<DataStory>(copySaved(story)); }
+std::shared_ptr<DataStory> cloneStory(const DataStory& story) {
+    return std::make_shared<DataStory>(copySaved(story));
+}
 
 std::shared_ptr<DataStory> decodeStory(std::string_view coded) {
     auto story = std::make_shared<DataStory>(fromJsonText<DataStory>(decode(coded)));

@@ -31,6 +31,6 @@ std::tm LocalTime::calendar() const {
 
 std::string LocalTime::digits() const {
     const std::tm at = calendar();
-    return strFormat("{0:D4}{1:D2}{2:D2}{3:D2}{4:D2}{5:D2}{6:D4}", at.tm_year + 1900, at.tm_mon + 1, at.tm_mday,
-                     at.tm_hour, at.tm_min, at.tm_sec, ticks % kTicksPerSecond / 1000);
+    return strFormat("{0:D4}{1:D2}{2:D2}{3:D2}{4:D2}{5:D2}{6:D4}", at.tm_year + 1900, at.tm_mon + 1,
+                     at.tm_mday, at.tm_hour, at.tm_min, at.tm_sec, ticks % kTicksPerSecond / 1000);
 }

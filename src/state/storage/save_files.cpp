@@ -40,8 +40,8 @@ void save(int slotid, std::string_view json) {
 
 void saveDev(const DataSave& save) {
     const DataStorySetting& today = save.setting;
-    const Files::Path file =
-        pathOf(strFormat("save_dev/save_{0}_{1}_{2}_{3}.dat", save.storyid, today.year, today.month, today.xun));
+    const Files::Path file = pathOf(
+        strFormat("save_dev/save_{0}_{1}_{2}_{3}.dat", save.storyid, today.year, today.month, today.xun));
     Log::info("dev save path_to_save_dev={0}", file.parent_path().string());
     Log::info("dev save path={0}", file.string());
     Files::write(file, encode(toJsonText(save)));

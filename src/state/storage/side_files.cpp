@@ -35,7 +35,8 @@ std::optional<Heroes> loadHeroFile(const char* name) {
         auto file = decodeRecord<Heroes>(Strings::replaceAll(coded, "\\/", "/"));
         for (const auto& [id, hero] : file.heros.entries()) {
             hero->heroinfo = file.herofixs.valueOr(id);
-            if (hero->id != id || !hero->heroinfo) throw JsonError(strFormat("hero {0} has no hero info", id));
+            if (hero->id != id || !hero->heroinfo)
+                throw JsonError(strFormat("hero {0} has no hero info", id));
         }
         loaded = std::move(file);
     });
@@ -43,12 +44,14 @@ std::optional<Heroes> loadHeroFile(const char* name) {
 }
 
 void installDefaultResPack(const std::string& builtIn) {
-    if (Files::isFile(pathOf(packFile(kBuiltInPack))) && readTextFile(packFile(kBuiltInPack)) == builtIn) return;
+    if (Files::isFile(pathOf(packFile(kBuiltInPack))) && readTextFile(packFile(kBuiltInPack)) == builtIn)
+        return;
 
     if (const auto installed = getResPack(kBuiltInPack)) {
         const int version = decodeRecord<DataResPack>(builtIn).ver;
         if (installed->ver >= version) {
-            return Log::info("res_pack_1.dat ver {0} is newer than inapp ver {1}, ignore...", installed->ver, version);
+            return Log::info("res_pack_1.dat ver {0} is newer than inapp ver {1}, ignore...", installed->ver,
+                             version);
         }
         Log::info("overwrite res_pack_1.dat ver {0} -> {1}", installed->ver, version);
     } else {
@@ -104,7 +107,9 @@ DataCustomHero loadCustomHeros() {
     return none;
 }
 
-void saveCustomHeros(const DataCustomHero& heroes) { writeTextFile(kCustomHeroFile, encode(toJsonText(heroes))); }
+void saveCustomHeros(const DataCustomHero& heroes) {
+    writeTextFile(kCustomHeroFile, encode(toJsonText(heroes)));
+}
 
 std::optional<DataPlayerHero> loadPlayerHeros() { return loadHeroFile<DataPlayerHero>(kPlayerHeroFile); }
 
@@ -123,7 +128,8 @@ void DeletePlayerHeros() {
 }
 
 void SaveHistoryRecord(const DataStatics& statics) {
-    const std::string name = strFormat("{0}/{1}-{2}.dat", kHistoryFolder, statics.storyid, LocalTime::now().digits());
+    const std::string name =
+        strFormat("{0}/{1}-{2}.dat", kHistoryFolder, statics.storyid, LocalTime::now().digits());
     writeTextFile(name, encode(toJsonText(statics)));
 }
 
@@ -131,7 +137,8 @@ std::vector<DataStatics> LoadHistoryRecord() {
     std::vector<DataStatics> games;
     for (const Files::Path& file : Files::list(GetPersistenPath() / kHistoryFolder, "", ".dat")) {
         Log::info("load history record:{0}", file.string());
-        readOrSetAside(file, [&](const std::string& coded) { games.push_back(decodeRecord<DataStatics>(coded)); });
+        readOrSetAside(file,
+                       [&](const std::string& coded) { games.push_back(decodeRecord<DataStatics>(coded)); });
     }
     return games;
 }

@@ -22,7 +22,9 @@ std::string fileOf(int sid) { return strFormat("story_{0}.dat", sid); }
 
 std::vector<Files::Path> storyFiles() { return Files::list(GetPersistenPath(), "story_", ".dat"); }
 
-std::optional<int> idInName(const Files::Path& file) { return Strings::parseInt(Strings::split(file.stem().string(), '_')[1]); }
+std::optional<int> idInName(const Files::Path& file) {
+    return Strings::parseInt(Strings::split(file.stem().string(), '_')[1]);
+}
 
 void install(int sid) {
     const std::optional<std::string> builtIn = Resources::read(strFormat("database/story_{0}", sid));
@@ -49,7 +51,8 @@ Table<int, std::shared_ptr<DataStory>> getStorys() {
     for (const Files::Path& file : storyFiles()) {
         try {
             const auto story = decodeStory(Files::read(file).value_or(""));
-            if (stories.contains(story->sid)) throw JsonError(strFormat("scenario {0} is there twice", story->sid));
+            if (stories.contains(story->sid))
+                throw JsonError(strFormat("scenario {0} is there twice", story->sid));
             stories.set(story->sid, story);
         } catch (const std::exception& error) {
             Log::warning("load story {0} errer:{1}", file.filename().string(), error.what());
@@ -107,7 +110,8 @@ void saveStoryIndex(const MetaStoryIndex& index) { writeTextFile(kIndexFile, enc
 
 std::shared_ptr<DataStory> getStoryPatch() {
     std::shared_ptr<DataStory> patch;
-    readOrSetAside(GetPersistenPath() / kPatchFile, [&](const std::string& coded) { patch = decodeStory(coded); });
+    readOrSetAside(GetPersistenPath() / kPatchFile,
+                   [&](const std::string& coded) { patch = decodeStory(coded); });
     return patch;
 }
 

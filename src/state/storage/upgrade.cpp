@@ -18,8 +18,9 @@ constexpr int kFirstWithNumberedLife = 1010;
 constexpr int kFirstWithFogOptions = 1090;
 
 // Version 0.9.3 numbered the weapons by their place in this list.
-constexpr std::array kOldWeapons{WEAPON::JIAN,     WEAPON::QIANG,   WEAPON::JI,    WEAPON::NU,      WEAPON::JUNMA,
-                                 WEAPON::CHONGCHE, WEAPON::JINGLAN, WEAPON::ZOUKE, WEAPON::LOUCHUAN};
+constexpr std::array kOldWeapons{WEAPON::JIAN,    WEAPON::QIANG, WEAPON::JI,
+                                 WEAPON::NU,      WEAPON::JUNMA, WEAPON::CHONGCHE,
+                                 WEAPON::JINGLAN, WEAPON::ZOUKE, WEAPON::LOUCHUAN};
 
 int wpitem2wp(const Json& item) {
     const int index = item.asInt();
@@ -51,7 +52,8 @@ bool upgradeArmyWeapons(Json& army) {
 }
 
 bool upgradeLoad(Json& army) {
-    return army["type"] == toInt(CONST::ARMYTYPE::TRANS) && army.find("trans") && upgradeStock(*army.find("trans"));
+    return army["type"] == toInt(CONST::ARMYTYPE::TRANS) && army.find("trans") &&
+           upgradeStock(*army.find("trans"));
 }
 
 bool upgradeProduction(Json& task) {
@@ -70,7 +72,8 @@ int upgradeEach(Json& save, std::string_view table, bool (*upgrade)(Json&)) {
 
 void update_save_ver_193(Json& save) {
     int buildings = 0;
-    for (const char* table : {"citys", "stations", "harbors"}) buildings += upgradeEach(save, table, upgradeStock);
+    for (const char* table : {"citys", "stations", "harbors"})
+        buildings += upgradeEach(save, table, upgradeStock);
     Log::info("{0} building.weapons updated", buildings);
     Log::info("{0} army.wp updated", upgradeEach(save, "armys", upgradeArmyWeapons));
     Log::info("{0} army.trans.wp updated", upgradeEach(save, "armys", upgradeLoad));
@@ -85,7 +88,8 @@ void update_save_ver_1010(Json& save) {
 
 void update_save_ver_1090(Json& save) {
     Json* setting = save.find("setting");
-    if (!setting || !(*setting)["god"].isBool() || setting->find("mapfog") || setting->find("datafog")) return;
+    if (!setting || !(*setting)["god"].isBool() || setting->find("mapfog") || setting->find("datafog"))
+        return;
     const bool fog = !(*setting)["god"].asBool();
     setting->set("mapfog", fog);
     setting->set("datafog", fog);
@@ -99,7 +103,8 @@ void finish(const Json& save, const std::string& editorCopy) {
 }  // namespace
 
 void check_and_upgrade_save(Json& save, const Files::Path& file) {
-    if (save["appver"].isNull() || save["exver"].isNull()) throw JsonError("the save does not name its version");
+    if (save["appver"].isNull() || save["exver"].isNull())
+        throw JsonError("the save does not name its version");
 
     const std::string appver = save["appver"].asString();
     if (appver == "0.9.3") {

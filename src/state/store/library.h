@@ -22,10 +22,11 @@ inline MapInfo sys_mapinfo;  // the map of scenarios whose own has the id 0
 // Scenarios, as stored. No game ever changes one.
 inline Table<int, std::shared_ptr<DataStory>> rawStorys;  // those read so far; see getRawStory
 inline MetaStoryIndex metaStoryIndex;
-inline std::shared_ptr<DataStory> storyPatch;  // the server's newer resources for the built-in ones; may be null
+inline std::shared_ptr<DataStory>
+    storyPatch;  // the server's newer resources for the built-in ones; may be null
 
 // The player's own.
-inline std::vector<std::shared_ptr<DataSave>> rawSaves;  // by slot; null for an empty one
+inline std::vector<std::shared_ptr<DataSave>> rawSaves;          // by slot; null for an empty one
 inline std::vector<std::shared_ptr<DataResPack>> res_pack_list;  // in the player's order
 inline std::vector<DataStatics> historys;
 inline DataCustomHero customheros;

@@ -27,7 +27,8 @@ void setInvalidWords(std::vector<std::string> words) {
 }
 
 bool InvalidWordCheck(std::string_view text) {
-    return std::ranges::any_of(m_invalid_words, [=](const std::string& word) { return text.find(word) != text.npos; });
+    return std::ranges::any_of(m_invalid_words,
+                               [=](const std::string& word) { return text.find(word) != text.npos; });
 }
 
 std::string InvalidWordCheckAndReplase(std::string_view text) {
