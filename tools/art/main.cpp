@@ -20,11 +20,11 @@ constexpr double kPictureScale = 1.5;
 constexpr int kPictureQuality = 88;
 constexpr int kDefaultSheetCount = 40;
 
-/// A studio with the shared motifs and the drawings of some folders of content/art.
-Studio openStudio(const Folder& content, std::initializer_list<const char*> folders) {
+/// A studio with the shared motifs and the drawings of some files or folders of content/art.
+Studio openStudio(const Folder& content, std::initializer_list<const char*> sources) {
     Studio studio{Palette(content / "art/palette.txt"), {}};
     studio.sketchbook.read(content / "art/motifs.ink");
-    for (const char* folder : folders) studio.sketchbook.read(content / "art" / folder);
+    for (const char* source : sources) studio.sketchbook.read(content / "art" / source);
     return studio;
 }
 
@@ -50,8 +50,8 @@ void makeInterface(const Folder& content, const Folder& out) {
     Files::write(out / "palette.json", fmt::format("{{{}}}\n", fmt::join(colors, ",\n")));
 }
 
-void makePictures(const Folder& content, const Folder& out) {
-    const Studio studio = openStudio(content, {"pictures"});
+void makePictures(const Folder& content, const Folder& out, const char* drawings) {
+    const Studio studio = openStudio(content, {"pictures/scenery.ink", drawings});
     const std::vector<std::string>& names = studio.sketchbook.pictures();
     std::vector<std::string> files(names.size());
     WorkerPool::shared().forEach(static_cast<int>(names.size()), [&](int i) {
@@ -62,7 +62,7 @@ void makePictures(const Folder& content, const Folder& out) {
 
 void makePack(const Folder& content, const Folder& out) {
     const Studio studio = openStudio(content, {"portraits", "items"});
-    Files::write(out / "database/res_pack_1",
+    Files::write(out / "database/res_pack_1.txt",
                  encodeResourcePack(studio, portraits(content), treasures(content)));
     Files::write(out / "face/head_def.png", paintPicture(studio, "head_def", kPortraitScale).png());
     Files::write(out / "item/item_def.png", paintPicture(studio, "item_def", kItemScale).png());
@@ -80,7 +80,8 @@ int run(const CommandLine& options) {
     const std::string kind = *options.text("--make");
     const Folder content = options.text("--content").value_or("content"), out = *options.text("--out");
     if (kind == "interface") makeInterface(content, out);
-    else if (kind == "pictures") makePictures(content, out);
+    else if (kind == "pictures") makePictures(content, out, "pictures/screens.ink");
+    else if (kind == "covers") makePictures(content, out, "pictures/covers.ink");
     else if (kind == "pack") makePack(content, out);
     else if (kind == "portrait-sheet") makeSheet(content, out, portraits(content), options);
     else if (kind == "item-sheet") makeSheet(content, out, treasures(content), options);
@@ -91,11 +92,12 @@ int run(const CommandLine& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return CommandLine::run(argc, argv, "Paints the game's pictures from the drawings in content/art.",
-                            {{"--make", "KIND", "interface, pictures, pack, portrait-sheet or item-sheet"},
-                             {"--content", "DIR", "the content folder (default: content)"},
-                             {"--out", "DIR", "where the files go"},
-                             {"--first", "N", "a sheet's first row of the table, from 0"},
-                             {"--count", "N", "how many pictures a sheet shows (default: 40)"}},
-                            run);
+    return CommandLine::run(
+        argc, argv, "Paints the game's pictures from the drawings in content/art.",
+        {{"--make", "KIND", "interface, pictures, covers, pack, portrait-sheet or item-sheet"},
+         {"--content", "DIR", "the content folder (default: content)"},
+         {"--out", "DIR", "where the files go"},
+         {"--first", "N", "a sheet's first row of the table, from 0"},
+         {"--count", "N", "how many pictures a sheet shows (default: 40)"}},
+        run);
 }

@@ -1,6 +1,7 @@
 #include "pack/database.h"
 
 #include "base/codec.h"
+#include "base/files.h"
 #include "base/json_fields.h"
 #include "base/strings.h"
 #include "pack/map/map_checks.h"
@@ -27,9 +28,19 @@ std::string packInvalidWords(const std::filesystem::path& file) {
     return Json(Json::Object{{"data", Misc::Base64Encode(Strings::join(words, "|"))}}).dump();
 }
 
+void addCover(DataStory& story, const std::filesystem::path& covers) {
+    const std::string name = "cover_" + std::to_string(story.sid) + ".jpg";
+    const std::optional<std::string> picture = Files::read(covers / name);
+    if (!picture) throw FileError("there is no " + (covers / name).string());
+    int id = 1;
+    while (story.res.contains(id)) ++id;
+    story.res.set(id, Res{id, name, ResType::TEX, "data:image/jpeg;base64," + Misc::Base64Encode(*picture)});
+    story.info.cover_1 = "res:" + std::to_string(id);
+}
+
 }  // namespace
 
-PackedFiles packDatabase(const std::filesystem::path& content) {
+PackedFiles packDatabase(const std::filesystem::path& content, const std::filesystem::path& covers) {
     Phrasebook phrases;
     DataFix fix = readRules(content / "rules", phrases);
 
@@ -45,7 +56,9 @@ PackedFiles packDatabase(const std::filesystem::path& content) {
     PackedFiles files;
     for (int id = 1; id <= kScenarioCount; ++id) {
         const ScenarioFile source = openScenario(id, content, chronicle, phrases);
-        files.set("story_" + std::to_string(id) + ".txt", stored(buildScenario(id, source, fix, mapInfo)));
+        DataStory story = buildScenario(id, source, fix, mapInfo);
+        if (!covers.empty()) addCover(story, covers);
+        files.set("story_" + std::to_string(id) + ".txt", stored(story));
     }
     files.set("personal.txt", stored(chronicle.legends()));
     files.set("map0.json", toJsonText(mapInfo));

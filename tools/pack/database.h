@@ -12,6 +12,7 @@ namespace pack {
 using PackedFiles = Table<std::string, std::string>;
 
 // The same sources always give the same bytes. Throws SourceError at the first fault in them.
-PackedFiles packDatabase(const std::filesystem::path& content);
+// `covers` is the folder of the pictures cover_<scenario id>.jpg; without it the scenarios have no covers.
+PackedFiles packDatabase(const std::filesystem::path& content, const std::filesystem::path& covers = {});
 
 }  // namespace pack

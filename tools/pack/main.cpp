@@ -10,7 +10,7 @@ int run(const CommandLine& options) {
     const auto content = options.text("--content");
     if (!content) throw UsageError("--content is needed");
 
-    const pack::PackedFiles files = pack::packDatabase(*content);
+    const pack::PackedFiles files = pack::packDatabase(*content, options.text("--covers").value_or(""));
     if (const auto output = options.text("--output"))
         for (const auto& [name, bytes] : files) Files::write(Files::Path(*output) / name, bytes);
     return 0;
@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     return CommandLine::run(
         argc, argv, "Packs the rules, the map, the officers and the scenarios for the game.",
         {{"--content", "FOLDER", "the sources: the project's content folder"},
+         {"--covers", "FOLDER", "the scenarios' covers, as meridox-art paints them"},
          {"--output", "FOLDER", "where to write; without it the sources are only checked"}},
         run);
 }

@@ -27,8 +27,8 @@ part lettering {
 }
 part name {
   soft paper_light/60 36 : oval 0 0 320 76
-  use lettering 2.5 3 tone=gold/90
-  use lettering tone=ink
+  use lettering 2.5 -9 tone=gold/90
+  use lettering 0 -12 tone=ink
   mirror 0 {
     brush lacquer 2.6 : 118,88 200,87 290,88
     use cloud_scroll 106 86 1.3 tone=lacquer

@@ -75,6 +75,19 @@ part build_soft {
   pull 66 106 14 0.5 -1.5
 }
 
+part build_slender {
+  use build_soft
+  pull 54 126 18 1.4 0
+  pull 112 132 24 -5.5 1
+  pull 70 148 12 2 0
+  pull 72 84 30 0 2
+}
+part build_round {
+  use build_slender
+  pull 52 104 22 -1.4 0
+  pull 68 134 20 0 -1.5
+}
+
 part neck {
   fill skin-8 : 73,120! 105,98! 107,122 113,142! 104,176! 64,176! 72,146 {
     soft skin_ruddy-55/55 4 : 62,124 104,104 103,124 88,143 70,148
@@ -168,6 +181,7 @@ part brow_drooping {
   flick hair/88 3.1 : -10,-1.2 -2,-1.8 7,-0.4 14,4.4
   strands hair/80 0.55 7 : -4,-2.6 8,-1 15,3 ; 0,-0.6 9,2 13,8
 }
+part brow_moth | brush hair/80 2.3 : -8,-1.4 -1,-3.4 9,-2.6
 part brow_willow | brush hair/85 1.5 : -9,0.6 -2,-2 5,-2.6 13,0.4
 
 part nose_light {
