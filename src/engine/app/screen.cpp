@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/app/window.h"
+#include "engine/gfx/gl.h"
 
 namespace engine::screen {
 namespace {
@@ -40,8 +41,10 @@ void resize(IVec2 pixels) {
 }
 
 float dpi() {
+    constexpr float kDesktopDpi = 96.f;
     float diagonal = 0.f;
     SDL_Window* window = Window::shown();
+    if (!window && gl::available()) return kDesktopDpi;  // so that a screenshot shows what a desktop does
     if (!window || SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &diagonal, nullptr, nullptr) != 0)
         return 0.f;
     return diagonal;

@@ -30,6 +30,14 @@ void applyBlend(Blend blend) {
 
 bool available() { return g_context != 0; }
 
+std::optional<IVec2> version() {
+    if (!available()) return std::nullopt;
+    IVec2 numbers{0};
+    glGetIntegerv(GL_MAJOR_VERSION, &numbers.x);
+    glGetIntegerv(GL_MINOR_VERSION, &numbers.y);
+    return numbers;
+}
+
 void setAvailable(bool available) {
     g_context = available ? ++g_contextsMade : 0;
     if (!available) return;

@@ -11,6 +11,9 @@ namespace engine::gl {
 /// False in tests and windowless runs, where nothing may be drawn but everything else works.
 bool available();
 
+/// The major and minor version of the context; none without one.
+std::optional<IVec2> version();
+
 /// Told by the window. Objects of an earlier context count as never made.
 void setAvailable(bool available);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/app/loop.h"
 #include "engine/app/overlay.h"
 #include "engine/app/screen.h"
 #include "engine/widgets/atlas.h"
@@ -13,7 +14,6 @@
 namespace engine {
 namespace {
 
-constexpr float kFixedStep = 0.02f;
 /// After a long pause the animations go on from where they were.
 constexpr float kLongestCatchUp = 1;
 
