@@ -1,0 +1,19 @@
+// The offices of a force's court.
+#pragma once
+
+#include "base/table.h"
+#include "state/records/const/heroes.h"
+#include "state/records/fwd.h"
+
+/// Each office with its holder, or null.
+using OfficeTable = Table<CONST::GUANZHI, DataHero*>;
+
+namespace LogicHelper {
+
+/// Afterwards exactly the offices of the table are held.
+void doApplyGuanzhi(DataGroup& group, OfficeTable offices);
+
+/// Logs the force's offices, and then those of the table, each with their total pay.
+void printGroupGuanzhi(const DataGroup& group, const OfficeTable& offices);
+
+}  // namespace LogicHelper
