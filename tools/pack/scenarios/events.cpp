@@ -1,5 +1,6 @@
 // Turns a scenario's events, written with names and verbs, into the numbered nodes that the game plays.
 #include <algorithm>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -18,6 +19,23 @@ Json node(std::string_view key, Json value) { return Json::Object{{"k", key}, {"
 constexpr std::pair<std::string_view, std::string_view> kComparisons[] = {
     {" == ", "eq"}, {" != ", "neq"}, {" >= ", "me"}, {" <= ", "le"}, {" > ", "m"}, {" < ", "l"},
 };
+
+// The game takes a path or trigger that it does not know for false, so a slip would go unnoticed there.
+constexpr std::string_view kPaths[] = {
+    "env.year", "env.month", "group.<>.isplayer", "group.<>.alive", "group.<>.masterid", "group.<>.citys",
+    "hero.<>.state", "hero.<>.groupid", "hero.<>.zhong", "sheshi.<>.groupid", "item.<>.ownerid",
+};
+constexpr std::string_view kTriggers[] = {
+    "t_story_start", "t_enter_area.<>.<>", "t_army_dead.<>.<>", "t_pk_win.<>.<>", "t_sousuo.<>.<>", "t_take_item.<>.<>",
+};
+
+const std::string& checkShape(const std::string& text, std::span<const std::string_view> shapes, const ScenarioFile& file) {
+    std::string shape;
+    for (const char c : text)
+        if (!shape.ends_with('<') || c == '>') shape += c;
+    if (std::ranges::find(shapes, shape) == shapes.end()) file.fail(text, fmt::format("the game cannot test \"{}\"", text));
+    return text;
+}
 
 // Replaces each <name> by its id.
 std::string withIds(std::string text, const ScenarioFile& file) {
@@ -44,12 +62,12 @@ Json serves(int officer, int force) {
 
 Json toCondition(const std::string& text, const ScenarioFile& file) {
     constexpr std::string_view kServes = " serves ";
-    if (text.starts_with("t_")) return node("trigger", withIds(text, file));
+    if (text.starts_with("t_")) return node("trigger", withIds(checkShape(text, kTriggers, file), file));
     if (const std::size_t at = text.find(kServes); at != std::string::npos)
         return serves(file.officer(text.substr(0, at)).id(), file.house(text.substr(at + kServes.size())));
     for (const auto& [sign, op] : kComparisons)
         if (const std::size_t at = text.find(sign); at != std::string::npos)
-            return comparison(op, withIds(text.substr(0, at), file),
+            return comparison(op, withIds(checkShape(text.substr(0, at), kPaths, file), file),
                               withIds(text.substr(at + sign.size()), file));
     file.fail(text, fmt::format("\"{}\" is not a condition", text));
 }
@@ -155,7 +173,7 @@ void appendChoice(Json::Array& actions, const Json::Array& words, const Draft& d
 void appendActions(Json::Array& actions, const Json& steps, const Draft& draft) {
     for (const Json& step : steps.items()) {
         const Json::Array& words = step.items();
-        if (words.size() < 2) draft.file.fail(step.dump(), "not an action: " + step.dump());
+        if (words.size() < 2) draft.file.fail(words.empty() ? "" : words.front().dump(), "not an action: " + step.dump());
         if (words.front() != Json("choose")) actions.push_back(toAction(step, draft));
         else if (&step == &steps.items().back()) appendChoice(actions, words, draft);
         else draft.file.fail("\"choose\"", "nothing can follow a choice");
