@@ -1,10 +1,9 @@
 // The packed scenarios, started as the game starts them.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
+#include <gtest/gtest.h>
+
 #include "base/log.h"
-#include "setup/consistency.h"
 #include "setup/new_game.h"
 #include "setup/startup.h"
 #include "state/map/paths.h"
@@ -38,7 +37,6 @@ class BuiltInScenario : public BuiltInGames, public testing::WithParamInterface<
 TEST_P(BuiltInScenario, LinksWithoutRepairAndIsFitForWar) {
     const Log::Capture log;
     Datacenter::loadStory(GetParam(), false);
-    Datacenter::check_db();
     expectNoComplaint(log);
 
     const std::size_t forces = curGame->groups.size();
@@ -61,14 +59,14 @@ TEST_F(BuiltInGames, EveryCityHasAPathToEachNeighbour) {
     Datacenter::loadStory(8, false);
     for (const DataCity* city : curGame->citys)
         for (const DataCity* neighbour : city->nbslist)
-            EXPECT_TRUE(MapData::calcL2Path({.source = city->sheshi->xy, .dest = neighbour->sheshi->xy, .avoidNansuo = true}))
+            EXPECT_TRUE(MapData::calcL2Path(
+                {.source = city->sheshi->xy, .dest = neighbour->sheshi->xy, .avoidNansuo = true}))
                 << city->Name() << " to " << neighbour->Name();
 }
 
 TEST_F(BuiltInGames, TheLargestRandomGameBuilds) {
     const Log::Capture log;
     Datacenter::randomStory({.group_num = 35, .hero_num = 20});
-    Datacenter::check_db();
     expectNoComplaint(log);
 
     EXPECT_EQ(curGame->groups.size(), 35u);

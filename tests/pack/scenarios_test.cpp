@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "pack/content_copy.h"
-#include "pack/scenarios/scenario.h"
 #include "pack/rules/rule_tables.h"
+#include "pack/scenarios/scenario.h"
 #include "state/records/building.h"
 #include "state/records/group.h"
 #include "state/records/hero.h"
@@ -22,7 +22,8 @@ constexpr int kYuanShao = 4;
 struct Derived {
     Derived(const ContentCopy& content, int id)
         : chronicle(readChronicle(content.path(), readPlaces(content.path() / "map"), phrases)),
-          story(buildScenario(id, openScenario(id, content.path(), chronicle, phrases), readRules(content.path() / "rules", phrases), {})) {}
+          story(buildScenario(id, openScenario(id, content.path(), chronicle, phrases),
+                              readRules(content.path() / "rules", phrases), {})) {}
 
     int idOf(std::string_view name) const { return chronicle.roster.find(name)->id(); }
     const DataHero& hero(std::string_view name) const { return *story.heros.find(idOf(name)); }
@@ -41,11 +42,11 @@ TEST(DerivedScenario, OfficersStandWhereTheirCareersHaveBroughtThem) {
         int force;
     } cases[] = {
         {"Cao Cao", MASTER, kCao},
-        {"Zhang Liao", YIBAN, kCao},      // the fourth house he served
-        {"Gao Lan", YIBAN, kYuanShao},    // changes sides later in the starting year
-        {"Zhao Yun", YIBAN, kLiuBei},     // free by his career, but posted by hand
+        {"Zhang Liao", YIBAN, kCao},    // the fourth house he served
+        {"Gao Lan", YIBAN, kYuanShao},  // changes sides later in the starting year
+        {"Zhao Yun", YIBAN, kLiuBei},   // free by his career, but posted by hand
         {"Lü Bu", DEAD, 0},
-        {"Meng Huo", ZAIYE, 0},           // his house is not on the map
+        {"Meng Huo", ZAIYE, 0},  // his house is not on the map
         {"Xu Shu", WEIFAXIAN, 0},
         {"Cao Pi", WEIDENGCHANG, 0},
     };
@@ -130,7 +131,8 @@ TEST(DerivedScenario, BadSourcesAreRefusedWithFileLineAndReason) {
         content.replace(file, from, to);
         const std::string fault = content.faultIn([&] { Derived(content, 4); });
         const std::string place = std::string(file) + ":";
-        EXPECT_TRUE(fault.starts_with(place) && std::isdigit(fault[place.size()])) << to << " gave: " << fault;
+        EXPECT_TRUE(fault.starts_with(place) && std::isdigit(fault[place.size()]))
+            << to << " gave: " << fault;
         EXPECT_NE(fault.find(reason), std::string::npos) << to << " gave: " << fault;
     }
 }

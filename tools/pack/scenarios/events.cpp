@@ -22,18 +22,22 @@ constexpr std::pair<std::string_view, std::string_view> kComparisons[] = {
 
 // The game takes a path or trigger that it does not know for false, so a slip would go unnoticed there.
 constexpr std::string_view kPaths[] = {
-    "env.year", "env.month", "group.<>.isplayer", "group.<>.alive", "group.<>.masterid", "group.<>.citys",
-    "hero.<>.state", "hero.<>.groupid", "hero.<>.zhong", "sheshi.<>.groupid", "item.<>.ownerid",
+    "env.year",          "env.month",         "group.<>.isplayer", "group.<>.alive",
+    "group.<>.masterid", "group.<>.citys",    "hero.<>.state",     "hero.<>.groupid",
+    "hero.<>.zhong",     "sheshi.<>.groupid", "item.<>.ownerid",
 };
 constexpr std::string_view kTriggers[] = {
-    "t_story_start", "t_enter_area.<>.<>", "t_army_dead.<>.<>", "t_pk_win.<>.<>", "t_sousuo.<>.<>", "t_take_item.<>.<>",
+    "t_story_start",  "t_enter_area.<>.<>", "t_army_dead.<>.<>",
+    "t_pk_win.<>.<>", "t_sousuo.<>.<>",     "t_take_item.<>.<>",
 };
 
-const std::string& checkShape(const std::string& text, std::span<const std::string_view> shapes, const ScenarioFile& file) {
+const std::string& checkShape(const std::string& text, std::span<const std::string_view> shapes,
+                              const ScenarioFile& file) {
     std::string shape;
     for (const char c : text)
         if (!shape.ends_with('<') || c == '>') shape += c;
-    if (std::ranges::find(shapes, shape) == shapes.end()) file.fail(text, fmt::format("the game cannot test \"{}\"", text));
+    if (std::ranges::find(shapes, shape) == shapes.end())
+        file.fail(text, fmt::format("the game cannot test \"{}\"", text));
     return text;
 }
 
@@ -173,7 +177,8 @@ void appendChoice(Json::Array& actions, const Json::Array& words, const Draft& d
 void appendActions(Json::Array& actions, const Json& steps, const Draft& draft) {
     for (const Json& step : steps.items()) {
         const Json::Array& words = step.items();
-        if (words.size() < 2) draft.file.fail(words.empty() ? "" : words.front().dump(), "not an action: " + step.dump());
+        if (words.size() < 2)
+            draft.file.fail(words.empty() ? "" : words.front().dump(), "not an action: " + step.dump());
         if (words.front() != Json("choose")) actions.push_back(toAction(step, draft));
         else if (&step == &steps.items().back()) appendChoice(actions, words, draft);
         else draft.file.fail("\"choose\"", "nothing can follow a choice");
