@@ -1,0 +1,184 @@
+#include "services/resources/pictures.h"
+
+#include "base/numeric.h"
+#include "base/strings.h"
+#include "services/resources/built_in.h"
+#include "services/resources/outside_data.h"
+#include "services/resources/res_helper.h"
+#include "services/resources/sounds.h"
+#include "state/records/hero.h"
+#include "state/records/item.h"
+#include "state/records/save.h"
+#include "state/store/datacenter.h"
+#include "state/store/scenario_resources.h"
+//LIBRARY
+
+using engine::SpritePtr;
+using engine::TexturePtr;
+using OutsideData::decodeOrWarn;
+
+namespace Datacenter {
+namespace {
+
+/// Portraits 1001 to 1999 are variants of 1 to 999, which stand in for them.
+constexpr int kVariantOffset = 1000;
+
+OutsideData::ScenarioCache<std::string, SpritePtr> g_sprites;
+OutsideData::ScenarioCache<std::string, TexturePtr> g_textures;
+
+std::string_view prefixOf(std::string_view reference) { return reference.substr(0, reference.find(':')); }
+
+/// "def" stands for the usual kind of picture of whatever carries the reference.
+std::string withDefMeaning(const std::string& kind, const std::string& reference) {
+    constexpr std::string_view kDef = "def";
+    return reference.starts_with(kDef) ? kind + reference.substr(kDef.size()) : reference;
+}
+
+SpritePtr named(SpritePtr sprite, const std::string& name) {
+    if (sprite) sprite->name = sprite->texture->name = name;
+    return sprite;
+}
+
+SpritePtr orElse(SpritePtr sprite, const SpritePtr& fallback) { return sprite ? sprite : fallback; }
+
+SpritePtr builtInOrBlank(const std::string& path, const std::string& name) {
+    const SpritePtr sprite = BuiltIn::sprite(path);
+    return named(sprite ? sprite : engine::makeSprite(std::make_shared<engine::Texture>(engine::Image(1, 1))), name);
+}
+
+SpritePtr fromUri(const std::string& data, const std::string& name) {
+    return named(decodeOrWarn(name, [&] { return ResHelper::loadAsSprite(data); }), name);
+}
+
+SpritePtr fromResource(const Res* res, const std::string& name) { return res ? fromUri(res->data, name) : nullptr; }
+
+SpritePtr fromDataFolder(const std::string& folder, int number, const std::string& name) {
+    const std::string path = strFormat("{0}/{1}.png", folder, number);
+    const std::optional<std::string> file = OutsideData::readDataFile(path);
+    if (!file) return nullptr;
+    return named(engine::makeSprite(decodeOrWarn(path, [&] { return ResHelper::textureFromFile(*file); })), name);
+}
+
+SpritePtr fromPacks(Table<int, std::string> DataResPack::* pictures, int number, const std::string& name) {
+    for (const DataResPack& pack : res_pack_list) {
+        const std::string* data = (pack.*pictures).find(number);
+        if (SpritePtr sprite = data ? fromUri(*data, name) : nullptr) return sprite;
+    }
+    return nullptr;
+}
+
+TexturePtr textureOf(const Res* res) {
+    return res ? decodeOrWarn(res->filename, [res] { return ResHelper::loadAsTexture2d(res->data); }) : nullptr;
+}
+
+SpritePtr loadNumberedFace(const std::string& reference) {
+    const std::optional<int> number = getResId(reference);
+    if (!number) return nullptr;
+    SpritePtr face = ReadFaceFromResPack(*number);
+    const bool isVariant = *number > kVariantOffset && *number < 2 * kVariantOffset;
+    if (!face && isVariant) face = ReadFaceFromResPack(*number - kVariantOffset);
+    return face ? face : fromDataFolder("face", *number, reference);
+}
+
+SpritePtr loadItemCg(const std::string& reference) {
+    if (prefixOf(reference) == "res") return fromResource(getResByRef(reference), reference);
+    const std::optional<int> number = getResId(reference);
+    if (prefixOf(reference) != "item" || !number) return nullptr;
+    const SpritePtr packed = ReadItemFromResPack(*number);
+    return packed ? packed : fromDataFolder("item", *number, reference);
+}
+
+SpritePtr loadSpr(const std::string& uri) {
+    const std::vector<std::string> fields = Strings::split(uri, ':');
+    if (fields[0] == "res") return fromResource(getResByRef(uri, ResType::TEX), uri);
+    if (fields[0] == "resname" && fields.size() > 1) return fromResource(getResByName(fields[1], ResType::TEX), uri);
+    const std::optional<int> number = getResId(uri);
+    return fields[0] == "def" && number ? ReadFaceFromResPack(*number) : nullptr;
+}
+
+const Res* terrainAtlasOf(CONST::SEASON season) {
+    const TerrainAtlasInfo* atlas = curGame ? curGame->story->patch.terrainatlas.find(toInt(season)) : nullptr;
+    return atlas ? getResByRef(atlas->data, ResType::TEX) : nullptr;
+}
+
+}  // namespace
+
+const SpritePtr& defaultFace() {
+    static const SpritePtr sprite = builtInOrBlank("face/head_def", "def_face");
+    return sprite;
+}
+
+const SpritePtr& defaultItemCg() {
+    static const SpritePtr sprite = builtInOrBlank("item/item_def", "def_item");
+    return sprite;
+}
+
+SpritePtr ReadFaceFromResPack(int number) { return fromPacks(&DataResPack::faces, number, std::to_string(number)); }
+
+SpritePtr ReadItemFromResPack(int number) { return fromPacks(&DataResPack::items, number, "item." + std::to_string(number)); }
+
+SpritePtr getFace(const std::string& reference) {
+    return orElse(g_sprites.get(reference, [&] { return loadNumberedFace(reference); }), defaultFace());
+}
+
+SpritePtr getFace(const DataHero* hero) {
+    if (!hero) return defaultFace();
+    const std::string reference = withDefMeaning("face", hero->FaceId());
+    if (prefixOf(reference) == "face") return getFace(reference);
+
+    SpritePtr face;
+    if (prefixOf(reference) == "res") {
+        face = g_sprites.get(reference, [&] { return fromResource(getResByRef(reference), reference); });
+    } else if (prefixOf(reference) == "data") {
+        // Kept under the picture itself: heroes of different scenarios share ids, and a script can change a face.
+        face = g_sprites.get(reference, [&] { return fromUri(reference, strFormat("phero.face.{0}", hero->id)); });
+    }
+    return orElse(face, defaultFace());
+}
+
+SpritePtr getFaceFromSave(const DataSave& save) {
+    const std::string reference = withDefMeaning("face", save.getMasterFaceId());
+    if (prefixOf(reference) == "face") return getFace(reference);
+    const std::optional<int> id = getResId(reference);
+    const auto story = getRawStory(SAVE_SID);
+    if (prefixOf(reference) != "res" || !id || !story) return defaultFace();
+
+    const std::string key = strFormat("story.{0}.{1}", story->sid, reference);
+    const auto load = [&] { return fromResource(story->res.find(*id), std::to_string(*id)); };
+    return orElse(g_sprites.get(key, load), defaultFace());
+}
+
+SpritePtr getFaceFromCustomHero(const DataHero* hero) {
+    const std::string reference = hero ? withDefMeaning("face", hero->FaceId()) : "";
+    return prefixOf(reference) == "face" ? getFace(reference) : defaultFace();
+}
+
+SpritePtr getFaceFromCustomHero(int number) { return getFace("def:" + std::to_string(number)); }
+
+SpritePtr getItemCg(const DataItem& item) {
+    const std::string& cg = ITEM_CG;
+    if (cg.empty()) return defaultItemCg();
+    Log::warning("item.cg:{0}", cg);
+    const std::string reference = withDefMeaning("item", cg);
+    return orElse(g_sprites.get(reference, [&] { return loadItemCg(reference); }), defaultItemCg());
+}
+
+SpritePtr getSpr(const std::string& uri) {
+    return g_sprites.get(uri, [&] { return loadSpr(uri); });
+}
+
+TexturePtr getResTexture2D(const std::string& reference) {
+    return g_textures.get(reference, [&] { return textureOf(getResByRef(reference)); });
+}
+
+TexturePtr getTerrainAtlas(CONST::SEASON season) { return textureOf(terrainAtlasOf(season)); }
+
+bool hasTerrainAtlas(CONST::SEASON season) { return terrainAtlasOf(season) != nullptr; }
+
+void clearFaceCache() {
+    g_sprites.clear();
+    g_textures.clear();
+    clearSoundCache();
+}
+
+}  // namespace Datacenter

@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "engine/app/app.h"
+#include "engine/effects/decal.h"
+#include "engine/gfx/dxt1.h"
+#include "engine/render/passes.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/mesh_renderer.h"
+#include "engine/scene/sprite_renderer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+
+MATCHER_P3(IsColor, r, g, b, "") {
+    *result_listener << int{arg.r} << " " << int{arg.g} << " " << int{arg.b};
+    return std::abs(arg.r - r) <= 3 && std::abs(arg.g - g) <= 3 && std::abs(arg.b - b) <= 3;
+}
+
+/// The camera looks along +z from the origin, and a world unit is 8 pixels.
+struct RendererTest : testing::Test {
+    RendererTest() { camera.orthographicSize = 4; }
+
+    Node& addSquare(Vec3 position, Color color, const MaterialPtr& material) {
+        Node& node = root.addChild("square");
+        node.setPosition(position);
+        node.add<MeshRenderer>(Mesh::quad(), material).tint = color;
+        return node;
+    }
+
+    Color32 seenAt(int x, int y) { return app.capture().pixel(32 + 8 * x, 32 + 8 * y); }
+
+    App app{{.display = Display::Offscreen, .size = {64, 64}}};
+    Node& root = app.scene().root();
+    Camera& camera = root.addChild("camera").add<Camera>();
+    MaterialPtr solid = makeMaterial("unlit");
+};
+
+TEST_F(RendererTest, NearHidesFarAndOnlyFrontsOnTheCamerasLayersShow) {
+    addSquare({2, 1, 3}, kRed, solid);
+    addSquare({2, 1, 5}, kBlue, solid);
+    addSquare({-2, 1, 3}, kRed, solid).setRotation({0, 180, 0});
+    addSquare({0, 0, 3}, kRed, solid).layer = layerNamed("HIDDEN");
+    camera.layers = ~layerMask({"HIDDEN"});
+
+    EXPECT_THAT(seenAt(2, 1), IsColor(255, 0, 0));
+    EXPECT_THAT(seenAt(-2, 1), IsColor(0, 0, 0));
+    EXPECT_THAT(seenAt(0, 0), IsColor(0, 0, 0));
+    setGlobalShaderValue("_Darkness", 0.5f);
+    EXPECT_THAT(seenAt(2, 1), IsColor(128, 0, 0));
+}
+
+TEST_F(RendererTest, TransparentThingsAreDrawnFarthestFirst) {
+    addSquare({0, 0, 3}, kRed.withAlpha(0.5f), makeMaterial("transparent"));
+    Node& behind = root.addChild("sprite");
+    behind.setTransform({{0, 0, 5}, {}, Vec3(100)});
+    behind.add<SpriteRenderer>(makeSprite(Texture::white())).color = kBlue;
+    EXPECT_THAT(seenAt(0, 0), IsColor(128, 0, 128));
+}
+
+TEST_F(RendererTest, LikeThingsShareACallAndThoseOutOfViewCostNothing) {
+    const SpritePtr dot = makeSprite(Texture::white());
+    for (int i = 0; i < 100; ++i) {
+        addSquare({i, 0, 3}, kRed, solid).add<SpriteRenderer>(dot);  // those at 0 to 4 are in view
+    }
+    app.draw();
+    EXPECT_EQ(app.renderer().stats().calls, 2u);
+    EXPECT_EQ(app.renderer().stats().triangles, 20u);
+}
+
+TEST_F(RendererTest, ADecalLiesOnTheGroundWhateverItsNodesHeight) {
+    root.add<Ground>([](float, float z) { return z - 5; });  // a slope that faces the camera
+    Node& node = root.addChild("shadow");
+    node.setPosition({0, 25, 7});
+    node.add<Decal>(nullptr, 0.5f).color = kRed;
+    EXPECT_THAT(seenAt(0, 2), IsColor(255, 0, 0));
+    EXPECT_THAT(seenAt(0, 0), IsColor(0, 0, 0));
+}
+
+TEST_F(RendererTest, AStillCameraBlursOnceUntilItMoves) {
+    addSquare({-4, 0, 3}, kWhite, solid).setScale({8, 8, 1});
+    int blurs = 0;
+    camera.still = true;
+    camera.postEffect = [&](RenderTarget& source, RenderTarget& destination) {
+        blur(source, destination);
+        ++blurs;
+    };
+    EXPECT_NEAR(seenAt(0, 0).r, 128, 20);
+    EXPECT_THAT(seenAt(-3, 0), IsColor(255, 255, 255));
+    EXPECT_EQ(blurs, 1);
+    camera.node().setPosition({-3, 0, 0});
+    EXPECT_THAT(seenAt(0, 0), IsColor(255, 255, 255));
+}
+
+TEST_F(RendererTest, EveryKindOfTextureReachesTheShaderTheRightWayUp) {
+    Image picture(4, 8);
+    for (int i = 0; i < 32; ++i) picture.setPixel(i % 4, i / 4, toColor32(i < 8 ? kRed : kBlue));
+    defineShader("second layer", {.fragment = "uniform sampler2DArray _MainTex; in vec2 v_uv;"
+                                              "void main() { o_color = texture(_MainTex, vec3(v_uv, 1)); }"});
+    const std::pair<const char*, TexturePtr> cases[] = {
+        {"unlit", std::make_shared<Texture>(picture.converted(PixelFormat::RGB24), TextureOptions{.readable = false})},
+        {"unlit", std::make_shared<Texture>(picture.converted(PixelFormat::ARGB32))},
+        {"cutout", std::make_shared<Texture>(compressDxt1(picture))},
+        {"second layer", std::make_shared<Texture>(std::vector{Image(4, 8), picture})},
+    };
+    RenderTarget target({4, 8});
+    for (const auto& [shader, texture] : cases) {
+        drawPass(*makeMaterial(shader, texture), target);
+        EXPECT_TRUE(std::ranges::equal(target.read().bytes(), picture.bytes())) << shader;
+    }
+    EXPECT_TRUE(cases[0].second->image().empty());
+}
+
+TEST_F(RendererTest, RowsEditedAfterDrawingAreUploaded) {
+    const auto texture = std::make_shared<Texture>(Image(2, 4));
+    RenderTarget target({2, 4});
+    drawPass(*solid, target, texture.get());
+    texture->editRows(2, 1).setPixel(1, 2, toColor32(kRed));
+    drawPass(*solid, target, texture.get());
+    EXPECT_THAT(target.read().pixel(1, 2), IsColor(255, 0, 0));
+}
+
+TEST_F(RendererTest, TheScreenIsCoveredWhenATransitionSaysSo) {
+    camera.background = kWhite;
+    for (const TransitionStyle style : {TransitionStyle::Fade, TransitionStyle::Blinds}) {
+        bool covered = false;
+        app.playTransition(style, [&](TransitionPhase phase) { covered = phase == TransitionPhase::Covered; });
+        ASSERT_TRUE(app.stepUntil([&] { return covered; }));
+        EXPECT_LT(std::ranges::max(app.capture().bytes()), 32);
+        app.stepFor(1);
+        EXPECT_THAT(seenAt(0, 0), IsColor(255, 255, 255));
+    }
+}
+
+}  // namespace
