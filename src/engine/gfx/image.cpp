@@ -100,6 +100,7 @@ Color Image::sample(float u, float v) const {
 
 std::vector<Color> Image::colors() const {
     std::vector<Color> all;
+    if (isCompressed(m_format)) return all;
     all.reserve(static_cast<std::size_t>(m_width) * m_height);
     for (int y = 0; y < m_height; ++y) {
         for (int x = 0; x < m_width; ++x) all.push_back(toColor(pixel(x, y)));

@@ -46,7 +46,7 @@ public:
     void fill(Color32 color);
     /// The bilinear sample at texture coordinates 0..1.
     Color sample(float u, float v) const;
-    /// Every pixel, at index y * width + x.
+    /// Every pixel, at index y * width + x; none of a compressed picture.
     std::vector<Color> colors() const;
     Image converted(PixelFormat format) const;
 

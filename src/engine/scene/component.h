@@ -34,7 +34,8 @@ protected:
     /// `running` has changed.
     virtual void onEnable() {}
     virtual void onDisable() {}
-    /// `Node::destroy` was called on the node or an ancestor, or its scene is closing.
+    /// `Node::destroy` was called on the node or an ancestor, or its scene is closing. A node that is merely
+    /// dropped, never having joined a scene, does not call it.
     virtual void onDestroy() {}
 
 private:

@@ -9,6 +9,7 @@
 #include "engine/model/model.h"
 #include "engine/scene/mesh_renderer.h"
 #include "services/resources/built_in.h"
+#include "services/resources/caches.h"
 #include "services/resources/outside_data.h"
 #include "services/resources/prefab_manager.h"
 #include "services/resources/res_helper.h"
@@ -25,8 +26,6 @@ namespace {
 
 constexpr const char* kShader = "RUVA/zunlit";
 constexpr std::string_view kBuiltInPrefix = "def:";
-
-OutsideData::ScenarioCache<std::string, MaterialPtr> g_materials;
 
 std::optional<std::string> resourceBytes(const std::string& name, ResType type, std::string_view head) {
     const Res* res = Datacenter::getResByName(name, type);
@@ -51,7 +50,7 @@ NodePtr buildObj(const std::string& name, const std::optional<std::string>& text
 }
 
 MaterialPtr cachedMaterial(const std::string& name, const auto& loadTexture) {
-    return g_materials.get(name, [&] {
+    return resourceCaches().materials.get(name, [&] {
         const TexturePtr texture = loadTexture();
         if (texture) {
             engine::TextureOptions options = texture->options();
@@ -75,7 +74,7 @@ void InitOnce() {
     Clean();
 }
 
-void Clean() { g_materials.clear(); }
+void Clean() { resourceCaches().materials.clear(); }
 
 LoadedModel LoadModel(const std::string& filename) {
     if (filename.ends_with(".obj")) return {LoadObj(filename), std::nullopt};

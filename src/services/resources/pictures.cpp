@@ -5,13 +5,13 @@
 #include "services/resources/built_in.h"
 #include "services/resources/outside_data.h"
 #include "services/resources/res_helper.h"
-#include "services/resources/sounds.h"
+#include "services/resources/caches.h"
 #include "state/records/hero.h"
 #include "state/records/item.h"
 #include "state/records/save.h"
 #include "state/store/datacenter.h"
 #include "state/store/scenario_resources.h"
-//LIBRARY
+#include "state/store/library.h"
 
 using engine::SpritePtr;
 using engine::TexturePtr;
@@ -22,9 +22,6 @@ namespace {
 
 /// Portraits 1001 to 1999 are variants of 1 to 999, which stand in for them.
 constexpr int kVariantOffset = 1000;
-
-OutsideData::ScenarioCache<std::string, SpritePtr> g_sprites;
-OutsideData::ScenarioCache<std::string, TexturePtr> g_textures;
 
 std::string_view prefixOf(std::string_view reference) { return reference.substr(0, reference.find(':')); }
 
@@ -60,8 +57,8 @@ SpritePtr fromDataFolder(const std::string& folder, int number, const std::strin
 }
 
 SpritePtr fromPacks(Table<int, std::string> DataResPack::* pictures, int number, const std::string& name) {
-    for (const DataResPack& pack : res_pack_list) {
-        const std::string* data = (pack.*pictures).find(number);
+    for (const auto& pack : res_pack_list) {
+        const std::string* data = (*pack.*pictures).find(number);
         if (SpritePtr sprite = data ? fromUri(*data, name) : nullptr) return sprite;
     }
     return nullptr;
@@ -118,7 +115,7 @@ SpritePtr ReadFaceFromResPack(int number) { return fromPacks(&DataResPack::faces
 SpritePtr ReadItemFromResPack(int number) { return fromPacks(&DataResPack::items, number, "item." + std::to_string(number)); }
 
 SpritePtr getFace(const std::string& reference) {
-    return orElse(g_sprites.get(reference, [&] { return loadNumberedFace(reference); }), defaultFace());
+    return orElse(resourceCaches().sprites.get(reference, [&] { return loadNumberedFace(reference); }), defaultFace());
 }
 
 SpritePtr getFace(const DataHero* hero) {
@@ -128,10 +125,10 @@ SpritePtr getFace(const DataHero* hero) {
 
     SpritePtr face;
     if (prefixOf(reference) == "res") {
-        face = g_sprites.get(reference, [&] { return fromResource(getResByRef(reference), reference); });
+        face = resourceCaches().sprites.get(reference, [&] { return fromResource(getResByRef(reference), reference); });
     } else if (prefixOf(reference) == "data") {
         // Kept under the picture itself: heroes of different scenarios share ids, and a script can change a face.
-        face = g_sprites.get(reference, [&] { return fromUri(reference, strFormat("phero.face.{0}", hero->id)); });
+        face = resourceCaches().sprites.get(reference, [&] { return fromUri(reference, strFormat("phero.face.{0}", hero->id)); });
     }
     return orElse(face, defaultFace());
 }
@@ -140,12 +137,12 @@ SpritePtr getFaceFromSave(const DataSave& save) {
     const std::string reference = withDefMeaning("face", save.getMasterFaceId());
     if (prefixOf(reference) == "face") return getFace(reference);
     const std::optional<int> id = getResId(reference);
-    const auto story = getRawStory(SAVE_SID);
+    const DataStory* story = save.story.get();
     if (prefixOf(reference) != "res" || !id || !story) return defaultFace();
 
     const std::string key = strFormat("story.{0}.{1}", story->sid, reference);
     const auto load = [&] { return fromResource(story->res.find(*id), std::to_string(*id)); };
-    return orElse(g_sprites.get(key, load), defaultFace());
+    return orElse(resourceCaches().sprites.get(key, load), defaultFace());
 }
 
 SpritePtr getFaceFromCustomHero(const DataHero* hero) {
@@ -156,29 +153,23 @@ SpritePtr getFaceFromCustomHero(const DataHero* hero) {
 SpritePtr getFaceFromCustomHero(int number) { return getFace("def:" + std::to_string(number)); }
 
 SpritePtr getItemCg(const DataItem& item) {
-    const std::string& cg = ITEM_CG;
+    const std::string cg = item.itemInfo ? item.itemInfo->cg : "";
     if (cg.empty()) return defaultItemCg();
     Log::warning("item.cg:{0}", cg);
     const std::string reference = withDefMeaning("item", cg);
-    return orElse(g_sprites.get(reference, [&] { return loadItemCg(reference); }), defaultItemCg());
+    return orElse(resourceCaches().sprites.get(reference, [&] { return loadItemCg(reference); }), defaultItemCg());
 }
 
 SpritePtr getSpr(const std::string& uri) {
-    return g_sprites.get(uri, [&] { return loadSpr(uri); });
+    return resourceCaches().sprites.get(uri, [&] { return loadSpr(uri); });
 }
 
 TexturePtr getResTexture2D(const std::string& reference) {
-    return g_textures.get(reference, [&] { return textureOf(getResByRef(reference)); });
+    return resourceCaches().textures.get(reference, [&] { return textureOf(getResByRef(reference)); });
 }
 
 TexturePtr getTerrainAtlas(CONST::SEASON season) { return textureOf(terrainAtlasOf(season)); }
 
 bool hasTerrainAtlas(CONST::SEASON season) { return terrainAtlasOf(season) != nullptr; }
-
-void clearFaceCache() {
-    g_sprites.clear();
-    g_textures.clear();
-    clearSoundCache();
-}
 
 }  // namespace Datacenter

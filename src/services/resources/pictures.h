@@ -36,7 +36,4 @@ engine::TexturePtr getResTexture2D(const std::string& reference);
 engine::TexturePtr getTerrainAtlas(CONST::SEASON season);
 bool hasTerrainAtlas(CONST::SEASON season);
 
-/// Forgets every cached picture and sound, for when the packs or the custom heroes have changed.
-void clearFaceCache();
-
 }  // namespace Datacenter

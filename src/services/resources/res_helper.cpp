@@ -4,7 +4,7 @@
 #include "base/files.h"
 #include "base/log.h"
 #include "services/sound/mp3_clip_loader.h"
-#include "state/storage/game_db.h"
+#include "state/storage/encoding.h"
 
 using engine::TexturePtr;
 

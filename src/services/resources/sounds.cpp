@@ -1,19 +1,17 @@
 #include "services/resources/sounds.h"
 
+#include "services/resources/caches.h"
 #include "services/resources/outside_data.h"
 #include "services/resources/res_helper.h"
 #include "state/records/save.h"
 #include "state/store/datacenter.h"
 #include "state/store/scenario_resources.h"
-//LIBRARY
+#include "state/store/library.h"
 
 using engine::AudioClipPtr;
 
 namespace Datacenter {
 namespace {
-
-OutsideData::ScenarioCache<std::string, AudioClipPtr> g_sounds;
-OutsideData::ScenarioCache<BGM, AudioClipPtr> g_music;
 
 AudioClipPtr decode(std::string_view name, const std::string& data) {
     return OutsideData::decodeOrWarn(name, [&] { return ResHelper::loadAsAudioClip(data); });
@@ -24,8 +22,8 @@ AudioClipPtr loadBgm(BGM bgm) {
         Log::warning(toText(bgm));
         if (const Res* res = getResByRef(own->data, ResType::AUDIO)) return decode(res->filename, res->data);
     }
-    for (const DataResPack& pack : res_pack_list) {
-        if (const BgmInfo* packed = pack.bgm.find(bgm)) return decode(toText(bgm), packed->data);
+    for (const auto& pack : res_pack_list) {
+        if (const BgmInfo* packed = pack->bgm.find(bgm)) return decode(toText(bgm), packed->data);
     }
     return nullptr;
 }
@@ -33,19 +31,14 @@ AudioClipPtr loadBgm(BGM bgm) {
 }  // namespace
 
 AudioClipPtr getAudioClip(const std::string& reference) {
-    return g_sounds.get(reference, [&] {
+    return resourceCaches().sounds.get(reference, [&] {
         const Res* res = getResByRef(reference, ResType::AUDIO);
         return res ? decode(res->filename, res->data) : nullptr;
     });
 }
 
 AudioClipPtr getBgm(BGM bgm) {
-    return g_music.get(bgm, [bgm] { return loadBgm(bgm); });
-}
-
-void clearSoundCache() {
-    g_sounds.clear();
-    g_music.clear();
+    return resourceCaches().music.get(bgm, [bgm] { return loadBgm(bgm); });
 }
 
 }  // namespace Datacenter

@@ -13,6 +13,4 @@ engine::AudioClipPtr getAudioClip(const std::string& reference);
 /// The scenario's own piece for this occasion, else that of the first pack that has one.
 engine::AudioClipPtr getBgm(BGM bgm);
 
-void clearSoundCache();
-
 }  // namespace Datacenter

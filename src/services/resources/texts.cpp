@@ -5,7 +5,7 @@
 #include "services/resources/res_helper.h"
 #include "state/records/hero.h"
 #include "state/store/scenario_resources.h"
-//LIBRARY
+#include "state/store/library.h"
 
 namespace Datacenter {
 namespace {
@@ -26,9 +26,9 @@ std::optional<std::string> getResUIScript(const std::string& filename) {
 }
 
 std::string GetLegend(const DataHero& hero) {
-    const std::string* own = hero.heroinfo->legends.find(Translate::language());
+    const std::string* own = hero.heroinfo->legends.find(Translate::Language());
     if (own && !own->empty()) return *own;
-    const FixHeroLegends* builtIn = fixlegends.legends.find(hero.id);
+    const FixHeroLegends* builtIn = fixlegends ? fixlegends->legends.find(hero.id) : nullptr;
     return builtIn ? builtIn->zh : "";
 }
 

@@ -3,6 +3,7 @@
 #include "base/strings.h"
 #include "state/records/save.h"
 #include "state/store/datacenter.h"
+#include "state/store/library.h"
 
 namespace Datacenter {
 namespace {
@@ -37,6 +38,13 @@ std::vector<const Res*> getReses(const std::function<bool(const Res&)>& filter) 
         if (!filter || filter(res)) found.push_back(&res);
     }
     return found;
+}
+
+const DataResPack* getResPack(int rid) {
+    for (const auto& pack : res_pack_list) {
+        if (pack->rid == rid) return pack.get();
+    }
+    return nullptr;
 }
 
 std::optional<int> getResId(std::string_view reference) {

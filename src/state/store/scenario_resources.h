@@ -18,6 +18,9 @@ const Res* getResByRef(std::string_view reference, ResType type = ResType::NONE)
 const Res* getResByName(std::string_view filename, ResType type);
 std::vector<const Res*> getReses(const std::function<bool(const Res&)>& filter = nullptr);
 
+/// The first loaded pack with this id, or null.
+const DataResPack* getResPack(int rid);
+
 /// The number in the second field of a reference; nothing when there is none.
 std::optional<int> getResId(std::string_view reference);
 
