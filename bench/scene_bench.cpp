@@ -46,7 +46,8 @@ turn roof 4 0 360 0
 
 void addGround(Node& root) {
     Image grass(64, 64);
-    for (int i = 0; i < 64 * 64; ++i) grass.setPixel(i % 64, i / 64, {90, static_cast<std::uint8_t>(120 + i * i % 23), 70, 255});
+    for (int i = 0; i < 64 * 64; ++i)
+        grass.setPixel(i % 64, i / 64, {90, static_cast<std::uint8_t>(120 + i * i % 23), 70, 255});
     const MaterialPtr material = makeMaterial("unlit", std::make_shared<Texture>(grass));
     Node& ground = root.addChild("ground");
     ground.setTransform({{}, {90, 0, 0}, Vec3(200)});
@@ -72,7 +73,12 @@ void populate(Node& root) {
         }
         if (i % 10 != 3) continue;
         site.add<ParticleSystem>(ParticleSettings{
-            .looping = true, .playOnEnable = true, .rate = 40, .radius = 0.5f, .speed = 2, .size = 1,
+            .looping = true,
+            .playOnEnable = true,
+            .rate = 40,
+            .radius = 0.5f,
+            .speed = 2,
+            .size = 1,
             .colorOverLife = {{0.f, Color::rgb(0xffd060)}, {1.f, Color::rgb(0xc02000).withAlpha(0)}},
             .material = plainMaterial("additive")});
     }

@@ -89,7 +89,8 @@ TEST_F(AppTest, AFadeTakesTheOldSceneApartInOrderAndDropsItsTransitions) {
 
 TEST_F(AppTest, ATransitionReportsItsPhasesAndBlocksPresses) {
     std::vector<int> phases;
-    app.playTransition(TransitionStyle::Blinds, [&](TransitionPhase phase) { phases.push_back(static_cast<int>(phase)); });
+    app.playTransition(TransitionStyle::Blinds,
+                       [&](TransitionPhase phase) { phases.push_back(static_cast<int>(phase)); });
     input::injectClick({5, 5});
     EXPECT_FALSE(app.stepUntil(input::pressed, 3));
     EXPECT_THAT(phases, ElementsAre(1, 2, 3));
@@ -132,8 +133,10 @@ TEST_F(AppTest, TwoTouchesAreFollowedAndTheFirstIsThePointer) {
 }
 
 TEST(Links, OnlyWebAddressesMayBeOpened) {
-    for (const char* url : {"http://example.org", "HTTPS://example.org/a?b=c"}) EXPECT_TRUE(screen::isWebLink(url)) << url;
-    for (const char* url : {"", "https://", "file:///etc/passwd", "javascript:x", "--help", "http://a b", "http://a\nb"}) {
+    for (const char* url : {"http://example.org", "HTTPS://example.org/a?b=c"})
+        EXPECT_TRUE(screen::isWebLink(url)) << url;
+    for (const char* url :
+         {"", "https://", "file:///etc/passwd", "javascript:x", "--help", "http://a b", "http://a\nb"}) {
         EXPECT_FALSE(screen::isWebLink(url)) << url;
     }
 }

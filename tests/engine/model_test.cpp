@@ -56,8 +56,8 @@ TEST(Model, IdleLoopsByItselfAndOtherClipsHoldTheirLastPose) {
 }
 
 TEST(Model, AFaultNamesItsLine) {
-    for (const char* fault : {"f 0 1 2", "v 1 2", "v 1 2 x", "color red", "part b c", "part a", "turn a 0 0 0 0",
-                              "clip c 0", "pivot 1 2 3 4", "sphere"}) {
+    for (const char* fault : {"f 0 1 2", "v 1 2", "v 1 2 x", "color red", "part b c", "part a",
+                              "turn a 0 0 0 0", "clip c 0", "pivot 1 2 3 4", "sphere"}) {
         EXPECT_THAT([&] { parseModel(std::string("part a\n") + fault); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("line 2")))
             << fault;
@@ -71,7 +71,8 @@ TEST(Model, ObjIsMirroredWithoutTurningInsideOut) {
     EXPECT_THAT(mesh.bounds().min, IsAt(-1, 0, 0));
     EXPECT_THAT(mesh.data().vertices[0].normal, IsAt(0, 0, 1));
 
-    for (const char* bad : {"", "v 0 0 0\nf 1 2 3\n", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 -9\n"}) EXPECT_FALSE(parseObj(bad)) << bad;
+    for (const char* bad : {"", "v 0 0 0\nf 1 2 3\n", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 -9\n"})
+        EXPECT_FALSE(parseObj(bad)) << bad;
 }
 
 }  // namespace

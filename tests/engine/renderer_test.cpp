@@ -101,7 +101,8 @@ TEST_F(RendererTest, EveryKindOfTextureReachesTheShaderTheRightWayUp) {
     defineShader("second layer", {.fragment = "uniform sampler2DArray _MainTex; in vec2 v_uv;"
                                               "void main() { o_color = texture(_MainTex, vec3(v_uv, 1)); }"});
     const std::pair<const char*, TexturePtr> cases[] = {
-        {"unlit", std::make_shared<Texture>(picture.converted(PixelFormat::RGB24), TextureOptions{.readable = false})},
+        {"unlit",
+         std::make_shared<Texture>(picture.converted(PixelFormat::RGB24), TextureOptions{.readable = false})},
         {"unlit", std::make_shared<Texture>(picture.converted(PixelFormat::ARGB32))},
         {"cutout", std::make_shared<Texture>(compressDxt1(picture))},
         {"second layer", std::make_shared<Texture>(std::vector{Image(4, 8), picture})},
@@ -127,7 +128,8 @@ TEST_F(RendererTest, TheScreenIsCoveredWhenATransitionSaysSo) {
     camera.background = kWhite;
     for (const TransitionStyle style : {TransitionStyle::Fade, TransitionStyle::Blinds}) {
         bool covered = false;
-        app.playTransition(style, [&](TransitionPhase phase) { covered = phase == TransitionPhase::Covered; });
+        app.playTransition(style,
+                           [&](TransitionPhase phase) { covered = phase == TransitionPhase::Covered; });
         ASSERT_TRUE(app.stepUntil([&] { return covered; }));
         EXPECT_LT(std::ranges::max(app.capture().bytes()), 32);
         app.stepFor(1);

@@ -23,13 +23,15 @@ Color32 farthestFrom(Color32 color, const Block& block) {
 /// The two colours between which the others are approximated.
 std::pair<Color32, Color32> endsOf(const Block& block, CompressionQuality quality) {
     const auto reach = [&block](Color32 color) { return distance(color, farthestFrom(color, block)); };
-    const Color32 first =
-        quality == CompressionQuality::High ? std::ranges::max(block, {}, reach) : farthestFrom(block[0], block);
+    const Color32 first = quality == CompressionQuality::High ? std::ranges::max(block, {}, reach)
+                                                              : farthestFrom(block[0], block);
     return {first, farthestFrom(first, block)};
 }
 
 std::uint32_t to565(Color32 color) {
-    const auto scaled = [](std::uint32_t channel, std::uint32_t full) { return (channel * full + 127) / 255; };
+    const auto scaled = [](std::uint32_t channel, std::uint32_t full) {
+        return (channel * full + 127) / 255;
+    };
     return scaled(color.r, 31) << 11 | scaled(color.g, 63) << 5 | scaled(color.b, 31);
 }
 
@@ -40,10 +42,13 @@ std::uint64_t encode(const Block& block, CompressionQuality quality) {
     std::uint64_t bits = to565(high) | to565(low) << 16;
     if (to565(high) == to565(low)) return bits;
 
-    const auto towardLow = [from = toColor(high), to = toColor(low)](float t) { return toColor32(lerp(from, to, t)); };
+    const auto towardLow = [from = toColor(high), to = toColor(low)](float t) {
+        return toColor32(lerp(from, to, t));
+    };
     const std::array palette{high, low, towardLow(1.f / 3.f), towardLow(2.f / 3.f)};
     for (int shift = 32; const Color32 pixel : block) {
-        const auto* nearest = std::ranges::min_element(palette, {}, [pixel](Color32 c) { return distance(c, pixel); });
+        const auto* nearest =
+            std::ranges::min_element(palette, {}, [pixel](Color32 c) { return distance(c, pixel); });
         bits |= static_cast<std::uint64_t>(nearest - palette.data()) << shift;
         shift += 2;
     }

@@ -103,13 +103,15 @@ std::optional<ModelMeta> LoadModeMeta(const std::string& filename) {
     if (filename.starts_with(kBuiltInPrefix)) {
         const std::optional<std::string> stored = Resources::read(filename.substr(kBuiltInPrefix.size()));
         if (!stored) return std::nullopt;
-        return parseMeta<ModelMeta>(filename, decodeOrWarn(filename, [&] { return std::optional(Misc::Base64Decode(*stored)); }));
+        return parseMeta<ModelMeta>(
+            filename, decodeOrWarn(filename, [&] { return std::optional(Misc::Base64Decode(*stored)); }));
     }
     const Res* res = Datacenter::getResByName(filename, ResType::MODEL);
     if (res && res->data.starts_with(ResHelper::model_obj_head)) {
         return ModelMeta{.model = filename, .mat = Strings::replaceAll(filename, ".obj", ".png")};
     }
-    return parseMeta<ModelMeta>(filename, resourceBytes(filename, ResType::MODEL, ResHelper::model_json_head));
+    return parseMeta<ModelMeta>(filename,
+                                resourceBytes(filename, ResType::MODEL, ResHelper::model_json_head));
 }
 
 NodePtr LoadModeObj(const ModelMeta& meta) {
@@ -117,14 +119,16 @@ NodePtr LoadModeObj(const ModelMeta& meta) {
         return PrefabManager::Exists(meta.model) ? PrefabManager::Load(meta.model) : nullptr;
     }
     const std::optional<std::string> file = readDataFile(meta.model);
-    return buildObj(meta.model, file ? file : resourceBytes(meta.model, ResType::MODEL, ResHelper::model_obj_head));
+    return buildObj(meta.model,
+                    file ? file : resourceBytes(meta.model, ResType::MODEL, ResHelper::model_obj_head));
 }
 
 std::optional<MatMeta> LoadMatMeta(const std::string& filename) {
     if (filename.empty()) return std::nullopt;
     if (filename.ends_with(".png")) return MatMeta{filename};
     const std::optional<std::string> file = readDataFile(filename);
-    return parseMeta<MatMeta>(filename, file ? file : resourceBytes(filename, ResType::MAT, ResHelper::mat_json_head));
+    return parseMeta<MatMeta>(filename,
+                              file ? file : resourceBytes(filename, ResType::MAT, ResHelper::mat_json_head));
 }
 
 MaterialPtr LoadMatObj(const std::optional<MatMeta>& meta, const std::string& filename) {

@@ -13,7 +13,8 @@ namespace OutsideData {
 /// The bytes of a file in the data folder; nothing for a name that leads out of it.
 std::optional<std::string> readDataFile(std::string_view name);
 
-/// Decodes something that is known to be there. When it is damaged, the result is empty and a warning names it.
+/// Decodes something that is known to be there. When it is damaged, the result is empty and a warning names
+/// it.
 template <class Decode>
 auto decodeOrWarn(std::string_view name, Decode decode) -> decltype(decode()) {
     std::string reason = "not the expected kind of data";

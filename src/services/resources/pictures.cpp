@@ -3,15 +3,15 @@
 #include "base/numeric.h"
 #include "base/strings.h"
 #include "services/resources/built_in.h"
+#include "services/resources/caches.h"
 #include "services/resources/outside_data.h"
 #include "services/resources/res_helper.h"
-#include "services/resources/caches.h"
 #include "state/records/hero.h"
 #include "state/records/item.h"
 #include "state/records/save.h"
 #include "state/store/datacenter.h"
-#include "state/store/scenario_resources.h"
 #include "state/store/library.h"
+#include "state/store/scenario_resources.h"
 
 using engine::SpritePtr;
 using engine::TexturePtr;
@@ -40,20 +40,24 @@ SpritePtr orElse(SpritePtr sprite, const SpritePtr& fallback) { return sprite ? 
 
 SpritePtr builtInOrBlank(const std::string& path, const std::string& name) {
     const SpritePtr sprite = BuiltIn::sprite(path);
-    return named(sprite ? sprite : engine::makeSprite(std::make_shared<engine::Texture>(engine::Image(1, 1))), name);
+    return named(sprite ? sprite : engine::makeSprite(std::make_shared<engine::Texture>(engine::Image(1, 1))),
+                 name);
 }
 
 SpritePtr fromUri(const std::string& data, const std::string& name) {
     return named(decodeOrWarn(name, [&] { return ResHelper::loadAsSprite(data); }), name);
 }
 
-SpritePtr fromResource(const Res* res, const std::string& name) { return res ? fromUri(res->data, name) : nullptr; }
+SpritePtr fromResource(const Res* res, const std::string& name) {
+    return res ? fromUri(res->data, name) : nullptr;
+}
 
 SpritePtr fromDataFolder(const std::string& folder, int number, const std::string& name) {
     const std::string path = strFormat("{0}/{1}.png", folder, number);
     const std::optional<std::string> file = OutsideData::readDataFile(path);
     if (!file) return nullptr;
-    return named(engine::makeSprite(decodeOrWarn(path, [&] { return ResHelper::textureFromFile(*file); })), name);
+    return named(engine::makeSprite(decodeOrWarn(path, [&] { return ResHelper::textureFromFile(*file); })),
+                 name);
 }
 
 SpritePtr fromPacks(Table<int, std::string> DataResPack::* pictures, int number, const std::string& name) {
@@ -65,7 +69,8 @@ SpritePtr fromPacks(Table<int, std::string> DataResPack::* pictures, int number,
 }
 
 TexturePtr textureOf(const Res* res) {
-    return res ? decodeOrWarn(res->filename, [res] { return ResHelper::loadAsTexture2d(res->data); }) : nullptr;
+    return res ? decodeOrWarn(res->filename, [res] { return ResHelper::loadAsTexture2d(res->data); })
+               : nullptr;
 }
 
 SpritePtr loadNumberedFace(const std::string& reference) {
@@ -88,13 +93,15 @@ SpritePtr loadItemCg(const std::string& reference) {
 SpritePtr loadSpr(const std::string& uri) {
     const std::vector<std::string> fields = Strings::split(uri, ':');
     if (fields[0] == "res") return fromResource(getResByRef(uri, ResType::TEX), uri);
-    if (fields[0] == "resname" && fields.size() > 1) return fromResource(getResByName(fields[1], ResType::TEX), uri);
+    if (fields[0] == "resname" && fields.size() > 1)
+        return fromResource(getResByName(fields[1], ResType::TEX), uri);
     const std::optional<int> number = getResId(uri);
     return fields[0] == "def" && number ? ReadFaceFromResPack(*number) : nullptr;
 }
 
 const Res* terrainAtlasOf(CONST::SEASON season) {
-    const TerrainAtlasInfo* atlas = curGame ? curGame->story->patch.terrainatlas.find(toInt(season)) : nullptr;
+    const TerrainAtlasInfo* atlas =
+        curGame ? curGame->story->patch.terrainatlas.find(toInt(season)) : nullptr;
     return atlas ? getResByRef(atlas->data, ResType::TEX) : nullptr;
 }
 
@@ -110,12 +117,17 @@ const SpritePtr& defaultItemCg() {
     return sprite;
 }
 
-SpritePtr ReadFaceFromResPack(int number) { return fromPacks(&DataResPack::faces, number, std::to_string(number)); }
+SpritePtr ReadFaceFromResPack(int number) {
+    return fromPacks(&DataResPack::faces, number, std::to_string(number));
+}
 
-SpritePtr ReadItemFromResPack(int number) { return fromPacks(&DataResPack::items, number, "item." + std::to_string(number)); }
+SpritePtr ReadItemFromResPack(int number) {
+    return fromPacks(&DataResPack::items, number, "item." + std::to_string(number));
+}
 
 SpritePtr getFace(const std::string& reference) {
-    return orElse(resourceCaches().sprites.get(reference, [&] { return loadNumberedFace(reference); }), defaultFace());
+    return orElse(resourceCaches().sprites.get(reference, [&] { return loadNumberedFace(reference); }),
+                  defaultFace());
 }
 
 SpritePtr getFace(const DataHero* hero) {
@@ -125,10 +137,13 @@ SpritePtr getFace(const DataHero* hero) {
 
     SpritePtr face;
     if (prefixOf(reference) == "res") {
-        face = resourceCaches().sprites.get(reference, [&] { return fromResource(getResByRef(reference), reference); });
+        face = resourceCaches().sprites.get(reference,
+                                            [&] { return fromResource(getResByRef(reference), reference); });
     } else if (prefixOf(reference) == "data") {
-        // Kept under the picture itself: heroes of different scenarios share ids, and a script can change a face.
-        face = resourceCaches().sprites.get(reference, [&] { return fromUri(reference, strFormat("phero.face.{0}", hero->id)); });
+        // Kept under the picture itself: heroes of different scenarios share ids, and a script can change a
+        // face.
+        face = resourceCaches().sprites.get(
+            reference, [&] { return fromUri(reference, strFormat("phero.face.{0}", hero->id)); });
     }
     return orElse(face, defaultFace());
 }
@@ -157,7 +172,8 @@ SpritePtr getItemCg(const DataItem& item) {
     if (cg.empty()) return defaultItemCg();
     Log::warning("item.cg:{0}", cg);
     const std::string reference = withDefMeaning("item", cg);
-    return orElse(resourceCaches().sprites.get(reference, [&] { return loadItemCg(reference); }), defaultItemCg());
+    return orElse(resourceCaches().sprites.get(reference, [&] { return loadItemCg(reference); }),
+                  defaultItemCg());
 }
 
 SpritePtr getSpr(const std::string& uri) {

@@ -5,11 +5,14 @@
 
 namespace PrefabManager {
 
-bool Exists(const std::string& path) { return factories<engine::NodePtr>().contains(path) || BuiltIn::model(path); }
+bool Exists(const std::string& path) {
+    return factories<engine::NodePtr>().contains(path) || BuiltIn::model(path);
+}
 
 engine::NodePtr Load(const std::string& path) {
     if (!factories<engine::NodePtr>().contains(path)) {
-        if (const auto model = BuiltIn::model(path)) return model->instantiate(path.substr(path.rfind('/') + 1));
+        if (const auto model = BuiltIn::model(path))
+            return model->instantiate(path.substr(path.rfind('/') + 1));
     }
     return Make<engine::NodePtr>(path);
 }

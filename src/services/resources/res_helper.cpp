@@ -30,7 +30,8 @@ void setPortraitComposer(PortraitComposer composer) { g_composePortrait = std::m
 TexturePtr textureFromFile(std::string_view bytes, bool nonReadable) {
     std::optional<engine::Image> picture = engine::decodeImage(bytes);
     if (!picture) return nullptr;
-    return std::make_shared<engine::Texture>(std::move(*picture), engine::TextureOptions{.readable = !nonReadable});
+    return std::make_shared<engine::Texture>(std::move(*picture),
+                                             engine::TextureOptions{.readable = !nonReadable});
 }
 
 TexturePtr loadAsTexture2d(std::string_view data, bool nonReadable) {
@@ -52,7 +53,9 @@ engine::AudioClipPtr loadAsAudioClip(std::string_view data) {
     return nullptr;
 }
 
-std::optional<std::string> loadAsScript(std::string_view data) { return storedTextAfter(scriptjs_head, data); }
+std::optional<std::string> loadAsScript(std::string_view data) {
+    return storedTextAfter(scriptjs_head, data);
+}
 
 std::optional<std::string> loadAsUIScript(std::string_view data) { return storedTextAfter(uijs_head, data); }
 
@@ -68,8 +71,9 @@ TexturePtr GameDB::LoadTexture(const std::filesystem::path& file) {
     Log::info("load {0} bytes from {1}", bytes->size(), file.string());
     const std::optional<engine::Image> picture = engine::decodeImage(*bytes);
     if (!picture) return nullptr;
-    auto texture = std::make_shared<engine::Texture>(picture->converted(engine::PixelFormat::RGB24),
-                                                     engine::TextureOptions{.filter = engine::Filter::Nearest, .readable = false});
+    auto texture = std::make_shared<engine::Texture>(
+        picture->converted(engine::PixelFormat::RGB24),
+        engine::TextureOptions{.filter = engine::Filter::Nearest, .readable = false});
     texture->name = "custom_terrian_atlas";
     return texture;
 }

@@ -5,8 +5,8 @@
 #include "services/resources/res_helper.h"
 #include "state/records/save.h"
 #include "state/store/datacenter.h"
-#include "state/store/scenario_resources.h"
 #include "state/store/library.h"
+#include "state/store/scenario_resources.h"
 
 using engine::AudioClipPtr;
 

@@ -4,8 +4,8 @@
 #include "services/resources/outside_data.h"
 #include "services/resources/res_helper.h"
 #include "state/records/hero.h"
-#include "state/store/scenario_resources.h"
 #include "state/store/library.h"
+#include "state/store/scenario_resources.h"
 
 namespace Datacenter {
 namespace {

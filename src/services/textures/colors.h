@@ -11,8 +11,8 @@ namespace Misc {
 /// Opaque: the low byte is ignored.
 constexpr engine::Color IntColor24ToColor(std::uint32_t color) { return engine::Color::rgb(color >> 8); }
 
-/// The alpha is the low byte itself, 0 to 255, so that any but 0 draws opaque. Portrait codes and scripts were
-/// written to that.
+/// The alpha is the low byte itself, 0 to 255, so that any but 0 draws opaque. Portrait codes and scripts
+/// were written to that.
 constexpr engine::Color IntColor32ToColor(std::uint32_t color) {
     return IntColor24ToColor(color).withAlpha(static_cast<float>(color & 0xff));
 }

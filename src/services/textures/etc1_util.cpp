@@ -22,7 +22,8 @@ bool accepts(PixelFormat format) { return format == PixelFormat::RGBA32 || forma
 CompressInfo get_etc_compress_info(int width, int height) {
     const int across = width / kBlockSide;
     const int up = height / kBlockSide;
-    return {across * kBlockSide, up * kBlockSide, across * up * ETC1_ENCODED_BLOCK_SIZE + ETC_PKM_HEADER_SIZE};
+    return {across * kBlockSide, up * kBlockSide,
+            across * up * ETC1_ENCODED_BLOCK_SIZE + ETC_PKM_HEADER_SIZE};
 }
 
 std::vector<std::uint8_t> argb2rgba(std::span<const std::uint8_t> argb) {
@@ -41,9 +42,11 @@ int encode_as_etc1(std::span<const std::uint8_t> rgba, int width, int height, st
     if (rgba.size() < pixels * kRgbaBytes) return 1;
 
     std::vector<std::uint8_t> rgb(pixels * kRgbBytes);
-    for (std::size_t i = 0; i < pixels; ++i) std::copy_n(&rgba[i * kRgbaBytes], kRgbBytes, &rgb[i * kRgbBytes]);
+    for (std::size_t i = 0; i < pixels; ++i)
+        std::copy_n(&rgba[i * kRgbaBytes], kRgbBytes, &rgb[i * kRgbBytes]);
     etc1_pkm_format_header(out.data(), info.width, info.height);
-    return etc1_encode_image(rgb.data(), info.width, info.height, kRgbBytes, width * kRgbBytes, &out[ETC_PKM_HEADER_SIZE]);
+    return etc1_encode_image(rgb.data(), info.width, info.height, kRgbBytes, width * kRgbBytes,
+                             &out[ETC_PKM_HEADER_SIZE]);
 }
 
 engine::TexturePtr compress(const engine::Image& picture) {
@@ -52,7 +55,8 @@ engine::TexturePtr compress(const engine::Image& picture) {
     return compressed ? std::make_shared<engine::Texture>(std::move(*compressed)) : nullptr;
 }
 
-std::optional<engine::Image> compressRaw(int width, int height, std::span<const std::uint8_t> data, PixelFormat format) {
+std::optional<engine::Image> compressRaw(int width, int height, std::span<const std::uint8_t> data,
+                                         PixelFormat format) {
     if (!accepts(format)) {
         Log::warning("err fmt:{0}", engine::nameOf(format));
         return std::nullopt;
@@ -63,7 +67,8 @@ std::optional<engine::Image> compressRaw(int width, int height, std::span<const 
     const CompressInfo info = get_etc_compress_info(width, height);
     std::vector<std::uint8_t> out(static_cast<std::size_t>(std::max(info.length, 0)));
     if (encode_as_etc1(data, width, height, out) != 0) return std::nullopt;
-    return engine::Image(info.width, info.height, PixelFormat::ETC_RGB4, {out.begin() + ETC_PKM_HEADER_SIZE, out.end()});
+    return engine::Image(info.width, info.height, PixelFormat::ETC_RGB4,
+                         {out.begin() + ETC_PKM_HEADER_SIZE, out.end()});
 }
 
 }  // namespace etc1util

@@ -32,7 +32,8 @@ bool refuse(std::string_view why) {
 
 bool acceptsSize(int width, int height) {
     if (width != height) return refuse("picture is not square");
-    if (width < kSide || !std::has_single_bit(static_cast<unsigned>(width))) return refuse("side is not a power of two");
+    if (width < kSide || !std::has_single_bit(static_cast<unsigned>(width)))
+        return refuse("side is not a power of two");
     return true;
 }
 
@@ -54,10 +55,13 @@ public:
         Vector4Int b{0};
     };
 
-    explicit PacketGrid(int side) : blocks(side / kSide), packets(static_cast<std::size_t>(blocks) * blocks) {}
+    explicit PacketGrid(int side)
+        : blocks(side / kSide), packets(static_cast<std::size_t>(blocks) * blocks) {}
 
     /// The grid wraps at its edges.
-    Pvrtc4Block& at(int x, int y) { return packets[Pvrtc4Encoder::GetMortonNumber(x & (blocks - 1), y & (blocks - 1))]; }
+    Pvrtc4Block& at(int x, int y) {
+        return packets[Pvrtc4Encoder::GetMortonNumber(x & (blocks - 1), y & (blocks - 1))];
+    }
 
     Span spanAt(int x, int y, int pixel) {
         const int x0 = pixel % kSide < 2 ? x - 1 : x;
@@ -94,14 +98,17 @@ std::uint32_t modulationOf(Vector4Int color, const PacketGrid::Span& span) {
 }
 
 std::optional<Image> toPicture(int width, int height, std::span<const Color> colors, PixelFormat format) {
-    if (!acceptsSize(width, height) || colors.size() < static_cast<std::size_t>(width) * height) return std::nullopt;
+    if (!acceptsSize(width, height) || colors.size() < static_cast<std::size_t>(width) * height)
+        return std::nullopt;
     Image picture(width, height, format);
-    for (int i = 0; i < width * height; ++i) picture.setPixel(i % width, i / width, engine::toColor32(colors[i]));
+    for (int i = 0; i < width * height; ++i)
+        picture.setPixel(i % width, i / width, engine::toColor32(colors[i]));
     return picture;
 }
 
 std::optional<Image> decode(std::span<const std::uint8_t> data, int width, PixelFormat format) {
-    if (!acceptsSize(width, width) || data.size() < engine::byteCount(width, width, PixelFormat::PVRTC_RGB4)) return std::nullopt;
+    if (!acceptsSize(width, width) || data.size() < engine::byteCount(width, width, PixelFormat::PVRTC_RGB4))
+        return std::nullopt;
     PacketGrid grid(width);
     for (std::size_t i = 0; i < grid.packets.size(); ++i) {
         grid.packets[i].InitFromBytes(data.subspan(i * Pvrtc4Block::kBytes).first<Pvrtc4Block::kBytes>());
@@ -112,7 +119,8 @@ std::optional<Image> decode(std::span<const std::uint8_t> data, int width, Pixel
         for (int pixel = 0; pixel < kPixelsPerBlock; ++pixel) {
             const auto [a, b] = grid.spanAt(x, y, pixel);
             const auto& w = Pvrtc4Block::WEIGHTS[grid.at(x, y).modulationData >> 2 * pixel & 3];
-            const Vector4Int color = (a * Vector4Int(w[0], w[0], w[0], w[2]) + b * Vector4Int(w[1], w[1], w[1], w[3])) >> 7;
+            const Vector4Int color =
+                (a * Vector4Int(w[0], w[0], w[0], w[2]) + b * Vector4Int(w[1], w[1], w[1], w[3])) >> 7;
             picture.setPixel(x * kSide + pixel % kSide, y * kSide + pixel / kSide, toBytes(color));
         }
     });
@@ -124,13 +132,15 @@ std::optional<Image> decode(std::span<const std::uint8_t> data, int width, Pixel
 namespace Pvrtc4Encoder {
 
 int GetMortonNumber(int x, int y) {
-    return MORTON_TABLE[y >> 8] << 16 | MORTON_TABLE[x >> 8] << 17 | MORTON_TABLE[x & 255] << 1 | MORTON_TABLE[y & 255];
+    return MORTON_TABLE[y >> 8] << 16 | MORTON_TABLE[x >> 8] << 17 | MORTON_TABLE[x & 255] << 1 |
+           MORTON_TABLE[y & 255];
 }
 
 std::uint32_t RotateRight(std::uint32_t value, int count) { return std::rotr(value, count); }
 
 std::optional<Bytes> EncodeRgba4Bpp(const Image& picture) {
-    if (!acceptsSize(picture.width(), picture.height()) || engine::isCompressed(picture.format())) return std::nullopt;
+    if (!acceptsSize(picture.width(), picture.height()) || engine::isCompressed(picture.format()))
+        return std::nullopt;
     PacketGrid grid(picture.width());
     grid.forEachBlock([&](int x, int y) {
         Vector4Int low(255);
@@ -146,12 +156,14 @@ std::optional<Bytes> EncodeRgba4Bpp(const Image& picture) {
     grid.forEachBlock([&](int x, int y) {
         std::uint32_t& bits = grid.at(x, y).modulationData;
         for (int pixel = 0; pixel < kPixelsPerBlock; ++pixel) {
-            bits = RotateRight(bits + modulationOf(pixelOf(picture, x, y, pixel), grid.spanAt(x, y, pixel)), 2);
+            bits =
+                RotateRight(bits + modulationOf(pixelOf(picture, x, y, pixel), grid.spanAt(x, y, pixel)), 2);
         }
     });
 
     Bytes bytes;
-    for (const Pvrtc4Block& packet : grid.packets) std::ranges::copy(packet.GetAsByteArray(), std::back_inserter(bytes));
+    for (const Pvrtc4Block& packet : grid.packets)
+        std::ranges::copy(packet.GetAsByteArray(), std::back_inserter(bytes));
     return bytes;
 }
 
@@ -185,7 +197,8 @@ namespace pvrtcuitl {
 engine::TexturePtr compress(const Image& picture) {
     std::optional<Pvrtc4Encoder::Bytes> bytes = Pvrtc4Encoder::EncodeRgba4Bpp(picture);
     if (!bytes) return nullptr;
-    return std::make_shared<engine::Texture>(Image(picture.width(), picture.height(), PixelFormat::PVRTC_RGB4, std::move(*bytes)));
+    return std::make_shared<engine::Texture>(
+        Image(picture.width(), picture.height(), PixelFormat::PVRTC_RGB4, std::move(*bytes)));
 }
 
 std::optional<Pvrtc4Encoder::Bytes> compressRaw(int width, int height, std::span<const Color> colors) {

@@ -10,7 +10,8 @@ using Table = std::array<std::array<std::uint8_t, 256>, 6>;
 constexpr Table tabulate(auto convert) {
     Table table{};
     for (int bits = 3; bits <= 5; ++bits) {
-        for (int value = 0; value < 256; ++value) table[bits][value] = static_cast<std::uint8_t>(convert(value, (1 << bits) - 1));
+        for (int value = 0; value < 256; ++value)
+            table[bits][value] = static_cast<std::uint8_t>(convert(value, (1 << bits) - 1));
     }
     return table;
 }
@@ -41,7 +42,9 @@ std::uint32_t pack(engine::Color32 color, Form form, const BitScale::Table& roun
 }
 
 Vector4Int unpack(std::uint32_t bits, Form form) {
-    const auto field = [bits](int shift, int width) { return BitScale::kTo8[width][bits >> shift & ((1u << width) - 1)]; };
+    const auto field = [bits](int shift, int width) {
+        return BitScale::kTo8[width][bits >> shift & ((1u << width) - 1)];
+    };
     return {field(form.g + form.b, form.r), field(form.b, form.g), field(0, form.b),
             form.a > 0 ? field(form.r + form.g + form.b, form.a) : 255};
 }
@@ -70,12 +73,17 @@ void Pvrtc4Block::SetColorB(engine::Color32 color) {
     colorB = pack(color, colorBIsOpaque ? kOpaqueB : kTranslucentB, BitScale::kCeil);
 }
 
-Vector4Int Pvrtc4Block::GetColorRgbaA() const { return unpack(colorA, colorAIsOpaque ? kOpaqueA : kTranslucentA); }
-Vector4Int Pvrtc4Block::GetColorRgbaB() const { return unpack(colorB, colorBIsOpaque ? kOpaqueB : kTranslucentB); }
+Vector4Int Pvrtc4Block::GetColorRgbaA() const {
+    return unpack(colorA, colorAIsOpaque ? kOpaqueA : kTranslucentA);
+}
+Vector4Int Pvrtc4Block::GetColorRgbaB() const {
+    return unpack(colorB, colorBIsOpaque ? kOpaqueB : kTranslucentB);
+}
 
 std::array<std::uint8_t, Pvrtc4Block::kBytes> Pvrtc4Block::GetAsByteArray() const {
-    const std::uint64_t colors = std::uint32_t{usePunchthroughAlpha} | colorA << 1 | std::uint32_t{colorAIsOpaque} << 15 |
-                                 colorB << 16 | std::uint32_t{colorBIsOpaque} << 31;
+    const std::uint64_t colors = std::uint32_t{usePunchthroughAlpha} | colorA << 1 |
+                                 std::uint32_t{colorAIsOpaque} << 15 | colorB << 16 |
+                                 std::uint32_t{colorBIsOpaque} << 31;
     const std::uint64_t packet = colors << 32 | modulationData;
     std::array<std::uint8_t, kBytes> bytes{};
     for (std::size_t i = 0; i < kBytes; ++i) bytes[i] = static_cast<std::uint8_t>(packet >> 8 * i);

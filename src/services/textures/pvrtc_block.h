@@ -18,10 +18,17 @@ struct Pvrtc4Block {
     /// For the pixel at index py * 4 + px, the sixteenths taken from the four packets around it, in the order
     /// (x0, y0), (x1, y0), (x0, y1), (x1, y1).
     static const std::array<std::array<int, 4>, 16> BILINEAR_FACTORS;
-    /// For a modulation value, the eighths of A and of B in the colour, and then in the alpha. The second four
-    /// rows belong to punch-through packets.
+    /// For a modulation value, the eighths of A and of B in the colour, and then in the alpha. The second
+    /// four rows belong to punch-through packets.
     static constexpr std::array<std::array<int, 4>, 8> WEIGHTS{{
-        {8, 0, 8, 0}, {5, 3, 5, 3}, {3, 5, 3, 5}, {0, 8, 0, 8}, {8, 0, 8, 0}, {4, 4, 4, 4}, {4, 4, 0, 0}, {0, 8, 0, 8},
+        {8, 0, 8, 0},
+        {5, 3, 5, 3},
+        {3, 5, 3, 5},
+        {0, 8, 0, 8},
+        {8, 0, 8, 0},
+        {4, 4, 4, 4},
+        {4, 4, 0, 0},
+        {0, 8, 0, 8},
     }};
 
     std::uint32_t modulationData = 0;

@@ -36,7 +36,8 @@ Vec2 turned(Vec2 point, float degree) {
 }
 
 Image blankForTurned(const Image& image, float degree) {
-    const Vec2 size = glm::abs(turned(Vec2(image.width(), 0), degree)) + glm::abs(turned(Vec2(0, image.height()), degree));
+    const Vec2 size =
+        glm::abs(turned(Vec2(image.width(), 0), degree)) + glm::abs(turned(Vec2(0, image.height()), degree));
     return Image(toInt(size.x + 0.5f), toInt(size.y + 0.5f), image.format());
 }
 
@@ -57,7 +58,8 @@ Color32 colorBetweenPixels(const Image& image, Vec2 point) {
         return Vec4(color.r, color.g, color.b, color.a);
     };
     const auto mix = [](Vec4 from, Vec4 to, float t) { return from + (to - from) * t; };
-    const glm::vec<4, std::uint8_t> mixed = mix(mix(at(0, 0), at(1, 0), beyond.x), mix(at(0, 1), at(1, 1), beyond.x), beyond.y);
+    const glm::vec<4, std::uint8_t> mixed =
+        mix(mix(at(0, 0), at(1, 0), beyond.x), mix(at(0, 1), at(1, 1), beyond.x), beyond.y);
     return {mixed.r, mixed.g, mixed.b, mixed.a};
 }
 
@@ -66,7 +68,8 @@ void forEachOverlap(std::int64_t index, std::int64_t sourceCount, std::int64_t n
     const std::int64_t from = index * sourceCount;
     const std::int64_t to = from + sourceCount;
     for (std::int64_t source = from / newCount; source * newCount < to; ++source) {
-        const std::int64_t overlap = std::min(to, (source + 1) * newCount) - std::max(from, source * newCount);
+        const std::int64_t overlap =
+            std::min(to, (source + 1) * newCount) - std::max(from, source * newCount);
         visit(static_cast<int>(source), static_cast<float>(overlap) / static_cast<float>(sourceCount));
     }
 }
@@ -93,7 +96,8 @@ Image rotateTextureDis(const Image& image, float degree) {
     Image result = blankForTurned(image, degree);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const Vec2 point = lastPixelOf(result) / 2.f + turned(Vec2(x, y) - lastPixelOf(image) / 2.f, degree);
+            const Vec2 point =
+                lastPixelOf(result) / 2.f + turned(Vec2(x, y) - lastPixelOf(image) / 2.f, degree);
             result.setPixel(roundToInt(point.x), roundToInt(point.y), image.pixel(x, y));
         }
     }

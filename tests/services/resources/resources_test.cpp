@@ -1,10 +1,11 @@
+#include "base/resources.h"
+
 #include <gmock/gmock.h>
 
 #include "base/codec.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "base/platform.h"
-#include "base/resources.h"
 #include "base/scoped.h"
 #include "base/translate.h"
 #include "engine/scene/mesh_renderer.h"
@@ -28,7 +29,9 @@ namespace {
 
 constexpr const char* kTriangle = "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
 
-std::string uri(std::string_view head, std::string_view bytes) { return std::string(head) + Misc::Base64Encode(bytes); }
+std::string uri(std::string_view head, std::string_view bytes) {
+    return std::string(head) + Misc::Base64Encode(bytes);
+}
 
 // Pictures are told apart by their width, and sounds by their length.
 std::string png(int width) { return engine::encodePng(engine::Image(width, 1)); }
@@ -61,7 +64,9 @@ struct ResourcesTest : testing::Test {
     static void add(int id, const std::string& name, ResType type, const std::string& data) {
         story().res.set(id, Res{id, name, type, data});
     }
-    static DataResPack& addPack() { return *Datacenter::res_pack_list.emplace_back(std::make_shared<DataResPack>()); }
+    static DataResPack& addPack() {
+        return *Datacenter::res_pack_list.emplace_back(std::make_shared<DataResPack>());
+    }
 
     engine::SpritePtr faceOf(const std::string& faceid) {
         hero.heroinfo->faceid = faceid;
@@ -80,10 +85,12 @@ TEST_F(ResourcesTest, EachKindOfDataUriDecodesAndNoOther) {
     EXPECT_THROW(loadAsTexture2d(std::string(pngbase_head) + "***"), CodecError);
 
     const Finally uninstall([] { setPortraitComposer(nullptr); });
-    setPortraitComposer([](std::string_view code) { return code == "abc" ? engine::Texture::white() : nullptr; });
+    setPortraitComposer(
+        [](std::string_view code) { return code == "abc" ? engine::Texture::white() : nullptr; });
     EXPECT_TRUE(loadAsTexture2d(std::string(facemaker_head) + "abc"));
 
-    for (const auto head : {mp3base_head, mpegbase_head}) EXPECT_EQ(loadAsAudioClip(uri(head, silentMp3(4)))->frequency, 44100);
+    for (const auto head : {mp3base_head, mpegbase_head})
+        EXPECT_EQ(loadAsAudioClip(uri(head, silentMp3(4)))->frequency, 44100);
     EXPECT_FALSE(loadAsAudioClip(uri("data:audio/ogg;base64,", silentMp3(4))));
 
     EXPECT_EQ(loadAsScript(std::string(scriptjs_head) + GameDB::encode("var 甲;")), "var 甲;");
@@ -139,7 +146,8 @@ TEST_F(ResourcesTest, BuiltInNamesResolveAndNoNameLeavesItsFolder) {
     EXPECT_TRUE(ModelHelper::LoadModel("def:s/hut.model").node->find("roof"));
     EXPECT_TRUE(ModelHelper::LoadTexture2d("own.png"));
     EXPECT_EQ(ModelHelper::LoadTexture2d("resource:s/shadow.png")->width(), 2);
-    for (const std::string& name : std::vector<std::string>{"../secret.png", "resource:../secret.png", (outer.path() / "secret.png").c_str()}) {
+    for (const std::string& name : std::vector<std::string>{"../secret.png", "resource:../secret.png",
+                                                            (outer.path() / "secret.png").c_str()}) {
         EXPECT_FALSE(ModelHelper::LoadTexture2d(name)) << name;
     }
 }
@@ -187,10 +195,12 @@ TEST_F(ResourcesTest, ItemsSpritesAndAtlasesResolveTheirReferences) {
     };
     EXPECT_EQ(pictureOf("def:3")->name, "item.3");
     EXPECT_EQ(pictureOf("res:1")->rect.width, 3);
-    for (const char* bad : {"", "res:2", "item:4"}) EXPECT_EQ(pictureOf(bad), Datacenter::defaultItemCg()) << bad;
+    for (const char* bad : {"", "res:2", "item:4"})
+        EXPECT_EQ(pictureOf(bad), Datacenter::defaultItemCg()) << bad;
 
     EXPECT_EQ(Datacenter::getSpr("resname:a.png")->rect.width, 3);
-    for (const char* bad : {"res:2", "res:9", "def:1", "resname", ""}) EXPECT_FALSE(Datacenter::getSpr(bad)) << bad;
+    for (const char* bad : {"res:2", "res:9", "def:1", "resname", ""})
+        EXPECT_FALSE(Datacenter::getSpr(bad)) << bad;
 
     story().patch.terrainatlas.set(3, {3, "res:1"});
     EXPECT_EQ(Datacenter::getTerrainAtlas(CONST::SEASON::WINTER)->width(), 3);

@@ -45,7 +45,8 @@ TEST(Pvrtc, TranslucentColoursAreBracketed) {
     // A = alpha 3, red 5, green 8, blue 5 = 0x1ac5; B = 4, 6, 9, 12 = 0x469c. The colour lies 0.65 along.
     Image glass(4, 4);
     glass.fill({100, 150, 200, 128});
-    EXPECT_THAT(Pvrtc4Encoder::EncodeRgba4Bpp(glass).value(), ElementsAre(0xaa, 0xaa, 0xaa, 0xaa, 0x8a, 0x35, 0x9c, 0x46));
+    EXPECT_THAT(Pvrtc4Encoder::EncodeRgba4Bpp(glass).value(),
+                ElementsAre(0xaa, 0xaa, 0xaa, 0xaa, 0x8a, 0x35, 0x9c, 0x46));
 }
 
 TEST(Pvrtc, PacketsLieInMortonOrderAndBlendAcrossTheEdges) {
@@ -73,7 +74,8 @@ TEST(Pvrtc, UnfitSizesGiveNothing) {
 
 TEST(Etc1, CutsToWholeBlocksAndTakesEitherByteOrder) {
     EXPECT_EQ(etc1util::get_etc_compress_info(70, 38), (etc1util::CompressInfo{68, 36, 1240}));
-    EXPECT_THAT(etc1util::argb2rgba(std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6}), ElementsAre(2, 3, 4, 1, 0, 0));
+    EXPECT_THAT(etc1util::argb2rgba(std::vector<std::uint8_t>{1, 2, 3, 4, 5, 6}),
+                ElementsAre(2, 3, 4, 1, 0, 0));
 
     Image red(9, 6);
     red.fill({255, 0, 0, 255});
@@ -81,7 +83,8 @@ TEST(Etc1, CutsToWholeBlocksAndTakesEitherByteOrder) {
     EXPECT_EQ(compressed->size(), engine::IVec2(8, 4));
     EXPECT_THAT(bytesOf(compressed->image()), testing::SizeIs(16));
     EXPECT_GE(compressed->image().bytes()[8], 0xf0) << "the second block's red";
-    EXPECT_EQ(bytesOf(etc1util::compress(red.converted(PixelFormat::ARGB32))->image()), bytesOf(compressed->image()));
+    EXPECT_EQ(bytesOf(etc1util::compress(red.converted(PixelFormat::ARGB32))->image()),
+              bytesOf(compressed->image()));
     EXPECT_FALSE(etc1util::compress(red.converted(PixelFormat::RGB24)));
     EXPECT_FALSE(etc1util::compress(Image(3, 3)));
 }
@@ -114,7 +117,8 @@ TEST(TextureHelper, RightAnglesLoseNoPixel) {
 }
 
 TEST(TextureHelper, ResizesAndCrops) {
-    EXPECT_THAT(bytesOf(TextureHelper::scaleTextureV2(shades(2, {0, 200}), 4, 1)), ElementsAre(0, 50, 100, 150));
+    EXPECT_THAT(bytesOf(TextureHelper::scaleTextureV2(shades(2, {0, 200}), 4, 1)),
+                ElementsAre(0, 50, 100, 150));
     EXPECT_THAT(bytesOf(TextureHelper::scaleTextureV2(shades(1, {7}), 2, 2)), ElementsAre(7, 7, 7, 7));
     EXPECT_THAT(bytesOf(ImageUtil::Scale(shades(3, {0, 90, 180, 60, 150, 240}), 2, 1)), ElementsAre(60, 180));
 
