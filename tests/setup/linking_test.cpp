@@ -176,7 +176,8 @@ TEST_F(Repairs, TheLastLegionStandsInForAMissingFirst) {
         DataGroup& force = *story.groups.find(1);
         force.subgroups.remove(*force.getSubGroup(1));
         force.subgroups.add().id = 5;
-        story.citys.find(1)->subgroupid = story.heros.find(1)->subgroupid = story.heros.find(2)->subgroupid = 5;
+        story.citys.find(1)->subgroupid = story.heros.find(1)->subgroupid = story.heros.find(2)->subgroupid =
+            5;
     });
 
     EXPECT_EQ(world.city(1).subgroup, &world.legion(1, 1));

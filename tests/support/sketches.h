@@ -67,7 +67,9 @@ public:
     // For cities only.
     BuildingSketch& order(int zhian) { return set(dynamic_cast<DataCity&>(m_record).zhian, zhian); }
     BuildingSketch& province(int zhouid) { return set(cityInfo().zhouid, zhouid); }
-    BuildingSketch& speciality(CONST::CITYSPEC spec) { return set(cityInfo().spec, cityInfo().spec | static_cast<int>(spec)); }
+    BuildingSketch& speciality(CONST::CITYSPEC spec) {
+        return set(cityInfo().spec, cityInfo().spec | static_cast<int>(spec));
+    }
     BuildingSketch& income(int gold, int food);
     /// Both ways. When no city says this, each borders the one added before it.
     BuildingSketch& borders(std::vector<int> cityids) { return set(cityInfo().nbs, std::move(cityids)); }
@@ -76,9 +78,9 @@ private:
     CityInfo& cityInfo() { return m_story.cityfix.at(m_record.id); }
 };
 
-/// Unless told otherwise: a man of 30 with 70 in every attribute, aptitude C, loyalty 100, no skill, no office.
-/// He serves the legion that owns his home, or is free if none does. The first of a legion leads it, and the
-/// leader of legion 1 is the master.
+/// Unless told otherwise: a man of 30 with 70 in every attribute, aptitude C, loyalty 100, no skill, no
+/// office. He serves the legion that owns his home, or is free if none does. The first of a legion leads it,
+/// and the leader of legion 1 is the master.
 class HeroSketch : public Sketch<HeroSketch, DataHero> {
 public:
     using Sketch::Sketch;
@@ -104,7 +106,9 @@ public:
     HeroSketch& adviser() { return set(m_story.groups.find(m_record.groupid)->junshiid, m_record.id); }
     HeroSketch& serves(int groupid, int legion = CONST::SUBGROUP::ID_1);
     /// Held at his home, but still of that force.
-    HeroSketch& captiveFrom(int groupid) { return serves(groupid).set(m_record.state, CONST::HEROSTATE::FULU); }
+    HeroSketch& captiveFrom(int groupid) {
+        return serves(groupid).set(m_record.state, CONST::HEROSTATE::FULU);
+    }
     /// Without a force: free, undiscovered, not yet appeared or dead.
     HeroSketch& unattached(CONST::HEROSTATE state = CONST::HEROSTATE::ZAIYE);
 };
@@ -120,8 +124,12 @@ public:
     ArmySketch& morale(int qili) { return set(m_record.qili, qili); }
     ArmySketch& gold(int amount) { return set(m_record.gold, amount); }
     ArmySketch& food(int amount) { return set(m_record.food, amount); }
-    ArmySketch& state(CONST::ARMYSTATE state, int turns = 1) { return set(m_record.state, state).set(m_record.badcounts, turns); }
-    ArmySketch& transport() { return set(m_record.type, CONST::ARMYTYPE::TRANS).set(m_record.trans, TransResource{}); }
+    ArmySketch& state(CONST::ARMYSTATE state, int turns = 1) {
+        return set(m_record.state, state).set(m_record.badcounts, turns);
+    }
+    ArmySketch& transport() {
+        return set(m_record.type, CONST::ARMYTYPE::TRANS).set(m_record.trans, TransResource{});
+    }
 };
 
 /// Unless told otherwise: finished and undamaged.
@@ -138,6 +146,8 @@ public:
     using Sketch::Sketch;
 
     ItemSketch& gives(CONST::ITEMATTR attr, int value);
-    ItemSketch& heldBy(int heroid) { return set(m_record.ownerid, heroid).set(m_record.state, CONST::ITEMSTATE::APPEAR); }
+    ItemSketch& heldBy(int heroid) {
+        return set(m_record.ownerid, heroid).set(m_record.state, CONST::ITEMSTATE::APPEAR);
+    }
     ItemSketch& hiddenIn(int buildingid) { return set(m_record.sheshiid, buildingid); }
 };

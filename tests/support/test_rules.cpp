@@ -29,8 +29,12 @@ void addWeapons(DataFix& rules) {
         {DOUJIAN, 100, 100, 20, 2000, 2, ZAOCHUANCHANG, TECHID::KAIFATOUSHI},
     };
     for (const Row& row : rows) {
-        rules.bingqi[row.id] = {row.id, enumToString(row.id), "", row.attack, row.defence, row.movement, row.cost,
-                                1,      row.range,            "", row.madeIn, row.needs};
+        rules.bingqi[row.id] = {row.id,      enumToString(row.id),
+                                "",          row.attack,
+                                row.defence, row.movement,
+                                row.cost,    1,
+                                row.range,   "",
+                                row.madeIn,  row.needs};
     }
 }
 
@@ -42,20 +46,21 @@ void addTactics(DataFix& rules) {
     };
     using enum ZHANFAID;
     const Row rows[] = {
-        {TUCI, 20, 0, 15, 1, 1, 2, 0.7f},         {LUOXUANTUCI, 30, 0, 20, 1, 1, 3, 0.6f},
-        {ERDUANTUCI, 40, 0, 25, 1, 1, 4, 0.5f},   {XIONGSHOU, 20, 0, 15, 1, 1, 2, 0.7f},
-        {HENGSHAO, 30, 0, 20, 1, 1, 3, 0.6f},     {XUANFENG, 40, 0, 25, 1, 1, 4, 0.5f},
-        {HUOSHI, 20, 0, 15, 1, 2, 2, 0.7f},       {GUANCHUAN, 30, 0, 20, 1, 2, 3, 0.6f},
-        {LUANSHE, 40, 0, 25, 1, 2, 4, 0.5f},      {TUJI, 20, 0, 15, 1, 1, 2, 0.7f},
-        {TUPO, 30, 0, 20, 1, 1, 3, 0.6f},         {TUJIN, 40, 0, 25, 1, 1, 4, 0.5f},
-        {L_HUOSHI, 20, 20, 10, 1, 2, 1, 0.9f},    {L_POSUI, 20, 50, 10, 1, 1, 1, 0.9f},
-        {L_FANGSHE, 30, 40, 10, 1, 1, 1, 0.9f},   {L_TOUSHI, 30, 40, 10, 2, 3, 1, 0.9f},
-        {S_HUOSHI, 20, 20, 15, 1, 2, 1, 0.7f},    {S_MENGZHUANG, 30, 0, 20, 1, 1, 2, 0.6f},
+        {TUCI, 20, 0, 15, 1, 1, 2, 0.7f},       {LUOXUANTUCI, 30, 0, 20, 1, 1, 3, 0.6f},
+        {ERDUANTUCI, 40, 0, 25, 1, 1, 4, 0.5f}, {XIONGSHOU, 20, 0, 15, 1, 1, 2, 0.7f},
+        {HENGSHAO, 30, 0, 20, 1, 1, 3, 0.6f},   {XUANFENG, 40, 0, 25, 1, 1, 4, 0.5f},
+        {HUOSHI, 20, 0, 15, 1, 2, 2, 0.7f},     {GUANCHUAN, 30, 0, 20, 1, 2, 3, 0.6f},
+        {LUANSHE, 40, 0, 25, 1, 2, 4, 0.5f},    {TUJI, 20, 0, 15, 1, 1, 2, 0.7f},
+        {TUPO, 30, 0, 20, 1, 1, 3, 0.6f},       {TUJIN, 40, 0, 25, 1, 1, 4, 0.5f},
+        {L_HUOSHI, 20, 20, 10, 1, 2, 1, 0.9f},  {L_POSUI, 20, 50, 10, 1, 1, 1, 0.9f},
+        {L_FANGSHE, 30, 40, 10, 1, 1, 1, 0.9f}, {L_TOUSHI, 30, 40, 10, 2, 3, 1, 0.9f},
+        {S_HUOSHI, 20, 20, 15, 1, 2, 1, 0.7f},  {S_MENGZHUANG, 30, 0, 20, 1, 1, 2, 0.6f},
         {S_TOUSHI, 40, 40, 25, 2, 3, 3, 0.5f},
     };
     for (const Row& row : rows) {
-        rules.zhanfa[toInt(row.id)] = {row.id,       enumToString(row.id), row.power,  row.siege,     row.morale,       row.nearest,
-                                       row.farthest, row.aptitude,         row.chance, row.siege > 0, row.id != L_POSUI};
+        rules.zhanfa[toInt(row.id)] = {row.id,     enumToString(row.id), row.power,        row.siege,
+                                       row.morale, row.nearest,          row.farthest,     row.aptitude,
+                                       row.chance, row.siege > 0,        row.id != L_POSUI};
     }
 }
 
@@ -68,7 +73,8 @@ void addTerrain(DataFix& rules) {
     for (const TERRAIN rough : {SHADI, SHIDI, DUQUAN, SEN, ZHANDAO, QIANTAN, XIAOJING}) {
         rules.dixing[rough].mp = rules.dixing[rough].mp1 = 6;
     }
-    for (const TERRAIN barred : {CHUAN, AN, YA}) rules.dixing[barred].mp = rules.dixing[barred].mp1 = DixingInfo::kImpassable;
+    for (const TERRAIN barred : {CHUAN, AN, YA})
+        rules.dixing[barred].mp = rules.dixing[barred].mp1 = DixingInfo::kImpassable;
     for (const TERRAIN firm : {CAODI, TUDI, SHADI, HUANGDI}) rules.dixing[firm].shezhi = true;
 }
 
@@ -82,7 +88,7 @@ void addFacilities(DataFix& rules) {
     using enum SHESHICLASS;
     using namespace SHESHITYPE;
     const Row rows[] = {
-        {CITY, FIXED, 3000, 0, 0, 3, 1, 2},
+        {SHESHITYPE::CITY, FIXED, 3000, 0, 0, 3, 1, 2},
         {STATION, FIXED, 3000, 0, 0, 3, 1, 2},
         {HARBOR, FIXED, 2000, 0, 0, 3, 1, 2},
         {ZHEN, JUNSHISHESHI, 600, 500, 0, 2, 1, 2},
@@ -138,7 +144,9 @@ void addTechnologies(DataFix& rules) {
         const int index = toInt(tech) - 1;
         const int level = index % 4 + 1;
         const TECHID before = level > 1 ? TECHID{index} : TECHID::INVALID;
-        rules.tech[tech] = {tech, std::string(name), "", TECHTYPE{index / 4 + 1}, level, 1000 * level, 1000 * level, 3 * level, before};
+        rules.tech[tech] = {tech,  std::string(name), "",           TECHTYPE{index / 4 + 1},
+                            level, 1000 * level,      1000 * level, 3 * level,
+                            before};
     }
 }
 
@@ -146,7 +154,8 @@ void addSkills(DataFix& rules) {
     for (const auto& [skill, name] : enumNames(SKILLID{})) {
         if (skill == SKILLID::ID_INVALID || skill == SKILLID::CUST_SKILL_START) continue;
         const bool civil = skill >= SKILLID::ZHUCHENG && skill <= SKILLID::NEIZHU;
-        rules.skill[skill] = {skill, std::string(name), "", 1, civil ? SKILLTYPE::NEIZHENG : SKILLTYPE::GONGJI, {}};
+        rules.skill[skill] = {
+            skill, std::string(name), "", 1, civil ? SKILLTYPE::NEIZHENG : SKILLTYPE::GONGJI, {}};
     }
 }
 
@@ -178,7 +187,8 @@ void addDebateCards(DataFix& rules) {
         if (card == SZ_CARD_ID::INVALID) continue;
         const bool plain = card < SZ_CARD_ID::FENNU;
         const SZ_CARD_TYPE special = card == SZ_CARD_ID::POW_KILL ? SZ_CARD_TYPE::SKILL : SZ_CARD_TYPE::SPEC;
-        rules.szcard[card] = {card, std::string(name), plain ? SZ_CARD_TYPE::NORMAL : special, plain ? (toInt(card) - 1) % 3 + 1 : 0, ""};
+        rules.szcard[card] = {card, std::string(name), plain ? SZ_CARD_TYPE::NORMAL : special,
+                              plain ? (toInt(card) - 1) % 3 + 1 : 0, ""};
     }
 }
 
@@ -194,10 +204,10 @@ AIMetric aiWeights() {
     const auto inEveryState = [](int weight) { return std::vector<int>(5, weight); };
     AIMetric metric;
     int weight = 150;
-    for (std::vector<int>* action : {&metric.defend, &metric.attack, &metric.baojiang, &metric.dengyong, &metric.xuncha,
-                                     &metric.xunlian, &metric.mubing, &metric.bingzhuang, &metric.neizheng_sheshi,
-                                     &metric.transport, &metric.junshi_sheshi, &metric.sousuo, &metric.keji,
-                                     &metric.moulue, &metric.jimou}) {
+    for (std::vector<int>* action :
+         {&metric.defend, &metric.attack, &metric.baojiang, &metric.dengyong, &metric.xuncha, &metric.xunlian,
+          &metric.mubing, &metric.bingzhuang, &metric.neizheng_sheshi, &metric.transport,
+          &metric.junshi_sheshi, &metric.sousuo, &metric.keji, &metric.moulue, &metric.jimou}) {
         *action = inEveryState(weight);
         weight -= 10;
     }

@@ -107,8 +107,12 @@ void World::openMap() {
 
 DataSave& World::game() const { return require(curGame.get(), "game", "yet"); }
 DataGroup& World::force(int id) const { return require(game().groups.find(id), "force", id); }
-DataSubGroup& World::legion(int groupid, int id) const { return require(force(groupid).getSubGroup(id), "legion", id); }
-DataRelation& World::relation(int a, int b) const { return require(getRelationFrom(a, b), "relation of force", a); }
+DataSubGroup& World::legion(int groupid, int id) const {
+    return require(force(groupid).getSubGroup(id), "legion", id);
+}
+DataRelation& World::relation(int a, int b) const {
+    return require(getRelationFrom(a, b), "relation of force", a);
+}
 DataCity& World::city(int id) const { return require(game().citys.find(id), "city", id); }
 DataBuilding& World::building(int id) const { return require(facility(id).building, "building", id); }
 DataSheshi& World::facility(int id) const { return require(game().sheshis.find(id), "facility", id); }

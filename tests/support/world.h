@@ -8,10 +8,10 @@
 //     world.run([&] { feedArmies(); });
 //     EXPECT_EQ(world.army(1).food, 9700);
 //
-// It is a real scenario, started the way every game is, so it can be saved and loaded too. The rules are those
-// of test_rules.h. No text table is loaded: a message reads as its key. Heroes are named "Hero5", cities "City1".
-// The ports are the windowless ones: see ports::transcript() and ports::answers(). To decide a chance, use
-// Rng::rules().forceNext or forceAll.
+// It is a real scenario, started the way every game is, so it can be saved and loaded too. The rules are
+// those of test_rules.h. No text table is loaded: a message reads as its key. Heroes are named "Hero5",
+// cities "City1". The ports are the windowless ones: see ports::transcript() and ports::answers(). To decide
+// a chance, use Rng::rules().forceNext or forceAll.
 #pragma once
 
 #include <memory>
@@ -45,8 +45,8 @@ public:
 
     // Describing. A building's facility has the building's id, so no two buildings may share one.
 
-    /// Force 1, the player's, holds city 1 at (5, 8) with heroes 1 and 2. Force 2 holds city 2 at (24, 8) with
-    /// heroes 3 and 4. Heroes 1 and 3 are the masters.
+    /// Force 1, the player's, holds city 1 at (5, 8) with heroes 1 and 2. Force 2 holds city 2 at (24, 8)
+    /// with heroes 3 and 4. Heroes 1 and 3 are the masters.
     void addTwoRealms();
 
     /// An active force needs a hero. Its relation to every other is 50.

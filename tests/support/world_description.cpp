@@ -65,7 +65,8 @@ void appointLeaders(DataStory& story) {
         if (legion.leaderid == 0) legion.leaderid = hero->id;
     }
     for (const DataGroup* group : story.groups) {
-        if (group->active && group->masterid == 0) throw std::logic_error(strFormat("force {0} needs a hero", group->id));
+        if (group->active && group->masterid == 0)
+            throw std::logic_error(strFormat("force {0} needs a hero", group->id));
     }
 }
 
@@ -83,8 +84,9 @@ void drawBorders(DataStory& story) {
 }
 
 int nearestCity(const DataStory& story, GridXY xy) {
-    const auto nearest = std::ranges::min_element(
-        story.citys, {}, [&](const DataCity* city) { return story.sheshis.find(city->id)->xy.distanceFrom(xy); });
+    const auto nearest = std::ranges::min_element(story.citys, {}, [&](const DataCity* city) {
+        return story.sheshis.find(city->id)->xy.distanceFrom(xy);
+    });
     return nearest == story.citys.end() ? 0 : (*nearest)->id;
 }
 
@@ -121,7 +123,11 @@ BuildingSketch World::place(DataBuilding& building, int id, GridXY xy, int group
     building.id = id;
     m_story->sheshis.add(id, DataSheshi(id, id, building.sheshiType(), groupid, true, xy)).hp = kUndamaged;
     BuildingSketch sketch(*m_story, building);
-    return sketch.owner(groupid, groupid == 0 ? 0 : SUBGROUP::ID_1).soldiers(10000).gold(5000).food(50000).morale(80);
+    return sketch.owner(groupid, groupid == 0 ? 0 : SUBGROUP::ID_1)
+        .soldiers(10000)
+        .gold(5000)
+        .food(50000)
+        .morale(80);
 }
 
 BuildingSketch World::addCity(int id, GridXY xy, int groupid) {
@@ -166,7 +172,8 @@ HeroSketch World::addHero(int id, int homeid) {
     const DataSheshi& home = *m_story->sheshis.entries().at(homeid);
     if (home.groupid == 0) return editHero(id).unattached();
     int legion = SUBGROUP::ID_1;
-    if (home.standsForBuilding()) editBuilding(homeid).with([&](DataBuilding& building) { legion = building.subgroupid; });
+    if (home.standsForBuilding())
+        editBuilding(homeid).with([&](DataBuilding& building) { legion = building.subgroupid; });
     return editHero(id).serves(home.groupid, legion).loyalty(100);
 }
 
@@ -185,7 +192,8 @@ ArmySketch World::addArmy(int id, GridXY xy, std::vector<int> heroids) {
 FacilitySketch World::addFacility(int type, GridXY xy, int groupid) {
     if (m_rules->sheshi.at(type).classs == SHESHICLASS::DEV) addPlot(xy);
     const int id = m_nextFacilityId++;
-    return FacilitySketch(*m_story, m_story->sheshis.add(id, DataSheshi(id, 0, type, groupid, true, xy))).durability(kUndamaged);
+    return FacilitySketch(*m_story, m_story->sheshis.add(id, DataSheshi(id, 0, type, groupid, true, xy)))
+        .durability(kUndamaged);
 }
 
 ItemSketch World::addItem(int id) {
@@ -202,7 +210,8 @@ ItemSketch World::addItem(int id) {
 
 void World::setRelation(int a, int b, int value, RELATIONSTATE state) {
     const RelationKey key = DataRelation::RelationIdx(a, b);
-    DataRelation& relation = m_story->relations.contains(key) ? *m_story->relations.find(key) : m_story->relations.add(key);
+    DataRelation& relation =
+        m_story->relations.contains(key) ? *m_story->relations.find(key) : m_story->relations.add(key);
     relation.relation = value;
     relation.state = state;
     relation.stopwar_time = state == RELATIONSTATE::STOPWAR ? kXunsPerMonth * kMonthsPerYear : 0;
@@ -219,7 +228,8 @@ BuildingSketch World::editBuilding(int id) {
 }
 
 World::Ground& World::groundAt(GridXY xy) {
-    if (xy.y < 0 || xy.y >= m_story->mapinfo.height) throw std::out_of_range(xy.ToString() + " is off the map");
+    if (xy.y < 0 || xy.y >= m_story->mapinfo.height)
+        throw std::out_of_range(xy.ToString() + " is off the map");
     return m_ground.at(xy.x * m_story->mapinfo.height + xy.y);
 }
 
