@@ -1,0 +1,132 @@
+#include "setup/startup.h"
+
+#include <gmock/gmock.h>
+
+#include "base/codec.h"
+#include "base/json_fields.h"
+#include "base/preference.h"
+#include "base/resources.h"
+#include "setup/new_game.h"
+#include "setup/stories.h"
+#include "state/storage/data_folder.h"
+#include "state/storage/encoding.h"
+#include "state/storage/side_files.h"
+#include "state/store/library.h"
+#include "state/text/word_filter.h"
+#include "support/temp_dir.h"
+#include "support/world.h"
+
+using namespace Datacenter;
+using testing::ElementsAre;
+
+namespace {
+
+std::string coded(const auto& record) { return GameDB::encode(toJsonText(record)); }
+
+std::string codedPack(int rid, int version) {
+    DataResPack pack;
+    pack.rid = rid;
+    pack.ver = version;
+    return coded(pack);
+}
+
+// The small world as the program's built-in data: scenario 1, played on the built-in map.
+struct StartUp : testing::Test {
+    StartUp() {
+        world.addTwoRealms();
+        world.publish();
+        DataStory& story = world.story();
+        ship("map0", toJsonText(story.mapinfo));
+        story.sid = 1;
+        story.mapinfo.id = 0;
+        story.mapinfo.data.clear();
+        ship("story_1", coded(story));
+        ship("fix", coded(world.rules()));
+        ship("personal", coded(FixLegends{}));
+        ship("res_pack_1", codedPack(1, 5));
+        ship("invalidword", R"({"data": ")" + Misc::Base64Encode("a||b") + "\"}");
+        Resources::setRoot(builtIn.path());
+    }
+    ~StartUp() override { Resources::setRoot(usualRoot); }
+
+    void ship(const std::string& name, const std::string& text) { Files::write(builtIn.path() / "database" / name, text); }
+
+    static void restart() {
+        resetGameState();
+        initOnce();
+    }
+
+    World world;
+    TempDir builtIn;
+    Files::Path usualRoot = Resources::root();
+};
+
+TEST_F(StartUp, InstallsIndexesAndThenReadsScenariosOnlyWhenAsked) {
+    restart();
+    EXPECT_EQ(getMetaStory(1)->title, "Small world");
+    EXPECT_TRUE(InvalidWordCheck("b"));
+    EXPECT_FALSE(InvalidWordCheck("c"));
+
+    restart();
+    EXPECT_TRUE(rawStorys.empty());
+    loadStory(1, false);
+    EXPECT_EQ(world.tile({24, 8}).city, &world.city(2));
+}
+
+TEST_F(StartUp, ANewVersionOfABuiltInScenarioReachesTheIndex) {
+    restart();
+    world.story().info.title = "Second edition";
+    ship("story_1", coded(world.story()));
+    restart();
+    EXPECT_EQ(getMetaStory(1)->title, "Second edition");
+}
+
+TEST_F(StartUp, NoDamagedFileStopsItOrIsLost) {
+    const std::string names[] = {"save_2.dat",     "story_1200.dat",  "storypatch.dat",  "res_pack_1.dat",
+                                 "res_pack_7.dat", "customheros.dat", "playerheros.dat", "record/1-2.dat"};
+    for (const std::string& damage : {std::string("not Base64!"), GameDB::encode("{\"cut off")}) {
+        for (const std::string& name : names) GameDB::writeTextFile(name, damage);
+        GameDB::writeTextFile("storyindex.dat", damage);
+        GameDB::writeTextFile("debugcfg.txt", damage);
+        restart();
+
+        EXPECT_THAT(metaStoryIndex.storys.keys(), ElementsAre(1));
+        EXPECT_EQ(rawSaves[2], nullptr);
+        EXPECT_EQ(res_pack_list.size(), 1);
+        for (const std::string& name : names) {
+            EXPECT_EQ(GameDB::readTextFile(name + ".damaged"), damage) << name;
+            GameDB::removeFile(name + ".damaged");
+        }
+    }
+}
+
+TEST_F(StartUp, PacksComeInThePlayersOrderAndTheNewerFirstPackWins) {
+    for (const int rid : {1, 2, 3, 5}) GameDB::storeResPack(rid, codedPack(rid, 3));
+    Preference::setResList({3, 9, 1, 3});
+    restart();
+
+    std::vector<std::pair<int, int>> packs;
+    for (const auto& pack : res_pack_list) packs.emplace_back(pack->rid, pack->ver);
+    EXPECT_THAT(packs, ElementsAre(std::pair(3, 3), std::pair(1, 5), std::pair(2, 3), std::pair(5, 3)));
+
+    GameDB::storeResPack(1, codedPack(1, 6));
+    restart();
+    EXPECT_EQ(res_pack_list[1]->ver, 6);
+}
+
+TEST_F(StartUp, ADownloadIsKeptOnlyWhenItIsTheScenarioAskedFor) {
+    restart();
+    world.story().sid = 1200;
+    const std::string download = coded(world.story());
+
+    EXPECT_THROW(storeCustory(1200, "rubbish"), std::runtime_error);
+    EXPECT_THROW(storeCustory(1201, download), std::runtime_error);
+    storeCustory(1200, download);
+    EXPECT_THROW(storeCustory(1200, download), std::runtime_error);
+
+    restart();
+    EXPECT_THAT(metaStoryIndex.storys.keys(), ElementsAre(1, 1200));
+    EXPECT_TRUE(getMetaStory(1200)->custory);
+}
+
+}  // namespace
