@@ -99,7 +99,9 @@ TEST_F(Saves, TheScriptStoresItsStateFirstAndHearsNothingOfALoad) {
     struct Script : ports::ScriptPort {
         void Handle_OnStorySave() override { storage = "{\"day\":1}"; }
         void SaveData() override { curGame->storearea = storage; }
-        std::optional<ports::ArmyAttributes> Handle_CalcArmyAttr(int) override { return ports::ArmyAttributes{}; }
+        std::optional<ports::ArmyAttributes> Handle_CalcArmyAttr(int) override {
+            return ports::ArmyAttributes{};
+        }
         std::string storage;
     } script;
     world.addArmy(1, {12, 8}, {2});

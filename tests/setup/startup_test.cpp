@@ -49,7 +49,9 @@ struct StartUp : testing::Test {
     }
     ~StartUp() override { Resources::setRoot(usualRoot); }
 
-    void ship(const std::string& name, const std::string& text) { Files::write(builtIn.path() / "database" / name, text); }
+    void ship(const std::string& name, const std::string& text) {
+        Files::write(builtIn.path() / "database" / name, text);
+    }
 
     static void restart() {
         resetGameState();

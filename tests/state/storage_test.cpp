@@ -3,13 +3,13 @@
 #include "base/build_info.h"
 #include "base/codec.h"
 #include "base/json_fields.h"
+#include "base/strings.h"
 #include "state/storage/data_folder.h"
 #include "state/storage/encoding.h"
 #include "state/storage/local_time.h"
 #include "state/storage/save_files.h"
 #include "state/storage/side_files.h"
 #include "state/storage/story_files.h"
-#include "base/strings.h"
 #include "support/world.h"
 
 using namespace CONST;
@@ -38,8 +38,9 @@ TEST(StoredRecords, KeepTheirSpellingsAndTheirDefaults) {
     EXPECT_FALSE(game.storearea);
 
     const std::string json = toJsonText(game);
-    for (const char* part : {R"("weapons":{"ZORU":1,"QIANG":7})", R"("smask":5)", R"("state":2)", R"("loc":4)",
-                             R"("append":"{\"gold\":5}")", R"("append":700)", R"("storypacth":null)", R"("harbors":{})"}) {
+    for (const char* part :
+         {R"("weapons":{"ZORU":1,"QIANG":7})", R"("smask":5)", R"("state":2)", R"("loc":4)",
+          R"("append":"{\"gold\":5}")", R"("append":700)", R"("storypacth":null)", R"("harbors":{})"}) {
         EXPECT_THAT(json, HasSubstr(part));
     }
 }
@@ -65,7 +66,9 @@ TEST(StoredRecords, AnEventFindsItsTrigger) {
 }
 
 TEST(SaveFiles, OneEncodedByPythonIsRead) {
-    writeTextFile("save_3.dat", "eJyrVkosKChLLVKyUjLUM9AzUNJRSq2A8g0sQdy8/JLUYiD36boZz3YsBAoUp5aUZOalK1lVK1WmJgJVGhkY1NYCAE3BF/o=");
+    writeTextFile(
+        "save_3.dat",
+        "eJyrVkosKChLLVKyUjLUM9AzUNJRSq2A8g0sQdy8/JLUYiD36boZz3YsBAoUp5aUZOalK1lVK1WmJgJVGhkY1NYCAE3BF/o=");
     const auto saves = getSaves();
     ASSERT_EQ(saves.size(), 8);
     ASSERT_TRUE(saves[3]);
@@ -75,7 +78,10 @@ TEST(SaveFiles, OneEncodedByPythonIsRead) {
 
 TEST(SaveFiles, AnOldOneGetsExactlyOneUpgrade) {
     const auto withVersion = [](const char* exver) {
-        return readSlot(std::string(R"({"appver": "1.0.0", "setting": {"life": true, "god": false}, "exver": )") + exver + "}")->setting;
+        return readSlot(
+                   std::string(R"({"appver": "1.0.0", "setting": {"life": true, "god": false}, "exver": )") +
+                   exver + "}")
+            ->setting;
     };
     EXPECT_EQ(withVersion("1005").life, LIFE::NORMAL);
     EXPECT_FALSE(withVersion("1005").mapfog);
@@ -135,8 +141,16 @@ TEST(LocalTime, SpellsItsDigits) { EXPECT_EQ(LocalTime{638397974450607000}.digit
 
 TEST(Unzip, ReplacesTheFolderUnlessAnEntryWouldLeaveIt) {
     // "maps/a.txt", and the same with "../evil.txt".
-    writeTextFile("good.zip", Misc::Base64Decode("UEsDBBQAAAAAAAAAIQCGphA2BQAAAAUAAAAKAAAAbWFwcy9hLnR4dGhlbGxvUEsBAhQDFAAAAAAAAAAhAIamEDYFAAAABQAAAAoAAAAAAAAAAAAAAIABAAAAAG1hcHMvYS50eHRQSwUGAAAAAAEAAQA4AAAALQAAAAAA"));
-    writeTextFile("evil.zip", Misc::Base64Decode("UEsDBBQAAAAAAAAAIQCGphA2BQAAAAUAAAAKAAAAbWFwcy9hLnR4dGhlbGxvUEsDBBQAAAAAAAAAIQCGphA2BQAAAAUAAAALAAAALi4vZXZpbC50eHRoZWxsb1BLAQIUAxQAAAAAAAAAIQCGphA2BQAAAAUAAAAKAAAAAAAAAAAAAACAAQAAAABtYXBzL2EudHh0UEsBAhQDFAAAAAAAAAAhAIamEDYFAAAABQAAAAsAAAAAAAAAAAAAAIABLQAAAC4uL2V2aWwudHh0UEsFBgAAAAACAAIAcQAAAFsAAAAAAA=="));
+    writeTextFile("good.zip",
+                  Misc::Base64Decode(
+                      "UEsDBBQAAAAAAAAAIQCGphA2BQAAAAUAAAAKAAAAbWFwcy9hLnR4dGhlbGxvUEsBAhQDFAAAAAAAAAAhAIamED"
+                      "YFAAAABQAAAAoAAAAAAAAAAAAAAIABAAAAAG1hcHMvYS50eHRQSwUGAAAAAAEAAQA4AAAALQAAAAAA"));
+    writeTextFile(
+        "evil.zip",
+        Misc::Base64Decode("UEsDBBQAAAAAAAAAIQCGphA2BQAAAAUAAAAKAAAAbWFwcy9hLnR4dGhlbGxvUEsDBBQAAAAAAAAAIQCGp"
+                           "hA2BQAAAAUAAAALAAAALi4vZXZpbC50eHRoZWxsb1BLAQIUAxQAAAAAAAAAIQCGphA2BQAAAAUAAAAKAA"
+                           "AAAAAAAAAAAACAAQAAAABtYXBzL2EudHh0UEsBAhQDFAAAAAAAAAAhAIamEDYFAAAABQAAAAsAAAAAAAA"
+                           "AAAAAAIABLQAAAC4uL2V2aWwudHh0UEsFBgAAAAACAAIAcQAAAFsAAAAAAA=="));
     writeTextFile("out/old.txt", "old");
 
     EXPECT_THROW(unzip(pathOf("evil.zip"), pathOf("out")), FileError);

@@ -136,7 +136,8 @@ TEST(Labels, ValuesOutOfRangeHaveTheirFallbacks) {
 TEST(References, GiveTheirNumber) {
     EXPECT_EQ(getDefId("def:12"), 12);
     EXPECT_EQ(getXXXId("res:7:extra"), 7);
-    for (const char* bad : {"12", "def:", "def:1x"}) EXPECT_THROW(getXXXId(bad), std::invalid_argument) << bad;
+    for (const char* bad : {"12", "def:", "def:1x"})
+        EXPECT_THROW(getXXXId(bad), std::invalid_argument) << bad;
 }
 
 TEST(WordFilter, MasksListedWordsAndIgnoresEmptyOnes) {
