@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/log.h"
+#include "setup/consistency.h"
 #include "setup/new_game.h"
 #include "setup/startup.h"
 #include "state/map/paths.h"
@@ -37,6 +38,7 @@ class BuiltInScenario : public BuiltInGames, public testing::WithParamInterface<
 TEST_P(BuiltInScenario, LinksWithoutRepairAndIsFitForWar) {
     const Log::Capture log;
     Datacenter::loadStory(GetParam(), false);
+    Datacenter::check_db();
     expectNoComplaint(log);
 
     const std::size_t forces = curGame->groups.size();
@@ -67,6 +69,7 @@ TEST_F(BuiltInGames, EveryCityHasAPathToEachNeighbour) {
 TEST_F(BuiltInGames, TheLargestRandomGameBuilds) {
     const Log::Capture log;
     Datacenter::randomStory({.group_num = 35, .hero_num = 20});
+    Datacenter::check_db();
     expectNoComplaint(log);
 
     EXPECT_EQ(curGame->groups.size(), 35u);

@@ -1,0 +1,63 @@
+#include "setup/consistency.h"
+
+#include "base/dbg.h"
+#include "base/log.h"
+#include "rules/effects/offices.h"
+#include "state/records/building.h"
+#include "state/records/const.h"
+#include "state/records/group.h"
+#include "state/records/hero.h"
+#include "state/records/sheshi.h"
+#include "state/store/lookups.h"
+
+namespace Datacenter {
+namespace {
+
+using CONST::GUANZHI;
+
+const DataBuilding* homeOf(const DataHero& hero) { return hero.sheshi ? hero.sheshi->building : nullptr; }
+
+void checkMaster(const DataGroup& group) {
+    const DataHero* master = group.master;
+    if (!master) return Log::warning("groupid={0} 's master ==null", group.id);
+    if (master->groupid == group.id && master->subgroupid == CONST::SUBGROUP::ID_1) return;
+    const DataBuilding* home = homeOf(*master);
+    Log::warning("{0} 's master {1} now in {2} at master.sb{3} and sheshi.sb{4}", group.DebugName(),
+                 master->DebugName(), master->sheshi ? master->sheshi->DebugName() : "", master->subgroupid,
+                 home ? home->subgroupid : 0);
+}
+
+void checkLeader(const DataSubGroup& legion) {
+    const DataBuilding* home = legion.leader ? homeOf(*legion.leader) : nullptr;
+    if (!home || home->inSb(legion)) return;
+    Log::warning("DBCHECK ERR:{0},leader'building {1} group:{2}", legion.DebugName(), home->DebugName(),
+                 home->subgroupid);
+}
+
+void checkOffices(const DataGroup& group) {
+    if (const DataHero* holder = group.m_guanzhimap.valueOr(GUANZHI::NONE))
+        Dbg::DBCheckLog("{0}'s guanzhi {1} = {2}", group.DebugName(), GUANZHI::NONE, holder->DebugName());
+
+    const auto holdsOffice = [&](const DataHero& hero) {
+        return hero.isWork() && hero.groupid == group.id && hero.guanzhiid != GUANZHI::NONE;
+    };
+    for (const DataHero* hero : getHeros(holdsOffice)) {
+        const DataHero* holder = group.m_guanzhimap.valueOr(hero->guanzhiid);
+        if (holder == hero) continue;
+        LogicHelper::printGroupGuanzhi(group, group.m_guanzhimap);
+        Log::warning("group={0},hero={1},guanzhiid={2},existhero={3}", group.DebugName(), hero->DebugName(),
+                     hero->guanzhiid, holder ? holder->DebugName() : "null");
+    }
+}
+
+}  // namespace
+
+void check_db() {
+    for (const DataGroup* group : getGroups()) {
+        checkMaster(*group);
+        for (const DataSubGroup* legion : group->subgroups) checkLeader(*legion);
+        checkOffices(*group);
+    }
+}
+
+}  // namespace Datacenter
