@@ -1,13 +1,13 @@
 // What it costs to start, save and load a game of a built-in scenario. The argument is the scenario.
 #include <benchmark/benchmark.h>
 
-#include "support/temp_dir.h"
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/tasks.h"
 #include "setup/new_game.h"
 #include "setup/saves.h"
 #include "setup/startup.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -49,7 +49,9 @@ void startUp(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) Datacenter::initOnce();
 }
 
-void onFirstAndLargest(benchmark::internal::Benchmark* run) { run->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime(); }
+void onFirstAndLargest(benchmark::internal::Benchmark* run) {
+    run->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
 
 BENCHMARK(newGame)->Apply(onFirstAndLargest);
 BENCHMARK(save)->Apply(onFirstAndLargest);

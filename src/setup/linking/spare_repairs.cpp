@@ -50,7 +50,8 @@ void temp_fix_fulu_invalid_cur_before_link() {
 
         const DataGroup* force = getGroup(hero->groupid);
         if (!force) hero->state = HEROSTATE::ZAIYE;
-        else if (home && home->groupid == force->id) hero->state = force->masterid == hero->id ? HEROSTATE::MASTER : HEROSTATE::YIBAN;
+        else if (home && home->groupid == force->id)
+            hero->state = force->masterid == hero->id ? HEROSTATE::MASTER : HEROSTATE::YIBAN;
     }
 }
 
@@ -60,7 +61,8 @@ void temp_pre_fix2() {
         const int armyid = getHeroArmyId(*hero);
         const int sheshiid = getHeroSheshiId(*hero);
         if (hero->groupid == GROUP::ID_INVALID || armyid == 0 || sheshiid == 0) continue;
-        Log::warning("{0} curid {1} error:sheshiid={2},army={3}", hero->DebugName(), hero->curid, sheshiid, armyid);
+        Log::warning("{0} curid {1} error:sheshiid={2},army={3}", hero->DebugName(), hero->curid, sheshiid,
+                     armyid);
 
         DataArmy* army = getArmy(armyid);
         if (army && army->hasHero(hero->id)) setHeroCurInArmy(*hero, *army);
@@ -91,7 +93,8 @@ void temp_fix_master_fulu_back() {
     Log::warning("FIX START: 君主被俘虏的回家");
     for (DataHero* master : getHeros(&DataHero::isMaster)) {
         if (!master->sheshi || master->sheshi->groupid == master->groupid || !master->subgroup) continue;
-        const auto own = getBuildings([=](const DataBuilding& building) { return building.inSb(*master->subgroup); });
+        const auto own =
+            getBuildings([=](const DataBuilding& building) { return building.inSb(*master->subgroup); });
         if (own.empty()) continue;
         Log::warning("master:{0} back to {1}", master->DebugName(), own.front()->DebugName());
         LogicHelper::heroLeave(*master, false, false);
@@ -119,7 +122,8 @@ void temp_fix_brother_over_3_befeore_link() {
     for (const auto& [eldestid, members] : brotherhoods) {
         const auto younger = std::ssize(members) - 1;
         if (younger <= DataHero::kMaxYoungerBrothers) continue;
-        Log::warning("{0} has {1} brothers", getHero(eldestid) ? getHero(eldestid)->DebugName() : "?", younger);
+        Log::warning("{0} has {1} brothers", getHero(eldestid) ? getHero(eldestid)->DebugName() : "?",
+                     younger);
         for (DataHero* member : members) {
             setLink<DataHero>(member->br, member->brid, nullptr);
             member->brlist.clear();
@@ -134,8 +138,9 @@ void temp_fix_ai_subgroup_fangzhen() {
             if (!lacksTarget(*legion)) continue;
             const SB_FANGZHEN before = legion->fangzheng1;
             AIHelper::refreshSubgroupFangzhen(*legion, true);
-            Log::warning("fangzhen err: {0} group:{1} change fangzhen from {2}:{3} to {4}:{5}", curGame->toTitleString(),
-                         group->DebugName(), before, 0, legion->fangzheng1, legion->targetid1);
+            Log::warning("fangzhen err: {0} group:{1} change fangzhen from {2}:{3} to {4}:{5}",
+                         curGame->toTitleString(), group->DebugName(), before, 0, legion->fangzheng1,
+                         legion->targetid1);
         }
     }
 }

@@ -29,7 +29,8 @@ void temp_fix_group21_sb_fangzhen();
 void temp_fix_debug_chenliu_to_group2();  // these two only in the editor
 void temp_fix_debug_hulaoguan_to_group2();
 
-/// Hands a building, and force 1's officers in it, to another force. It changes ids only: save and load after it.
+/// Hands a building, and force 1's officers in it, to another force. It changes ids only: save and load after
+/// it.
 void change_group(int sheshiid, int new_group_id);
 
 }  // namespace Datacenter
