@@ -9,7 +9,7 @@ namespace pack {
 namespace {
 
 TEST(PackedDatabase, TheSameSourcesGiveTheSameBytes) {
-    const PackedFiles files = packDatabase(ContentCopy().path());
+    const PackedFiles files = packDatabase(ContentCopy().path(), Resources::root() / "pictures");
 
     ASSERT_FALSE(files.empty());
     for (const auto& [name, bytes] : files) EXPECT_TRUE(Resources::read("database/" + name) == bytes) << name;
