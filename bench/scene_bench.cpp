@@ -97,17 +97,19 @@ void StepAndDraw(benchmark::State& state) {
     app.stepFor(1);
     RenderTarget screen(screen::size(), Depth::Buffered);
     RenderTarget probe({1, 1});
-    for (auto _ : state) {
+    const auto frame = [&] {
         app.step();
         app.renderer().drawScene(app.scene().root(), screen, app.sceneTime());
         screen.copyTo(probe);
         benchmark::DoNotOptimize(probe.read());  // waits for the picture
-    }
+    };
+    frame();  // compiles the shaders
+    for (auto _ : state) frame();
     state.counters["calls"] = static_cast<double>(app.renderer().stats().calls);
     state.counters["triangles"] = static_cast<double>(app.renderer().stats().triangles);
 }
 
 BENCHMARK(StepWithoutDrawing)->Unit(benchmark::kMillisecond);
-BENCHMARK(StepAndDraw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.5);
+BENCHMARK(StepAndDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

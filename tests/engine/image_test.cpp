@@ -1,6 +1,10 @@
 #include "engine/gfx/image.h"
 
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "base/platform.h"
 
 using namespace engine;
 
@@ -15,6 +19,19 @@ TEST(Image, PngKeepsPixelsRowOrderAndTransparency) {
         EXPECT_EQ(read->format(), format);
         EXPECT_TRUE(std::ranges::equal(read->bytes(), image.bytes()));
     }
+}
+
+TEST(Image, TheTopOfAJpegIsTheLastRow) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 8, 32, 0, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+    const SDL_Rect topHalf{0, 0, 8, 16};
+    SDL_FillRect(surface.get(), &topHalf, 0xffffff);
+    const Files::Path file = Platform::dataDir() / "picture.jpg";
+    ASSERT_EQ(IMG_SaveJPG(surface.get(), file.c_str(), 90), 0);
+
+    const Image read = decodeImage(Files::read(file).value()).value();
+    EXPECT_GT(read.pixel(0, 31).g, 250);
+    EXPECT_LT(read.pixel(0, 0).g, 5);
 }
 
 TEST(Image, DamagedAndOversizedFilesAreRefused) {
