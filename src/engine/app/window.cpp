@@ -24,7 +24,25 @@ bool fellBackToBlindDriver() {
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
 }
 
+void startVideo(bool needsDisplay) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (!needsDisplay) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("Cannot open a display");
+    if (needsDisplay && fellBackToBlindDriver()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw DisplayError("Cannot open a display: the game needs a desktop");
+    }
+}
+
 SDL_Window* openWindow(const std::string& title, IVec2 size, bool visible) {
+    startVideo(visible);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -36,34 +54,15 @@ SDL_Window* openWindow(const std::string& title, IVec2 size, bool visible) {
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           size.x, size.y, SDL_WINDOW_OPENGL | flags);
     if (!window) fail("Cannot open a window with OpenGL ES 3");
+    // The driver stays loaded for good: Mesa leaks its tables each time it is unloaded.
+    SDL_GL_LoadLibrary(nullptr);
     return window;
 }
 
 }  // namespace
 
-Window::VideoSystem::VideoSystem(bool needsDisplay) {
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (!needsDisplay) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    }
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!needsDisplay) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!started) fail("Cannot open a display");
-    if (needsDisplay && fellBackToBlindDriver()) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw DisplayError("Cannot open a display: the game needs a desktop");
-    }
-}
-
-Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-
 Window::Window(const std::string& title, IVec2 size, bool visible)
-    : m_video(visible),
-      m_window(openWindow(title, visible ? size : IVec2(1), visible), SDL_DestroyWindow),
+    : m_window(openWindow(title, visible ? size : IVec2(1), visible), SDL_DestroyWindow),
       m_context(SDL_GL_CreateContext(m_window.get()), SDL_GL_DeleteContext) {
     if (!m_context) fail("The graphics driver does not offer OpenGL ES 3");
     gl::setAvailable(true);

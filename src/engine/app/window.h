@@ -25,7 +25,8 @@ struct SystemRequests {
 
 class Window {
 public:
-    /// A hidden window gives only a context, and needs no display. Throws DisplayError.
+    /// A hidden window gives only a context, and needs no display. The first window's kind decides the video
+    /// driver for the whole process. Throws DisplayError.
     Window(const std::string& title, IVec2 size, bool visible);
     ~Window();
 
@@ -37,12 +38,6 @@ public:
     void present();
 
 private:
-    struct VideoSystem {
-        explicit VideoSystem(bool needsDisplay);
-        ~VideoSystem();
-    };
-
-    VideoSystem m_video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;
 };
