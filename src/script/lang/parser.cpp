@@ -1,0 +1,182 @@
+// The parser's frame: entry rules, token matching, error recovery and tree building.
+#include "script/lang/parser.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "base/unicode.h"
+#include "script/lang/stack_guard.h"
+#include "script/lang/token_classes.h"
+
+namespace script {
+
+using namespace grammar;
+
+namespace {
+
+// Both limits are far beyond what people write, and keep every walk over a tree shallow.
+constexpr int kMaxRuleDepth = 1200;
+constexpr int kMaxTreeHeight = 1200;
+constexpr std::string_view kTooDeep = "the script is nested too deeply";
+
+std::string expectation(TokenType type) { return fmt::format(", expect {}", tokenName(type)); }
+
+}  // namespace
+
+KeloScriptParser::KeloScriptParser(std::u16string_view source, Dialect dialect) {
+    KeloScriptLexer lexer(source, dialect);
+    do {
+        tokens_.push_back(lexer.next());
+    } while (tokens_.back().type != END_OF_INPUT);
+
+    result_.Warnings = lexer.warnings();
+    result_.storage = std::make_unique<SyntaxStorage>();
+    localStack.push_back(&result_.storage->scopes.emplace_back());
+    result_.RootScope = localStack.back();
+}
+
+CompiledScript KeloScriptParser::script() {
+    Node statements = list();
+    parseWhile(kStatementStart, &KeloScriptParser::statement, statements, kRuleEnd);
+    if (!at(END_OF_INPUT)) {
+        const SourcePosition position = current().position;
+        result_.Warnings.push_back(
+            {fmt::format("no statement begins with '{}' at char {} on line {}; the rest of the text is ignored",
+                         toUtf8(current().text), position.charIndex, position.line),
+             position});
+    }
+    return finish(statements->children.size() > 1 ? statements : statements->optionalChild(0));
+}
+
+CompiledScript KeloScriptParser::soleExpression() { return finish(parse(&KeloScriptParser::expression, {})); }
+
+CompiledScript KeloScriptParser::jsonParse(PairHandler handler) {
+    pairHandler_ = std::move(handler);
+    return finish(parse(&KeloScriptParser::jsonObject, {}));
+}
+
+CompiledScript KeloScriptParser::finish(const SyntaxNode* root) {
+    result_.RootNode = root;
+    return std::move(result_);
+}
+
+TokenType KeloScriptParser::peek(std::size_t ahead) const {
+    return tokens_[std::min(index_ + ahead, tokens_.size() - 1)].type;
+}
+
+const Token& KeloScriptParser::take() {
+    const Token& token = current();
+    if (!at(END_OF_INPUT)) ++index_;
+    return token;
+}
+
+bool KeloScriptParser::accept(TokenType type) {
+    if (!at(type)) return false;
+    take();
+    return true;
+}
+
+// Mends a single wrong token on the spot: a surplus one is skipped, a missing one imagined.
+Token KeloScriptParser::match(TokenType type, const TokenSet& follow) {
+    if (at(type)) return take();
+    if (peek(1) == type) {
+        ReportError(expectation(type));
+        take();
+        return take();
+    }
+    if (at(follow) || (follow.has(INVALID) && at(recoverySet_))) {
+        ReportError(fmt::format(", missing {}", tokenName(type)));
+        return {type, {}, current().position};
+    }
+    throw RecognitionError{expectation(type)};
+}
+
+// Runs a rule that `follow` may follow. An error that the rule cannot mend ends here.
+KeloScriptParser::Node KeloScriptParser::parse(Rule rule, const TokenSet& follow) {
+    if (++ruleDepth_ > kMaxRuleDepth || stackIsLow()) abort(kTooDeep);
+    const TokenSet outerSet = std::exchange(recoverySet_, recoverySet_ | follow);
+    const SourcePosition start = current().position;
+    Node node = nullptr;
+    try {
+        node = (this->*rule)();
+    } catch (const RecognitionError& error) {
+        ReportError(error.detail);
+        resynchronise();
+        node = blank(INVALID, start);
+    }
+    recoverySet_ = outerSet;
+    --ruleDepth_;
+    return node;
+}
+
+void KeloScriptParser::parseWhile(const TokenSet& start, Rule rule, Node parent, const TokenSet& follow) {
+    while (at(start)) add(parent, parse(rule, start | follow));
+}
+
+void KeloScriptParser::resynchronise() {
+    if (lastErrorIndex_ == index_) take();  // recovery must always make progress
+    lastErrorIndex_ = index_;
+    while (!at(END_OF_INPUT) && !at(recoverySet_)) take();
+}
+
+void KeloScriptParser::noViableAlternative() const {
+    throw RecognitionError{", unexpected token " + toUtf8(current().text)};
+}
+
+void KeloScriptParser::abort(std::string_view reason) const {
+    throw ParseAborted(errorHere(fmt::format(", {}", reason)));
+}
+
+void KeloScriptParser::ReportError(std::string_view detail) {
+    result_.CompilingErrors.push_back(errorHere(detail));
+    if (CompilingErrorHandler) CompilingErrorHandler(result_.CompilingErrors.back());
+}
+
+Diagnostic KeloScriptParser::errorHere(std::string_view detail) const {
+    const SourcePosition position = current().position;
+    return {fmt::format("syntax error at char {} on line {}{}", position.charIndex, position.line, detail),
+            position};
+}
+
+KeloScriptParser::Node KeloScriptParser::blank(TokenType type, SourcePosition position) {
+    Node node = &result_.storage->nodes.emplace_back();
+    node->type = type;
+    node->position = position;
+    return node;
+}
+
+KeloScriptParser::Node KeloScriptParser::leaf(const Token& token) {
+    Node node = blank(token.type, token.position);
+    node->text = token.text;
+    return node;
+}
+
+KeloScriptParser::Node KeloScriptParser::tree(TokenType type, SourcePosition position,
+                                              std::initializer_list<const SyntaxNode*> children) {
+    Node node = blank(type, position);
+    node->text.assign(tokenName(type).begin(), tokenName(type).end());
+    for (const SyntaxNode* child : children) add(node, child);
+    return node;
+}
+
+// An absent child adds nothing; a list adds its items.
+KeloScriptParser::Node KeloScriptParser::add(Node parent, const SyntaxNode* child) {
+    if (!child) return parent;
+    if (child->type == INVALID && !child->children.empty()) {
+        for (const SyntaxNode* item : child->children) add(parent, item);
+        return parent;
+    }
+    parent->children.push_back(child);
+    growOver(parent, *child);
+    return parent;
+}
+
+void KeloScriptParser::growOver(Node parent, const SyntaxNode& below) const {
+    parent->height = std::max(parent->height, below.height + 1);
+    if (parent->height > kMaxTreeHeight) abort(kTooDeep);
+}
+
+}  // namespace script
