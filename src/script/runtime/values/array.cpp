@@ -1,0 +1,116 @@
+#include "script/runtime/values/array.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "script/runtime/values/conversions.h"
+#include "script/runtime/values/host_error.h"
+#include "script/runtime/values/member_table.h"
+#include "script/runtime/values/wrappers.h"
+
+namespace script {
+namespace {
+
+// With the usual heap limit, some four million elements.
+constexpr std::size_t kHeapBytesPerElement = 128;
+
+const MemberTable& arrayMembers() {
+    static const MemberTable table{MembersOf<ArrayObject>::property(
+        KEY_LENGTH, &ArrayObject::Length,
+        [](ArrayObject& array, const Value& length) { array.SetLength(GetIntValue(length, array.Length())); })};
+    return table;
+}
+
+void checkLength(std::size_t length) {
+    if (length > heap::limit() / kHeapBytesPerElement) throw HostError("The array is too long.");
+}
+
+bool matches(const Value& element, const Value& wanted) {
+    if (element.isNumber() && wanted.isNumber()) {
+        return element.number() == wanted.number() || (std::isnan(element.number()) && std::isnan(wanted.number()));
+    }
+    if (element.isText() && wanted.isText()) return element.text() == wanted.text();
+    if (const auto* string = element.as<StringObject>()) {
+        return !wanted.isNull() && string->String.text() == hostText(wanted);
+    }
+    return element.isIdenticalTo(wanted);
+}
+
+void appendArray(std::u16string& text, const ArrayObject& array, int depth) {
+    checkNesting(depth);
+    text += u'[';
+    for (int i = 0; i < array.Length(); ++i) {
+        const Value element = array.At(i);
+        if (i > 0) text += u", ";
+        if (element.isNull()) text += u"undefined";
+        else if (const ArrayObject* inner = asArray(element)) appendArray(text, *inner, depth + 1);
+        else appendHostText(text, element);
+        checkTextLength(text.size());
+    }
+    text += u']';
+}
+
+}  // namespace
+
+ArrayObject::ArrayObject(Arguments elements)
+    : ObjectValue(Role::Array, &arrayMembers()), list_(elements.begin(), elements.end()) {}
+
+void ArrayObject::SetLength(int length) {
+    if (length < 0) throw HostError::outOfRange();
+    checkLength(length);
+    list_.resize(length);
+}
+
+void ArrayObject::growToHold(int index) {
+    if (index < 0) throw HostError::outOfRange();
+    const std::size_t length = static_cast<std::size_t>(index) + 1;
+    checkLength(length);
+    list_.resize(length);
+}
+
+void ArrayObject::Add(Value value) {
+    if (list_.size() == list_.capacity()) checkLength(list_.size() + 1);
+    list_.push_back(std::move(value));
+}
+
+void ArrayObject::Insert(int index, Arguments values) {
+    checkRange(index, 0);
+    checkLength(list_.size() + values.size());
+    list_.insert(list_.begin() + index, values.begin(), values.end());
+}
+
+void ArrayObject::RemoveRange(int index, int count) {
+    checkRange(index, count);
+    list_.erase(list_.begin() + index, list_.begin() + index + count);
+}
+
+void ArrayObject::Remove(const Value& value) {
+    if (const int index = IndexOf(value); index >= 0) RemoveAt(index);
+}
+
+int ArrayObject::IndexOf(const Value& value) const {
+    const auto found = std::ranges::find_if(list_, [&](const Value& element) { return matches(element, value); });
+    return found == list_.end() ? -1 : static_cast<int>(found - list_.begin());
+}
+
+Arguments ArrayObject::Range(int index, int count) const {
+    checkRange(index, count);
+    return std::span(list_).subspan(index, count);
+}
+
+void ArrayObject::checkRange(int index, int count) const {
+    if (index < 0 || count < 0 || count > Length() - index) throw HostError::outOfRange();
+}
+
+std::u16string ArrayObject::ToString() const {
+    std::u16string text;
+    appendArray(text, *this, 0);
+    return text;
+}
+
+void ArrayObject::trace(Tracer& tracer) {
+    ObjectValue::trace(tracer);
+    for (Value& element : list_) tracer(element);
+}
+
+}  // namespace script

@@ -1,0 +1,57 @@
+// The script array.
+#pragma once
+
+#include "script/runtime/values/arguments.h"
+#include "script/runtime/values/object.h"
+
+namespace script {
+
+// One made directly has its elements and "length" but no methods; the engine's CreateNewArray links those.
+// Indexes and counts out of range fail with a HostError.
+class ArrayObject final : public ObjectValue {
+public:
+    explicit ArrayObject(Arguments elements = {});
+
+    const ValueList& List() const { return list_; }
+    int Length() const { return static_cast<int>(list_.size()); }
+    // Drops elements, or adds nulls.
+    void SetLength(int length);
+
+    // Null outside the array.
+    Value At(int index) const { return holds(index) ? list_[index] : Value(); }
+    // Grows the array as needed.
+    void Set(int index, const Value& value) {
+        if (!holds(index)) growToHold(index);
+        list_[index] = value;
+    }
+
+    void Add(Value value);
+    void Insert(int index, Arguments values);
+    void RemoveRange(int index, int count);
+    void RemoveAt(int index) { RemoveRange(index, 1); }
+    void Remove(const Value& value);
+    void Clear() { list_.clear(); }
+    void Replace(ValueList elements) { list_ = std::move(elements); }
+
+    // Numbers and texts match by value, objects only themselves. -1 if none does.
+    int IndexOf(const Value& value) const;
+    bool Contains(const Value& value) const { return IndexOf(value) >= 0; }
+    Arguments Range(int index, int count) const;
+
+    std::u16string ToString() const override;
+    void trace(Tracer& tracer) override;
+
+private:
+    bool holds(int index) const { return static_cast<std::size_t>(index) < list_.size(); }
+    void growToHold(int index);
+    void checkRange(int index, int count) const;
+
+    ValueList list_;
+};
+
+inline ArrayObject* asArray(const Value& value) {
+    auto* object = value.as<ObjectValue>();
+    return object && object->role() == ObjectValue::Role::Array ? static_cast<ArrayObject*>(object) : nullptr;
+}
+
+}  // namespace script

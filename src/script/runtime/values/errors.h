@@ -1,0 +1,84 @@
+// Script errors: the object that scripts catch, and the exceptions that carry it to them or to the host.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "script/lang/token.h"
+#include "script/runtime/values/object.h"
+
+namespace script {
+
+class CallScope;
+
+class CallScopeObject final : public ObjectValue {
+public:
+    explicit CallScopeObject(CallScope& scope);
+    ~CallScopeObject() override;
+
+    std::u16string ToString() const override;
+    void trace(Tracer& tracer) override;
+
+private:
+    Ref<CallScope> scope_;
+};
+
+class ErrorObject final : public ObjectValue {
+public:
+    explicit ErrorObject(std::string message = {}, SourcePosition position = {});
+
+    // The message, and under it the calls that were in progress.
+    std::string GetFullErrorInfo() const;
+    std::string DumpCallStack() const;
+    void trace(Tracer& tracer) override;
+
+    std::string Message;
+    int Line;
+    int CharIndex;
+    std::vector<Ref<CallScopeObject>> CallStack;  // innermost first
+    Value CustomeErrorObject;                     // what a script threw; `catch` gets this if it is not null
+};
+
+// The family that a script's `try` catches, and the only one that leaves the engine.
+class KeloScriptException : public std::runtime_error {
+public:
+    explicit KeloScriptException(const std::string& message) : KeloScriptException(make<ErrorObject>(message)) {}
+    explicit KeloScriptException(Ref<ErrorObject> error, std::exception_ptr inner = nullptr)
+        : std::runtime_error(error->Message), error_(std::move(error)), inner_(std::move(inner)) {}
+
+    ErrorObject& error() const { return *error_; }
+    // The failure of native code that this stands for, if any.
+    const std::exception_ptr& InnerException() const { return inner_; }
+    std::string GetFullErrorInfo() const { return error_->GetFullErrorInfo(); }
+
+private:
+    Ref<ErrorObject> error_;
+    std::exception_ptr inner_;
+};
+
+class KeloScriptCompilingException : public KeloScriptException {
+public:
+    using KeloScriptException::KeloScriptException;
+};
+
+class KeloScriptRuntimeException : public KeloScriptException {
+public:
+    using KeloScriptException::KeloScriptException;
+};
+
+class KeloScriptAssertionException : public KeloScriptRuntimeException {
+public:
+    using KeloScriptRuntimeException::KeloScriptRuntimeException;
+};
+
+class CallStackOverflowException : public KeloScriptRuntimeException {
+public:
+    CallStackOverflowException() : KeloScriptRuntimeException("Call stack overflow.") {}
+};
+
+// Throws CallStackOverflowException if the task's own stack is nearly used up.
+void checkStack();
+
+}  // namespace script

@@ -1,0 +1,50 @@
+#include "script/runtime/values/functions.h"
+
+#include "base/unicode.h"
+#include "script/runtime/call_scope.h"
+#include "script/runtime/evaluators/program.h"
+#include "script/runtime/machine.h"
+#include "script/runtime/values/errors.h"
+
+namespace script {
+
+AbstractFunctionObject::AbstractFunctionObject(Role role, std::string name)
+    : ObjectValue(role, nullptr), FunName(std::move(name)) {}
+
+AbstractFunctionObject::~AbstractFunctionObject() = default;
+
+Ref<ObjectValue> AbstractFunctionObject::CreatePrototype(ScriptRunningMachine& srm) {
+    return srm.CreateNewObject();
+}
+
+void AbstractFunctionObject::trace(Tracer& tracer) {
+    ObjectValue::trace(tracer);
+    tracer(OuterCallScope);
+}
+
+FunctionObject::FunctionObject(const FunctionCode* code)
+    : AbstractFunctionObject(Role::ScriptFunction, code && !code->isAnonymous ? code->name.utf8() : ""),
+      code_(code),
+      program_(code ? code->layout.program() : nullptr) {}
+
+FunctionObject::~FunctionObject() = default;
+
+std::u16string FunctionObject::ToString() const {
+    return FunName.empty() ? u"function() {...}" : toUtf16("function " + FunName + "() {...}");
+}
+
+std::u16string NativeFunctionObject::ToString() const {
+    return toUtf16("function " + FunName + "() { [native code] }");
+}
+
+Ref<ObjectValue> TypedNativeFunctionObject::CreatePrototype(ScriptRunningMachine& srm) {
+    Ref<ObjectValue> prototype = srm.CreateNewObject();
+    if (PrototypeBuilder) PrototypeBuilder(*prototype);
+    return prototype;
+}
+
+void failIncorrectParameters() {
+    throw KeloScriptRuntimeException("Cannot create the host instance with incorrect parameters.");
+}
+
+}  // namespace script

@@ -1,0 +1,117 @@
+// Function objects: those written in script, native ones, and native constructors.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "script/runtime/values/arguments.h"
+#include "script/runtime/values/object.h"
+
+namespace script {
+
+class CallScope;
+class Program;
+class ScriptRunningMachine;
+struct FunctionCode;
+struct HostType;
+
+class AbstractFunctionObject : public ObjectValue {
+public:
+    ~AbstractFunctionObject() override;
+
+    // The object on which `new` runs this function; null stands for a plain one.
+    virtual Value CreateObject(const NativeCall&) { return {}; }
+    // What becomes the member "prototype" when the function is installed without one.
+    virtual Ref<ObjectValue> CreatePrototype(ScriptRunningMachine& srm);
+
+    // The member "prototype".
+    Value InstancePrototype() { return GetOwnProperty(KEY_PROTOTYPE, prototypeHint_); }
+
+    void trace(Tracer& tracer) override;
+
+    std::string FunName;
+    Ref<CallScope> OuterCallScope;  // of a function expression or lambda: the call that made it
+
+protected:
+    AbstractFunctionObject(Role role, std::string name);
+
+private:
+    MemberHint prototypeHint_ = 0;
+};
+
+class FunctionObject final : public AbstractFunctionObject {
+public:
+    // Without code it cannot be called.
+    explicit FunctionObject(const FunctionCode* code = nullptr);
+    ~FunctionObject() override;
+
+    const FunctionCode* code() const { return code_; }
+    std::u16string ToString() const override;
+
+private:
+    const FunctionCode* code_;
+    Ref<Program> program_;  // owns the code
+};
+
+using NativeBody = std::function<Value(const NativeCall&)>;
+
+class NativeFunctionObject : public AbstractFunctionObject {
+public:
+    // An asynchronous body may wait. Where the script cannot, the body is not run and the call gives null.
+    explicit NativeFunctionObject(std::string name, NativeBody body = {}, bool isAsync = false)
+        : AbstractFunctionObject(Role::NativeFunction, std::move(name)), body_(std::move(body)), isAsync_(isAsync) {}
+
+    virtual Value Invoke(const NativeCall& call) { return body_ ? body_(call) : Value(); }
+    bool isAsync() const { return isAsync_; }
+    std::u16string ToString() const override;
+
+private:
+    NativeBody body_;
+    bool isAsync_;
+};
+
+// A native constructor. Templates can be built only on these.
+class TypedNativeFunctionObject : public NativeFunctionObject {
+public:
+    // The factory makes the object for `new`; the body is run on it, and for a call without `new`.
+    explicit TypedNativeFunctionObject(std::string name, NativeBody factory = {}, NativeBody body = {})
+        : NativeFunctionObject(std::move(name), std::move(body)), factory_(std::move(factory)) {}
+
+    Value CreateObject(const NativeCall& call) override { return factory_ ? factory_(call) : Value(); }
+    Ref<ObjectValue> CreatePrototype(ScriptRunningMachine& srm) override;
+
+    const HostType* Type = nullptr;  // of an imported host type
+    std::function<void(ObjectValue& prototype)> PrototypeBuilder;
+
+private:
+    NativeBody factory_;
+};
+
+// For a factory that has no use for the arguments of `new`.
+[[noreturn]] void failIncorrectParameters();
+
+inline AbstractFunctionObject* asFunction(const Value& value) {
+    auto* object = value.as<ObjectValue>();
+    const bool isFunction = object && object->role() >= ObjectValue::Role::ScriptFunction;
+    return isFunction ? static_cast<AbstractFunctionObject*>(object) : nullptr;
+}
+
+// body(const NativeCall&) may return anything that makes a Value, or nothing.
+template <class Body>
+Ref<NativeFunctionObject> makeFunction(std::string name, Body body, bool isAsync = false) {
+    return make<NativeFunctionObject>(
+        std::move(name), [body](const NativeCall& call) { return resultOf(body, call); }, isAsync);
+}
+
+// These give an object a native function under the function's own name.
+template <class Body>
+void addFunction(ObjectValue& object, const std::string& name, Body body) {
+    object.DefineOwnProperty(name, makeFunction(name, std::move(body)));
+}
+
+template <class Body>
+void addWaitingFunction(ObjectValue& object, const std::string& name, Body body) {
+    object.DefineOwnProperty(name, makeFunction(name, std::move(body), true));
+}
+
+}  // namespace script

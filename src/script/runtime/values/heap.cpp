@@ -1,0 +1,149 @@
+#include "script/runtime/values/heap.h"
+
+#include <algorithm>
+
+#include "script/runtime/values/host_error.h"
+#include "script/runtime/values/value.h"
+
+namespace script {
+namespace {
+
+constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+constexpr std::size_t kFirstCollection = 4 * kMegabyte;
+// Smaller requests always succeed, so that there is room to report that memory is short.
+constexpr std::size_t kLargeRequest = 4096;
+// Deeper down, destruction is put off: a long linked list must not unwind on the stack.
+constexpr int kMaxDestructionDepth = 32;
+
+constinit std::size_t usedBytes = 0;
+constinit std::size_t limitBytes = 512 * kMegabyte;
+constinit std::size_t nextCollection = kFirstCollection;
+
+[[noreturn]] void failOutOfMemory() { throw HostError("The script has run out of memory."); }
+
+}  // namespace
+
+// Trial deletion: take away the references that containers hold to one another. Whatever still has one is held
+// from outside, and whatever cannot be reached from there is garbage.
+class Collector {
+public:
+    static void link(Container& cell) {
+        cell.next_ = std::exchange(first_, &cell);
+        if (cell.next_) cell.next_->previous_ = &cell;
+    }
+
+    static void unlink(Container& cell) {
+        if (!cell.previous_ && first_ != &cell) return;
+        (cell.previous_ ? cell.previous_->next_ : first_) = cell.next_;
+        if (cell.next_) cell.next_->previous_ = cell.previous_;
+        cell.previous_ = nullptr;
+    }
+
+    static void destroy(Container& cell) {
+        unlink(cell);
+        if (destructionDepth_ == kMaxDestructionDepth) {
+            cell.next_ = std::exchange(putOff_, &cell);
+            return;
+        }
+        ++destructionDepth_;
+        delete &cell;
+        while (destructionDepth_ == 1 && putOff_) delete std::exchange(putOff_, putOff_->next_);
+        --destructionDepth_;
+    }
+
+    static void collect() {
+        countOutsideReferences();
+        markReachable();
+
+        std::vector<Ref<Container>> garbage;
+        for (Container* cell = first_; cell; cell = cell->next_) {
+            if (cell->outsideReferences_ == 0) garbage.emplace_back(cell);
+        }
+        Pass cut([](Container&) { return true; });
+        for (const Ref<Container>& cell : garbage) cell->trace(cut);
+    }
+
+private:
+    // A tracer made of a function that answers whether to cut the reference.
+    template <class Cuts>
+    class Pass final : public Tracer {
+    public:
+        explicit Pass(Cuts cuts) : cuts_(cuts) {}
+
+    private:
+        Verdict visit(Container& target) override { return cuts_(target) ? Verdict::Cut : Verdict::Keep; }
+
+        Cuts cuts_;
+    };
+
+    static void countOutsideReferences() {
+        for (Container* cell = first_; cell; cell = cell->next_) cell->outsideReferences_ = cell->references_;
+        Pass subtract([](Container& target) {
+            --target.outsideReferences_;
+            return false;
+        });
+        for (Container* cell = first_; cell; cell = cell->next_) cell->trace(subtract);
+    }
+
+    static void markReachable() {
+        std::vector<Container*> pending;
+        for (Container* cell = first_; cell; cell = cell->next_) {
+            if (cell->outsideReferences_ > 0) pending.push_back(cell);
+        }
+        Pass mark([&pending](Container& target) {
+            if (std::exchange(target.outsideReferences_, 1) == 0) pending.push_back(&target);
+            return false;
+        });
+        while (!pending.empty()) {
+            Container* cell = pending.back();
+            pending.pop_back();
+            cell->trace(mark);
+        }
+    }
+
+    static constinit inline Container* first_ = nullptr;
+    static constinit inline Container* putOff_ = nullptr;
+    static constinit inline int destructionDepth_ = 0;
+};
+
+void Cell::destroy() { delete this; }
+
+Container::Container() { Collector::link(*this); }
+Container::~Container() { Collector::unlink(*this); }
+void Container::destroy() { Collector::destroy(*this); }
+
+void Tracer::operator()(Value& value) {
+    Container* target = value.container();
+    if (target && visit(*target) == Verdict::Cut) value = {};
+}
+
+namespace heap {
+
+void* allocate(std::size_t bytes) {
+    if (bytes >= kLargeRequest && usedBytes + bytes > limitBytes) failOutOfMemory();
+    void* memory = ::operator new(bytes);
+    usedBytes += bytes;
+    return memory;
+}
+
+void deallocate(void* memory, std::size_t bytes) noexcept {
+    usedBytes -= bytes;
+    ::operator delete(memory);
+}
+
+std::size_t bytesInUse() { return usedBytes; }
+std::size_t limit() { return limitBytes; }
+void setLimit(std::size_t bytes) { limitBytes = bytes; }
+
+void collectCycles() {
+    Collector::collect();
+    nextCollection = std::max(2 * usedBytes, kFirstCollection);
+}
+
+void tidy() {
+    if (usedBytes > std::min(nextCollection, limitBytes)) collectCycles();
+    if (usedBytes > limitBytes) failOutOfMemory();
+}
+
+}  // namespace heap
+}  // namespace script

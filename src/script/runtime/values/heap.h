@@ -1,0 +1,147 @@
+// The memory of all script engines: reference counts, a collector for cycles, and a ceiling. Main thread only.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace script {
+
+namespace heap {
+
+// Large requests beyond the limit fail with a HostError; small ones are caught by the next `tidy`.
+void* allocate(std::size_t bytes);
+void deallocate(void* memory, std::size_t bytes) noexcept;
+
+std::size_t bytesInUse();
+std::size_t limit();
+void setLimit(std::size_t bytes);
+
+// Frees whatever only cycles keep alive. It needs no roots: any reference it cannot trace counts as one.
+void collectCycles();
+// Collects if the heap has grown enough, and fails if it is still beyond the limit.
+void tidy();
+
+template <class T>
+struct Allocator {
+    using value_type = T;
+
+    Allocator() = default;
+    template <class U>
+    Allocator(const Allocator<U>&) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(heap::allocate(count * sizeof(T))); }
+    void deallocate(T* memory, std::size_t count) noexcept { heap::deallocate(memory, count * sizeof(T)); }
+    bool operator==(const Allocator&) const = default;
+};
+
+template <class T>
+using Vector = std::vector<T, Allocator<T>>;
+
+}  // namespace heap
+
+// Something counted. Made by `make`, held by `Ref` or `Value`.
+class Cell {
+public:
+    Cell() = default;
+    Cell(const Cell&) = delete;
+    Cell& operator=(const Cell&) = delete;
+    virtual ~Cell() = default;
+
+    static void* operator new(std::size_t bytes) { return heap::allocate(bytes); }
+    static void operator delete(void* memory, std::size_t bytes) { heap::deallocate(memory, bytes); }
+
+    void retain() { ++references_; }
+    void release() {
+        if (--references_ == 0) destroy();
+    }
+
+protected:
+    virtual void destroy();
+
+    std::uint32_t references_ = 1;
+};
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(T* cell) : cell_(cell) {
+        if (cell_) cell_->retain();
+    }
+    Ref(const Ref& other) : Ref(other.cell_) {}
+    Ref(Ref&& other) noexcept : cell_(other.detach()) {}
+    template <std::derived_from<T> U>
+    Ref(Ref<U> other) : cell_(other.detach()) {}
+    ~Ref() {
+        if (cell_) cell_->release();
+    }
+
+    Ref& operator=(Ref other) noexcept {
+        std::swap(cell_, other.cell_);
+        return *this;
+    }
+
+    // Takes over, and gives up, a reference that is already counted.
+    static Ref adopt(T* cell) {
+        Ref ref;
+        ref.cell_ = cell;
+        return ref;
+    }
+    T* detach() { return std::exchange(cell_, nullptr); }
+
+    T* get() const { return cell_; }
+    T* operator->() const { return cell_; }
+    T& operator*() const { return *cell_; }
+    explicit operator bool() const { return cell_ != nullptr; }
+    bool operator==(const Ref&) const = default;
+
+private:
+    T* cell_ = nullptr;
+};
+
+template <std::derived_from<Cell> T, class... Args>
+Ref<T> make(Args&&... args) {
+    return Ref<T>::adopt(new T(std::forward<Args>(args)...));
+}
+
+class Tracer;
+class Value;
+
+// A cell that can hold references, and so can be part of a cycle.
+class Container : public Cell {
+public:
+    Container();
+    ~Container() override;
+
+    // Shows the tracer every Value and Ref that this holds. One left out is safe, but a cycle through it leaks.
+    virtual void trace(Tracer& tracer) = 0;
+
+private:
+    friend class Collector;
+
+    void destroy() final;
+
+    std::uint32_t outsideReferences_ = 0;
+    Container* previous_ = nullptr;
+    Container* next_ = nullptr;
+};
+
+class Tracer {
+public:
+    void operator()(Value& value);
+    template <class T>
+    void operator()(Ref<T>& ref) {
+        if (ref && visit(*ref) == Verdict::Cut) ref = nullptr;
+    }
+
+protected:
+    enum class Verdict { Keep, Cut };
+
+    ~Tracer() = default;
+    virtual Verdict visit(Container& target) = 0;
+};
+
+}  // namespace script

@@ -1,0 +1,163 @@
+#include "script/runtime/values/object.h"
+
+#include <fmt/core.h>
+
+#include "base/unicode.h"
+#include "script/runtime/values/conversions.h"
+#include "script/runtime/values/functions.h"
+#include "script/runtime/values/member_table.h"
+#include "script/runtime/values/wrappers.h"
+
+namespace script {
+namespace {
+
+// A method of a class, made when a script first reads it from an object.
+class BoundMethod final : public NativeFunctionObject {
+public:
+    BoundMethod(ObjectValue& self, const ClassMember& member)
+        : NativeFunctionObject(member.name.utf8(), {}, member.isAsync), self_(&self), member_(member) {}
+
+    Value Invoke(const NativeCall& call) override { return member_.method(*self_, call); }
+
+    void trace(Tracer& tracer) override {
+        NativeFunctionObject::trace(tracer);
+        tracer(self_);
+    }
+
+private:
+    Ref<ObjectValue> self_;
+    const ClassMember& member_;
+};
+
+bool showsItsValue(const ObjectValue& object) {
+    return object.role() == ObjectValue::Role::Array || dynamic_cast<const StringObject*>(&object) ||
+           dynamic_cast<const NumberObject*>(&object) || dynamic_cast<const BooleanObject*>(&object);
+}
+
+}  // namespace
+
+ObjectValue::ObjectValue(Role role, const MemberTable* classMembers) : classMembers_(classMembers), role_(role) {
+    ++js_obj_count;
+}
+
+ObjectValue::~ObjectValue() { --js_obj_count; }
+
+Value ObjectValue::GetOwnProperty(const Name& name) {
+    MemberHint hint = 0;
+    return read(name, hint);
+}
+
+void ObjectValue::SetOwnProperty(const Name& name, const Value& value) {
+    MemberHint hint = 0;
+    write(name, value, hint);
+}
+
+Value ObjectValue::read(const Name& name, MemberHint& hint) {
+    if (const Value* stored = members_.find(name, hint)) {
+        if (const Ref property = stored->as<ExternalProperty>()) return property->GetNativeValue();
+        return stored->isUnset() ? Value() : *stored;
+    }
+    if (std::optional<Value> computed = readComputed(name)) return *std::move(computed);
+
+    const ClassMember* member = classMember(name);
+    if (!member) return {};
+    if (!member->method) return member->getter(*this);
+    const Value method = make<BoundMethod>(*this, *member);
+    members_.add(name, method);
+    return method;
+}
+
+void ObjectValue::write(const Name& name, const Value& value, MemberHint& hint) {
+    if (Value* stored = members_.find(name, hint)) {
+        if (const Ref property = stored->as<ExternalProperty>()) property->SetNativeValue(value);
+        else *stored = value;
+        return;
+    }
+    if (writeComputed(name, value)) return;
+
+    const ClassMember* member = classMember(name);
+    if (!member || member->method) members_.add(name, value);
+    else if (member->setter) member->setter(*this, value);
+}
+
+const ClassMember* ObjectValue::classMember(const Name& name) const {
+    return classMembers_ ? classMembers_->find(name) : nullptr;
+}
+
+void ObjectValue::AddProperties(const Properties& properties) {
+    for (const auto& [name, value] : properties) DefineOwnProperty(name, value);
+}
+
+bool ObjectValue::HasOwnProperty(const Name& name) const {
+    const Value* stored = members_.find(name);
+    return stored ? !stored->isUnset() : classMember(name) != nullptr;
+}
+
+bool ObjectValue::RemoveOwnProperty(const Name& name) {
+    if (!HasOwnProperty(name)) return false;
+    if (classMember(name)) members_.assign(name, Value::unset());
+    else members_.remove(name);
+    return true;
+}
+
+std::vector<Name> ObjectValue::allNames() const {
+    if (!classMembers_) return members_.names();
+    std::vector<Name> names;
+    for (const ClassMember& member : classMembers_->all()) {
+        if (HasOwnProperty(member.name)) names.push_back(member.name);
+    }
+    for (Name& name : members_.names()) {
+        if (!classMember(name)) names.push_back(std::move(name));
+    }
+    return names;
+}
+
+std::vector<Name> ObjectValue::OwnPropertyNames() const {
+    std::vector<Name> names = allNames();
+    std::erase_if(names, [](const Name& name) { return name == KEY___PROTO__ || name == KEY___ARGS__; });
+    return names;
+}
+
+AbstractFunctionObject* ObjectValue::Constructor() const {
+    return static_cast<AbstractFunctionObject*>(constructor_.get());
+}
+
+void ObjectValue::LinkTo(AbstractFunctionObject& constructor) {
+    constructor_ = &constructor;
+    DefineOwnProperty(KEY___PROTO__, constructor.InstancePrototype());
+}
+
+std::string ObjectValue::ClassName() const { return constructor_ ? Constructor()->FunName : "Object"; }
+
+std::u16string ObjectValue::ToString() const { return toUtf16("[object " + ClassName() + "]"); }
+
+std::string ObjectValue::DumpObject() {
+    const std::vector<Name> names = allNames();
+    if (names.empty()) return ClassName();
+
+    std::string dump = showsItsValue(*this) ? fmt::format("[object {}: {}]\n", ClassName(), toUtf8(ToString()))
+                                            : fmt::format("[object {}]\n", ClassName());
+    for (const Name& name : names) {
+        if (name == KEY___PROTO__) continue;
+        const Value value = GetOwnProperty(name);
+        dump += fmt::format("  {:<20}: {}\n", name.utf8(), value.isNull() ? "null" : utf8Of(value));
+    }
+    return dump;
+}
+
+void ObjectValue::trace(Tracer& tracer) {
+    members_.trace(tracer);
+    tracer(constructor_);
+}
+
+std::optional<Value> DynamicPropertyObject::readComputed(const Name&) {
+    if (!propertyGetter) return std::nullopt;
+    return Value(propertyGetter());
+}
+
+bool DynamicPropertyObject::writeComputed(const Name& name, const Value& value) {
+    if (propertySetter) propertySetter(name, value);
+    return static_cast<bool>(propertySetter);
+}
+
+}  // namespace script

@@ -1,0 +1,70 @@
+// The storage of script texts, and the interned names of members and variables.
+#pragma once
+
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "script/runtime/values/heap.h"
+
+namespace script {
+
+// Fails with a HostError if a text of this length would be beyond reason.
+void checkTextLength(std::size_t length);
+
+// UTF-16 code units that are only ever added to. A text is a buffer and a length, so `s += x` can write behind
+// `s` in the same buffer without disturbing anyone who holds the shorter text.
+class TextBuffer final : public Cell {
+public:
+    static Ref<TextBuffer> create(std::u16string_view text, std::size_t capacity);
+    ~TextBuffer() override;
+    static void operator delete(TextBuffer* buffer, std::destroying_delete_t);
+
+    const char16_t* data() const { return reinterpret_cast<const char16_t*>(this + 1); }
+    std::u16string_view view() const { return {data(), used_}; }
+    std::size_t room() const { return capacity_ - used_; }
+    void append(std::u16string_view text);
+
+private:
+    friend class Name;
+    friend class NameTable;
+
+    explicit TextBuffer(std::uint32_t capacity) : capacity_(capacity) {}
+
+    std::uint32_t capacity_;
+    std::uint32_t used_ = 0;
+    std::uint32_t hash_ = 0;
+    bool interned_ = false;
+    TextBuffer* nextInterned_ = nullptr;
+};
+
+// Equal names share one buffer, so comparing two is comparing pointers.
+class Name {
+public:
+    Name() = default;
+    Name(std::u16string_view text);
+    Name(const std::u16string& text) : Name(std::u16string_view(text)) {}
+    Name(std::string_view utf8);
+    Name(const std::string& utf8) : Name(std::string_view(utf8)) {}
+    Name(const char* utf8) : Name(std::string_view(utf8)) {}
+    // The first `length` code units of a buffer; free of charge if they are a name already.
+    Name(TextBuffer& buffer, std::size_t length);
+
+    std::u16string_view text() const { return buffer_->view(); }
+    std::string utf8() const;
+    std::uint32_t hash() const { return buffer_->hash_; }
+    TextBuffer* buffer() const { return buffer_.get(); }
+
+    explicit operator bool() const { return static_cast<bool>(buffer_); }
+    bool operator==(const Name&) const = default;
+
+private:
+    Ref<TextBuffer> buffer_;
+};
+
+inline const Name KEY_PROTOTYPE = "prototype";
+inline const Name KEY___PROTO__ = "__proto__";
+inline const Name KEY___ARGS__ = "__args__";
+inline const Name KEY_LENGTH = "length";
+
+}  // namespace script
