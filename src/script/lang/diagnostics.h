@@ -9,13 +9,13 @@
 
 namespace script {
 
-// A syntax error or a warning. The message already names the position.
+/// A syntax error or a warning. The message already names the position.
 struct Diagnostic {
     std::string message;
     SourcePosition position;
 };
 
-// Ends a parse that cannot recover: a literal too long for its number, or nesting beyond all reason.
+/// Ends a parse that cannot recover: a literal too long for its number, or nesting beyond all reason.
 class ParseAborted : public std::runtime_error {
 public:
     explicit ParseAborted(const Diagnostic& cause)

@@ -15,7 +15,7 @@ struct Spelling {
 };
 
 // clang-format off
-// Longer spellings come first, so that the first match is the longest.
+/// Longer spellings come first, so that the first match is the longest.
 constexpr Spelling kOperators[] = {
     {u"===", STRICT_EQUALS}, {u"!==", STRICT_NOT_EQUALS}, {u"<<=", ASSIGN_LSHIFT}, {u">>=", ASSIGN_RSHIFT},
     {u"==", EQUALS}, {u"!=", NOT_EQUALS}, {u"<=", LESS_EQUALS}, {u">=", GREAT_EQUALS},
@@ -55,11 +55,11 @@ bool continuesLine(char16_t c) { return c != u'\r' && c != u'\n'; }
 
 Token KeloScriptLexer::next() {
     while (!atEnd()) {
-        const std::size_t start = offset_;
-        const SourcePosition position = position_;
-        if (const Scanned type = scan()) return {*type, source_.substr(start, offset_ - start), position};
+        const std::size_t start = m_offset;
+        const SourcePosition position = m_position;
+        if (const Scanned type = scan()) return {*type, m_source.substr(start, m_offset - start), position};
     }
-    return {END_OF_INPUT, {}, position_};
+    return {END_OF_INPUT, {}, m_position};
 }
 
 KeloScriptLexer::Scanned KeloScriptLexer::scan() {
@@ -69,7 +69,7 @@ KeloScriptLexer::Scanned KeloScriptLexer::scan() {
     if (isLetter(first) || first == u'$') return scanWord();
     if (isDecimal(first) || (first == u'.' && isDecimal(second))) return scanNumber();
     if (first == u'"' || first == u'\'') {
-        return scanEnclosed(1, source_.substr(offset_, 1), "string", STRING_LITERATE);
+        return scanEnclosed(1, m_source.substr(m_offset, 1), "string", STRING_LITERATE);
     }
     if (first == u'/' && second == u'*') return scanEnclosed(2, u"*/", "comment", std::nullopt);
     if (first == u'/' && second == u'/') return scanLineComment();
@@ -93,15 +93,15 @@ KeloScriptLexer::Scanned KeloScriptLexer::scanLineComment() {
 
 KeloScriptLexer::Scanned KeloScriptLexer::scanEnclosed(std::size_t opening, std::u16string_view closing,
                                                        std::string_view what, Scanned type) {
-    const std::size_t end = source_.find(closing, offset_ + opening);
+    const std::size_t end = m_source.find(closing, m_offset + opening);
     if (end != std::u16string_view::npos) {
-        advance(end + closing.size() - offset_);
+        advance(end + closing.size() - m_offset);
         return type;
     }
-    warnings_.push_back({fmt::format("unclosed {} at char {} on line {}; the rest of the text is ignored", what,
-                                     position_.charIndex, position_.line),
-                         position_});
-    advance(source_.size() - offset_);
+    m_warnings.push_back({fmt::format("unclosed {} at char {} on line {}; the rest of the text is ignored",
+                                      what, m_position.charIndex, m_position.line),
+                          m_position});
+    advance(m_source.size() - m_offset);
     return std::nullopt;
 }
 
@@ -116,7 +116,7 @@ KeloScriptLexer::Scanned KeloScriptLexer::scanNumber() {
         advance();
         if (!scanDigits(isDecimal, NUMBER_LITERATE)) return std::nullopt;
     }
-    if (dialect_ == Dialect::Json) skipExponent();
+    if (m_dialect == Dialect::Json) skipExponent();
     return NUMBER_LITERATE;
 }
 
@@ -127,15 +127,16 @@ KeloScriptLexer::Scanned KeloScriptLexer::scanDigits(bool (*isDigit)(char16_t), 
 }
 
 KeloScriptLexer::Scanned KeloScriptLexer::scanWord() {
-    const std::size_t start = offset_;
+    const std::size_t start = m_offset;
     advance();
     skipWhile(continuesWord);
-    const auto* keyword = std::ranges::find(kKeywords, source_.substr(start, offset_ - start), &Spelling::text);
+    const auto* keyword =
+        std::ranges::find(kKeywords, m_source.substr(start, m_offset - start), &Spelling::text);
     return keyword == std::end(kKeywords) ? IDENTIFIER : keyword->type;
 }
 
 KeloScriptLexer::Scanned KeloScriptLexer::scanOperator() {
-    const std::u16string_view rest = source_.substr(offset_);
+    const std::u16string_view rest = m_source.substr(m_offset);
     for (const auto& [text, type] : kOperators) {
         if (!rest.starts_with(text)) continue;
         advance(text.size());
@@ -150,13 +151,13 @@ KeloScriptLexer::Scanned KeloScriptLexer::dropCharacter() {
 }
 
 char16_t KeloScriptLexer::peek(std::size_t ahead) const {
-    return offset_ + ahead < source_.size() ? source_[offset_ + ahead] : u'\0';
+    return m_offset + ahead < m_source.size() ? m_source[m_offset + ahead] : u'\0';
 }
 
 void KeloScriptLexer::advance(std::size_t count) {
     for (; count > 0 && !atEnd(); --count) {
-        if (source_[offset_++] == u'\n') position_ = {position_.line + 1, 0};
-        else ++position_.charIndex;
+        if (m_source[m_offset++] == u'\n') m_position = {m_position.line + 1, 0};
+        else ++m_position.charIndex;
     }
 }
 

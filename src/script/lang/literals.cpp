@@ -20,8 +20,8 @@ std::optional<double> decimal(std::string_view literal) {
     double value = 0;
     const auto result = std::from_chars(literal.data(), literal.data() + literal.size(), value);
     if (result.ec == std::errc{}) return value;
-    const bool tooSmall = literal.find('-') != std::string_view::npos ||
-                          literal[literal.find_first_not_of('0')] == '.';
+    const bool tooSmall =
+        literal.find('-') != std::string_view::npos || literal[literal.find_first_not_of('0')] == '.';
     return tooSmall ? std::optional(0.0) : std::nullopt;
 }
 

@@ -9,14 +9,14 @@
 
 namespace script {
 
-// The value of a decimal, hexadecimal or binary literal; nothing if it is too large. The last two are 32-bit
-// patterns: 0xFFFFFFFF is -1.
+/// The value of a decimal, hexadecimal or binary literal; nothing if it is too large. The last two are 32-bit
+/// patterns: 0xFFFFFFFF is -1.
 std::optional<double> numberOf(const Token& literal);
 
-// A string literal without its quotes.
+/// A string literal without its quotes.
 std::u16string_view unquoted(std::u16string_view literal);
 
-// Resolves \n, then \t, then \\, each over the whole text. There are no other escapes.
+/// Resolves \n, then \t, then \\, each over the whole text. There are no other escapes.
 std::u16string ConvertEscapeLiterals(std::u16string_view text);
 
 std::u16string replaceAll(std::u16string_view text, std::u16string_view from, std::u16string_view to);

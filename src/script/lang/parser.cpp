@@ -17,7 +17,7 @@ using namespace grammar;
 
 namespace {
 
-// Both limits are far beyond what people write, and keep every walk over a tree shallow.
+/// Both limits are far beyond what people write, and keep every walk over a tree shallow.
 constexpr int kMaxRuleDepth = 1200;
 constexpr int kMaxTreeHeight = 1200;
 constexpr std::string_view kTooDeep = "the script is nested too deeply";
@@ -29,13 +29,13 @@ std::string expectation(TokenType type) { return fmt::format(", expect {}", toke
 KeloScriptParser::KeloScriptParser(std::u16string_view source, Dialect dialect) {
     KeloScriptLexer lexer(source, dialect);
     do {
-        tokens_.push_back(lexer.next());
-    } while (tokens_.back().type != END_OF_INPUT);
+        m_tokens.push_back(lexer.next());
+    } while (m_tokens.back().type != END_OF_INPUT);
 
-    result_.Warnings = lexer.warnings();
-    result_.storage = std::make_unique<SyntaxStorage>();
-    localStack.push_back(&result_.storage->scopes.emplace_back());
-    result_.RootScope = localStack.back();
+    m_result.Warnings = lexer.warnings();
+    m_result.storage = std::make_unique<SyntaxStorage>();
+    localStack.push_back(&m_result.storage->scopes.emplace_back());
+    m_result.RootScope = localStack.back();
 }
 
 CompiledScript KeloScriptParser::script() {
@@ -43,9 +43,10 @@ CompiledScript KeloScriptParser::script() {
     parseWhile(kStatementStart, &KeloScriptParser::statement, statements, kRuleEnd);
     if (!at(END_OF_INPUT)) {
         const SourcePosition position = current().position;
-        result_.Warnings.push_back(
-            {fmt::format("no statement begins with '{}' at char {} on line {}; the rest of the text is ignored",
-                         toUtf8(current().text), position.charIndex, position.line),
+        m_result.Warnings.push_back(
+            {fmt::format(
+                 "no statement begins with '{}' at char {} on line {}; the rest of the text is ignored",
+                 Unicode::toUtf8(current().text), position.charIndex, position.line),
              position});
     }
     return finish(statements->children.size() > 1 ? statements : statements->optionalChild(0));
@@ -54,22 +55,22 @@ CompiledScript KeloScriptParser::script() {
 CompiledScript KeloScriptParser::soleExpression() { return finish(parse(&KeloScriptParser::expression, {})); }
 
 CompiledScript KeloScriptParser::jsonParse(PairHandler handler) {
-    pairHandler_ = std::move(handler);
+    m_pairHandler = std::move(handler);
     return finish(parse(&KeloScriptParser::jsonObject, {}));
 }
 
 CompiledScript KeloScriptParser::finish(const SyntaxNode* root) {
-    result_.RootNode = root;
-    return std::move(result_);
+    m_result.RootNode = root;
+    return std::move(m_result);
 }
 
 TokenType KeloScriptParser::peek(std::size_t ahead) const {
-    return tokens_[std::min(index_ + ahead, tokens_.size() - 1)].type;
+    return m_tokens[std::min(m_index + ahead, m_tokens.size() - 1)].type;
 }
 
 const Token& KeloScriptParser::take() {
     const Token& token = current();
-    if (!at(END_OF_INPUT)) ++index_;
+    if (!at(END_OF_INPUT)) ++m_index;
     return token;
 }
 
@@ -79,7 +80,7 @@ bool KeloScriptParser::accept(TokenType type) {
     return true;
 }
 
-// Mends a single wrong token on the spot: a surplus one is skipped, a missing one imagined.
+/// Mends a single wrong token on the spot: a surplus one is skipped, a missing one imagined.
 Token KeloScriptParser::match(TokenType type, const TokenSet& follow) {
     if (at(type)) return take();
     if (peek(1) == type) {
@@ -87,17 +88,17 @@ Token KeloScriptParser::match(TokenType type, const TokenSet& follow) {
         take();
         return take();
     }
-    if (at(follow) || (follow.has(INVALID) && at(recoverySet_))) {
+    if (at(follow) || (follow.has(INVALID) && at(m_recoverySet))) {
         ReportError(fmt::format(", missing {}", tokenName(type)));
         return {type, {}, current().position};
     }
     throw RecognitionError{expectation(type)};
 }
 
-// Runs a rule that `follow` may follow. An error that the rule cannot mend ends here.
+/// Runs a rule that `follow` may follow. An error that the rule cannot mend ends here.
 KeloScriptParser::Node KeloScriptParser::parse(Rule rule, const TokenSet& follow) {
-    if (++ruleDepth_ > kMaxRuleDepth || stackIsLow()) abort(kTooDeep);
-    const TokenSet outerSet = std::exchange(recoverySet_, recoverySet_ | follow);
+    if (++m_ruleDepth > kMaxRuleDepth || !hasStack(kStackToParse)) abort(kTooDeep);
+    const TokenSet outerSet = std::exchange(m_recoverySet, m_recoverySet | follow);
     const SourcePosition start = current().position;
     Node node = nullptr;
     try {
@@ -107,8 +108,8 @@ KeloScriptParser::Node KeloScriptParser::parse(Rule rule, const TokenSet& follow
         resynchronise();
         node = blank(INVALID, start);
     }
-    recoverySet_ = outerSet;
-    --ruleDepth_;
+    m_recoverySet = outerSet;
+    --m_ruleDepth;
     return node;
 }
 
@@ -117,13 +118,13 @@ void KeloScriptParser::parseWhile(const TokenSet& start, Rule rule, Node parent,
 }
 
 void KeloScriptParser::resynchronise() {
-    if (lastErrorIndex_ == index_) take();  // recovery must always make progress
-    lastErrorIndex_ = index_;
-    while (!at(END_OF_INPUT) && !at(recoverySet_)) take();
+    if (m_lastErrorIndex == m_index) take();  // recovery must always make progress
+    m_lastErrorIndex = m_index;
+    while (!at(END_OF_INPUT) && !at(m_recoverySet)) take();
 }
 
 void KeloScriptParser::noViableAlternative() const {
-    throw RecognitionError{", unexpected token " + toUtf8(current().text)};
+    throw RecognitionError{", unexpected token " + Unicode::toUtf8(current().text)};
 }
 
 void KeloScriptParser::abort(std::string_view reason) const {
@@ -131,8 +132,8 @@ void KeloScriptParser::abort(std::string_view reason) const {
 }
 
 void KeloScriptParser::ReportError(std::string_view detail) {
-    result_.CompilingErrors.push_back(errorHere(detail));
-    if (CompilingErrorHandler) CompilingErrorHandler(result_.CompilingErrors.back());
+    m_result.CompilingErrors.push_back(errorHere(detail));
+    if (CompilingErrorHandler) CompilingErrorHandler(m_result.CompilingErrors.back());
 }
 
 Diagnostic KeloScriptParser::errorHere(std::string_view detail) const {
@@ -142,7 +143,7 @@ Diagnostic KeloScriptParser::errorHere(std::string_view detail) const {
 }
 
 KeloScriptParser::Node KeloScriptParser::blank(TokenType type, SourcePosition position) {
-    Node node = &result_.storage->nodes.emplace_back();
+    Node node = &m_result.storage->nodes.emplace_back();
     node->type = type;
     node->position = position;
     return node;
@@ -162,7 +163,7 @@ KeloScriptParser::Node KeloScriptParser::tree(TokenType type, SourcePosition pos
     return node;
 }
 
-// An absent child adds nothing; a list adds its items.
+/// An absent child adds nothing; a list adds its items.
 KeloScriptParser::Node KeloScriptParser::add(Node parent, const SyntaxNode* child) {
     if (!child) return parent;
     if (child->type == INVALID && !child->children.empty()) {

@@ -13,24 +13,24 @@
 
 namespace script {
 
-// One parser serves one text, through one of its entry rules. It reports each syntax error, resynchronises and
-// goes on; what it could not read becomes an empty INVALID node. It gives up only with ParseAborted.
+/// One parser serves one text, through one of its entry rules. It reports each syntax error, resynchronises
+/// and goes on; what it could not read becomes an empty INVALID node. It gives up only with ParseAborted.
 class KeloScriptParser {
 public:
     using PairHandler = std::function<void(const SyntaxNode& key, const SyntaxNode& value)>;
 
-    // The source must outlive the parser, but not the result.
+    /// The source must outlive the parser, but not the result.
     explicit KeloScriptParser(std::u16string_view source, Dialect dialect = Dialect::Script);
 
     std::string filename;  // copied into the record of every function
-    // Hears of each syntax error as it is found, and may end the parse by throwing.
+    /// Hears of each syntax error as it is found, and may end the parse by throwing.
     std::function<void(const Diagnostic&)> CompilingErrorHandler;
 
-    // Reads statements up to the first token that cannot begin one.
+    /// Reads statements up to the first token that cannot begin one.
     CompiledScript script();
-    // Reads one expression and ignores what follows it.
+    /// Reads one expression and ignores what follows it.
     CompiledScript soleExpression();
-    // Reads one object literal and hands over each of its pairs as soon as it is read.
+    /// Reads one object literal and hands over each of its pairs as soon as it is read.
     CompiledScript jsonParse(PairHandler handler);
 
 private:
@@ -42,7 +42,7 @@ private:
 
     // The frame: parser.cpp
     TokenType peek(std::size_t ahead = 0) const;
-    const Token& current() const { return tokens_[index_]; }
+    const Token& current() const { return m_tokens[m_index]; }
     bool at(TokenType type) const { return current().type == type; }
     bool at(const TokenSet& types) const { return types.has(current().type); }
     const Token& take();
@@ -60,7 +60,8 @@ private:
     // Tree building: parser.cpp
     Node leaf(const Token& token);
     Node blank(TokenType type, SourcePosition position);
-    Node tree(TokenType type, SourcePosition position, std::initializer_list<const SyntaxNode*> children = {});
+    Node tree(TokenType type, SourcePosition position,
+              std::initializer_list<const SyntaxNode*> children = {});
     Node list() { return blank(TokenType::INVALID, current().position); }
     Node add(Node parent, const SyntaxNode* child);
     void growOver(Node parent, const SyntaxNode& below) const;
@@ -130,15 +131,15 @@ private:
     Node tagAttr();
     Node tagTemplateDefine();
 
-    std::vector<Token> tokens_;  // ends with END_OF_INPUT
-    std::size_t index_ = 0;
-    std::size_t lastErrorIndex_ = std::string::npos;
-    TokenSet recoverySet_;  // everything that may follow any of the rules in progress
-    int ruleDepth_ = 0;
+    std::vector<Token> m_tokens;  // ends with END_OF_INPUT
+    std::size_t m_index = 0;
+    std::size_t m_lastErrorIndex = std::string::npos;
+    TokenSet m_recoverySet;  // everything that may follow any of the rules in progress
+    int m_ruleDepth = 0;
 
-    CompiledScript result_;
+    CompiledScript m_result;
     std::vector<StaticFunctionScope*> localStack;
-    PairHandler pairHandler_;
+    PairHandler m_pairHandler;
 };
 
 }  // namespace script

@@ -6,7 +6,7 @@ namespace script {
 
 using namespace grammar;
 
-// A condition stops short of "?:" and "=", which need parentheses of their own.
+/// A condition stops short of "?:" and "=", which need parentheses of their own.
 SyntaxNode* KeloScriptParser::parenthesisedCondition(const TokenSet& follow) {
     match(LPAREN, kUnaryStart);
     Node condition = parse(&KeloScriptParser::conditionalOrExpression, {RPAREN});
@@ -46,7 +46,8 @@ SyntaxNode* KeloScriptParser::forStatement() {
 
     Node init = tree(FOR_INIT, start);
     if (at(TYPE)) add(init, parse(&KeloScriptParser::localVariableDeclaration, {SEMI}));
-    else if (at(kStatementExpressionStart)) add(init, parse(&KeloScriptParser::statementExpressionList, {SEMI}));
+    else if (at(kStatementExpressionStart))
+        add(init, parse(&KeloScriptParser::statementExpressionList, {SEMI}));
     match(SEMI, kUnaryStart | TokenSet{SEMI});
 
     Node condition = tree(FOR_CONDITION, start);
@@ -54,7 +55,8 @@ SyntaxNode* KeloScriptParser::forStatement() {
     match(SEMI, kStatementExpressionStart | TokenSet{RPAREN});
 
     Node iterator = tree(FOR_ITERATOR, start);
-    if (at(kStatementExpressionStart)) add(iterator, parse(&KeloScriptParser::statementExpressionList, {RPAREN}));
+    if (at(kStatementExpressionStart))
+        add(iterator, parse(&KeloScriptParser::statementExpressionList, {RPAREN}));
     match(RPAREN, kEmbeddedStart);
 
     Node body = tree(FOR_BODY, start, {parse(&KeloScriptParser::embeddedStatement, kRuleEnd)});
@@ -73,7 +75,7 @@ SyntaxNode* KeloScriptParser::foreachStatement() {
     return add(node, var);
 }
 
-// A while loop is a for loop with nothing but a condition.
+/// A while loop is a for loop with nothing but a condition.
 SyntaxNode* KeloScriptParser::whileStatement() {
     const SourcePosition start = take().position;
     Node condition = tree(FOR_CONDITION, start, {parenthesisedCondition(kEmbeddedStart)});
@@ -81,7 +83,7 @@ SyntaxNode* KeloScriptParser::whileStatement() {
     return tree(FOR_STATEMENT, start, {tree(FOR_INIT, start), condition, tree(FOR_ITERATOR, start), body});
 }
 
-// Labels and statements stand side by side: nothing groups the statements under their label.
+/// Labels and statements stand side by side: nothing groups the statements under their label.
 SyntaxNode* KeloScriptParser::switchStatement() {
     constexpr TokenSet kItemStart = kStatementStart | TokenSet{KW_CASE, KW_DEFAULT};
     Node node = tree(SWITCH, take().position);
@@ -110,7 +112,7 @@ SyntaxNode* KeloScriptParser::terminalStatement() {
     return node;
 }
 
-// Exactly one of "catch" and "finally" follows the block.
+/// Exactly one of "catch" and "finally" follows the block.
 SyntaxNode* KeloScriptParser::tryCatchStatement() {
     const SourcePosition start = take().position;
     Node body = parse(&KeloScriptParser::block, {KW_CATCH, KW_FINALLY});

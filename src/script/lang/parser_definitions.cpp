@@ -54,7 +54,8 @@ std::vector<std::u16string> KeloScriptParser::parameters(const TokenSet& follow)
     std::vector<std::u16string> names;
     match(LPAREN, {IDENTIFIER, RPAREN});
     if (at(IDENTIFIER)) {
-        for (const SyntaxNode* name : parse(&KeloScriptParser::parameterDeclarationList, {RPAREN})->children) {
+        for (const SyntaxNode* name :
+             parse(&KeloScriptParser::parameterDeclarationList, {RPAREN})->children) {
             names.push_back(name->text);
         }
     }
@@ -71,13 +72,13 @@ SyntaxNode* KeloScriptParser::parameterDeclarationList() {
 }
 
 void KeloScriptParser::blockBody(FunctionInfo& function) {
-    localStack.push_back(&result_.storage->scopes.emplace_back());
+    localStack.push_back(&m_result.storage->scopes.emplace_back());
     function.InnerScope = localStack.back();
     function.BodyTree = parse(&KeloScriptParser::block, kRuleEnd);
     localStack.pop_back();
 }
 
-// "x => {}" has an empty block for a body, "x => {a: 1}" an object literal.
+/// "x => {}" has an empty block for a body, "x => {a: 1}" an object literal.
 void KeloScriptParser::lambdaBody(FunctionInfo& function) {
     if (at(LCURLY) && (peek(1) == RCURLY || braceWithContentOpensBlock())) return blockBody(function);
     if (!at(kUnaryStart)) noViableAlternative();
@@ -88,7 +89,7 @@ void KeloScriptParser::lambdaBody(FunctionInfo& function) {
 SyntaxNode* KeloScriptParser::defineFunction(TokenType type, FunctionInfo function) {
     function.Filename = filename;
     function.OuterScope = localStack.back();
-    const FunctionInfo* record = &result_.storage->functions.emplace_back(std::move(function));
+    const FunctionInfo* record = &m_result.storage->functions.emplace_back(std::move(function));
     if (record->InnerScope) localStack.back()->Functions.push_back(record);
 
     Node node = blank(type, record->Position);
@@ -97,7 +98,7 @@ SyntaxNode* KeloScriptParser::defineFunction(TokenType type, FunctionInfo functi
     return node;
 }
 
-// The closing name is read, but neither kept nor compared with the opening one.
+/// The closing name is read, but neither kept nor compared with the opening one.
 SyntaxNode* KeloScriptParser::tag() {
     constexpr TokenSet kAfterName{IDENTIFIER, GREAT_THAN, EMPTY_TAG_END};
     constexpr TokenSet kItemStart = kStatementStart | TokenSet{LESS_THAN};
@@ -120,7 +121,7 @@ SyntaxNode* KeloScriptParser::tag() {
     return node;
 }
 
-// The name comes first in the tree, and its namespace prefix second.
+/// The name comes first in the tree, and its namespace prefix second.
 SyntaxNode* KeloScriptParser::tagName(const TokenSet& follow) {
     const SourcePosition start = current().position;
     const SyntaxNode* prefix = nullptr;

@@ -8,7 +8,7 @@ using namespace grammar;
 
 namespace {
 
-// The binary operators, from the loosest to the tightest.
+/// The binary operators, from the loosest to the tightest.
 constexpr TokenSet kLevels[] = {
     {LOGICAL_OR},
     {LOGICAL_AND},
@@ -87,7 +87,8 @@ SyntaxNode* KeloScriptParser::unaryExpression() {
 
 SyntaxNode* KeloScriptParser::prefixStep() {
     const Token& step = take();
-    return tree(PRE_UNARY_STEP, step.position, {parse(&KeloScriptParser::primaryExpression, kRuleEnd), leaf(step)});
+    return tree(PRE_UNARY_STEP, step.position,
+                {parse(&KeloScriptParser::primaryExpression, kRuleEnd), leaf(step)});
 }
 
 }  // namespace script

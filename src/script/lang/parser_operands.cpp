@@ -45,13 +45,15 @@ bool KeloScriptParser::parenthesisOpensLambda() const {
         return false;
     }
     if (peek(2) == COMMA || (peek(2) == RPAREN && peek(3) == ARROW)) return true;
-    if (peek(2) == RPAREN ? !kNameFollow.has(peek(3)) : !kParenthesisFollow.has(peek(2))) noViableAlternative();
+    if (peek(2) == RPAREN ? !kNameFollow.has(peek(3)) : !kParenthesisFollow.has(peek(2)))
+        noViableAlternative();
     return false;
 }
 
 SyntaxNode* KeloScriptParser::suffix(Node operand, SourcePosition start) {
     if (at(LCURLY)) {
-        return tree(COMBINE_OBJECT, start, {operand, parse(&KeloScriptParser::object_literal, kAfterOperand)});
+        return tree(COMBINE_OBJECT, start,
+                    {operand, parse(&KeloScriptParser::object_literal, kAfterOperand)});
     }
     if (accept(DOT)) return tree(PROPERTY_ACCESS, start, {operand, leaf(match(IDENTIFIER, kAfterOperand))});
     if (accept(LBRACE)) {
@@ -69,7 +71,7 @@ SyntaxNode* KeloScriptParser::suffix(Node operand, SourcePosition start) {
     return tree(FUNCTION_CALL, start, {operand, arguments});
 }
 
-// Numbers and strings are folded here, so that nothing reads their text again.
+/// Numbers and strings are folded here, so that nothing reads their text again.
 SyntaxNode* KeloScriptParser::constLiteral() {
     const Token& token = current();
     Node constant = nullptr;
@@ -87,7 +89,7 @@ SyntaxNode* KeloScriptParser::constLiteral() {
     return tree(CONST_VALUE, take().position, {constant});
 }
 
-// A comma that no expression follows is left to the caller.
+/// A comma that no expression follows is left to the caller.
 void KeloScriptParser::expressionList(Node parent, const TokenSet& follow) {
     do {
         add(parent, parse(&KeloScriptParser::expression, follow | TokenSet{COMMA}));
@@ -116,7 +118,7 @@ SyntaxNode* KeloScriptParser::pairsInBraces(Rule pair) {
     return node;
 }
 
-// A quoted key keeps its quotes and is never folded.
+/// A quoted key keeps its quotes and is never folded.
 SyntaxNode* KeloScriptParser::keypair() {
     Node pair = list();
     add(pair, leaf(take()));
@@ -126,7 +128,7 @@ SyntaxNode* KeloScriptParser::keypair() {
 
 SyntaxNode* KeloScriptParser::jsonParse_keypair() {
     Node pair = keypair();
-    pairHandler_(pair->child(0), pair->child(1));
+    m_pairHandler(pair->child(0), pair->child(1));
     return pair;
 }
 

@@ -68,7 +68,7 @@ SyntaxNode* KeloScriptParser::embeddedStatement() {
     return endedBySemicolon(&KeloScriptParser::statementExpression);
 }
 
-// Whether the brace at which a statement begins opens a block rather than an object literal.
+/// Whether the brace at which a statement begins opens a block rather than an object literal.
 bool KeloScriptParser::braceOpensBlock() const {
     if (peek(1) != RCURLY) return braceWithContentOpensBlock();
 
@@ -90,9 +90,9 @@ bool KeloScriptParser::braceWithContentOpensBlock() const {
     const TokenType second = peek(2);
     if (first == COMMA || (kKeys.has(first) && second == COLON)) return false;
 
-    const bool isStatement = kKeys.has(first)
-                                 ? kStatementContinuation.has(second) || (first == IDENTIFIER && second == ARROW)
-                                 : kStatementStart.has(first);
+    const bool isStatement =
+        kKeys.has(first) ? kStatementContinuation.has(second) || (first == IDENTIFIER && second == ARROW)
+                         : kStatementStart.has(first);
     if (!isStatement) noViableAlternative();
     return true;
 }
@@ -148,8 +148,8 @@ SyntaxNode* KeloScriptParser::localVariableDeclarationAssignment() {
     const Token name = match(IDENTIFIER, kRuleEnd | TokenSet{ASSIGNMENT});
     const SyntaxNode* value = accept(ASSIGNMENT) ? parse(&KeloScriptParser::expression, kRuleEnd) : nullptr;
 
-    const VariableInfo* variable =
-        &result_.storage->variables.emplace_back(VariableInfo{std::u16string(name.text), name.position, value});
+    const VariableInfo* variable = &m_result.storage->variables.emplace_back(
+        VariableInfo{std::u16string(name.text), name.position, value});
     localStack.back()->Variables.push_back(variable);
 
     Node node = blank(LOCAL_DECLARE_ASSIGNMENT, name.position);

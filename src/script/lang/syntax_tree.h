@@ -17,12 +17,12 @@ struct VariableInfo;
 
 struct SyntaxNode {
     TokenType type = TokenType::INVALID;
-    // The token as written; for a node that no token stands for, the name of its type.
+    /// The token as written; for a node that no token stands for, the name of its type.
     std::u16string text;
-    // Of the node's token, or else of the first token of its construct.
+    /// Of the node's token, or else of the first token of its construct.
     SourcePosition position;
     std::vector<const SyntaxNode*> children;
-    // The value of a folded literal, or the record of a declaration.
+    /// The value of a folded literal, or the record of a declaration.
     std::variant<std::monostate, double, std::u16string, const FunctionInfo*, const VariableInfo*> payload;
     int height = 1;
 
@@ -36,7 +36,7 @@ struct SyntaxNode {
 
 enum class MemberScopeModifier { Public, Internal, Protected, Private };
 
-// What one function body, or the top level of a script, declares. Blocks open no scope.
+/// What one function body, or the top level of a script, declares. Blocks open no scope.
 struct StaticFunctionScope {
     std::vector<const FunctionInfo*> Functions;  // all but the lambdas whose body is an expression
     std::vector<const VariableInfo*> Variables;
@@ -63,7 +63,7 @@ struct VariableInfo {
     bool HasInitialValue() const { return InitialValueTree != nullptr; }
 };
 
-// Owns the pieces of a tree side by side, so that freeing a deep tree does not recurse.
+/// Owns the pieces of a tree side by side, so that freeing a deep tree does not recurse.
 struct SyntaxStorage {
     std::deque<SyntaxNode> nodes;
     std::deque<FunctionInfo> functions;
@@ -71,7 +71,7 @@ struct SyntaxStorage {
     std::deque<StaticFunctionScope> scopes;
 };
 
-// The result of a parse. It belongs to no engine and may be run any number of times.
+/// The result of a parse. It belongs to no engine and may be run any number of times.
 struct CompiledScript {
     const SyntaxNode* RootNode = nullptr;  // none for a script without statements
     const StaticFunctionScope* RootScope = nullptr;
@@ -82,7 +82,7 @@ struct CompiledScript {
     const std::vector<const FunctionInfo*>& DeclaredFunctions() const { return RootScope->Functions; }
     const std::vector<const VariableInfo*>& DeclaredVariables() const { return RootScope->Variables; }
 
-    // A dump of a tree, one line a node.
+    /// A dump of a tree, one line a node.
     static std::string Walk(const SyntaxNode* node, int depth = 0);
 };
 

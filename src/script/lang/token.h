@@ -1,4 +1,5 @@
-// The vocabulary of the scenario language: token types (which are also the types of tree nodes) and sets of them.
+// The vocabulary of the scenario language: token types (which are also the types of tree nodes) and sets of
+// them.
 #pragma once
 
 #include <array>
@@ -8,7 +9,7 @@
 
 namespace script {
 
-// LBRACE and RBRACE are the square brackets, LCURLY and RCURLY the braces; TYPE is the word "var".
+/// LBRACE and RBRACE are the square brackets, LCURLY and RCURLY the braces; TYPE is the word "var".
 // clang-format off
 enum class TokenType : std::int16_t {
     END_OF_INPUT = -1,
@@ -37,11 +38,11 @@ enum class TokenType : std::int16_t {
 
 inline constexpr int kTokenTypeCount = static_cast<int>(TokenType::TILDE) + 1;
 
-// What syntax errors call each type.
+/// What syntax errors call each type.
 extern const std::array<std::string_view, kTokenTypeCount> tokenNames;
 std::string_view tokenName(TokenType type);
 
-// Lines count from 1; characters are UTF-16 code units and count from 0.
+/// Lines count from 1; characters are UTF-16 code units and count from 0.
 struct SourcePosition {
     int line = 0;
     int charIndex = 0;
@@ -57,13 +58,13 @@ class TokenSet {
 public:
     constexpr TokenSet() = default;
     constexpr TokenSet(std::initializer_list<TokenType> types) {
-        for (TokenType type : types) words_[wordOf(type)] |= bitOf(type);
+        for (TokenType type : types) m_words[wordOf(type)] |= bitOf(type);
     }
 
-    constexpr bool has(TokenType type) const { return (words_[wordOf(type)] & bitOf(type)) != 0; }
+    constexpr bool has(TokenType type) const { return (m_words[wordOf(type)] & bitOf(type)) != 0; }
 
     constexpr TokenSet operator|(TokenSet other) const {
-        for (std::size_t i = 0; i < words_.size(); ++i) other.words_[i] |= words_[i];
+        for (std::size_t i = 0; i < m_words.size(); ++i) other.m_words[i] |= m_words[i];
         return other;
     }
 
@@ -72,7 +73,7 @@ private:
     static constexpr std::size_t wordOf(TokenType type) { return placeOf(type) / 64; }
     static constexpr std::uint64_t bitOf(TokenType type) { return std::uint64_t{1} << placeOf(type) % 64; }
 
-    std::array<std::uint64_t, 3> words_{};
+    std::array<std::uint64_t, 3> m_words{};
 };
 
 }  // namespace script

@@ -10,9 +10,11 @@ namespace {
 
 using Kind = Value::Kind;
 
-bool eitherIsFloat(const Value& left, const Value& right) { return left.is(Kind::Float) || right.is(Kind::Float); }
+bool eitherIsFloat(const Value& left, const Value& right) {
+    return left.is(Kind::Float) || right.is(Kind::Float);
+}
 
-// A float meets another number in single precision, so that the game's 0.1 equals the script's.
+/// A float meets another number in single precision, so that the game's 0.1 equals the script's.
 std::partial_ordering orderOfNumbers(const Value& left, const Value& right) {
     if (eitherIsFloat(left, right)) return roundToFloat(left) <=> roundToFloat(right);
     return left.number() <=> right.number();
@@ -27,12 +29,12 @@ std::partial_ordering orderOf(const Value& left, const Value& right) {
     return std::partial_ordering::unordered;
 }
 
-// Only ">" and ">=" let a float force its kind on anything.
+/// Only ">" and ">=" let a float force its kind on anything.
 std::partial_ordering orderForGreater(const Value& left, const Value& right) {
     return eitherIsFloat(left, right) ? orderOfNumbers(left, right) : orderOf(left, right);
 }
 
-// Only "<" reads a text as a number.
+/// Only "<" reads a text as a number.
 std::partial_ordering orderForLess(const Value& left, const Value& right) {
     if ((IsPrimitiveString(left) && right.isNumber()) || (left.isNumber() && right.isText())) {
         const std::optional<double> leftNumber = TryGetNumberValue(left);

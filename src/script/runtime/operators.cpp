@@ -26,7 +26,7 @@ bool isPlainObject(const Value& value) {
     return object && typeid(*object) == typeid(ObjectValue);
 }
 
-// A sum or difference is NaN when one side is, and the other is a number or NaN too.
+/// A sum or difference is NaN when one side is, and the other is a number or NaN too.
 bool spreadsNaN(const Value& left, const Value& right) {
     return (left.is(Kind::NaN) && (right.is(Kind::NaN) || right.isNumber())) ||
            (right.is(Kind::NaN) && left.isNumber());
@@ -65,7 +65,7 @@ Value minus(const Value& left, const Value& right) {
     return std::numeric_limits<double>::quiet_NaN();
 }
 
-// "*", "/" and "%" count whatever is not a number as 0.
+/// "*", "/" and "%" count whatever is not a number as 0.
 Value multiplicative(Value (*calculate)(double, double), const Value& left, const Value& right) {
     if (left.is(Kind::NaN) || right.is(Kind::NaN)) return Value::nan();
     return calculate(left.isNumber() ? left.number() : 0, right.isNumber() ? right.number() : 0);
@@ -77,7 +77,7 @@ Value bitwise(Operation operation, const Value& left, const Value& right) {
     return operation(roundToInt64(left), roundToInt64(right));
 }
 
-// The left object's members whose names the right one has too.
+/// The left object's members whose names the right one has too.
 Value intersection(ScriptContext& context, const Value& left, const Value& right) {
     Ref<ObjectValue> common = context.Srm().CreateNewObject();
     for (const Value& key : enumerate(left)) {
@@ -108,7 +108,8 @@ bool isInstance(ScriptContext& context, const Value& value, const Value& constru
     if (!value.isObject()) return isHostInstance(context, value, *constructor);
 
     Value link = value;
-    for (int depth = 0; link.isObject() && depth < kMaxPrototypeChain; ++depth) {
+    for (int depth = 0; link.isObject(); ++depth) {
+        checkPrototypeChain(depth);
         if (link.as<ObjectValue>()->Constructor() == constructor) return true;
         link = link.as<ObjectValue>()->Prototype();
     }

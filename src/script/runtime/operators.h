@@ -11,13 +11,13 @@ namespace script {
 
 class ScriptContext;
 
-// Any binary operator but "&&" and "||", on operands that are already evaluated.
+/// Any binary operator but "&&" and "||", on operands that are already evaluated.
 Value applyBinary(ScriptContext& context, TokenType operation, const Value& left, const Value& right);
-// "+", "-", "!" or "~" before an operand.
+/// "+", "-", "!" or "~" before an operand.
 Value applyUnary(TokenType operation, const Value& operand);
 std::string_view Typeof(const ScriptContext& context, const Value& value);
 
-// The arithmetic of two numbers, here for the evaluator to inline.
+/// The arithmetic of two numbers, here for the evaluator to inline.
 namespace arithmetic {
 
 inline Value product(double left, double right) {

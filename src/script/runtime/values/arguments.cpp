@@ -6,7 +6,9 @@ namespace script {
 
 const Value Arguments::kMissing;
 
-int Arguments::GetIntParam(std::size_t index, int fallback) const { return GetIntValue((*this)[index], fallback); }
+int Arguments::GetIntParam(std::size_t index, int fallback) const {
+    return GetIntValue((*this)[index], fallback);
+}
 
 std::int64_t Arguments::GetLongParam(std::size_t index, std::int64_t fallback) const {
     return GetLongValue((*this)[index], fallback);

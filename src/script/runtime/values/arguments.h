@@ -1,6 +1,7 @@
 // The arguments of a call, and what a native function is given.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -14,32 +15,32 @@ namespace script {
 
 class ScriptContext;
 
-// A view, like std::span: it must not outlive the values.
+/// A view, like std::span: it must not outlive the values.
 class Arguments {
 public:
     Arguments() = default;
-    Arguments(std::span<const Value> values) : values_(values) {}
-    Arguments(std::initializer_list<Value> values) : values_(values.begin(), values.size()) {}
+    Arguments(std::span<const Value> values) : m_values(values) {}
+    Arguments(std::initializer_list<Value> values) : m_values(values.begin(), values.size()) {}
     template <class Allocator>
-    Arguments(const std::vector<Value, Allocator>& values) : values_(values) {}
+    Arguments(const std::vector<Value, Allocator>& values) : m_values(values) {}
 
-    // Not even an empty list: the function's `__args__` is null.
+    /// Not even an empty list: the function's `__args__` is null.
     static Arguments none() {
         Arguments arguments;
-        arguments.isNone_ = true;
+        arguments.m_isNone = true;
         return arguments;
     }
-    bool isNone() const { return isNone_; }
+    bool isNone() const { return m_isNone; }
 
-    std::size_t size() const { return values_.size(); }
-    bool empty() const { return values_.empty(); }
-    auto begin() const { return values_.begin(); }
-    auto end() const { return values_.end(); }
-    // Null beyond the last.
-    const Value& operator[](std::size_t index) const { return index < size() ? values_[index] : kMissing; }
-    Arguments from(std::size_t first) const { return first < size() ? values_.subspan(first) : Arguments(); }
+    std::size_t size() const { return m_values.size(); }
+    bool empty() const { return m_values.empty(); }
+    const Value* begin() const { return m_values.data(); }
+    const Value* end() const { return begin() + size(); }
+    /// Null beyond the last.
+    const Value& operator[](std::size_t index) const { return index < size() ? m_values[index] : kMissing; }
+    Arguments from(std::size_t first) const { return m_values.subspan(std::min(first, size())); }
 
-    // The conversions of conversions.h. A missing argument gives the fallback, or the empty text.
+    /// The conversions of conversions.h. A missing argument gives the fallback, or the empty text.
     int GetIntParam(std::size_t index, int fallback = 0) const;
     std::int64_t GetLongParam(std::size_t index, std::int64_t fallback = 0) const;
     float GetFloatParam(std::size_t index, float fallback = 0) const;
@@ -48,8 +49,8 @@ public:
 private:
     static const Value kMissing;
 
-    std::span<const Value> values_;
-    bool isNone_ = false;
+    std::span<const Value> m_values;
+    bool m_isNone = false;
 };
 
 struct NativeCall {
@@ -58,7 +59,7 @@ struct NativeCall {
     Arguments args;
 };
 
-// Calls anything callable and gives its result as a script value; `void` gives null.
+/// Calls anything callable and gives its result as a script value; `void` gives null.
 template <class Callable, class... Args>
 Value resultOf(Callable&& callable, Args&&... args) {
     if constexpr (std::is_void_v<std::invoke_result_t<Callable, Args...>>) {

@@ -11,13 +11,14 @@
 namespace script {
 namespace {
 
-// With the usual heap limit, some four million elements.
+/// With the usual heap limit, some four million elements.
 constexpr std::size_t kHeapBytesPerElement = 128;
 
 const MemberTable& arrayMembers() {
     static const MemberTable table{MembersOf<ArrayObject>::property(
-        KEY_LENGTH, &ArrayObject::Length,
-        [](ArrayObject& array, const Value& length) { array.SetLength(GetIntValue(length, array.Length())); })};
+        KEY_LENGTH, &ArrayObject::Length, [](ArrayObject& array, const Value& length) {
+            array.SetLength(GetIntValue(length, array.Length()));
+        })};
     return table;
 }
 
@@ -27,7 +28,8 @@ void checkLength(std::size_t length) {
 
 bool matches(const Value& element, const Value& wanted) {
     if (element.isNumber() && wanted.isNumber()) {
-        return element.number() == wanted.number() || (std::isnan(element.number()) && std::isnan(wanted.number()));
+        return element.number() == wanted.number() ||
+               (std::isnan(element.number()) && std::isnan(wanted.number()));
     }
     if (element.isText() && wanted.isText()) return element.text() == wanted.text();
     if (const auto* string = element.as<StringObject>()) {
@@ -53,35 +55,35 @@ void appendArray(std::u16string& text, const ArrayObject& array, int depth) {
 }  // namespace
 
 ArrayObject::ArrayObject(Arguments elements)
-    : ObjectValue(Role::Array, &arrayMembers()), list_(elements.begin(), elements.end()) {}
+    : ObjectValue(Role::Array, &arrayMembers()), m_list(elements.begin(), elements.end()) {}
 
 void ArrayObject::SetLength(int length) {
     if (length < 0) throw HostError::outOfRange();
     checkLength(length);
-    list_.resize(length);
+    m_list.resize(length);
 }
 
 void ArrayObject::growToHold(int index) {
     if (index < 0) throw HostError::outOfRange();
     const std::size_t length = static_cast<std::size_t>(index) + 1;
     checkLength(length);
-    list_.resize(length);
+    m_list.resize(length);
 }
 
 void ArrayObject::Add(Value value) {
-    if (list_.size() == list_.capacity()) checkLength(list_.size() + 1);
-    list_.push_back(std::move(value));
+    if (m_list.size() == m_list.capacity()) checkLength(m_list.size() + 1);
+    m_list.push_back(std::move(value));
 }
 
 void ArrayObject::Insert(int index, Arguments values) {
     checkRange(index, 0);
-    checkLength(list_.size() + values.size());
-    list_.insert(list_.begin() + index, values.begin(), values.end());
+    checkLength(m_list.size() + values.size());
+    m_list.insert(m_list.begin() + index, values.begin(), values.end());
 }
 
 void ArrayObject::RemoveRange(int index, int count) {
     checkRange(index, count);
-    list_.erase(list_.begin() + index, list_.begin() + index + count);
+    m_list.erase(m_list.begin() + index, m_list.begin() + index + count);
 }
 
 void ArrayObject::Remove(const Value& value) {
@@ -89,13 +91,14 @@ void ArrayObject::Remove(const Value& value) {
 }
 
 int ArrayObject::IndexOf(const Value& value) const {
-    const auto found = std::ranges::find_if(list_, [&](const Value& element) { return matches(element, value); });
-    return found == list_.end() ? -1 : static_cast<int>(found - list_.begin());
+    const auto found =
+        std::ranges::find_if(m_list, [&](const Value& element) { return matches(element, value); });
+    return found == m_list.end() ? -1 : static_cast<int>(found - m_list.begin());
 }
 
 Arguments ArrayObject::Range(int index, int count) const {
     checkRange(index, count);
-    return std::span(list_).subspan(index, count);
+    return std::span(m_list).subspan(index, count);
 }
 
 void ArrayObject::checkRange(int index, int count) const {
@@ -110,7 +113,7 @@ std::u16string ArrayObject::ToString() const {
 
 void ArrayObject::trace(Tracer& tracer) {
     ObjectValue::trace(tracer);
-    for (Value& element : list_) tracer(element);
+    for (Value& element : m_list) tracer(element);
 }
 
 }  // namespace script

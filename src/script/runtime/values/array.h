@@ -6,23 +6,23 @@
 
 namespace script {
 
-// One made directly has its elements and "length" but no methods; the engine's CreateNewArray links those.
-// Indexes and counts out of range fail with a HostError.
+/// One made directly has its elements and "length" but no methods; the engine's CreateNewArray links those.
+/// Indexes and counts out of range fail with a HostError.
 class ArrayObject final : public ObjectValue {
 public:
     explicit ArrayObject(Arguments elements = {});
 
-    const ValueList& List() const { return list_; }
-    int Length() const { return static_cast<int>(list_.size()); }
-    // Drops elements, or adds nulls.
+    const ValueList& List() const { return m_list; }
+    int Length() const { return static_cast<int>(m_list.size()); }
+    /// Drops elements, or adds nulls.
     void SetLength(int length);
 
-    // Null outside the array.
-    Value At(int index) const { return holds(index) ? list_[index] : Value(); }
-    // Grows the array as needed.
+    /// Null outside the array.
+    Value At(int index) const { return holds(index) ? m_list[index] : Value(); }
+    /// Grows the array as needed.
     void Set(int index, const Value& value) {
         if (!holds(index)) growToHold(index);
-        list_[index] = value;
+        m_list[index] = value;
     }
 
     void Add(Value value);
@@ -30,10 +30,10 @@ public:
     void RemoveRange(int index, int count);
     void RemoveAt(int index) { RemoveRange(index, 1); }
     void Remove(const Value& value);
-    void Clear() { list_.clear(); }
-    void Replace(ValueList elements) { list_ = std::move(elements); }
+    void Clear() { m_list.clear(); }
+    void Replace(ValueList elements) { m_list = std::move(elements); }
 
-    // Numbers and texts match by value, objects only themselves. -1 if none does.
+    /// Numbers and texts match by value, objects only themselves. -1 if none does.
     int IndexOf(const Value& value) const;
     bool Contains(const Value& value) const { return IndexOf(value) >= 0; }
     Arguments Range(int index, int count) const;
@@ -42,11 +42,11 @@ public:
     void trace(Tracer& tracer) override;
 
 private:
-    bool holds(int index) const { return static_cast<std::size_t>(index) < list_.size(); }
+    bool holds(int index) const { return static_cast<std::size_t>(index) < m_list.size(); }
     void growToHold(int index);
     void checkRange(int index, int count) const;
 
-    ValueList list_;
+    ValueList m_list;
 };
 
 inline ArrayObject* asArray(const Value& value) {

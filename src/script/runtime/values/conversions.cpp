@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "base/format.h"
 #include "base/unicode.h"
 #include "script/runtime/interop/host_object.h"
 #include "script/runtime/values/array.h"
@@ -17,7 +18,7 @@ namespace {
 
 using Kind = Value::Kind;
 
-// Shallow enough for the parser to read back whatever is written.
+/// Shallow enough for the parser to read back whatever is written.
 constexpr int kMaxNesting = 128;
 constexpr int kCaseDistance = u'a' - u'A';
 
@@ -55,8 +56,11 @@ Number orFail(std::optional<Number> converted, const Value& value) {
 std::string primitiveText(const Value& value) {
     switch (value.kind()) {
         case Kind::Double:
-        case Kind::Int32: return numberText(value.number());
-        case Kind::Float: return numberText(value.number(), kFloatDigits);
+        case Kind::Int32: {
+            const int whole = truncate<int>(value.number());  // by far the commonest case, and the quickest
+            return whole == value.number() ? std::to_string(whole) : toText(value.number());
+        }
+        case Kind::Float: return toText(static_cast<float>(value.number()));
         case Kind::Int64: return std::to_string(value.int64());
         case Kind::Boolean: return value.isTrue() ? "True" : "False";
         case Kind::NaN: return "NaN";
@@ -77,7 +81,9 @@ std::optional<double> TryGetNumberValue(const Value& value) {
     return primitive.isText() ? parseNumber(primitive.text()) : std::nullopt;
 }
 
-double GetNumberValue(const Value& value, double fallback) { return TryGetNumberValue(value).value_or(fallback); }
+double GetNumberValue(const Value& value, double fallback) {
+    return TryGetNumberValue(value).value_or(fallback);
+}
 
 float GetFloatValue(const Value& value, float fallback) {
     return static_cast<float>(GetNumberValue(value, fallback));
@@ -120,7 +126,7 @@ void appendHostText(std::u16string& text, const Value& value) {
     } else if (const auto* object = value.as<ObjectValue>()) {
         text += object->ToString();
     } else if (const auto* host = value.as<HostObject>()) {
-        text += toUtf16(host->ToString());
+        text += Unicode::toUtf16(host->ToString());
     } else {
         for (const char c : primitiveText(value)) text += static_cast<char16_t>(c);
     }
@@ -129,7 +135,7 @@ void appendHostText(std::u16string& text, const Value& value) {
 
 Value hostTextValue(const Value& value) { return value.isText() ? value : Value(hostText(value)); }
 
-std::string utf8Of(const Value& value) { return toUtf8(hostText(value)); }
+std::string utf8Of(const Value& value) { return Unicode::toUtf8(hostText(value)); }
 
 Value ConvertToString(const Value& value) {
     if (value.isNull()) return "null";
@@ -143,9 +149,13 @@ std::string GetNativeIdentifier(std::string_view name) {
     return native;
 }
 
-char16_t upperCase(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - kCaseDistance) : c; }
+char16_t upperCase(char16_t c) {
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - kCaseDistance) : c;
+}
 
-char16_t lowerCase(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + kCaseDistance) : c; }
+char16_t lowerCase(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + kCaseDistance) : c;
+}
 
 Value UnboxAnything(const Value& value) {
     if (const auto* string = value.as<StringObject>()) return string->String;

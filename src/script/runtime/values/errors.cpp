@@ -27,15 +27,15 @@ const MemberTable& errorMembers() {
 
 }  // namespace
 
-CallScopeObject::CallScopeObject(CallScope& scope) : scope_(&scope) {}
+CallScopeObject::CallScopeObject(CallScope& scope) : m_scope(&scope) {}
 
 CallScopeObject::~CallScopeObject() = default;
 
-std::u16string CallScopeObject::ToString() const { return toUtf16(scope_->ToString()); }
+std::u16string CallScopeObject::ToString() const { return Unicode::toUtf16(m_scope->ToString()); }
 
 void CallScopeObject::trace(Tracer& tracer) {
     ObjectValue::trace(tracer);
-    tracer(scope_);
+    tracer(m_scope);
 }
 
 ErrorObject::ErrorObject(std::string message, SourcePosition position)
@@ -50,7 +50,8 @@ std::string ErrorObject::GetFullErrorInfo() const {
 
 std::string ErrorObject::DumpCallStack() const {
     std::string dump;
-    for (const Ref<CallScopeObject>& call : CallStack) dump += "    " + toUtf8(call->ToString()) + "\n";
+    for (const Ref<CallScopeObject>& call : CallStack)
+        dump += "    " + Unicode::toUtf8(call->ToString()) + "\n";
     return dump;
 }
 
@@ -61,7 +62,7 @@ void ErrorObject::trace(Tracer& tracer) {
 }
 
 void checkStack() {
-    if (stackIsLow()) throw CallStackOverflowException();
+    if (!hasStack(kStackToRun)) throw CallStackOverflowException();
 }
 
 }  // namespace script

@@ -22,14 +22,14 @@ public:
     void trace(Tracer& tracer) override;
 
 private:
-    Ref<CallScope> scope_;
+    Ref<CallScope> m_scope;
 };
 
 class ErrorObject final : public ObjectValue {
 public:
     explicit ErrorObject(std::string message = {}, SourcePosition position = {});
 
-    // The message, and under it the calls that were in progress.
+    /// The message, and under it the calls that were in progress.
     std::string GetFullErrorInfo() const;
     std::string DumpCallStack() const;
     void trace(Tracer& tracer) override;
@@ -41,21 +41,22 @@ public:
     Value CustomeErrorObject;                     // what a script threw; `catch` gets this if it is not null
 };
 
-// The family that a script's `try` catches, and the only one that leaves the engine.
+/// The family that a script's `try` catches, and the only one that leaves the engine.
 class KeloScriptException : public std::runtime_error {
 public:
-    explicit KeloScriptException(const std::string& message) : KeloScriptException(make<ErrorObject>(message)) {}
+    explicit KeloScriptException(const std::string& message)
+        : KeloScriptException(make<ErrorObject>(message)) {}
     explicit KeloScriptException(Ref<ErrorObject> error, std::exception_ptr inner = nullptr)
-        : std::runtime_error(error->Message), error_(std::move(error)), inner_(std::move(inner)) {}
+        : std::runtime_error(error->Message), m_error(std::move(error)), m_inner(std::move(inner)) {}
 
-    ErrorObject& error() const { return *error_; }
-    // The failure of native code that this stands for, if any.
-    const std::exception_ptr& InnerException() const { return inner_; }
-    std::string GetFullErrorInfo() const { return error_->GetFullErrorInfo(); }
+    ErrorObject& error() const { return *m_error; }
+    /// The failure of native code that this stands for, if any.
+    const std::exception_ptr& InnerException() const { return m_inner; }
+    std::string GetFullErrorInfo() const { return m_error->GetFullErrorInfo(); }
 
 private:
-    Ref<ErrorObject> error_;
-    std::exception_ptr inner_;
+    Ref<ErrorObject> m_error;
+    std::exception_ptr m_inner;
 };
 
 class KeloScriptCompilingException : public KeloScriptException {
@@ -78,7 +79,7 @@ public:
     CallStackOverflowException() : KeloScriptRuntimeException("Call stack overflow.") {}
 };
 
-// Throws CallStackOverflowException if the task's own stack is nearly used up.
+/// Throws CallStackOverflowException if the task's own stack is nearly used up.
 void checkStack();
 
 }  // namespace script

@@ -23,18 +23,18 @@ void AbstractFunctionObject::trace(Tracer& tracer) {
 }
 
 FunctionObject::FunctionObject(const FunctionCode* code)
-    : AbstractFunctionObject(Role::ScriptFunction, code && !code->isAnonymous ? code->name.utf8() : ""),
-      code_(code),
-      program_(code ? code->layout.program() : nullptr) {}
+    : AbstractFunctionObject(Role::ScriptFunction, code ? code->name : ""),
+      m_code(code),
+      m_program(code ? code->layout.program() : nullptr) {}
 
 FunctionObject::~FunctionObject() = default;
 
 std::u16string FunctionObject::ToString() const {
-    return FunName.empty() ? u"function() {...}" : toUtf16("function " + FunName + "() {...}");
+    return FunName.empty() ? u"function() {...}" : Unicode::toUtf16("function " + FunName + "() {...}");
 }
 
 std::u16string NativeFunctionObject::ToString() const {
-    return toUtf16("function " + FunName + "() { [native code] }");
+    return Unicode::toUtf16("function " + FunName + "() { [native code] }");
 }
 
 Ref<ObjectValue> TypedNativeFunctionObject::CreatePrototype(ScriptRunningMachine& srm) {

@@ -19,13 +19,13 @@ class AbstractFunctionObject : public ObjectValue {
 public:
     ~AbstractFunctionObject() override;
 
-    // The object on which `new` runs this function; null stands for a plain one.
+    /// The object on which `new` runs this function; null stands for a plain one.
     virtual Value CreateObject(const NativeCall&) { return {}; }
-    // What becomes the member "prototype" when the function is installed without one.
+    /// What becomes the member "prototype" when the function is installed without one.
     virtual Ref<ObjectValue> CreatePrototype(ScriptRunningMachine& srm);
 
-    // The member "prototype".
-    Value InstancePrototype() { return GetOwnProperty(KEY_PROTOTYPE, prototypeHint_); }
+    /// The member "prototype".
+    Value InstancePrototype() { return GetOwnProperty(KEY_PROTOTYPE, m_prototypeHint); }
 
     void trace(Tracer& tracer) override;
 
@@ -36,58 +36,60 @@ protected:
     AbstractFunctionObject(Role role, std::string name);
 
 private:
-    MemberHint prototypeHint_ = 0;
+    MemberHint m_prototypeHint = 0;
 };
 
 class FunctionObject final : public AbstractFunctionObject {
 public:
-    // Without code it cannot be called.
+    /// Without code it cannot be called.
     explicit FunctionObject(const FunctionCode* code = nullptr);
     ~FunctionObject() override;
 
-    const FunctionCode* code() const { return code_; }
+    const FunctionCode* code() const { return m_code; }
     std::u16string ToString() const override;
 
 private:
-    const FunctionCode* code_;
-    Ref<Program> program_;  // owns the code
+    const FunctionCode* m_code;
+    Ref<Program> m_program;  // owns the code
 };
 
 using NativeBody = std::function<Value(const NativeCall&)>;
 
 class NativeFunctionObject : public AbstractFunctionObject {
 public:
-    // An asynchronous body may wait. Where the script cannot, the body is not run and the call gives null.
+    /// An asynchronous body may wait. Where the script cannot, the body is not run and the call gives null.
     explicit NativeFunctionObject(std::string name, NativeBody body = {}, bool isAsync = false)
-        : AbstractFunctionObject(Role::NativeFunction, std::move(name)), body_(std::move(body)), isAsync_(isAsync) {}
+        : AbstractFunctionObject(Role::NativeFunction, std::move(name)),
+          m_body(std::move(body)),
+          m_isAsync(isAsync) {}
 
-    virtual Value Invoke(const NativeCall& call) { return body_ ? body_(call) : Value(); }
-    bool isAsync() const { return isAsync_; }
+    virtual Value Invoke(const NativeCall& call) { return m_body ? m_body(call) : Value(); }
+    bool isAsync() const { return m_isAsync; }
     std::u16string ToString() const override;
 
 private:
-    NativeBody body_;
-    bool isAsync_;
+    NativeBody m_body;
+    bool m_isAsync;
 };
 
-// A native constructor. Templates can be built only on these.
+/// A native constructor. Templates can be built only on these.
 class TypedNativeFunctionObject : public NativeFunctionObject {
 public:
-    // The factory makes the object for `new`; the body is run on it, and for a call without `new`.
+    /// The factory makes the object for `new`; the body is run on it, and for a call without `new`.
     explicit TypedNativeFunctionObject(std::string name, NativeBody factory = {}, NativeBody body = {})
-        : NativeFunctionObject(std::move(name), std::move(body)), factory_(std::move(factory)) {}
+        : NativeFunctionObject(std::move(name), std::move(body)), m_factory(std::move(factory)) {}
 
-    Value CreateObject(const NativeCall& call) override { return factory_ ? factory_(call) : Value(); }
+    Value CreateObject(const NativeCall& call) override { return m_factory ? m_factory(call) : Value(); }
     Ref<ObjectValue> CreatePrototype(ScriptRunningMachine& srm) override;
 
     const HostType* Type = nullptr;  // of an imported host type
     std::function<void(ObjectValue& prototype)> PrototypeBuilder;
 
 private:
-    NativeBody factory_;
+    NativeBody m_factory;
 };
 
-// For a factory that has no use for the arguments of `new`.
+/// For a factory that has no use for the arguments of `new`.
 [[noreturn]] void failIncorrectParameters();
 
 inline AbstractFunctionObject* asFunction(const Value& value) {
@@ -96,14 +98,14 @@ inline AbstractFunctionObject* asFunction(const Value& value) {
     return isFunction ? static_cast<AbstractFunctionObject*>(object) : nullptr;
 }
 
-// body(const NativeCall&) may return anything that makes a Value, or nothing.
+/// body(const NativeCall&) may return anything that makes a Value, or nothing.
 template <class Body>
 Ref<NativeFunctionObject> makeFunction(std::string name, Body body, bool isAsync = false) {
     return make<NativeFunctionObject>(
         std::move(name), [body](const NativeCall& call) { return resultOf(body, call); }, isAsync);
 }
 
-// These give an object a native function under the function's own name.
+/// These give an object a native function under the function's own name.
 template <class Body>
 void addFunction(ObjectValue& object, const std::string& name, Body body) {
     object.DefineOwnProperty(name, makeFunction(name, std::move(body)));

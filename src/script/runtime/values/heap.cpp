@@ -10,9 +10,9 @@ namespace {
 
 constexpr std::size_t kMegabyte = std::size_t{1} << 20;
 constexpr std::size_t kFirstCollection = 4 * kMegabyte;
-// Smaller requests always succeed, so that there is room to report that memory is short.
+/// Smaller requests always succeed, so that there is room to report that memory is short.
 constexpr std::size_t kLargeRequest = 4096;
-// Deeper down, destruction is put off: a long linked list must not unwind on the stack.
+/// Deeper down, destruction is put off: a long linked list must not unwind on the stack.
 constexpr int kMaxDestructionDepth = 32;
 
 constinit std::size_t usedBytes = 0;
@@ -23,32 +23,32 @@ constinit std::size_t nextCollection = kFirstCollection;
 
 }  // namespace
 
-// Trial deletion: take away the references that containers hold to one another. Whatever still has one is held
-// from outside, and whatever cannot be reached from there is garbage.
+/// Trial deletion: take away the references that containers hold to one another. Whatever still has one is
+/// held from outside, and whatever cannot be reached from there is garbage.
 class Collector {
 public:
     static void link(Container& cell) {
-        cell.next_ = std::exchange(first_, &cell);
-        if (cell.next_) cell.next_->previous_ = &cell;
+        cell.m_next = std::exchange(m_first, &cell);
+        if (cell.m_next) cell.m_next->m_previous = &cell;
     }
 
     static void unlink(Container& cell) {
-        if (!cell.previous_ && first_ != &cell) return;
-        (cell.previous_ ? cell.previous_->next_ : first_) = cell.next_;
-        if (cell.next_) cell.next_->previous_ = cell.previous_;
-        cell.previous_ = nullptr;
+        if (!cell.m_previous && m_first != &cell) return;
+        (cell.m_previous ? cell.m_previous->m_next : m_first) = cell.m_next;
+        if (cell.m_next) cell.m_next->m_previous = cell.m_previous;
+        cell.m_previous = nullptr;
     }
 
     static void destroy(Container& cell) {
         unlink(cell);
-        if (destructionDepth_ == kMaxDestructionDepth) {
-            cell.next_ = std::exchange(putOff_, &cell);
+        if (m_destructionDepth == kMaxDestructionDepth) {
+            cell.m_next = std::exchange(m_putOff, &cell);
             return;
         }
-        ++destructionDepth_;
+        ++m_destructionDepth;
         delete &cell;
-        while (destructionDepth_ == 1 && putOff_) delete std::exchange(putOff_, putOff_->next_);
-        --destructionDepth_;
+        while (m_destructionDepth == 1 && m_putOff) delete std::exchange(m_putOff, m_putOff->m_next);
+        --m_destructionDepth;
     }
 
     static void collect() {
@@ -56,8 +56,8 @@ public:
         markReachable();
 
         std::vector<Ref<Container>> garbage;
-        for (Container* cell = first_; cell; cell = cell->next_) {
-            if (cell->outsideReferences_ == 0) garbage.emplace_back(cell);
+        for (Container* cell = m_first; cell; cell = cell->m_next) {
+            if (cell->m_outsideReferences == 0) garbage.emplace_back(cell);
         }
         Pass cut([](Container&) { return true; });
         for (const Ref<Container>& cell : garbage) cell->trace(cut);
@@ -68,30 +68,31 @@ private:
     template <class Cuts>
     class Pass final : public Tracer {
     public:
-        explicit Pass(Cuts cuts) : cuts_(cuts) {}
+        explicit Pass(Cuts cuts) : m_cuts(cuts) {}
 
     private:
-        Verdict visit(Container& target) override { return cuts_(target) ? Verdict::Cut : Verdict::Keep; }
+        Verdict visit(Container& target) override { return m_cuts(target) ? Verdict::Cut : Verdict::Keep; }
 
-        Cuts cuts_;
+        Cuts m_cuts;
     };
 
     static void countOutsideReferences() {
-        for (Container* cell = first_; cell; cell = cell->next_) cell->outsideReferences_ = cell->references_;
+        for (Container* cell = m_first; cell; cell = cell->m_next)
+            cell->m_outsideReferences = cell->m_references;
         Pass subtract([](Container& target) {
-            --target.outsideReferences_;
+            --target.m_outsideReferences;
             return false;
         });
-        for (Container* cell = first_; cell; cell = cell->next_) cell->trace(subtract);
+        for (Container* cell = m_first; cell; cell = cell->m_next) cell->trace(subtract);
     }
 
     static void markReachable() {
         std::vector<Container*> pending;
-        for (Container* cell = first_; cell; cell = cell->next_) {
-            if (cell->outsideReferences_ > 0) pending.push_back(cell);
+        for (Container* cell = m_first; cell; cell = cell->m_next) {
+            if (cell->m_outsideReferences > 0) pending.push_back(cell);
         }
         Pass mark([&pending](Container& target) {
-            if (std::exchange(target.outsideReferences_, 1) == 0) pending.push_back(&target);
+            if (std::exchange(target.m_outsideReferences, 1) == 0) pending.push_back(&target);
             return false;
         });
         while (!pending.empty()) {
@@ -101,9 +102,9 @@ private:
         }
     }
 
-    static constinit inline Container* first_ = nullptr;
-    static constinit inline Container* putOff_ = nullptr;
-    static constinit inline int destructionDepth_ = 0;
+    static constinit inline Container* m_first = nullptr;
+    static constinit inline Container* m_putOff = nullptr;
+    static constinit inline int m_destructionDepth = 0;
 };
 
 void Cell::destroy() { delete this; }

@@ -1,4 +1,5 @@
-// The memory of all script engines: reference counts, a collector for cycles, and a ceiling. Main thread only.
+// The memory of all script engines: reference counts, a collector for cycles, and a ceiling. Main thread
+// only.
 #pragma once
 
 #include <concepts>
@@ -11,7 +12,7 @@ namespace script {
 
 namespace heap {
 
-// Large requests beyond the limit fail with a HostError; small ones are caught by the next `tidy`.
+/// Large requests beyond the limit fail with a HostError; small ones are caught by the next `tidy`.
 void* allocate(std::size_t bytes);
 void deallocate(void* memory, std::size_t bytes) noexcept;
 
@@ -19,9 +20,9 @@ std::size_t bytesInUse();
 std::size_t limit();
 void setLimit(std::size_t bytes);
 
-// Frees whatever only cycles keep alive. It needs no roots: any reference it cannot trace counts as one.
+/// Frees whatever only cycles keep alive. It needs no roots: any reference it cannot trace counts as one.
 void collectCycles();
-// Collects if the heap has grown enough, and fails if it is still beyond the limit.
+/// Collects if the heap has grown enough, and fails if it is still beyond the limit.
 void tidy();
 
 template <class T>
@@ -42,7 +43,7 @@ using Vector = std::vector<T, Allocator<T>>;
 
 }  // namespace heap
 
-// Something counted. Made by `make`, held by `Ref` or `Value`.
+/// Something counted. Made by `make`, held by `Ref` or `Value`.
 class Cell {
 public:
     Cell() = default;
@@ -53,53 +54,53 @@ public:
     static void* operator new(std::size_t bytes) { return heap::allocate(bytes); }
     static void operator delete(void* memory, std::size_t bytes) { heap::deallocate(memory, bytes); }
 
-    void retain() { ++references_; }
+    void retain() { ++m_references; }
     void release() {
-        if (--references_ == 0) destroy();
+        if (--m_references == 0) destroy();
     }
 
 protected:
     virtual void destroy();
 
-    std::uint32_t references_ = 1;
+    std::uint32_t m_references = 1;
 };
 
 template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(T* cell) : cell_(cell) {
-        if (cell_) cell_->retain();
+    Ref(T* cell) : m_cell(cell) {
+        if (m_cell) m_cell->retain();
     }
-    Ref(const Ref& other) : Ref(other.cell_) {}
-    Ref(Ref&& other) noexcept : cell_(other.detach()) {}
+    Ref(const Ref& other) : Ref(other.m_cell) {}
+    Ref(Ref&& other) noexcept : m_cell(other.detach()) {}
     template <std::derived_from<T> U>
-    Ref(Ref<U> other) : cell_(other.detach()) {}
+    Ref(Ref<U> other) : m_cell(other.detach()) {}
     ~Ref() {
-        if (cell_) cell_->release();
+        if (m_cell) m_cell->release();
     }
 
     Ref& operator=(Ref other) noexcept {
-        std::swap(cell_, other.cell_);
+        std::swap(m_cell, other.m_cell);
         return *this;
     }
 
-    // Takes over, and gives up, a reference that is already counted.
+    /// Takes over, and gives up, a reference that is already counted.
     static Ref adopt(T* cell) {
         Ref ref;
-        ref.cell_ = cell;
+        ref.m_cell = cell;
         return ref;
     }
-    T* detach() { return std::exchange(cell_, nullptr); }
+    T* detach() { return std::exchange(m_cell, nullptr); }
 
-    T* get() const { return cell_; }
-    T* operator->() const { return cell_; }
-    T& operator*() const { return *cell_; }
-    explicit operator bool() const { return cell_ != nullptr; }
+    T* get() const { return m_cell; }
+    T* operator->() const { return m_cell; }
+    T& operator*() const { return *m_cell; }
+    explicit operator bool() const { return m_cell != nullptr; }
     bool operator==(const Ref&) const = default;
 
 private:
-    T* cell_ = nullptr;
+    T* m_cell = nullptr;
 };
 
 template <std::derived_from<Cell> T, class... Args>
@@ -110,13 +111,14 @@ Ref<T> make(Args&&... args) {
 class Tracer;
 class Value;
 
-// A cell that can hold references, and so can be part of a cycle.
+/// A cell that can hold references, and so can be part of a cycle.
 class Container : public Cell {
 public:
     Container();
     ~Container() override;
 
-    // Shows the tracer every Value and Ref that this holds. One left out is safe, but a cycle through it leaks.
+    /// Shows the tracer every Value and Ref that this holds. One left out is safe, but a cycle through it
+    /// leaks.
     virtual void trace(Tracer& tracer) = 0;
 
 private:
@@ -124,9 +126,9 @@ private:
 
     void destroy() final;
 
-    std::uint32_t outsideReferences_ = 0;
-    Container* previous_ = nullptr;
-    Container* next_ = nullptr;
+    std::uint32_t m_outsideReferences = 0;
+    Container* m_previous = nullptr;
+    Container* m_next = nullptr;
 };
 
 class Tracer {

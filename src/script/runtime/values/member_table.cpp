@@ -12,17 +12,17 @@ MemberTable::MemberTable(const MemberTable& base, std::initializer_list<ClassMem
 }
 
 void MemberTable::add(ClassMember member) {
-    if (const Value* index = indexes_.find(member.name)) {
-        members_[index->int64()] = std::move(member);
+    if (const Value* index = m_indexes.find(member.name)) {
+        m_members[index->int64()] = std::move(member);
     } else {
-        indexes_.add(member.name, static_cast<std::int64_t>(members_.size()));
-        members_.push_back(std::move(member));
+        m_indexes.add(member.name, static_cast<std::int64_t>(m_members.size()));
+        m_members.push_back(std::move(member));
     }
 }
 
 const ClassMember* MemberTable::find(const Name& name) const {
-    const Value* index = indexes_.find(name);
-    return index ? &members_[index->int64()] : nullptr;
+    const Value* index = m_indexes.find(name);
+    return index ? &m_members[index->int64()] : nullptr;
 }
 
 }  // namespace script

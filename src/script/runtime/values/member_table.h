@@ -12,7 +12,8 @@
 //     }
 //     ProxyHero::ProxyHero() : ObjectValue(members()) {}
 //
-// To scripts these are the object's own members: they are enumerated first, and can be overwritten or deleted.
+// To scripts these are the object's own members: they are enumerated first, and can be overwritten or
+// deleted.
 #pragma once
 
 #include <functional>
@@ -35,24 +36,24 @@ struct ClassMember {
 class MemberTable {
 public:
     MemberTable(std::initializer_list<ClassMember> members);
-    // The members of a base class and more. A name given again replaces the base's, in its place.
+    /// The members of a base class and more. A name given again replaces the base's, in its place.
     MemberTable(const MemberTable& base, std::initializer_list<ClassMember> members);
 
     void add(ClassMember member);
 
     const ClassMember* find(const Name& name) const;
-    const std::vector<ClassMember>& all() const { return members_; }
+    const std::vector<ClassMember>& all() const { return m_members; }
 
 private:
-    std::vector<ClassMember> members_;
-    Members indexes_;
+    std::vector<ClassMember> m_members;
+    Members m_indexes;
 };
 
-// Makes the rows of a table for class `Self`. Each takes lambdas or pointers to members, which may return
-// anything that makes a Value, or nothing.
+/// Makes the rows of a table for class `Self`. Each takes lambdas or pointers to members, which may return
+/// anything that makes a Value, or nothing.
 template <class Self>
 struct MembersOf {
-    // getter(Self&)
+    /// getter(Self&)
     template <class Getter>
     static ClassMember property(Name name, Getter getter) {
         ClassMember member;
@@ -61,7 +62,7 @@ struct MembersOf {
         return member;
     }
 
-    // setter(Self&, const Value&)
+    /// setter(Self&, const Value&)
     template <class Getter, class Setter>
     static ClassMember property(Name name, Getter getter, Setter setter) {
         ClassMember member = property(std::move(name), getter);
@@ -71,7 +72,7 @@ struct MembersOf {
         return member;
     }
 
-    // body(Self&, const NativeCall&). It stays bound to the object from which a script read it.
+    /// body(Self&, const NativeCall&). It stays bound to the object from which a script read it.
     template <class Body>
     static ClassMember method(Name name, Body body) {
         ClassMember member;
@@ -82,7 +83,7 @@ struct MembersOf {
         return member;
     }
 
-    // A method that may wait. Where the script cannot, it is not run and gives null.
+    /// A method that may wait. Where the script cannot, it is not run and gives null.
     template <class Body>
     static ClassMember waitingMethod(Name name, Body body) {
         ClassMember member = method(std::move(name), body);

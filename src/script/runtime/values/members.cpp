@@ -12,14 +12,14 @@ constexpr std::size_t kMaxUnhashed = 8;
 }  // namespace
 
 std::uint32_t Members::placeOf(const Name& name) const {
-    if (buckets_.empty()) {
-        for (std::uint32_t place = 0; place < places_.size(); ++place) {
-            if (places_[place].name == name) return place;
+    if (m_buckets.empty()) {
+        for (std::uint32_t place = 0; place < m_places.size(); ++place) {
+            if (m_places[place].name == name) return place;
         }
         return kNowhere;
     }
-    std::uint32_t place = buckets_[bucketOf(name)];
-    while (place != kNowhere && places_[place].name != name) place = places_[place].next;
+    std::uint32_t place = m_buckets[bucketOf(name)];
+    while (place != kNowhere && m_places[place].name != name) place = m_places[place].next;
     return place;
 }
 
@@ -27,66 +27,66 @@ Value* Members::find(const Name& name, MemberHint& hint) {
     const std::uint32_t place = placeOf(name);
     if (place == kNowhere) return nullptr;
     hint = place;
-    return &places_[place].value;
+    return &m_places[place].value;
 }
 
 const Value* Members::find(const Name& name) const {
     const std::uint32_t place = placeOf(name);
-    return place == kNowhere ? nullptr : &places_[place].value;
+    return place == kNowhere ? nullptr : &m_places[place].value;
 }
 
 void Members::add(const Name& name, Value value) {
-    std::uint32_t place = lastFreed_;
+    std::uint32_t place = m_lastFreed;
     if (place != kNowhere) {
-        lastFreed_ = places_[place].next;
-        places_[place] = {name, std::move(value)};
+        m_lastFreed = m_places[place].next;
+        m_places[place] = {name, std::move(value)};
     } else {
-        if (places_.size() >= std::max(buckets_.size(), kMaxUnhashed)) rehash();
-        if (places_.empty()) places_.reserve(kFirstCapacity);
-        place = static_cast<std::uint32_t>(places_.size());
-        places_.push_back({name, std::move(value)});
+        if (m_places.size() >= std::max(m_buckets.size(), kMaxUnhashed)) rehash();
+        if (m_places.empty()) m_places.reserve(kFirstCapacity);
+        place = static_cast<std::uint32_t>(m_places.size());
+        m_places.push_back({name, std::move(value)});
     }
-    if (!buckets_.empty()) link(place);
+    if (!m_buckets.empty()) link(place);
 }
 
 void Members::assign(const Name& name, Value value) {
     const std::uint32_t place = placeOf(name);
     if (place == kNowhere) add(name, std::move(value));
-    else places_[place].value = std::move(value);
+    else m_places[place].value = std::move(value);
 }
 
 bool Members::remove(const Name& name) {
     const std::uint32_t place = placeOf(name);
     if (place == kNowhere) return false;
-    if (!buckets_.empty()) {
-        std::uint32_t* link = &buckets_[bucketOf(name)];
-        while (*link != place) link = &places_[*link].next;
-        *link = places_[place].next;
+    if (!m_buckets.empty()) {
+        std::uint32_t* link = &m_buckets[bucketOf(name)];
+        while (*link != place) link = &m_places[*link].next;
+        *link = m_places[place].next;
     }
-    places_[place] = {Name(), Value(), std::exchange(lastFreed_, place)};
+    m_places[place] = {Name(), Value(), std::exchange(m_lastFreed, place)};
     return true;
 }
 
 void Members::link(std::uint32_t place) {
-    places_[place].next = std::exchange(buckets_[bucketOf(places_[place].name)], place);
+    m_places[place].next = std::exchange(m_buckets[bucketOf(m_places[place].name)], place);
 }
 
-// Only called while no place is free.
+/// Only called while no place is free.
 void Members::rehash() {
-    buckets_.assign(std::bit_ceil(4 * places_.size()), kNowhere);
-    for (std::uint32_t place = 0; place < places_.size(); ++place) link(place);
+    m_buckets.assign(std::bit_ceil(4 * m_places.size()), kNowhere);
+    for (std::uint32_t place = 0; place < m_places.size(); ++place) link(place);
 }
 
 std::vector<Name> Members::names() const {
     std::vector<Name> names;
-    for (const Place& place : places_) {
+    for (const Place& place : m_places) {
         if (place.name) names.push_back(place.name);
     }
     return names;
 }
 
 void Members::trace(Tracer& tracer) {
-    for (Place& place : places_) tracer(place.value);
+    for (Place& place : m_places) tracer(place.value);
 }
 
 }  // namespace script

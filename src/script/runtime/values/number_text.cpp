@@ -1,28 +1,24 @@
 #include "script/runtime/values/number_text.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <limits>
 
 namespace script {
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-// Whole numbers below this have no more digits than a float shows.
-constexpr double kShortWholeNumber = 1e7;
-
-using Digits = std::array<char, 40>;
 
 bool isWhiteSpace(char16_t c) {
     constexpr std::u16string_view kOthers = u" \u0085\u00A0\u1680\u2028\u2029\u202F\u205F\u3000";
-    return (c >= u'\t' && c <= u'\r') || (c >= u'\u2000' && c <= u'\u200A') || kOthers.find(c) != kOthers.npos;
+    return (c >= u'\t' && c <= u'\r') || (c >= u'\u2000' && c <= u'\u200A') ||
+           kOthers.find(c) != kOthers.npos;
 }
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-// The text as std::from_chars wants it: ASCII, without a plus sign or commas. Empty if it cannot be a number.
+/// The text as std::from_chars wants it: ASCII, without a plus sign or commas. Empty if it cannot be a
+/// number.
 std::string bareNumeral(std::u16string_view text) {
     std::string numeral;
     if (text.starts_with(u'-')) numeral += '-';
@@ -49,19 +45,6 @@ std::optional<Number> readWhole(std::string_view numeral) {
 
 }  // namespace
 
-std::string numberText(double number, int digits) {
-    if (std::abs(number) < kShortWholeNumber && number == static_cast<int>(number)) {
-        return std::to_string(static_cast<int>(number));
-    }
-    if (std::isnan(number)) return "NaN";
-    if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
-
-    Digits text;
-    char* end = std::to_chars(text.begin(), text.end(), number, std::chars_format::general, digits).ptr;
-    std::replace(text.begin(), end, 'e', 'E');
-    return {text.begin(), end};
-}
-
 std::optional<double> parseNumber(std::u16string_view text) {
     text = trimmed(text);
     if (text == u"Infinity") return kInfinity;
@@ -77,8 +60,9 @@ std::optional<std::int64_t> parseInteger(std::u16string_view text) {
 
 std::string integerText(std::int32_t number, int radix) {
     if (radix == 10) return std::to_string(number);
-    Digits text;
-    return {text.begin(), std::to_chars(text.begin(), text.end(), static_cast<std::uint32_t>(number), radix).ptr};
+    std::array<char, std::numeric_limits<std::uint32_t>::digits> text;
+    return {text.begin(),
+            std::to_chars(text.begin(), text.end(), static_cast<std::uint32_t>(number), radix).ptr};
 }
 
 std::u16string_view trimmed(std::u16string_view text) {

@@ -11,22 +11,22 @@
 namespace script {
 namespace {
 
-// A method of a class, made when a script first reads it from an object.
+/// A method of a class, made when a script first reads it from an object.
 class BoundMethod final : public NativeFunctionObject {
 public:
     BoundMethod(ObjectValue& self, const ClassMember& member)
-        : NativeFunctionObject(member.name.utf8(), {}, member.isAsync), self_(&self), member_(member) {}
+        : NativeFunctionObject(member.name.utf8(), {}, member.isAsync), m_self(&self), m_member(member) {}
 
-    Value Invoke(const NativeCall& call) override { return member_.method(*self_, call); }
+    Value Invoke(const NativeCall& call) override { return m_member.method(*m_self, call); }
 
     void trace(Tracer& tracer) override {
         NativeFunctionObject::trace(tracer);
-        tracer(self_);
+        tracer(m_self);
     }
 
 private:
-    Ref<ObjectValue> self_;
-    const ClassMember& member_;
+    Ref<ObjectValue> m_self;
+    const ClassMember& m_member;
 };
 
 bool showsItsValue(const ObjectValue& object) {
@@ -36,7 +36,8 @@ bool showsItsValue(const ObjectValue& object) {
 
 }  // namespace
 
-ObjectValue::ObjectValue(Role role, const MemberTable* classMembers) : classMembers_(classMembers), role_(role) {
+ObjectValue::ObjectValue(Role role, const MemberTable* classMembers)
+    : m_classMembers(classMembers), m_role(role) {
     ++js_obj_count;
 }
 
@@ -53,7 +54,7 @@ void ObjectValue::SetOwnProperty(const Name& name, const Value& value) {
 }
 
 Value ObjectValue::read(const Name& name, MemberHint& hint) {
-    if (const Value* stored = members_.find(name, hint)) {
+    if (const Value* stored = m_members.find(name, hint)) {
         if (const Ref property = stored->as<ExternalProperty>()) return property->GetNativeValue();
         return stored->isUnset() ? Value() : *stored;
     }
@@ -63,12 +64,12 @@ Value ObjectValue::read(const Name& name, MemberHint& hint) {
     if (!member) return {};
     if (!member->method) return member->getter(*this);
     const Value method = make<BoundMethod>(*this, *member);
-    members_.add(name, method);
+    m_members.add(name, method);
     return method;
 }
 
 void ObjectValue::write(const Name& name, const Value& value, MemberHint& hint) {
-    if (Value* stored = members_.find(name, hint)) {
+    if (Value* stored = m_members.find(name, hint)) {
         if (const Ref property = stored->as<ExternalProperty>()) property->SetNativeValue(value);
         else *stored = value;
         return;
@@ -76,12 +77,12 @@ void ObjectValue::write(const Name& name, const Value& value, MemberHint& hint) 
     if (writeComputed(name, value)) return;
 
     const ClassMember* member = classMember(name);
-    if (!member || member->method) members_.add(name, value);
+    if (!member || member->method) m_members.add(name, value);
     else if (member->setter) member->setter(*this, value);
 }
 
 const ClassMember* ObjectValue::classMember(const Name& name) const {
-    return classMembers_ ? classMembers_->find(name) : nullptr;
+    return m_classMembers ? m_classMembers->find(name) : nullptr;
 }
 
 void ObjectValue::AddProperties(const Properties& properties) {
@@ -89,24 +90,24 @@ void ObjectValue::AddProperties(const Properties& properties) {
 }
 
 bool ObjectValue::HasOwnProperty(const Name& name) const {
-    const Value* stored = members_.find(name);
+    const Value* stored = m_members.find(name);
     return stored ? !stored->isUnset() : classMember(name) != nullptr;
 }
 
 bool ObjectValue::RemoveOwnProperty(const Name& name) {
     if (!HasOwnProperty(name)) return false;
-    if (classMember(name)) members_.assign(name, Value::unset());
-    else members_.remove(name);
+    if (classMember(name)) m_members.assign(name, Value::unset());
+    else m_members.remove(name);
     return true;
 }
 
 std::vector<Name> ObjectValue::allNames() const {
-    if (!classMembers_) return members_.names();
+    if (!m_classMembers) return m_members.names();
     std::vector<Name> names;
-    for (const ClassMember& member : classMembers_->all()) {
+    for (const ClassMember& member : m_classMembers->all()) {
         if (HasOwnProperty(member.name)) names.push_back(member.name);
     }
-    for (Name& name : members_.names()) {
+    for (Name& name : m_members.names()) {
         if (!classMember(name)) names.push_back(std::move(name));
     }
     return names;
@@ -119,24 +120,25 @@ std::vector<Name> ObjectValue::OwnPropertyNames() const {
 }
 
 AbstractFunctionObject* ObjectValue::Constructor() const {
-    return static_cast<AbstractFunctionObject*>(constructor_.get());
+    return static_cast<AbstractFunctionObject*>(m_constructor.get());
 }
 
 void ObjectValue::LinkTo(AbstractFunctionObject& constructor) {
-    constructor_ = &constructor;
+    m_constructor = &constructor;
     DefineOwnProperty(KEY___PROTO__, constructor.InstancePrototype());
 }
 
-std::string ObjectValue::ClassName() const { return constructor_ ? Constructor()->FunName : "Object"; }
+std::string ObjectValue::ClassName() const { return m_constructor ? Constructor()->FunName : "Object"; }
 
-std::u16string ObjectValue::ToString() const { return toUtf16("[object " + ClassName() + "]"); }
+std::u16string ObjectValue::ToString() const { return Unicode::toUtf16("[object " + ClassName() + "]"); }
 
 std::string ObjectValue::DumpObject() {
     const std::vector<Name> names = allNames();
     if (names.empty()) return ClassName();
 
-    std::string dump = showsItsValue(*this) ? fmt::format("[object {}: {}]\n", ClassName(), toUtf8(ToString()))
-                                            : fmt::format("[object {}]\n", ClassName());
+    std::string dump = showsItsValue(*this)
+                           ? fmt::format("[object {}: {}]\n", ClassName(), Unicode::toUtf8(ToString()))
+                           : fmt::format("[object {}]\n", ClassName());
     for (const Name& name : names) {
         if (name == KEY___PROTO__) continue;
         const Value value = GetOwnProperty(name);
@@ -146,8 +148,8 @@ std::string ObjectValue::DumpObject() {
 }
 
 void ObjectValue::trace(Tracer& tracer) {
-    members_.trace(tracer);
-    tracer(constructor_);
+    m_members.trace(tracer);
+    tracer(m_constructor);
 }
 
 std::optional<Value> DynamicPropertyObject::readComputed(const Name&) {

@@ -18,36 +18,37 @@ struct ClassMember;
 
 using Properties = std::vector<std::pair<Name, Value>>;
 
-// A member of one object that stands for a native getter and setter. For a whole class, see MemberTable.
+/// A member of one object that stands for a native getter and setter. For a whole class, see MemberTable.
 class ExternalProperty final : public Cell {
 public:
     explicit ExternalProperty(std::function<Value()> getter, std::function<void(const Value&)> setter = {})
-        : getter_(std::move(getter)), setter_(std::move(setter)) {}
+        : m_getter(std::move(getter)), m_setter(std::move(setter)) {}
 
-    Value GetNativeValue() const { return getter_ ? getter_() : Value(); }
+    Value GetNativeValue() const { return m_getter ? m_getter() : Value(); }
     void SetNativeValue(const Value& value) const {
-        if (setter_) setter_(value);
+        if (m_setter) m_setter(value);
     }
 
 private:
-    std::function<Value()> getter_;
-    std::function<void(const Value&)> setter_;
+    std::function<Value()> m_getter;
+    std::function<void(const Value&)> m_setter;
 };
 
-// A derived class that holds script values shows them to the collector by overriding `trace`.
+/// A derived class that holds script values shows them to the collector by overriding `trace`.
 class ObjectValue : public Container {
 public:
-    // The kinds that the evaluator must tell apart at once.
+    /// The kinds that the evaluator must tell apart at once.
     enum class Role : std::uint8_t { Data, Array, ScriptFunction, NativeFunction };
 
-    // The objects alive in the whole process.
+    /// The objects alive in the whole process.
     static inline int js_obj_count = 0;
 
     ObjectValue() : ObjectValue(Role::Data, nullptr) {}
     explicit ObjectValue(const MemberTable& classMembers) : ObjectValue(Role::Data, &classMembers) {}
     ~ObjectValue() override;
 
-    // Own members only; properties.h follows the prototypes. Getters and setters are run; an absent member is null.
+    /// Own members only; properties.h follows the prototypes. Getters and setters are run; an absent member
+    /// is null.
     Value GetOwnProperty(const Name& name);
     Value GetOwnProperty(const Name& name, MemberHint& hint) {
         const Value* stored = storedValue(name, hint);
@@ -59,43 +60,43 @@ public:
         else write(name, value, hint);
     }
 
-    // These store without asking any setter, and are the way to add an ExternalProperty.
-    void DefineOwnProperty(const Name& name, Value value) { members_.assign(name, std::move(value)); }
+    /// These store without asking any setter, and are the way to add an ExternalProperty.
+    void DefineOwnProperty(const Name& name, Value value) { m_members.assign(name, std::move(value)); }
     void AddProperties(const Properties& properties);
 
     bool HasOwnProperty(const Name& name) const;
     bool RemoveOwnProperty(const Name& name);
-    // The names that `for ... in` and JSON see, in order.
+    /// The names that `for ... in` and JSON see, in order.
     std::vector<Name> OwnPropertyNames() const;
 
-    // The member "__proto__".
+    /// The member "__proto__".
     Value Prototype() {
         MemberHint usualPlace = 0;
         return GetOwnProperty(KEY___PROTO__, usualPlace);
     }
     AbstractFunctionObject* Constructor() const;
-    // Records the function that made this object, and inherits from that function's prototype.
+    /// Records the function that made this object, and inherits from that function's prototype.
     void LinkTo(AbstractFunctionObject& constructor);
 
-    // The constructor's name, or "Object".
+    /// The constructor's name, or "Object".
     std::string ClassName() const;
     virtual std::u16string ToString() const;
     std::string DumpObject();
 
-    Role role() const { return role_; }
+    Role role() const { return m_role; }
     void trace(Tracer& tracer) override;
 
 protected:
     ObjectValue(Role role, const MemberTable* classMembers);
 
-    // For members whose names are not known in advance. These are asked about every name that the object does
-    // not store; an answer of nothing, or false, leaves the name to the usual rules.
+    /// For members whose names are not known in advance. These are asked about every name that the object
+    /// does not store; an answer of nothing, or false, leaves the name to the usual rules.
     virtual std::optional<Value> readComputed(const Name&) { return std::nullopt; }
     virtual bool writeComputed(const Name&, const Value&) { return false; }
 
 private:
     Value* storedValue(const Name& name, MemberHint hint) {
-        Value* stored = members_.atHint(name, hint);
+        Value* stored = m_members.atHint(name, hint);
         return stored && !stored->is(Value::Kind::Property) && !stored->isUnset() ? stored : nullptr;
     }
     Value read(const Name& name, MemberHint& hint);
@@ -103,13 +104,13 @@ private:
     const ClassMember* classMember(const Name& name) const;
     std::vector<Name> allNames() const;
 
-    Members members_;  // where a name is both here and in the class, this holds
-    const MemberTable* classMembers_;
-    Ref<ObjectValue> constructor_;
-    Role role_;
+    Members m_members;  // where a name is both here and in the class, this holds
+    const MemberTable* m_classMembers;
+    Ref<ObjectValue> m_constructor;
+    Role m_role;
 };
 
-// An object that leaves all reading and writing to two callbacks.
+/// An object that leaves all reading and writing to two callbacks.
 class DynamicPropertyObject final : public ObjectValue {
 public:
     using Setter = std::function<void(const Name&, const Value&)>;

@@ -9,11 +9,11 @@
 
 namespace script {
 
-// Fails with a HostError if a text of this length would be beyond reason.
+/// Fails with a HostError if a text of this length would be beyond reason.
 void checkTextLength(std::size_t length);
 
-// UTF-16 code units that are only ever added to. A text is a buffer and a length, so `s += x` can write behind
-// `s` in the same buffer without disturbing anyone who holds the shorter text.
+/// UTF-16 code units that are only ever added to. A text is a buffer and a length, so `s += x` can write
+/// behind `s` in the same buffer without disturbing anyone who holds the shorter text.
 class TextBuffer final : public Cell {
 public:
     static Ref<TextBuffer> create(std::u16string_view text, std::size_t capacity);
@@ -21,24 +21,24 @@ public:
     static void operator delete(TextBuffer* buffer, std::destroying_delete_t);
 
     const char16_t* data() const { return reinterpret_cast<const char16_t*>(this + 1); }
-    std::u16string_view view() const { return {data(), used_}; }
-    std::size_t room() const { return capacity_ - used_; }
+    std::u16string_view view() const { return {data(), m_used}; }
+    std::size_t room() const { return m_capacity - m_used; }
     void append(std::u16string_view text);
 
 private:
     friend class Name;
     friend class NameTable;
 
-    explicit TextBuffer(std::uint32_t capacity) : capacity_(capacity) {}
+    explicit TextBuffer(std::uint32_t capacity) : m_capacity(capacity) {}
 
-    std::uint32_t capacity_;
-    std::uint32_t used_ = 0;
-    std::uint32_t hash_ = 0;
-    bool interned_ = false;
-    TextBuffer* nextInterned_ = nullptr;
+    std::uint32_t m_capacity;
+    std::uint32_t m_used = 0;
+    std::uint32_t m_hash = 0;
+    bool m_interned = false;
+    TextBuffer* m_nextInterned = nullptr;
 };
 
-// Equal names share one buffer, so comparing two is comparing pointers.
+/// Equal names share one buffer, so comparing two is comparing pointers.
 class Name {
 public:
     Name() = default;
@@ -47,19 +47,19 @@ public:
     Name(std::string_view utf8);
     Name(const std::string& utf8) : Name(std::string_view(utf8)) {}
     Name(const char* utf8) : Name(std::string_view(utf8)) {}
-    // The first `length` code units of a buffer; free of charge if they are a name already.
+    /// The first `length` code units of a buffer; free of charge if they are a name already.
     Name(TextBuffer& buffer, std::size_t length);
 
-    std::u16string_view text() const { return buffer_->view(); }
+    std::u16string_view text() const { return m_buffer->view(); }
     std::string utf8() const;
-    std::uint32_t hash() const { return buffer_->hash_; }
-    TextBuffer* buffer() const { return buffer_.get(); }
+    std::uint32_t hash() const { return m_buffer->m_hash; }
+    TextBuffer* buffer() const { return m_buffer.get(); }
 
-    explicit operator bool() const { return static_cast<bool>(buffer_); }
+    explicit operator bool() const { return static_cast<bool>(m_buffer); }
     bool operator==(const Name&) const = default;
 
 private:
-    Ref<TextBuffer> buffer_;
+    Ref<TextBuffer> m_buffer;
 };
 
 inline const Name KEY_PROTOTYPE = "prototype";

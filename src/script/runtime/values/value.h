@@ -37,14 +37,16 @@ public:
         Property,  // never seen by scripts: a member that stands for a getter and a setter
     };
 
-    // A C++ number keeps its kind: an `int` is a 32-bit integer to scripts, a `float` a single-precision one.
+    /// A C++ number keeps its kind: an `int` is a 32-bit integer to scripts, a `float` a single-precision
+    /// one.
     Value() : Value(Kind::Null, 0) {}
     Value(std::nullptr_t) : Value() {}
     template <std::same_as<bool> Bool>
     Value(Bool truth) : Value(Kind::Boolean, truth) {}
     Value(double number) : Value(Kind::Double, std::bit_cast<std::uint64_t>(number)) {}
     Value(float number) : Value(Kind::Float, std::bit_cast<std::uint64_t>(static_cast<double>(number))) {}
-    Value(std::int32_t number) : Value(Kind::Int32, std::bit_cast<std::uint64_t>(static_cast<double>(number))) {}
+    Value(std::int32_t number)
+        : Value(Kind::Int32, std::bit_cast<std::uint64_t>(static_cast<double>(number))) {}
     Value(std::int64_t number) : Value(Kind::Int64, static_cast<std::uint64_t>(number)) {}
 
     Value(std::u16string_view text);
@@ -54,10 +56,11 @@ public:
     Value(const char* utf8) : Value(std::string_view(utf8)) {}
     explicit Value(const Name& name) : Value(Ref(name.buffer()), name.text().size()) {}
 
-    // An empty reference, a null pointer and an empty optional are all null.
+    /// An empty reference, a null pointer and an empty optional are all null.
     template <class T>
     Value(Ref<T> cell) : Value() {
-        if (cell) *this = Value(kindOf<T>(), std::bit_cast<std::uintptr_t>(static_cast<Cell*>(cell.detach())));
+        if (cell)
+            *this = Value(kindOf<T>(), std::bit_cast<std::uintptr_t>(static_cast<Cell*>(cell.detach())));
     }
     template <std::derived_from<Container> T>
     Value(T* cell) : Value(Ref<T>(cell)) {}
@@ -69,26 +72,26 @@ public:
     static Value minusInfinity() { return {Kind::MinusInfinity, 0}; }
     static Value unset() { return {Kind::Unset, 0}; }
 
-    Value(const Value& other) : head_(other.head_), bits_(other.bits_) {
+    Value(const Value& other) : m_head(other.m_head), m_bits(other.m_bits) {
         if (isCounted()) cell()->retain();
     }
-    Value(Value&& other) noexcept : head_(std::exchange(other.head_, kNullHead)), bits_(other.bits_) {}
+    Value(Value&& other) noexcept : m_head(std::exchange(other.m_head, kNullHead)), m_bits(other.m_bits) {}
     ~Value() {
         if (isCounted()) cell()->release();
     }
     Value& operator=(Value other) noexcept {
-        std::swap(head_, other.head_);
-        std::swap(bits_, other.bits_);
+        std::swap(m_head, other.m_head);
+        std::swap(m_bits, other.m_bits);
         return *this;
     }
 
-    Kind kind() const { return static_cast<Kind>(head_); }
+    Kind kind() const { return static_cast<Kind>(m_head); }
     bool is(Kind wanted) const { return kind() == wanted; }
     bool isNull() const { return is(Kind::Null); }
     bool isBoolean() const { return is(Kind::Boolean); }
-    bool isTrue() const { return isBoolean() && bits_ != 0; }
+    bool isTrue() const { return isBoolean() && m_bits != 0; }
     bool isNumber() const { return kind() <= Kind::Int64; }
-    // A double or a 32-bit integer: the two kinds that every operator treats alike.
+    /// A double or a 32-bit integer: the two kinds that every operator treats alike.
     bool isPlainNumber() const { return kind() <= Kind::Int32; }
     bool isSpecialNumber() const { return kind() >= Kind::NaN && kind() <= Kind::MinusInfinity; }
     bool isText() const { return is(Kind::Text); }
@@ -96,16 +99,16 @@ public:
     bool isHost() const { return is(Kind::Host); }
     bool isUnset() const { return is(Kind::Unset); }
 
-    // Each of these requires a value of its kind.
-    double plainNumber() const { return std::bit_cast<double>(bits_); }
+    /// Each of these requires a value of its kind.
+    double plainNumber() const { return std::bit_cast<double>(m_bits); }
     double number() const { return is(Kind::Int64) ? static_cast<double>(int64()) : plainNumber(); }
-    std::int64_t int64() const { return static_cast<std::int64_t>(bits_); }
+    std::int64_t int64() const { return static_cast<std::int64_t>(m_bits); }
     std::u16string_view text() const { return {buffer().data(), length()}; }
     Name name() const { return {buffer(), length()}; }
-    // This text followed by another.
+    /// This text followed by another.
     Value followedBy(std::u16string_view tail) const;
 
-    // The object, host object or property, if it is a T.
+    /// The object, host object or property, if it is a T.
     template <class T>
     T* as() const {
         if (!is(kindOf<T>())) return nullptr;
@@ -115,39 +118,42 @@ public:
         else return dynamic_cast<T*>(cell());
     }
 
-    Container* container() const { return isObject() || isHost() ? static_cast<Container*>(cell()) : nullptr; }
+    Container* container() const {
+        return isObject() || isHost() ? static_cast<Container*>(cell()) : nullptr;
+    }
 
-    // The same kind and the same bits: for objects, the same object.
+    /// The same kind and the same bits: for objects, the same object.
     bool isIdenticalTo(const Value& other) const {
-        return head_ == other.head_ && (isNull() || bits_ == other.bits_);
+        return m_head == other.m_head && (isNull() || m_bits == other.m_bits);
     }
 
 private:
     static constexpr auto kNullHead = static_cast<std::uint64_t>(Kind::Null);
     static constexpr int kLengthShift = 32;
 
-    Value(Kind kind, std::uint64_t bits) : head_(static_cast<std::uint64_t>(kind)), bits_(bits) {}
+    Value(Kind kind, std::uint64_t bits) : m_head(static_cast<std::uint64_t>(kind)), m_bits(bits) {}
     Value(Ref<TextBuffer> buffer, std::size_t length)
-        : head_(static_cast<std::uint64_t>(Kind::Text) | std::uint64_t{length} << kLengthShift),
-          bits_(std::bit_cast<std::uintptr_t>(static_cast<Cell*>(buffer.detach()))) {}
+        : m_head(static_cast<std::uint64_t>(Kind::Text) | std::uint64_t{length} << kLengthShift),
+          m_bits(std::bit_cast<std::uintptr_t>(static_cast<Cell*>(buffer.detach()))) {}
 
     template <class T>
     static constexpr Kind kindOf() {
         if constexpr (std::is_base_of_v<ObjectValue, T>) return Kind::Object;
         else if constexpr (std::is_base_of_v<HostObject, T>) return Kind::Host;
         else {
-            static_assert(std::same_as<T, ExternalProperty>, "only objects and host objects are script values");
+            static_assert(std::same_as<T, ExternalProperty>,
+                          "only objects and host objects are script values");
             return Kind::Property;
         }
     }
 
     bool isCounted() const { return kind() >= Kind::Text; }
-    Cell* cell() const { return std::bit_cast<Cell*>(static_cast<std::uintptr_t>(bits_)); }
+    Cell* cell() const { return std::bit_cast<Cell*>(static_cast<std::uintptr_t>(m_bits)); }
     TextBuffer& buffer() const { return *static_cast<TextBuffer*>(cell()); }
-    std::size_t length() const { return head_ >> kLengthShift; }
+    std::size_t length() const { return m_head >> kLengthShift; }
 
-    std::uint64_t head_;  // the kind in the low byte, a text's length in the high half
-    std::uint64_t bits_;
+    std::uint64_t m_head;  // the kind in the low byte, a text's length in the high half
+    std::uint64_t m_bits;
 };
 
 static_assert(sizeof(Value) == 16);

@@ -29,16 +29,19 @@ std::int64_t wholeMilliseconds(DateObject::Moment moment) {
 }
 
 ClassMember calendarField(Name name, int std::tm::* field, int offset = 0) {
-    return MembersOf<DateObject>::method(
-        std::move(name), [=](DateObject& date, const NativeCall&) { return localTimeOf(date).*field + offset; });
+    return MembersOf<DateObject>::method(std::move(name), [=](DateObject& date, const NativeCall&) {
+        return localTimeOf(date).*field + offset;
+    });
 }
 
 int getMilliseconds(DateObject& date, const NativeCall&) {
     return static_cast<int>(wholeMilliseconds(date.DateTime) % kMillisecondsPerSecond);
 }
 
-// The time now, not the date's own: scripts use one date as a clock.
-std::int64_t getTime(DateObject&, const NativeCall&) { return wholeMilliseconds(std::chrono::system_clock::now()); }
+/// The time now, not the date's own: scripts use one date as a clock.
+std::int64_t getTime(DateObject&, const NativeCall&) {
+    return wholeMilliseconds(std::chrono::system_clock::now());
+}
 
 const MemberTable& dateMembers() {
     static const MemberTable table{
@@ -67,6 +70,8 @@ double DateObject::millisecondsSince(Moment earlier) const {
     return std::chrono::duration<double, std::milli>(DateTime - earlier).count();
 }
 
-std::u16string DateObject::ToString() const { return toUtf16(fmt::format("{:%A, %d %B %Y}", localTimeOf(*this))); }
+std::u16string DateObject::ToString() const {
+    return Unicode::toUtf16(fmt::format("{:%A, %d %B %Y}", localTimeOf(*this)));
+}
 
 }  // namespace script

@@ -32,14 +32,14 @@ public:
     bool Boolean;
 };
 
-// Scripts read it in local time.
+/// Scripts read it in local time.
 class DateObject final : public ObjectValue {
 public:
     using Moment = std::chrono::system_clock::time_point;
 
     explicit DateObject(Moment moment = std::chrono::system_clock::now());
 
-    // Milliseconds since 1970, with their fraction.
+    /// Milliseconds since 1970, with their fraction.
     double Ticks() const { return millisecondsSince(Moment()); }
     double millisecondsSince(Moment earlier) const;
     std::u16string ToString() const override;

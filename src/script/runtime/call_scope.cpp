@@ -1,0 +1,72 @@
+#include "script/runtime/call_scope.h"
+
+#include <memory>
+
+#include <fmt/core.h>
+
+#include "script/runtime/evaluators/program.h"
+
+namespace script {
+namespace {
+
+std::size_t bytesFor(const ScopeLayout& layout) { return sizeof(CallScope) + layout.size() * sizeof(Value); }
+
+std::string GetFunctionNameAndFile(const AbstractFunctionObject* function) {
+    if (!function) return "__entry__(unknown)";
+    const auto* scripted = dynamic_cast<const FunctionObject*>(function);
+    const FunctionCode* code = scripted ? scripted->code() : nullptr;
+    if (!code) return function->FunName + "(unknown)";
+    return fmt::format("{}({})", code->name.empty() ? "<anonymous>" : function->FunName, code->filename);
+}
+
+}  // namespace
+
+int ScopeLayout::declare(const Name& name) {
+    if (const int slot = slotOf(name); slot != kNoSlot) return slot;
+    m_slots.add(name, static_cast<std::int64_t>(m_size));
+    m_nameBits |= bitOf(name);
+    return static_cast<int>(m_size++);
+}
+
+int ScopeLayout::search(const Name& name) const {
+    const Value* slot = m_slots.find(name);
+    return slot ? static_cast<int>(slot->int64()) : kNoSlot;
+}
+
+Ref<CallScope> CallScope::create(const ScopeLayout& layout, const Value& thisObject,
+                                 AbstractFunctionObject* function) {
+    return Ref<CallScope>::adopt(::new (heap::allocate(bytesFor(layout)))
+                                     CallScope(layout, thisObject, function));
+}
+
+CallScope::CallScope(const ScopeLayout& layout, const Value& thisObject, AbstractFunctionObject* function)
+    : ThisObject(thisObject),
+      CurrentFunction(function),
+      Outer(function ? function->OuterCallScope.get() : nullptr),
+      m_layout(layout),
+      m_program(layout.program()) {
+    for (std::size_t slot = 0; slot < layout.size(); ++slot)
+        std::construct_at(slots() + slot, Value::unset());
+}
+
+CallScope::~CallScope() { std::destroy_n(slots(), m_layout.size()); }
+
+void CallScope::operator delete(CallScope* scope, std::destroying_delete_t) {
+    const std::size_t bytes = bytesFor(scope->m_layout);
+    scope->~CallScope();
+    heap::deallocate(scope, bytes);
+}
+
+std::string CallScope::ToString() const {
+    return fmt::format("at {} ({}:{})", GetFunctionNameAndFile(CurrentFunction.get()), Position.line,
+                       Position.charIndex);
+}
+
+void CallScope::trace(Tracer& tracer) {
+    tracer(ThisObject);
+    tracer(CurrentFunction);
+    tracer(Outer);
+    for (Value& variable : std::span(slots(), m_layout.size())) tracer(variable);
+}
+
+}  // namespace script

@@ -1,0 +1,70 @@
+// One run of a function's body, or of a tag's: its `this` and its variables.
+#pragma once
+
+#include <cstdint>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "script/lang/token.h"
+#include "script/runtime/values/functions.h"
+
+namespace script {
+
+inline constexpr int kNoSlot = -1;
+
+/// The slots of the variables that one body may declare.
+class ScopeLayout {
+public:
+    explicit ScopeLayout(Program* program = nullptr) : m_program(program) {}
+
+    int declare(const Name& name);
+    int slotOf(const Name& name) const { return (m_nameBits & bitOf(name)) != 0 ? search(name) : kNoSlot; }
+    std::size_t size() const { return m_size; }
+    /// Owns this layout.
+    Program* program() const { return m_program; }
+
+private:
+    static std::uint64_t bitOf(const Name& name) { return std::uint64_t{1} << name.hash() % 64; }
+    int search(const Name& name) const;
+
+    Program* m_program;
+    Members m_slots;
+    std::size_t m_size = 0;
+    std::uint64_t m_nameBits = 0;  // turns most other names away without a search
+};
+
+/// A `var` is not hoisted: its slot is unset until the declaration has run, and till then the name means
+/// whatever it means further out.
+class CallScope final : public Container {
+public:
+    /// Without a function, it is the scope at the bottom of every call stack.
+    static Ref<CallScope> create(const ScopeLayout& layout, const Value& thisObject,
+                                 AbstractFunctionObject* function);
+    ~CallScope() override;
+    static void operator delete(CallScope* scope, std::destroying_delete_t);
+
+    Value* slots() { return reinterpret_cast<Value*>(this + 1); }
+    /// The variable, if it has been declared in this very scope.
+    Value* find(const Name& name) {
+        const int slot = m_layout.slotOf(name);
+        return slot == kNoSlot || slots()[slot].isUnset() ? nullptr : &slots()[slot];
+    }
+
+    /// The scope's line in the text of an error.
+    std::string ToString() const;
+    void trace(Tracer& tracer) override;
+
+    Value ThisObject;
+    Ref<AbstractFunctionObject> CurrentFunction;
+    Ref<CallScope> Outer;     // where names are looked up next; after the last come the globals
+    SourcePosition Position;  // of the call it is making, or of the error last raised in it
+
+private:
+    CallScope(const ScopeLayout& layout, const Value& thisObject, AbstractFunctionObject* function);
+
+    const ScopeLayout& m_layout;
+    Ref<Program> m_program;
+};
+
+}  // namespace script

@@ -1,0 +1,107 @@
+// One running chain of script calls: its engine, its call stack, and whether it may wait.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "script/runtime/call_scope.h"
+#include "script/runtime/values/errors.h"
+
+namespace script {
+
+/// Unwinds a chain whose engine is gone or has used up its steps. Nothing catches it but the engine's entry
+/// points, which then give null.
+struct RunAbandoned {};
+
+/// What an engine shares with its running chains, which may outlive it.
+struct EngineLink final : Cell {
+    explicit EngineLink(ScriptRunningMachine& engine) : machine(&engine) {}
+    /// With the engine and its last chain gone, so should their cycles be.
+    ~EngineLink() override { heap::collectCycles(); }
+
+    ScriptRunningMachine* machine;  // null once it is destroyed
+    bool isForceStop = false;
+    int stepsUntilPause = 0;
+    std::optional<std::int64_t> stepsLeft;
+};
+
+class ScriptContext {
+public:
+    /// The most scopes on one stack, the entry scope included.
+    static constexpr int MAX_STACK = 50;
+
+    /// A chain may begin inside a scope of another, and then sees its variables.
+    ScriptContext(ScriptRunningMachine& srm, bool mayWait, CallScope* inherited = nullptr);
+    ScriptContext(const ScriptContext&) = delete;
+    ScriptContext& operator=(const ScriptContext&) = delete;
+
+    /// Keeps a scope on the stack for as long as it lives.
+    class Activation {
+    public:
+        Activation(ScriptContext& context, CallScope& scope) : m_context(context) {
+            context.PushCallStack(scope);
+        }
+        Activation(const Activation&) = delete;
+        Activation& operator=(const Activation&) = delete;
+        ~Activation() { m_context.PopCallStack(); }
+
+    private:
+        ScriptContext& m_context;
+    };
+
+    void checkAlive() const {
+        if (!m_link->machine) throw RunAbandoned{};
+    }
+    ScriptRunningMachine& Srm() const {
+        checkAlive();
+        return *m_link->machine;
+    }
+    bool IsForceStop() const { return m_link->isForceStop; }
+    /// Counts one call or one turn of a loop. Now and then, it pauses to tidy the heap.
+    void step() {
+        if (--m_link->stepsUntilPause < 0) pause();
+    }
+
+    ObjectValue& GlobalObject() const { return *m_global; }
+    /// None at the top level of a script.
+    CallScope* CurrentCallScope() const { return m_current; }
+    CallScope& topScope() const { return *m_stack[m_depth - 1]; }
+    /// From the entry scope up.
+    std::span<CallScope* const> CallStack() const { return {m_stack.data(), m_depth}; }
+    const Value& ThisObject() const { return topScope().ThisObject; }
+    Value& slot(int index) const { return m_current->slots()[index]; }
+
+    /// An error at this place, with the calls now in progress.
+    Ref<ErrorObject> CreateErrorObject(SourcePosition position, std::string message);
+    KeloScriptRuntimeException CreateRuntimeError(SourcePosition position, std::string message);
+
+    /// The one difference between the two forms of running: without it, a native function that waits gives
+    /// null.
+    bool canWait;
+
+    /// What the `return` now travelling upward carries; at the top level, the value of the last statement.
+    void setResult(Value value) { m_result = std::move(value); }
+    Value takeResult() { return std::move(m_result); }
+
+private:
+    void PushCallStack(CallScope& scope) {
+        if (m_depth == MAX_STACK) throw CallStackOverflowException();
+        m_stack[m_depth++] = m_current = &scope;
+    }
+    void PopCallStack() { m_current = --m_depth > 1 ? &topScope() : nullptr; }
+    void pause();
+
+    Ref<EngineLink> m_link;
+    Ref<ObjectValue> m_global;
+    Ref<CallScope> m_entry;
+    Ref<CallScope> m_inherited;
+    Value m_result;
+    CallScope* m_current = nullptr;
+    std::size_t m_depth = 0;
+    std::array<CallScope*, MAX_STACK> m_stack;
+};
+
+}  // namespace script

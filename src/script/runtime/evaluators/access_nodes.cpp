@@ -1,0 +1,101 @@
+#include "script/runtime/evaluators/access_nodes.h"
+
+#include "base/format.h"
+#include "script/runtime/interop/host_object.h"
+#include "script/runtime/machine.h"
+#include "script/runtime/values/conversions.h"
+#include "script/runtime/values/host_error.h"
+
+namespace script {
+namespace {
+
+int indexFrom(const Value& index) {
+    constexpr double kSafelyAnInt = 1e9;
+    const bool isUsual =
+        index.isPlainNumber() && index.plainNumber() >= 0 && index.plainNumber() < kSafelyAnInt;
+    return isUsual ? static_cast<int>(index.plainNumber()) : GetIntValue(index);
+}
+
+}  // namespace
+
+inline Value PropertyAccessNode::evaluateOwner(ScriptContext& context) const {
+    Value owner = m_owner.node.value(context);
+    if (!owner.isObject() && !owner.isText()) checkOwner(context, owner);
+    return owner;
+}
+
+void PropertyAccessNode::checkOwner(ScriptContext& context, const Value& owner) const {
+    if (owner.isNull()) {
+        std::string message = "Attempt to access property of null or undefined object" + m_owner.mention();
+        if (context.canWait) message += strFormat(",line:{0}", m_owner.position.line);
+        throw context.CreateRuntimeError(m_owner.position, message);
+    }
+    const bool isOutOfReach =
+        owner.isHost() && !owner.as<HostList>() && !context.Srm().Allows(MachineWorkMode::AllowDirectAccess);
+    if (!isOutOfReach && !owner.isSpecialNumber()) return;
+
+    std::string message =
+        strFormat("Attempt to access an object '{0}' that is not of Object type.", utf8Of(owner));
+    if (isOutOfReach)
+        message += " To access an object of the host, set the work mode to allow direct access.";
+    throw context.CreateRuntimeError(m_owner.position, message);
+}
+
+Value PropertyAccessNode::eval(ScriptContext& context) const {
+    return GetProperty(context, evaluateOwner(context), m_name, m_hints);
+}
+
+Place PropertyAccessNode::place(ScriptContext& context) const {
+    return Place::member(evaluateOwner(context), m_name, m_hints);
+}
+
+Value IndexAccessNode::eval(ScriptContext& context) const { return place(context).Get(context); }
+
+Place IndexAccessNode::place(ScriptContext& context) const {
+    Value owner = m_owner.value(context);
+    if (owner.isNull()) {
+        throw context.CreateRuntimeError(m_position,
+                                         "Attempt to access an array or object that is null or undefined.");
+    }
+    const Value index = m_index.value(context);
+    if (asArray(owner) || owner.isText() || owner.as<HostList>()) {
+        return Place::element(std::move(owner), indexFrom(index));
+    }
+    if (!owner.isObject() && !index.isText()) return Place::nowhere({});
+    return Place::member(std::move(owner), ConvertToString(index).name(), m_hints);
+}
+
+Value AssignPlaceNode::eval(ScriptContext& context) const {
+    const Place target = m_target.place(context);
+    Value value = m_value.value(context);
+    if (!target.isNowhere()) target.Set(context, value);
+    else if (m_fallback && m_fallback->hasSlot()) m_fallback->declare(context, value);
+    return value;
+}
+
+Value StepPlaceNode::eval(ScriptContext& context) const {
+    const Place target = m_target.place(context);
+    if (target.isNowhere()) {
+        throw context.CreateRuntimeError(
+            m_step.position,
+            "only property, indexer, and variable can be used as increment or decrement statement.");
+    }
+    Value before = target.Get(context);
+    if (before.isNull()) before = 0;
+    const double after = m_step.after(context, before);
+    target.Set(context, after);
+    return m_step.isPrefix ? after : before.number();
+}
+
+Value DeletePropertyNode::eval(ScriptContext& context) const {
+    const Value owner = m_owner.node.value(context);
+    if (owner.isNull()) {
+        throw context.CreateRuntimeError(
+            m_owner.position, "Attmpt to delete property from null or undefined object" + m_owner.mention());
+    }
+    if (!owner.isObject()) throw HostError::invalidCast();
+    owner.as<ObjectValue>()->RemoveOwnProperty(m_name);
+    return true;
+}
+
+}  // namespace script

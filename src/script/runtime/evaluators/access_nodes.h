@@ -1,0 +1,106 @@
+// The evaluators that read, write, step and delete members and elements.
+#pragma once
+
+#include <string>
+
+#include "script/runtime/evaluators/node.h"
+#include "script/runtime/evaluators/variable_nodes.h"
+
+namespace script {
+
+/// The left side of a dot, with what an error needs to say about it.
+struct OwnerExpression {
+    const Node& node;
+    std::string variableName;  // empty unless it is a plain name
+    SourcePosition position;
+
+    /// The end of a message about a null owner.
+    std::string mention() const { return variableName.empty() ? "." : ": " + variableName; }
+};
+
+class PropertyAccessNode final : public Node {
+public:
+    PropertyAccessNode(OwnerExpression owner, Name name)
+        : m_owner(std::move(owner)), m_name(std::move(name)) {}
+
+    Place place(ScriptContext& context) const override;
+
+private:
+    Value eval(ScriptContext& context) const override;
+    Value evaluateOwner(ScriptContext& context) const;
+    void checkOwner(ScriptContext& context, const Value& owner) const;
+
+    OwnerExpression m_owner;
+    Name m_name;
+    mutable PropertyHints m_hints;
+};
+
+class IndexAccessNode final : public Node {
+public:
+    IndexAccessNode(const Node& owner, const Node& index, SourcePosition position)
+        : m_owner(owner), m_index(index), m_position(position) {}
+
+    Place place(ScriptContext& context) const override;
+
+private:
+    Value eval(ScriptContext& context) const override;
+
+    const Node& m_owner;
+    const Node& m_index;
+    SourcePosition m_position;
+    mutable PropertyHints m_hints;
+};
+
+/// A target that turns out to be a plain value is no error: inside a function, the value goes to a variable
+/// named after the kind of the target.
+class AssignPlaceNode final : public Node {
+public:
+    AssignPlaceNode(const Node& target, const Node& value, const VariableNode* fallback)
+        : m_target(target), m_value(value), m_fallback(fallback) {}
+
+private:
+    Value eval(ScriptContext& context) const override;
+
+    const Node& m_target;
+    const Node& m_value;
+    const VariableNode* m_fallback;
+};
+
+/// Unlike a variable, a member that is null or absent counts as 0.
+class StepPlaceNode final : public Node {
+public:
+    StepPlaceNode(const Node& target, Step step) : m_target(target), m_step(step) {}
+
+private:
+    Value eval(ScriptContext& context) const override;
+
+    const Node& m_target;
+    Step m_step;
+};
+
+class DeletePropertyNode final : public Node {
+public:
+    DeletePropertyNode(OwnerExpression owner, Name name)
+        : m_owner(std::move(owner)), m_name(std::move(name)) {}
+
+private:
+    Value eval(ScriptContext& context) const override;
+
+    OwnerExpression m_owner;
+    Name m_name;
+};
+
+/// Deleting a name never touches a local variable.
+class DeleteGlobalNode final : public Node {
+public:
+    explicit DeleteGlobalNode(Name name) : m_name(std::move(name)) {}
+
+private:
+    Value eval(ScriptContext& context) const override {
+        return context.GlobalObject().RemoveOwnProperty(m_name);
+    }
+
+    Name m_name;
+};
+
+}  // namespace script

@@ -1,0 +1,81 @@
+// The evaluators of calls and of `new`.
+#pragma once
+
+#include <string>
+
+#include "script/runtime/evaluators/node.h"
+#include "script/runtime/evaluators/variable_nodes.h"
+
+namespace script {
+
+/// What every call does once it has found its callee.
+class CallSite {
+public:
+    CallSite(Nodes arguments, std::string calleeText, SourcePosition position)
+        : m_arguments(std::move(arguments)), m_calleeText(std::move(calleeText)), m_position(position) {}
+
+    /// Whatever fails inside a call leaves it as a script error that `try` can catch.
+    Value call(ScriptContext& context, const Value& owner, const Value& callee) const;
+
+    const Nodes& arguments() const { return m_arguments; }
+    const std::string& calleeText() const { return m_calleeText; }
+    [[noreturn]] void fail(ScriptContext& context, const std::string& message) const;
+
+private:
+    Nodes m_arguments;
+    std::string m_calleeText;
+    SourcePosition m_position;
+};
+
+/// A call of a plain name hands on the caller's `this`.
+class NamedCallNode final : public Node {
+public:
+    NamedCallNode(const VariableNode& callee, CallSite site) : m_callee(callee), m_site(std::move(site)) {}
+
+private:
+    Value eval(ScriptContext& context) const override;
+
+    const VariableNode& m_callee;
+    CallSite m_site;
+};
+
+/// A call of anything else. If that is a member, its owner becomes `this`.
+class FunctionCallNode final : public Node {
+public:
+    FunctionCallNode(const Node& callee, CallSite site) : m_callee(callee), m_site(std::move(site)) {}
+
+private:
+    Value eval(ScriptContext& context) const override;
+    std::optional<Value> callHostMethod(ScriptContext& context, const Place& method) const;
+
+    const Node& m_callee;
+    CallSite m_site;
+};
+
+class CreateObjectNode final : public Node {
+public:
+    /// The site's callee text is the name of the type.
+    CreateObjectNode(const Node& constructor, CallSite site)
+        : m_constructor(constructor), m_site(std::move(site)) {}
+
+private:
+    Value eval(ScriptContext& context) const override;
+    Ref<AbstractFunctionObject> findConstructor(ScriptContext& context) const;
+
+    const Node& m_constructor;
+    CallSite m_site;
+};
+
+/// "new Point(1, 2) { color: 3 }": the literal is evaluated first, and copied onto the new object last.
+class CombineObjectNode final : public Node {
+public:
+    CombineObjectNode(const Node& creation, const Node& literal) : m_creation(creation), m_literal(literal) {}
+
+private:
+    Value eval(ScriptContext& context) const override;
+
+    const Node& m_creation;
+    const Node& m_literal;
+};
+
+}  // namespace script

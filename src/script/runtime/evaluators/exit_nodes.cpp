@@ -1,0 +1,56 @@
+// A task must not wait inside a C++ catch block, so handlers and clean-ups run only after it has been left.
+#include "script/runtime/evaluators/exit_nodes.h"
+
+#include "base/scoped.h"
+#include "script/runtime/values/conversions.h"
+
+namespace script {
+
+Signal ResultNode::run(ScriptContext& context) const {
+    context.setResult(m_value.value(context));
+    return m_signal;
+}
+
+Signal ThrowNode::run(ScriptContext& context) const {
+    const Value thrown = m_value.value(context);
+    const Ref<ErrorObject> error = context.CreateErrorObject(m_position, utf8Of(thrown));
+    error->CustomeErrorObject = thrown;
+    throw KeloScriptRuntimeException(error);
+}
+
+Signal TryCatchNode::run(ScriptContext& context) const {
+    Ref<ErrorObject> error;
+    try {
+        return m_body.run(context);
+    } catch (const KeloScriptException& failure) {
+        error = &failure.error();
+    }
+    context.checkAlive();
+    context.setResult({});
+    if (!m_variable) return m_handler.run(context);
+
+    m_variable->declare(context,
+                        error->CustomeErrorObject.isNull() ? Value(error) : error->CustomeErrorObject);
+    const Finally forget([&] { m_variable->remove(context); });
+    return m_handler.run(context);
+}
+
+Signal TryFinallyNode::run(ScriptContext& context) const {
+    Signal signal = Signal::None;
+    std::exception_ptr failure;
+    try {
+        signal = m_body.run(context);
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    context.checkAlive();
+
+    Value returned = context.takeResult();
+    const Signal own = m_cleanup.run(context);
+    if (failure) std::rethrow_exception(failure);
+    if (own != Signal::None) return own;
+    if (signal == Signal::Return) context.setResult(std::move(returned));
+    return signal;
+}
+
+}  // namespace script

@@ -1,0 +1,79 @@
+// The evaluators of constants, `this`, and array, object and function literals.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "script/runtime/evaluators/node.h"
+
+namespace script {
+
+class ConstantNode final : public Node {
+public:
+    explicit ConstantNode(Value value) { m_constant = std::move(value); }
+
+private:
+    Value eval(ScriptContext&) const override { return m_constant; }
+};
+
+class ThisNode final : public Node {
+    Value eval(ScriptContext& context) const override { return context.ThisObject(); }
+};
+
+/// The name "script", whatever variables there are.
+class GlobalObjectNode final : public Node {
+    Value eval(ScriptContext& context) const override { return &context.GlobalObject(); }
+};
+
+class ArrayLiteralNode final : public Node {
+public:
+    explicit ArrayLiteralNode(Nodes elements) : m_elements(std::move(elements)) {}
+
+private:
+    Value eval(ScriptContext& context) const override;
+
+    Nodes m_elements;
+};
+
+struct NamedNode {
+    Name name;
+    const Node* node;
+};
+
+class ObjectLiteralNode final : public Node {
+public:
+    explicit ObjectLiteralNode(std::vector<NamedNode> pairs) : m_pairs(std::move(pairs)) {}
+
+private:
+    Value eval(ScriptContext& context) const override;
+
+    std::vector<NamedNode> m_pairs;
+};
+
+/// Each evaluation makes a new function, which keeps the scope in which it was made.
+class AnonymousFunctionNode final : public Node {
+public:
+    explicit AnonymousFunctionNode(const FunctionCode& code) : m_code(code) {}
+
+private:
+    Value eval(ScriptContext& context) const override;
+
+    const FunctionCode& m_code;
+};
+
+/// Stands for a construct that the parser could not put together.
+class FailureNode final : public Node {
+public:
+    FailureNode(SourcePosition position, std::string message)
+        : m_position(position), m_message(std::move(message)) {}
+
+private:
+    Value eval(ScriptContext& context) const override {
+        throw context.CreateRuntimeError(m_position, m_message);
+    }
+
+    SourcePosition m_position;
+    std::string m_message;
+};
+
+}  // namespace script

@@ -1,0 +1,120 @@
+#include "script/runtime/evaluators/operator_nodes.h"
+
+#include <functional>
+
+#include "script/runtime/comparisons.h"
+#include "script/runtime/evaluators/program.h"
+#include "script/runtime/operators.h"
+
+namespace script {
+namespace {
+
+struct Operands {
+    TokenType operation;
+    const Node& left;
+    const Node& right;
+};
+
+class BinaryNode final : public Node {
+public:
+    explicit BinaryNode(Operands operands) : m_operands(operands) {}
+
+private:
+    Value eval(ScriptContext& context) const override {
+        const Value left = m_operands.left.value(context);
+        return applyBinary(context, m_operands.operation, left, m_operands.right.value(context));
+    }
+
+    Operands m_operands;
+};
+
+template <auto calculate>
+class ArithmeticNode final : public Node {
+public:
+    explicit ArithmeticNode(Operands operands) : m_operands(operands) {}
+
+private:
+    Value eval(ScriptContext& context) const override {
+        const Value left = m_operands.left.value(context);
+        const Value right = m_operands.right.value(context);
+        if (left.isPlainNumber() && right.isPlainNumber())
+            return calculate(left.plainNumber(), right.plainNumber());
+        return applyBinary(context, m_operands.operation, left, right);
+    }
+
+    Operands m_operands;
+};
+
+template <auto holds>
+class ComparisonNode final : public Predicate {
+public:
+    explicit ComparisonNode(Operands operands) : m_operands(operands) {}
+
+    Truth test(ScriptContext& context) const override {
+        const Value left = m_operands.left.value(context);
+        const Value right = m_operands.right.value(context);
+        return truthOf(left.isPlainNumber() && right.isPlainNumber()
+                           ? holds(left.plainNumber(), right.plainNumber())
+                           : compare(m_operands.operation, left, right));
+    }
+
+private:
+    Operands m_operands;
+};
+
+/// "&&" goes on to its right side after true, "||" after false. Either is false if it meets no boolean.
+template <Truth kGoesOn>
+class LogicalNode final : public Predicate {
+public:
+    explicit LogicalNode(Operands operands) : m_operands(operands) {}
+
+    Truth test(ScriptContext& context) const override {
+        const Truth left = m_operands.left.test(context);
+        return truthOf((left == kGoesOn ? m_operands.right.test(context) : left) == Truth::True);
+    }
+
+private:
+    Operands m_operands;
+};
+
+}  // namespace
+
+const Node& addBinaryNode(Program& program, TokenType operation, const Node& left, const Node& right) {
+    using enum TokenType;
+    const Operands operands{operation, left, right};
+    switch (operation) {
+        case PLUS: return program.add<ArithmeticNode<std::plus{}>>(operands);
+        case MINUS: return program.add<ArithmeticNode<std::minus{}>>(operands);
+        case MUL: return program.add<ArithmeticNode<arithmetic::product>>(operands);
+        case DIV: return program.add<ArithmeticNode<arithmetic::quotient>>(operands);
+        case MOD: return program.add<ArithmeticNode<arithmetic::remainder>>(operands);
+        case EQUALS:
+        case STRICT_EQUALS: return program.add<ComparisonNode<std::equal_to{}>>(operands);
+        case NOT_EQUALS:
+        case STRICT_NOT_EQUALS: return program.add<ComparisonNode<std::not_equal_to{}>>(operands);
+        case LESS_THAN: return program.add<ComparisonNode<std::less{}>>(operands);
+        case LESS_EQUALS: return program.add<ComparisonNode<std::less_equal{}>>(operands);
+        case GREAT_THAN: return program.add<ComparisonNode<std::greater{}>>(operands);
+        case GREAT_EQUALS: return program.add<ComparisonNode<std::greater_equal{}>>(operands);
+        case LOGICAL_AND: return program.add<LogicalNode<Truth::True>>(operands);
+        case LOGICAL_OR: return program.add<LogicalNode<Truth::False>>(operands);
+        default: return program.add<BinaryNode>(operands);
+    }
+}
+
+Value UnaryNode::eval(ScriptContext& context) const {
+    return applyUnary(m_operation, m_operand.value(context));
+}
+
+Value TypeofNode::eval(ScriptContext& context) const { return Typeof(context, m_operand.value(context)); }
+
+const Node& ConditionNode::choose(ScriptContext& context) const {
+    const Truth truth = m_test.test(context);
+    if (truth == Truth::Neither) {
+        throw context.CreateRuntimeError(m_position,
+                                         "only boolean expression can be used for conditional expression.");
+    }
+    return truth == Truth::True ? m_whenTrue : m_whenFalse;
+}
+
+}  // namespace script

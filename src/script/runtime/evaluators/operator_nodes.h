@@ -1,0 +1,49 @@
+// The evaluators of operators. They take a short cut for plain numbers and leave the rest to operators.h.
+#pragma once
+
+#include "script/runtime/evaluators/node.h"
+
+namespace script {
+
+const Node& addBinaryNode(Program& program, TokenType operation, const Node& left, const Node& right);
+
+class UnaryNode final : public Node {
+public:
+    UnaryNode(TokenType operation, const Node& operand) : m_operation(operation), m_operand(operand) {}
+
+private:
+    Value eval(ScriptContext& context) const override;
+
+    TokenType m_operation;
+    const Node& m_operand;
+};
+
+class TypeofNode final : public Node {
+public:
+    explicit TypeofNode(const Node& operand) : m_operand(operand) {}
+
+private:
+    Value eval(ScriptContext& context) const override;
+
+    const Node& m_operand;
+};
+
+/// "?:" denotes whatever its chosen branch does, so it can be assigned to or called as a method.
+class ConditionNode final : public Node {
+public:
+    ConditionNode(const Node& test, const Node& whenTrue, const Node& whenFalse, SourcePosition position)
+        : m_test(test), m_whenTrue(whenTrue), m_whenFalse(whenFalse), m_position(position) {}
+
+    Place place(ScriptContext& context) const override { return choose(context).place(context); }
+
+private:
+    Value eval(ScriptContext& context) const override { return choose(context).value(context); }
+    const Node& choose(ScriptContext& context) const;
+
+    const Node& m_test;
+    const Node& m_whenTrue;
+    const Node& m_whenFalse;
+    SourcePosition m_position;
+};
+
+}  // namespace script

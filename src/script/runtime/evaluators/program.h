@@ -1,0 +1,42 @@
+// The evaluators made from one text. Its functions, templates and running scopes keep it alive.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "script/runtime/call_scope.h"
+#include "script/runtime/evaluators/node.h"
+
+namespace script {
+
+struct FunctionCode {
+    std::string name;  // empty for a function expression or lambda
+    std::string filename;
+    bool isInner = false;
+    ScopeLayout layout;
+    std::vector<int> parameterSlots;
+    std::vector<std::pair<int, const FunctionCode*>> innerFunctions;  // each with its slot
+    int argumentsSlot = kNoSlot;  // only where the body can see `__args__`
+    const Node* body = nullptr;
+};
+
+/// Holds its nodes side by side, so that freeing a deep tree does not recurse.
+class Program final : public Cell {
+public:
+    template <class T, class... Args>
+    T& add(Args&&... args) {
+        return static_cast<T&>(*m_nodes.emplace_back(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    FunctionCode& addFunction() {
+        return m_functions.emplace_back(FunctionCode{.layout = ScopeLayout(this)});
+    }
+
+private:
+    std::vector<std::unique_ptr<Node>> m_nodes;
+    std::deque<FunctionCode> m_functions;
+};
+
+}  // namespace script

@@ -1,0 +1,111 @@
+#include "script/runtime/invocation.h"
+
+#include <algorithm>
+
+#include "base/scoped.h"
+#include "script/runtime/context.h"
+#include "script/runtime/evaluators/program.h"
+#include "script/runtime/interop/host_object.h"
+#include "script/runtime/machine.h"
+#include "script/runtime/properties.h"
+#include "script/runtime/values/conversions.h"
+
+namespace script {
+namespace {
+
+Value invokeNative(ScriptContext& context, const Value& owner, NativeFunctionObject& function,
+                   Arguments args) {
+    if (function.isAsync() && !context.canWait) return {};
+    Value result = function.Invoke({context, owner, args});
+    context.checkAlive();
+    return result;
+}
+
+/// A named inner function sees the variables of whoever calls it. When it calls itself, directly or not, it
+/// sees what its first call saw.
+CallScope* outerScopeOfInner(const ScriptContext& context, const FunctionObject& function) {
+    for (CallScope* scope = context.CurrentCallScope(); scope; scope = scope->Outer.get()) {
+        if (scope->CurrentFunction.get() == &function && scope->Outer) return scope->Outer.get();
+    }
+    return context.CurrentCallScope();
+}
+
+/// A parameter without an argument stays undeclared.
+void declareOnEntry(ScriptContext& context, const FunctionCode& code, Arguments args, Value* slots) {
+    for (const auto& [slot, inner] : code.innerFunctions)
+        slots[slot] = CreateAndInitFunction(context, *inner);
+    const std::size_t given = std::min(args.size(), code.parameterSlots.size());
+    for (std::size_t i = 0; i < given; ++i) slots[code.parameterSlots[i]] = args[i];
+    if (code.argumentsSlot != kNoSlot) {
+        slots[code.argumentsSlot] =
+            args.isNone() ? Value() : make<HostList>(ValueList(args.begin(), args.end()));
+    }
+}
+
+Value invokeScripted(ScriptContext& context, const Value& owner, FunctionObject& function, Arguments args) {
+    const FunctionCode* code = function.code();
+    if (!code) throw KeloScriptRuntimeException("The function has no body to run.");
+    checkStack();
+
+    const Ref<CallScope> scope = CallScope::create(code->layout, owner, &function);
+    declareOnEntry(context, *code, args, scope->slots());
+    if (code->isInner) scope->Outer = outerScopeOfInner(context, function);
+    const Finally forgetCaller([&] {
+        if (code->isInner) scope->Outer = nullptr;
+    });
+
+    const ScriptContext::Activation activation(context, *scope);
+    return code->body->run(context) == Signal::Return ? context.takeResult() : Value();
+}
+
+}  // namespace
+
+Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject& function, Arguments args,
+             SourcePosition site) {
+    context.step();
+    if (function.role() == ObjectValue::Role::NativeFunction) {
+        return invokeNative(context, owner, static_cast<NativeFunctionObject&>(function), args);
+    }
+    context.topScope().Position = site;
+    return invokeScripted(context, owner, static_cast<FunctionObject&>(function), args);
+}
+
+Value invokeValue(ScriptContext& context, const Value& owner, const Value& function, Arguments args) {
+    const Ref callee = asFunction(function);
+    if (!callee) throw KeloScriptRuntimeException(utf8Of(function) + " is not a function");
+    return invoke(context, owner, *callee, args);
+}
+
+Value invokeIfPresent(ScriptContext& context, const Value& owner, const Name& name, Arguments args) {
+    const Ref callee = asFunction(GetProperty(context, owner, name));
+    return callee ? invoke(context, owner, *callee, args) : Value();
+}
+
+Value startInvocation(ScriptContext& context, const Value& owner, const Value& function, Arguments args) {
+    const auto chain = [owner, function, isNone = args.isNone(),
+                        values = ValueList(args.begin(), args.end())](ScriptContext& own) {
+        return invokeValue(own, owner, function, isNone ? Arguments::none() : values);
+    };
+    return context.Srm().StartChain(chain, context.CurrentCallScope());
+}
+
+Value construct(ScriptContext& context, AbstractFunctionObject& constructor, Arguments args) {
+    const ScopedValue neverWaits(context.canWait, false);
+    Value instance = constructor.CreateObject({context, context.ThisObject(), args});
+    if (instance.isNull()) instance = make<ObjectValue>();
+    if (auto* object = instance.as<ObjectValue>()) object->LinkTo(constructor);
+    invoke(context, instance, constructor, args);
+    context.Srm().NewObjectCreated.raise({instance, constructor});
+    return instance;
+}
+
+Ref<FunctionObject> CreateAndInitFunction(ScriptContext& context, const FunctionCode& code) {
+    ScriptRunningMachine& srm = context.Srm();
+    Ref<FunctionObject> function = srm.Adopt(make<FunctionObject>(&code), *srm.Builtins().FunctionFunction);
+    const Ref<ObjectValue> prototype = srm.CreateNewObject();
+    prototype->DefineOwnProperty(KEY___PROTO__, function->Prototype());
+    function->DefineOwnProperty(KEY_PROTOTYPE, prototype);
+    return function;
+}
+
+}  // namespace script

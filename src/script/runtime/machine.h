@@ -1,0 +1,164 @@
+// One instance of the script engine: its globals, and the ways to run scripts and call their functions.
+//
+// Every way comes in two forms. The plain one never waits: a native function that would gives null instead.
+// The one named ...Async must be called from a task, and returns when the script has finished, however long
+// it waits. Both fail only with a KeloScriptException. The engine may be destroyed while a script waits, even
+// by that script: the script then ends as soon as its wait does, and its run gives null.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "base/tasks.h"
+#include "script/runtime/builtins/builtins.h"
+#include "script/runtime/event.h"
+#include "script/runtime/features.h"
+#include "script/runtime/standard_io.h"
+#include "script/runtime/values/array.h"
+#include "script/runtime/values/errors.h"
+#include "script/runtime/values/functions.h"
+
+namespace script {
+
+class HostInterop;
+struct CompiledScript;
+struct EngineLink;
+
+struct KeloScriptObjectEventArgs {
+    const Value& Object;
+    AbstractFunctionObject& Constructor;
+};
+
+class ScriptRunningMachine final : public StandardIO {
+public:
+    /// Hears of each syntax error; if it returns, whatever could be parsed is run. Without one, the first
+    /// error is thrown as a KeloScriptCompilingException and nothing runs.
+    using SyntaxErrorHandler = std::function<void(ErrorObject&)>;
+    using Chain = std::function<Value(ScriptContext&)>;
+
+    explicit ScriptRunningMachine(CoreFeatures features = CoreFeatures::StandardFeatures);
+    ScriptRunningMachine(const ScriptRunningMachine&) = delete;
+    ScriptRunningMachine& operator=(const ScriptRunningMachine&) = delete;
+    ~ScriptRunningMachine();
+
+    /// Starts again with fresh globals. Registered classes, timers and settings stay.
+    void Reset();
+    /// Makes the scripts now running wind down, and refuses new timers, until the next run begins.
+    void ForceStop();
+    bool IsForceStop() const;
+    /// Abandons every script once about so many more calls and turns of loops have been made.
+    void LimitSteps(std::int64_t steps);
+
+    MachineWorkMode WorkMode() const { return m_workMode; }
+    void SetWorkMode(MachineWorkMode mode);
+    bool Allows(MachineWorkMode flag) const { return includes(m_workMode, flag); }
+    /// Changes one flag without raising WorkModeChanged.
+    void Allow(MachineWorkMode flag, bool allowed = true);
+
+    // Globals and objects
+
+    ObjectValue& GlobalObject() const { return *m_global; }
+    const BuiltinConstructors& Builtins() const { return m_builtins; }
+    HostInterop& Interop() const { return *m_interop; }
+
+    Value GetGlobalVariable(const Name& name) const { return m_global->GetOwnProperty(name); }
+    /// A function that has no prototype is given one.
+    void SetGlobalVariable(const Name& name, const Value& value);
+    bool RemoveGlobalVariable(const Name& name) { return m_global->RemoveOwnProperty(name); }
+
+    Ref<ObjectValue> CreateNewObject(const Properties& properties = {});
+    Ref<ArrayObject> CreateNewArray(Arguments elements = {});
+    /// What a script's `new` does.
+    Value CreateNewObject(AbstractFunctionObject& constructor, Arguments args);
+    /// Makes an object that was built in C++ an instance of a constructor, which is not run.
+    template <class T>
+    Ref<T> Adopt(Ref<T> object, AbstractFunctionObject& constructor) {
+        object->LinkTo(constructor);
+        NewObjectCreated.raise({object, constructor});
+        return object;
+    }
+
+    // Classes, by which `new`, tags and templates find what to build
+
+    bool HasClassRegistered(const std::string& name) const { return m_classDefines.contains(name); }
+    /// A registered class, or else a global function.
+    Ref<AbstractFunctionObject> GetClass(const std::string& name) const;
+    /// Without a name, under the function's own.
+    void RegisterClass(AbstractFunctionObject& constructor, const std::string& name = {});
+
+    // Running. Texts are UTF-8. A run gives the value of the last statement, or of a `return` at the top
+    // level.
+
+    static CompiledScript Compile(std::string_view script, const std::string& filePath,
+                                  const SyntaxErrorHandler& handler = {});
+    static void printSyntaxError(ErrorObject& error);
+
+    Value Run(std::string_view script, const std::string& filePath = {},
+              const SyntaxErrorHandler& handler = {});
+    Value RunAsync(std::string_view script, const std::string& filePath = {},
+                   const SyntaxErrorHandler& handler = {});
+    Value RunCompiledScript(const CompiledScript& script);
+    Value RunCompiledScriptAsync(const CompiledScript& script);
+    /// These log a file's syntax errors and run the rest.
+    void Load(const std::filesystem::path& path);
+    void LoadAsync(const std::filesystem::path& path);
+    /// The value of one expression, which may wait. Only syntax errors can be ignored.
+    Value CalcExpression(std::string_view expression, bool ignoreErrors = true);
+
+    // Calling. The owner becomes `this`.
+
+    Value InvokeFunction(const Value& owner, const Value& function, Arguments args = {});
+    Value InvokeFunctionAsync(const Value& owner, const Value& function, Arguments args = {});
+    /// These give null if the owner, or the global object, has no such function.
+    Value InvokeFunctionIfExisted(const Name& name, Arguments args = {});
+    Value InvokeFunctionIfExistedAsync(const Name& name, Arguments args = {});
+    Value InvokeFunctionIfExisted(const Value& owner, const Name& name, Arguments args);
+    Value InvokeFunctionIfExistedAsync(const Value& owner, const Name& name, Arguments args);
+
+    // For the built-ins and evaluators
+
+    /// Runs a chain of calls in a task of the engine's own, up to its first wait. Gives an object that stands
+    /// for the operation and is good for nothing else.
+    Value StartChain(Chain chain, CallScope* inheritedScope = nullptr);
+    int waitingChainCount() const { return m_tasks.taskCount(); }
+    /// Runs a file under WorkPath in the global scope, unless it has been imported before.
+    void ImportCodeFile(const std::string& name, bool canWait);
+    /// Schedules a script function, or the text of anything else as an expression. Gives the timer's id, or
+    /// 0.
+    std::int64_t AsyncCall(const Value& code, int milliseconds, bool forever, Arguments args);
+    bool CancelAsyncCall(std::int64_t id);
+
+    CoreFeatures Features;  // takes effect at the next Reset
+    std::filesystem::path WorkPath;
+    /// Hears of errors that no caller waits for: in timers, `eval`, `call` and `apply`, and imported files'
+    /// syntax. At first it logs them as warnings.
+    std::function<void(const ErrorObject&)> UnhandledErrorHandler;
+
+    Event<const KeloScriptObjectEventArgs&> NewObjectCreated;
+    Event<> Resetted;
+    Event<> WorkModeChanged;
+
+private:
+    friend class ScriptContext;
+
+    Value enter(bool canWait, const Chain& chain, CallScope* inheritedScope = nullptr);
+    Value run(const CompiledScript& script, bool canWait);
+    CompiledScript compileFile(const std::filesystem::path& path);
+    void providePrototype(AbstractFunctionObject& function);
+
+    Ref<EngineLink> m_link;  // goes last, and takes the engine's cycles with it
+    MachineWorkMode m_workMode = MachineWorkMode::Default;
+    Ref<ObjectValue> m_global;
+    BuiltinConstructors m_builtins;
+    std::unique_ptr<HostInterop> m_interop;
+    std::map<std::string, Ref<AbstractFunctionObject>> m_classDefines;
+    std::set<std::filesystem::path> m_importedCodeFiles;
+    tasks::Scope m_tasks;
+};
+
+}  // namespace script

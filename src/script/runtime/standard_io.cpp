@@ -1,0 +1,57 @@
+#include "script/runtime/standard_io.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "base/dbg.h"
+
+namespace script {
+
+std::uint8_t BuiltinConsoleInputProvider::Read() {
+    char byte = 0;
+    std::cin.get(byte);
+    return static_cast<std::uint8_t>(byte);
+}
+
+std::optional<std::string> BuiltinConsoleInputProvider::ReadLine() {
+    std::string line;
+    return std::getline(std::cin, line) ? std::optional(line) : std::nullopt;
+}
+
+bool StandardIO::HasStdOutputListener(const Listener& listener) const {
+    return std::ranges::find(m_listeners, listener) != m_listeners.end();
+}
+
+void StandardIO::RemoveStdOutputListener(const Listener& listener) {
+    if (const auto found = std::ranges::find(m_listeners, listener); found != m_listeners.end()) {
+        m_listeners.erase(found);
+    }
+}
+
+void StandardIO::StandardIOWriteBytes(std::span<const std::uint8_t> bytes) const {
+    for (const Listener& listener : std::vector(m_listeners)) listener->WriteBytes(bytes);
+}
+
+void StandardIO::StandardIOWrite(const Value& value) const {
+    for (const Listener& listener : std::vector(m_listeners)) listener->Write(value);
+}
+
+void StandardIO::StandardIOWriteLine(std::string_view line) const {
+    for (const Listener& listener : std::vector(m_listeners)) listener->WriteLine(line);
+}
+
+namespace NativeAdapter {
+
+void Log(std::string_view text) { Dbg::KsLog(text); }
+
+void Log(std::span<const std::uint8_t> bytes) {
+    constexpr std::uint8_t kLastAscii = 127;
+    std::string text;
+    for (const std::uint8_t byte : bytes) text += byte > kLastAscii ? '?' : static_cast<char>(byte);
+    Log(text);
+}
+
+void MessageBox(std::string_view text) { ::Log::warning("KELO:MESSAGEBOX:{0}", text); }
+
+}  // namespace NativeAdapter
+}  // namespace script

@@ -1,0 +1,73 @@
+#include "script/runtime/timers.h"
+
+#include "base/log.h"
+#include "base/scoped.h"
+#include "base/tasks.h"
+#include "script/runtime/values/host_error.h"
+
+namespace script {
+namespace {
+
+constexpr double kMillisecondsPerSecond = 1000;
+constexpr std::size_t kMaxTimers = 100'000;
+
+double dueAfter(int milliseconds) { return tasks::now() + milliseconds / kMillisecondsPerSecond; }
+
+std::int64_t inMilliseconds(double seconds) {
+    return static_cast<std::int64_t>(seconds * kMillisecondsPerSecond);
+}
+
+}  // namespace
+
+KeloTimerHost& KeloTimerHost::Ensure() {
+    if (Inst) return *Inst;
+    tasks::scene().start([] {
+        KeloTimerHost host;
+        const ScopedValue live(Inst, &host);
+        for (;;) {
+            tasks::nextFrame();
+            host.Update();
+        }
+    });
+    return *Inst;
+}
+
+std::int64_t KeloTimerHost::Schedule(const void* owner, int milliseconds, bool forever,
+                                     std::function<void()> callback) {
+    if (m_timers.size() >= kMaxTimers) throw HostError("There are too many timers.");
+    const double due = dueAfter(milliseconds);
+    m_timers.emplace(++m_lastId, TimerCallback{owner, forever, milliseconds, due, std::move(callback)});
+    Log::info("id:{0},forever:{1},time:{2},next:{3},now:{4}", m_lastId, forever, milliseconds,
+              inMilliseconds(due), inMilliseconds(tasks::now()));
+    return m_lastId;
+}
+
+void KeloTimerHost::ClearOwnedBy(const void* owner) {
+    std::erase_if(m_timers, [owner](const auto& entry) { return entry.second.owner == owner; });
+}
+
+void KeloTimerHost::Clear() {
+    m_timers.clear();
+    DelegateUpdate = {};
+}
+
+/// A callback may add and cancel timers at will. Those that it adds wait for the next frame, or one that
+/// re-arms itself without delay would never let the frame end.
+void KeloTimerHost::Update() {
+    const std::int64_t newest = m_lastId;
+    for (auto next = m_timers.begin(); next != m_timers.end() && next->first <= newest;) {
+        const std::int64_t id = next->first;
+        TimerCallback& timer = next->second;
+        if (tasks::now() > timer.next_timeout) {
+            const bool forever = timer.forever;
+            const std::function<void()> callback = timer.callback;
+            timer.next_timeout = dueAfter(timer.time);
+            callback();
+            if (!forever) m_timers.erase(id);
+        }
+        next = m_timers.upper_bound(id);
+    }
+    if (DelegateUpdate) DelegateUpdate(tasks::deltaTime());
+}
+
+}  // namespace script

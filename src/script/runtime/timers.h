@@ -1,0 +1,44 @@
+// The timers behind setTimeout and setInterval, shared by all engines and driven by the frames.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace script {
+
+/// Comes into being with the first timer and lives in the current scene: when that closes, its timers are
+/// gone and ids begin at 1 again.
+class KeloTimerHost {
+public:
+    static inline KeloTimerHost* Inst = nullptr;
+    static KeloTimerHost& Ensure();
+
+    /// Gives the timer's id. The callback runs in a later frame, at most once in each, and must not wait.
+    std::int64_t Schedule(const void* owner, int milliseconds, bool forever, std::function<void()> callback);
+    /// For intervals as well. Whether there was such a timer.
+    bool ClearTimeout(std::int64_t id) { return m_timers.erase(id) > 0; }
+    void ClearOwnedBy(const void* owner);
+    void Clear();
+    bool empty() const { return m_timers.empty(); }
+
+    /// Called after each frame's timers, with the frame's length in seconds.
+    std::function<void(float)> DelegateUpdate;
+
+private:
+    struct TimerCallback {
+        const void* owner;
+        bool forever;
+        int time;             // in milliseconds
+        double next_timeout;  // in seconds, on the tasks' clock
+        std::function<void()> callback;
+    };
+
+    void Update();
+
+    std::map<std::int64_t, TimerCallback> m_timers;  // by id, and so in the order of their making
+    std::int64_t m_lastId = 0;
+};
+
+}  // namespace script

@@ -1,0 +1,51 @@
+import "lib/prelude.js";
+
+var s = "aXbXc";
+show(s.indexOf("X"), s.lastIndexOf("X"), s.indexOf(), s.charAt(2), s.charCodeAt(0), s.charCodeAt(9));  //: 1 3 -1 b 97 NaN
+show(s.startsWith("aX"), s.endsWith("b"), s.toUpperCase(), s.toLowerCase(), " a ".trim());  //: True False AXBXC axbxc a
+show("a,,b,c".split(","), "a,b,c".split(",", 2), "abc".split(), "abc".split(""));  //: [a, b, c] [a, b] [abc] []
+show("hello".substr(1, 3), "hello".substr(1), "hello".substr(5) == "", new String("ab").repeat(2));  //: ell ello True abab
+fails(() => "hello".substr(3, 5));                                  //: An index or count is out of range.
+show("刘备".length, "刘备"[1], String.fromCharCode(65, 0x42, "c"));  //: 2 备 ABc
+show(String(true), new String(true), new String(null).valueOf());   //: True true null
+show(String.format("{0}-{1,3}|{2:F1}{{}}", 1, "x", 2.26));          //: 1-  x|2.3{}
+
+show(Number("1,000.5"), Number("12e3"), Number("0x10"), Number(null), Number());  //: 1000.5 12000 NaN NaN 0
+show((255).toString(16), (-1).toString(16), (3.7).toString(), (5).toString(2));   //: ff ffffffff 3 101
+fails(() => (5).toString(36));                                      //: Number.toString radix argument must between 2 and 36.
+show(parseInt(2.5), parseInt(3.5), parseInt(" 42 "), parseInt("42x"), parseInt("ff", 16), parseInt("z", 36));  //: 2 4 42 0 255 0
+show(isNumber("1.5"), isNaN({}), isNumber(), Boolean(1), true.valueOf());  //: True True True False True
+show(Math.round(2.5), Math.round(0.125, 2), Math.floor(-1.5), Math.pow(2, 10), Math.pow(2), Math.PI);  //: 2 0.12 -2 1024 NaN null
+var draw = Math.random();
+show(draw >= 0 && draw < 1, draw == Math.random());                 //: True False
+var date = new Date();
+show(date - date, date.subtract(1), date.getMonth() >= 1, date.getTime() - date < 60000);  //: 0 NaN True True
+
+var a = [1, 2, 3];
+show(a.slice(1), a.slice(1, 1), a.slice(5), a.slice(), a.concat([4, [5]], 6));  //: [2, 3] [2] [] False [1, 2, 3, 4, [5], 6]
+show(a.splice(1, 1, 8, 9), a, a.splice(1), a.push(7), a.unshift(-1, 0));  //: True [-1, 0, 1, 8, 9, 3, 7] False null null
+show(a.indexOf("abc".length), a.shift(), a["1"], a[-1], a[99]);     //: 5 -1 1 null null
+a.remove("abc".length);
+a[6] = 1;
+show(a);                                                            //: [0, 1, 8, 9, 7, undefined, 1]
+a.length = 2;
+show(a, new Array(5), Array(1), ["", "a", null, "b"].join("-"));    //: [0, 1] [5] null a--b
+
+function sorted(list, by) {
+    if (__args__.length == 1) list.sort(); else list.sort(by);
+    return list;
+}
+show(sorted([10, "abc".length, null, 2]), sorted(["b", "A", "a", "1"]));  //: [undefined, 2, 3, 10] [1, a, A, b]
+show(sorted([3, 1, 2], (x, y) => y - x), sorted([1.4, 1], (x, y) => x - y));  //: [3, 2, 1] [1.4, 1]
+var hostile = [5, 4, 3, 2, 1, 0];
+hostile.sort(function (x, y) { hostile.length = 0; return Math.random() * 4 - 2; });
+show(sorted(hostile));                                              //: [0, 1, 2, 3, 4, 5]
+fails(() => [1, "a"].sort());  //: Failed to compare two elements in the array: The value cannot be converted to the kind required.
+
+function sets(first, second) { seen = this.tag + first + second; return "lost"; }
+show(sets.call({tag: "t"}, 1, 2), seen);                            //: [operation] t12
+sets.apply({tag: "u"}, "xy");
+show(seen);                                                         //: uxy
+function evaluates(n) { eval("seen = n + __args__.length"); }
+evaluates(5);
+show(seen, eval(), __stdinln__());                                  //: 6 False null

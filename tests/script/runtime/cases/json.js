@@ -1,0 +1,32 @@
+import "lib/prelude.js";
+
+show(JSON.stringify({a: 1, b: "x", c: [1, true, null], d: {e: 'say "hi"'}, f: show}));
+//: {"a":1,"b":"x","c":[1,true,null],"d":{"e":'say "hi"'},"f":{"prototype":{}}}
+show(JSON.stringify(5), JSON.stringify(null) == "", JSON.parse(""), JSON.stringify(JSON.parse("  ")));  //: {} True null {}
+show(JSON.stringify({a: 1, b: [2]}, (key, value) => key == null ? value * 10 : value));  //: {"a":1,"b":[20]}
+show(JSON.stringify(JSON.parse("{a: 1, b: {c: 2}}", (key, value) => key == "a" ? value * 2 : value)));  //: {"a":2,"b":{"c":2}}
+
+// Whatever is written reads back, as a key or a value, at the top or further in.
+var slash = String.fromCharCode(92);
+var texts = ["", "it's " + '"both"', "C:" + slash, slash + "n", slash + slash + "t", "a\nb", slash + "u0022", "'", "刘备"];
+var intact = 0;
+for (var i in texts) {
+    var inner = {};
+    inner[texts[i]] = texts[i];
+    var back = JSON.parse(JSON.stringify(inner + {inner: inner}));
+    if (back[texts[i]] === texts[i] && back.inner[texts[i]] === texts[i]) intact++;
+}
+show(intact);                                                                //: 9
+var numbers = JSON.parse(JSON.stringify({n: [0.00005, -1 / 0, 1 / 0, NaN, -1500000000000 * 100000000]})).n;
+show(numbers, typeof numbers[2]);                                            //: [5E-05, -Infinity, Infinity, NaN, -1.5E+20] number
+show(JSON.parse(JSON.stringify([1, ["a"]])), JSON.parse(JSON.stringify(new String("s"))));  //: [1, [a]] s
+
+// The forms that scripts have always stored.
+var old = JSON.parse('{, bare: 1 + 2, "dir":"C:' + slash + '", "tab":"a' + slash + 'tb",,} trailing');
+show(old.bare, old.dir, old.tab == "a\tb");                                  //: 3 C:\ True
+
+// Code is damage.
+var secret = 1;
+var read = JSON.parse("{a: secret, b: show(1), c: new Date(), d: secret = 2, e: () => 1, f: <Object/>, g: secret++, h: 7}");
+show(JSON.stringify(read), secret);  //: {"a":null,"b":null,"c":null,"d":null,"e":null,"f":null,"g":null,"h":7} 1
+show(JSON.stringify(JSON.parse("{a: 1, b}")), JSON.stringify(JSON.parse("{a: 1, b: 0x123456789, c: 2}")));  //: {"a":1} {"a":1}

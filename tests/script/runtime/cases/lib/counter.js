@@ -1,0 +1,3 @@
+import "lib/counter.js";
+var loads = loads + 1;
+function imported() { return "imported"; }

@@ -1,0 +1,50 @@
+import "lib/prelude.js";
+
+var o = {a: 1, b: 2, c: 3};
+delete o.b;
+o.d = 4;
+o[1] = "one";
+show(JSON.stringify(o), o["1"]);                 //: {"a":1,"d":4,"c":3,"1":"one"} one
+
+// Large enough to be hashed.
+var large = {};
+for (var i = 0; i < 100; i++) large["k" + i] = i;
+for (i = 2; i < 98; i++) large.removeOwnProperty("k" + i);
+large.x = large.k50;
+large.k50 = "back";
+show(JSON.stringify(large));                     //: {"k0":0,"k1":1,"k50":"back","x":null,"k98":98,"k99":99}
+
+function Point(x, y) { this.x = x; this.y = y; return "dropped"; }
+Point.prototype.sum = function () { return this.x + this.y; };
+Point.prototype.color = "red";
+var p = new Point(1, 2) { z: 3 };
+show(p, p.z, new Point(3, 4).sum(), p instanceof Point);  //: [object Point] 3 7 True
+p.color = "blue";
+show(p.color, Point.prototype.color);            //: blue red
+p.color = null;
+show(p.color, JSON.stringify(p));                //: red {"x":1,"y":2,"z":3,"color":null}
+
+function Pixel() {}
+Pixel.prototype = p;
+show(new Pixel instanceof Point);                //: True
+show(o.hasOwnProperty("a"), o.hasOwnProperty("toString"), "".hasOwnProperty("length"));  //: True False True
+show(Point, () => 1, Math.abs);                  //: function Point() {...} function() {...} function abs() { [native code] }
+
+fails(() => new Missing());                      //: Constructor not found: Missing
+fails(() => new i());                            //: Constructor is not of function: i
+fails(() => new o.C());                          //: Constructor not found: undefined
+fails(function () { delete nobody.x; });         //: Attmpt to delete property from null or undefined object: nobody
+fails(() => Function("return 1;")());            //: The function has no body to run.
+
+function Box() { this.children = []; }
+Box.prototype.appendChild = function (child) { this.children.push(child); };
+var box = <box w=10 h=(2 * 10)> this.area = this.w * this.h; <Box id="a"/> return; <Box id="b"/> </box>;
+show(box.area, box.children[1].id);              //: 200 b
+fails(() => (<Nope/>));                          //: Class not found: Nope
+
+template <Object>(title) <Card a=1 b=size> this.heading = title; </Card>
+function card() { var size = 2; return <Card title="T"> this.inner = title; </Card>; }
+show(JSON.stringify(card()));                    //: {"title":"T","a":1,"b":2,"heading":"T","inner":null}
+show(JSON.stringify(<Card b=5/>));               //: {"b":5,"a":1,"heading":null}
+fails(function () { template <Object> <Card/> });  //: Class named 'Card' has been defined.
+fails(function () { template <Box> <Crate/> });  //: Class not found: Box

@@ -1,0 +1,45 @@
+import "lib/prelude.js";
+
+show(null + 5, "a" + null, null - 5, 1 + "2", "v" + true, [1] + [2, null]);  //: 5 a 5 12 vTrue [1][2, undefined]
+show("6" * 2, "6" - 2, 1 / 0, -7 % 3, 5.5 % 2, 7 % 3);                       //: 0 NaN Infinity -1 1.5 1
+show(0.1 + 0.2, 2 / 3, 0.00001, 0.00012, 1000000 * 1000000000, -0);          //: 0.3 0.666666666666667 1E-05 0.00012 1E+15 0
+show(0 / 0 == 0 / 0, 5 % 0 == 5 % 0, NaN + 1 === NaN, NaN + "x");            //: True False True NaNx
+show(new Number(1) + 2, new Number(1) + new Number(2));                      //: 3 12
+
+show(6 & 3, 2.5 & 3, true & 1, 5 ^ 3, 4 | 1, ~5, ~true);                     //: 2 2 NaN 6 5 -6 -2
+show(1 << 33, -8 >> 1, "x" << 1, "3" << 1, -(1 << 2), -(1 << 31));           //: 2 -4 0 6 -4 2147483648
+show(!1, !null, -"a", +"a", !false);                                         //: null null null a True
+fails(() => (1 / 0) & 1);                                                    //: The number is too large or too small.
+
+show(JSON.stringify({a: 1, b: 2} + {b: 3, c: 4}));                           //: {"a":1,"b":3,"c":4}
+show(JSON.stringify({a: 1, b: 2} ^ {b: 0}));                                 //: {"b":2}
+
+show(null == undefined, null == 0, 1 == "1", 1 === "1", true == "True");     //: True False True False True
+show({} == {}, "ab".length === 2, new Number(2) == new Number(2));           //: False True True
+show(new Boolean(true) == true, 1 == true, "a"[0] == "a", "a"[0] === "a");   //: True False True False
+show("10" < 90, 10 > "5", "5" <= 10, "a" < "B", "B" < "b", null < 1);        //: True False False True False False
+
+show(true && 1, 1 && true, null || true, false || true, true || missing());  //: False False False True True
+fails(() => 1 ? 2 : 3);  //: only boolean expression can be used for conditional expression.
+
+show(typeof null, typeof NaN, typeof "", typeof new String(""), typeof show);  //: null number string object function
+show("a" instanceof String, 5 instanceof Number, [] instanceof Array, null instanceof Array);  //: True True True False
+
+var calls = 0;
+var cells = [10, 20];
+function next() { return calls++; }
+cells[next()] += 1;
+show(calls, cells);                                                          //: 2 [21, 20]
+
+var o = {};
+show(o.k++, ++o.k, o.k--, o.k);                                              //: 0 2 2 1
+(calls == 2 ? o.left : o.right) = "chosen";
+show(o.left);                                                                //: chosen
+fails(() => undeclared++);  //: only number can be used as increment or decrement statement.
+fails(() => next()++);      //: only property, indexer, and variable can be used as increment or decrement statement.
+
+// Texts that grew from one another share memory, and must not show it.
+var stem = "0123456789".repeat(4) + "-";
+var left = stem + "L";
+var right = stem + "R";
+show(stem.length, left.substr(40), right.substr(40), (left + left).length);  //: 41 -L -R 84

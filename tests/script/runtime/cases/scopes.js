@@ -1,0 +1,70 @@
+import "lib/prelude.js";
+
+var x = "global";
+function notHoisted() {
+    var before = x;
+    x = "written";
+    var x = "local";
+    return before + " " + x;
+}
+show(notHoisted(), x);                          //: global local written
+
+function missingArgument(x) { return x; }
+show(missingArgument(), missingArgument(null)); //: written null
+
+function rest() { return __args__.length + ":" + __args__[1] + ":" + __args__[9] + typeof __args__; }
+show(rest(1, 2, 3, 4, 5, 6));                   //: 6:2:unknown
+
+function counter() {
+    var n = 0;
+    return () => ++n;
+}
+var first = counter(), second = counter();
+first();
+show(first(), second());                        //: 2 1
+
+// A named inner function sees the variables of whoever calls it.
+function callIt(f) { var where = "caller"; return f(); }
+function outer() {
+    var where = "outer";
+    return inner() + " " + callIt(inner);
+    function inner() { return where; }
+}
+show(outer());                                  //: outer caller
+
+function parity(n) {
+    var yes = "even", no = "odd";
+    function even(k) { return k == 0 ? yes : odd(k - 1); }
+    function odd(k) { return k == 0 ? no : even(k - 1); }
+    return even(n);
+}
+show(parity(10), parity(7), typeof even);       //: even odd null
+
+function hiddenByNull() {
+    var helper = () => "found";
+    return (() => { var helper = null; return helper(); })();
+}
+show(hiddenByNull());                           //: found
+
+function depth(n) { return n == 1 ? 1 : 1 + depth(n - 1); }
+show(depth(49));                                //: 49
+try { depth(50); } catch (e) { show(e.message); }  //: Call stack overflow.
+
+function whoAmI() { return this.name; }
+var hero = {name: "Zhao Yun", ask: function () { return whoAmI(); }};
+show(hero.ask(), this === script);              //: Zhao Yun True
+
+function shadowsScript() { var script = 1; delete x; return script.x; }
+show(shadowsScript());                          //: null
+
+fails(() => nothing(show("not run")));          //: Function is not defined: nothing
+fails(() => hero.name());                       //: Object is not a function: Zhao Yun
+fails(() => hero.fly());                        //: [object Object] has no method 'fly'
+fails(() => [][0]());                           //: Function is not defined: ARRAY_ACCESS
+fails(() => nothing[0]);                        //: Attempt to access an array or object that is null or undefined.
+fails(() => NaN.x);                             //: Attempt to access an object 'NaN' that is not of Object type.
+
+function importsInside() { var loads = 10; import "lib/../lib/counter.js"; return loads; }
+show(importsInside());                          //: 10
+import "lib/counter.js";
+show(loads, imported());                        //: 1 imported

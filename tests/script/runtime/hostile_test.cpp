@@ -1,0 +1,90 @@
+// Scripts come from strangers: the worst of them ends as a script error, and leaves nothing behind.
+#include "script/runtime/engine_fixture.h"
+
+namespace script {
+namespace {
+
+using testing::HasSubstr;
+
+std::string times(const std::string& piece, int count) {
+    std::string text;
+    while (count-- > 0) text += piece;
+    return text;
+}
+
+class Hostile : public EngineTest {
+protected:
+    Hostile() { heap::setLimit(16 << 20); }
+    ~Hostile() override { heap::setLimit(m_usualLimit); }
+
+private:
+    std::size_t m_usualLimit = heap::limit();
+};
+
+TEST_F(Hostile, ScriptsEndAsErrors) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"x = " + times("(", 20000) + "1;", "nested too deeply"},
+        {times("{", 20000), "nested too deeply"},
+        {"x = " + times("- ", 20000) + "1;", "nested too deeply"},
+        {"x = 1" + times(" + 1", 20000) + ";", "nested too deeply"},
+        {"x" + times(".a()", 20000) + ";", "nested too deeply"},
+        {"x = " + times("<a>", 20000), "nested too deeply"},
+        {"x = 0b" + times("1", 33) + ";", "too large"},
+        {"function r(k, v) { return JSON.parse('{a: 1}', r); } r();", "Call stack overflow."},
+        {"function B() { this.appendChild = () => (<B><B/></B>); } x = <B><B/></B>;", "Call stack overflow."},
+        {"template <Object> <T a=(<T/>)/> x = <T/>;", "Call stack overflow."},
+        {"function c() { [1, 2].sort(c); } c();", "Call stack overflow."},
+        {"var a = []; a.push(a); String(a);", "contains itself"},
+        {"var o = {}; o.o = o; JSON.stringify(o);", "contains itself"},
+        {"var p = {}; p.__proto__ = p; p.missing;", "leads back to itself"},
+        {"x = p instanceof Array;", "leads back to itself"},
+        {"[][2000000000] = 1;", "array is too long"},
+        {"[].length = 2000000000;", "array is too long"},
+        {"'ab'.repeat(2000000000);", "text is too long"},
+        {"for (var s = 'x';;) s += s;", "text is too long"},
+        {"for (var t = [1], i = 0; i < 60; i++) t = [t, t]; t.join();", "text is too long"},
+        {"function hoard() { for (var list = null;;) list = {next: list}; } hoard();", "out of memory"},
+    };
+    for (const auto& [source, message] : cases) {
+        EXPECT_THAT(runAsync(source), testing::AllOf(testing::StartsWith("error: "), HasSubstr(message)))
+            << source.substr(0, 80);
+    }
+    engine.reset();
+    EXPECT_EQ(ObjectValue::js_obj_count, 0);
+}
+
+TEST_F(Hostile, RecursionThroughNewChainsIsCutOff) {
+    run("var s = 'eval(s)'; eval(s); function f() { f.call(null); } f();");
+    EXPECT_THAT(unhandled, testing::ElementsAre("Call stack overflow.", "Call stack overflow."));
+
+    EXPECT_EQ(run("function w() { wait(); } for (;;) w.call(null);"), "error: Call stack overflow.");
+}
+
+TEST_F(Hostile, LongButHonestScriptsRun) {
+    EXPECT_EQ(runAsync("x = 0" + times(" + 1", 1000) + ";"), "1000");
+    EXPECT_EQ(runAsync(times("if (false) 1; else ", 500) + "2;"), "2");
+    EXPECT_EQ(runAsync("for (var o = 1, i = 0; i < 128; i++) o = {a: o};"
+                       "x = JSON.stringify(JSON.parse(JSON.stringify(o))) == JSON.stringify(o);"),
+              "True");
+}
+
+TEST_F(Hostile, NestedCompoundTargetsDoNotMultiply) {
+    EXPECT_EQ(run("var a = {};" + times("a[function () { ", 60) + times("}] += 1;", 60)), "1");
+}
+
+TEST_F(Hostile, CyclesAreReclaimedWhileTheScriptRuns) {
+    EXPECT_EQ(run("function cycle() { var a = {}, b = [a]; a.b = b; a.f = () => a; return a; }"
+                  "var kept = cycle(); for (var i = 0; i < 30000; i++) cycle(); x = kept.f().b[0] === kept;"),
+              "True");
+    EXPECT_LT(ObjectValue::js_obj_count, 30000);
+}
+
+TEST_F(Hostile, ALongListIsFreedWithoutRecursion) {
+    heap::setLimit(256 << 20);
+    const int before = ObjectValue::js_obj_count;
+    runAsync("var list = null; for (var i = 0; i < 100000; i++) list = [list]; list = null;");
+    EXPECT_EQ(ObjectValue::js_obj_count, before);
+}
+
+}  // namespace
+}  // namespace script

@@ -1,0 +1,184 @@
+// The engine as its host sees it: running, calling, importing, and native members.
+#include "base/files.h"
+#include "base/log.h"
+#include "script/runtime/context.h"
+#include "script/runtime/engine_fixture.h"
+#include "script/runtime/values/member_table.h"
+#include "support/temp_dir.h"
+
+namespace script {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+using Machine = EngineTest;
+
+TEST_F(Machine, GivesTheValueOfTheLastStatement) {
+    EXPECT_EQ(run("x = f() + 1; function f() { return 1; } x;"), "2");
+    EXPECT_EQ(run("return 3; 4;"), "3");
+    EXPECT_EQ(run("5; if (1) 6;"), "False");
+    EXPECT_EQ(run("7; while (false) {}"), "");
+    EXPECT_TRUE(engine->Run("new String('a');").isText());
+    EXPECT_EQ(utf8Of(engine->CalcExpression("x * 2")), "4");
+}
+
+TEST_F(Machine, RunsNothingAfterASyntaxErrorUnlessTheHandlerReturns) {
+    EXPECT_THROW(engine->Run("a = 1; b = ;"), KeloScriptCompilingException);
+    EXPECT_EQ(run("a;"), "");
+
+    std::vector<int> columns;
+    engine->Run("a = 1; b = ; c = ; d = 2;", "",
+                [&](ErrorObject& error) { columns.push_back(error.CharIndex); });
+    EXPECT_THAT(columns, ElementsAre(11, 17));
+    EXPECT_EQ(run("x = a + d;"), "3");
+}
+
+TEST_F(Machine, WarnsWhereAScriptEndsEarly) {
+    const Log::Capture log;
+    EXPECT_EQ(run("1;; 2;"), "1");
+    EXPECT_THAT(log.warnings,
+                ElementsAre(StartsWith("script test.js: no statement begins with ';' at char 2 on line 1")));
+}
+
+TEST_F(Machine, ReportsErrorsWithTheirCallStack) {
+    try {
+        engine->Run("var f = () => {\n  throw 'boom'; };\nf();", "dir/test.js");
+        FAIL();
+    } catch (const KeloScriptException& failure) {
+        EXPECT_EQ(failure.GetFullErrorInfo(),
+                  "boom\n    at <anonymous>(test.js) (2:2)\n    at __entry__(unknown) (3:0)\n");
+    }
+    EXPECT_EQ(run("\nnobody.x;"), "error: Attempt to access property of null or undefined object: nobody");
+    EXPECT_EQ(runAsync("\n[][0].x;"),
+              "error: Attempt to access property of null or undefined object.,line:2");
+    // Outside any call, `try` lets a host error pass.
+    EXPECT_EQ(run("try { [][-1] = 0; } catch {}"), "error: An index or count is out of range.");
+}
+
+TEST_F(Machine, CallsFunctionsForTheHost) {
+    run("function add(a, b) { return this.base + a + b; } var base = 10, five = 5;");
+
+    EXPECT_EQ(utf8Of(engine->InvokeFunctionIfExisted("add", {1, 2.5})), "13.5");
+    EXPECT_TRUE(engine->InvokeFunctionIfExisted("five").isNull());
+    const Value owner = engine->CreateNewObject({{"base", "x"}});
+    EXPECT_EQ(utf8Of(engine->InvokeFunction(owner, engine->GetGlobalVariable("add"), {"y", true})), "xyTrue");
+    EXPECT_EQ(outcomeOf([&] { return engine->InvokeFunction({}, 5); }), "error: 5 is not a function");
+}
+
+TEST_F(Machine, KeepsTheKindsOfTheHostsNumbers) {
+    engine->SetGlobalVariable("rate", 0.1f);
+    engine->SetGlobalVariable("id", std::int64_t{1} << 60);
+
+    EXPECT_EQ(run("[rate, rate == 0.1, rate * 1, -rate, id, -id];"),
+              "[0.1, True, 0.100000001490116, -0.1, 1152921504606846976, -1152921504606846976]");
+    EXPECT_EQ(run("x = rate > 'many';"), "error: The text is not in the correct format.");
+    EXPECT_EQ(GetIntValue(" 1,000.9 "), 1000);
+    EXPECT_EQ(GetIntValue(1e10), std::numeric_limits<int>::max());
+    EXPECT_EQ(GetIntValue(true, -1), -1);
+}
+
+TEST_F(Machine, ResetKeepsOnlyClassesAndTheDebugger) {
+    run("var a = 1; template <Array> <List/>");
+    engine->Features = CoreFeatures::JSON;
+    engine->Reset();
+
+    EXPECT_EQ(run("var names = []; for (var name in script) names.push(name); names.join(' ');"),
+              "__stdin__ __stdinln__ __stdout__ __stdoutln__ parseInt isNumber isNaN Object Function Error "
+              "String Number "
+              "Date Array Boolean Math JSON debug names");
+    EXPECT_EQ(run("x = <List length=1/>;"), "[undefined]");
+}
+
+TEST_F(Machine, SharesNothingWithAnotherEngine) {
+    run("parseInt.mark = 1; eval.mark = 1;");
+    EXPECT_TRUE(ScriptRunningMachine().Run("x = parseInt.mark + eval.mark;").isNull());
+}
+
+TEST_F(Machine, ForceStopWindsAScriptDown) {
+    addFunction(engine->GlobalObject(), "stop",
+                [](const NativeCall& call) { call.context.Srm().ForceStop(); });
+
+    run("var n = 0; for (;;) { n++; stop(); n++; } n = 9;");
+    EXPECT_EQ(engine->AsyncCall("n", 0, false, {}), 0);
+    EXPECT_EQ(run("n;"), "1");
+    EXPECT_EQ(run("while (true) stop();"), "error: only boolean expression can be used as test condition.");
+}
+
+TEST_F(Machine, ImportsOnlyFromItsWorkPath) {
+    const TempDir folder;
+    engine->WorkPath = folder.path() / "scripts";
+    Files::write(folder.path() / "secret.js", "leaked = true;");
+
+    EXPECT_EQ(run("import '../secret.js';"),
+              "error: File not found: " + (folder.path() / "secret.js").string());
+    EXPECT_THAT(run("import '" + (folder.path() / "secret.js").string() + "';"),
+                StartsWith("error: File not found: "));
+    EXPECT_THAT(run("import 'late.js';"), StartsWith("error: File not found: "));
+
+    Files::write(engine->WorkPath / "late.js", "broken = ; late = wait('here');");
+    EXPECT_EQ(runAsync("import 'late.js'; late;"), "here");
+    EXPECT_THAT(unhandled, ElementsAre("late.js: syntax error at char 9 on line 1, unexpected token ;"));
+
+    ScriptRunningMachine other;
+    other.WorkPath = engine->WorkPath;
+    other.UnhandledErrorHandler = engine->UnhandledErrorHandler;
+    EXPECT_EQ(utf8Of(other.Run("wait = x => x; import 'late.js'; late;")), "here");
+}
+
+class Granary final : public ObjectValue {
+public:
+    Granary() : ObjectValue(members()) {}
+
+    int grain = 100;
+
+private:
+    static const MemberTable& members() {
+        using Member = MembersOf<Granary>;
+        static const MemberTable table{
+            Member::property("grain", &Granary::grain,
+                             [](Granary& self, const Value& value) { self.grain = GetIntValue(value); }),
+            Member::property("city", [](Granary&) { return "Xuchang"; }),
+            Member::method("Take", [](Granary& self,
+                                      const NativeCall& call) { self.grain -= call.args.GetIntParam(0, 1); }),
+            Member::waitingMethod("Count",
+                                  [](Granary& self, const NativeCall&) {
+                                      tasks::nextFrame();
+                                      return self.grain;
+                                  }),
+        };
+        return table;
+    }
+
+    std::optional<Value> readComputed(const Name& name) override {
+        return name.text().starts_with(u"sack") ? std::optional(Value(name)) : std::nullopt;
+    }
+};
+
+TEST_F(Machine, ShowsAClassesMembersAsTheObjectsOwn) {
+    const auto constructor = make<TypedNativeFunctionObject>("Granary");
+    engine->SetGlobalVariable("Granary", constructor);
+    const Ref<Granary> granary = engine->Adopt(make<Granary>(), *constructor);
+    engine->SetGlobalVariable("g", granary);
+
+    run("g.grain += 20; g.city = 'Ye'; var take = g.Take; take(5); g.Take(); Granary.prototype.kind = "
+        "'store';");
+    EXPECT_EQ(granary->grain, 114);
+    EXPECT_EQ(run("[g, g.city, g.kind, g.sack7, g.Count(), take === g.Take, g instanceof Granary];"),
+              "[[object Granary], Xuchang, store, sack7, undefined, True, True]");
+    EXPECT_EQ(runAsync("g.Count();"), "114");
+    EXPECT_EQ(run("g.own = 1; g.Count = 2; delete g.city; JSON.stringify(g);"),
+              R"({"grain":114,"Take":{},"Count":2,"own":1})");
+}
+
+TEST_F(Machine, RunsTheGetterAndSetterOfAGlobal) {
+    int width = 640;
+    engine->SetGlobalVariable(
+        "width", make<ExternalProperty>([&] { return Value(width); },
+                                        [&](const Value& value) { width = GetIntValue(value); }));
+    run("width *= 2; width++;");
+    EXPECT_EQ(width, 1281);
+}
+
+}  // namespace
+}  // namespace script

@@ -1,0 +1,95 @@
+// Scripts that wait, side by side and past the end of their engine.
+#include "script/runtime/engine_fixture.h"
+#include "script/runtime/timers.h"
+
+namespace script {
+namespace {
+
+using testing::ElementsAre;
+
+using Waiting = EngineTest;
+
+TEST_F(Waiting, AWaitingNativeGivesNullWhereScriptsCannotWait) {
+    run("function Thing() { this.x = wait(1); }");
+    const std::string source =
+        "[wait(1) + wait(2), new Thing().x, JSON.parse('{a: 1}', (k, v) => wait(v)).a];";
+
+    EXPECT_EQ(run(source), "[undefined, undefined, undefined]");
+    EXPECT_EQ(runAsync(source), "[3, undefined, undefined]");
+}
+
+TEST_F(Waiting, HandlersAndCleanUpsMayWait) {
+    EXPECT_EQ(
+        runAsync("var log = '';"
+                 "try { try { throw 'a'; } finally { log += wait('f'); } } catch (e) { log += wait(e); }"
+                 "log;"),
+        "fa");
+}
+
+TEST_F(Waiting, ChainsKeepTheirOwnStacksWhateverOrderTheyEndIn) {
+    run("var log = [];"
+        "function job(name, frames) { for (var i = 0; i < frames; i++) wait(); log.push(name + i); }"
+        "job.call(null, 'slow', 3); job.apply(null, ['quick', 1]); eval('job(wait(\"eval\"), 1)'); "
+        "log.push('caller');");
+    runFrames(3);
+
+    EXPECT_EQ(run("log;"), "[caller, quick1, eval1, slow3]");
+}
+
+TEST_F(Waiting, ErrorsThatNobodyWaitsForAreReported) {
+    EXPECT_EQ(run("function f(x) { wait(); throw x; } f.call(null, 'call'); eval('1 +'); setTimeout(f, 0, "
+                  "'timer'); 'on';"),
+              "on");
+    runFrames(2);
+
+    EXPECT_THAT(unhandled,
+                ElementsAre("syntax error at char 3 on line 1, unexpected token ", "call", "timer"));
+}
+
+TEST_F(Waiting, ATimerThatRearmsAtOnceFiresOnceAFrame) {
+    run("var n = 0, m = 0; function again() { n++; setTimeout(again, -1); } again(); setInterval(() => m++, "
+        "0);");
+    runFrames(5);
+
+    EXPECT_EQ(run("[n, m];"), "[6, 5]");
+}
+
+TEST_F(Waiting, TimerIdsOutliveAClearButNotTheScene) {
+    run("var fired = false; setTimeout('fired = true', 0);");
+    KeloTimerHost::Inst->Clear();
+    EXPECT_EQ(run("setTimeout('fired = true', 0);"), "2");
+    tasks::scene().close();
+    EXPECT_EQ(run("setTimeout('', 0);"), "1");
+    runFrames(1);
+    EXPECT_EQ(run("fired;"), "False");
+}
+
+TEST_F(Waiting, TheEngineMayBeDestroyedMeanwhile) {
+    int reached = 0;
+    addFunction(engine->GlobalObject(), "reach", [&](const NativeCall&) { ++reached; });
+    run("function job() { var self = () => self; try { wait(self); } finally { reach(); } }"
+        "job.call(null); setInterval(reach, 0); setTimeout(job, 0);");
+    std::optional<std::string> outcome;
+    tasks::start([&] { outcome = utf8Of(engine->RunAsync("job(); reach(); 'finished';")); });
+
+    engine.reset();
+    runFrames(3);
+
+    EXPECT_EQ(outcome, "");
+    EXPECT_EQ(reached, 0);
+    EXPECT_EQ(ObjectValue::js_obj_count, 0);
+}
+
+TEST_F(Waiting, AScriptMayDestroyItsOwnEngine) {
+    addFunction(engine->GlobalObject(), "quit", [&](const NativeCall&) { engine.reset(); });
+    run("setTimeout(function () { [2, 1].sort(() => quit.call(null)); __stdout__('still here'); }, 0);"
+        "quit.__proto__ = Function.prototype;");
+    runFrames(2);
+
+    EXPECT_EQ(engine, nullptr);
+    EXPECT_EQ(output->text, "");
+    EXPECT_EQ(ObjectValue::js_obj_count, 0);
+}
+
+}  // namespace
+}  // namespace script
