@@ -9,13 +9,14 @@
 #include "pack/phrasebook.h"
 #include "pack/rules/rule_tables.h"
 #include "pack/scenarios/scenario.h"
+#include "state/storage/encoding.h"
 
 namespace pack {
 namespace {
 
 template <class Record>
 std::string stored(const Record& record) {
-    return Misc::Base64Encode(CompressUtil::compressBytes(toJsonText(record)));
+    return GameDB::encode(toJsonText(record));
 }
 
 std::string packInvalidWords(const std::filesystem::path& file) {
