@@ -49,13 +49,13 @@ void startUp(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) Datacenter::initOnce();
 }
 
-void onFirstAndLargest(benchmark::internal::Benchmark* run) {
-    run->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+void onEveryScenario(benchmark::internal::Benchmark* run) {
+    run->DenseRange(1, 8)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-BENCHMARK(newGame)->Apply(onFirstAndLargest);
-BENCHMARK(save)->Apply(onFirstAndLargest);
-BENCHMARK(load)->Apply(onFirstAndLargest);
-BENCHMARK(startUp)->Apply(onFirstAndLargest);
+BENCHMARK(newGame)->Apply(onEveryScenario);
+BENCHMARK(save)->Apply(onEveryScenario);
+BENCHMARK(load)->Apply(onEveryScenario);
+BENCHMARK(startUp)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "base/dbg.h"
 #include "base/log.h"
+#include "base/platform.h"
+#include "ports/caches.h"
 #include "rules/effects/offices.h"
 #include "state/records/building.h"
 #include "state/records/const.h"
@@ -57,6 +59,29 @@ void check_db() {
         checkMaster(*group);
         for (const DataSubGroup* legion : group->subgroups) checkLeader(*legion);
         checkOffices(*group);
+    }
+}
+
+void DumpInfo() {
+    if (!Platform::inEditor()) return;
+    const auto [sprites, textures, sounds] = ports::resourceCache().sizes();
+    Log::warning("DATACENTER:sprite_cache:{0},texture_cache:{1},audio_cache:{2}", sprites, textures, sounds);
+}
+
+void debug_save() {
+    const DataGroup* group = getGroup(1);
+    if (!group) return;
+    for (const DataSubGroup* legion : group->subgroups) Log::warning(legion->DebugName());
+
+    const auto inThirdLegion = [](const auto& record) {
+        return record.groupid == 1 && record.subgroupid == 3;
+    };
+    for (const DataBuilding* building : getBuildings(inThirdLegion)) {
+        Log::warning("building={0},groupid={1},sb={2}", building->DebugName(), building->groupid,
+                     building->subgroupid);
+    }
+    for (const DataHero* hero : getHeros(inThirdLegion)) {
+        Log::warning("hero={0},groupid={1},sb={2}", hero->DebugName(), hero->groupid, hero->subgroupid);
     }
 }
 

@@ -6,4 +6,9 @@ namespace Datacenter {
 /// Logs whatever contradicts the rules of forces, legions and offices. It changes nothing.
 void check_db();
 
+/// In the editor, logs how full the caches of pictures and sounds are.
+void DumpInfo();
+/// Logs the legions of force 1, and who and what is in its third.
+void debug_save();
+
 }  // namespace Datacenter

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/json_fields.h"
 #include "base/log.h"
+#include "base/tasks.h"
 #include "setup/consistency.h"
 #include "setup/new_game.h"
+#include "setup/saves.h"
 #include "setup/startup.h"
 #include "state/map/paths.h"
 #include "state/records/building.h"
@@ -64,6 +67,18 @@ TEST_F(BuiltInGames, EveryCityHasAPathToEachNeighbour) {
             EXPECT_TRUE(MapData::calcL2Path(
                 {.source = city->sheshi->xy, .dest = neighbour->sheshi->xy, .avoidNansuo = true}))
                 << city->Name() << " to " << neighbour->Name();
+}
+
+TEST_F(BuiltInGames, ComeBackFromASaveUnchanged) {
+    Datacenter::loadStory(3, false);
+    tasks::run([] { Datacenter::saveAsync(1); });
+    const std::string saved = toJsonText(*curGame);
+
+    const Log::Capture log;
+    Datacenter::loadRawSaves();
+    Datacenter::loadSave(1);
+    expectNoComplaint(log);
+    EXPECT_TRUE(toJsonText(*curGame) == saved);  // too long to print
 }
 
 TEST_F(BuiltInGames, TheLargestRandomGameBuilds) {

@@ -1,7 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/log.h"
-#include "setup/linking/validation.h"
+#include "setup/consistency.h"
+#include "setup/linking/spare_repairs.h"
 #include "setup/new_game.h"
 #include "state/map/map_data.h"
 #include "state/store/rule_lookups.h"
@@ -129,6 +130,7 @@ TEST_F(Linking, ABadScenarioIsRefusedAndTheRunningGameGoesOn) {
     const Case cases[] = {
         {"hero 2: has no rule record", [](DataStory& story) { story.herofix[2] = nullptr; }},
         {"hero 2: is listed under another id", [](DataStory& story) { story.heros.find(2)->id = 3; }},
+        {"hero 4: serves a force, but", [](DataStory& story) { story.heros.find(4)->sheshiid = 77; }},
         {"force 2: has no rule record", [](DataStory& story) { story.groupfix.erase(2); }},
         {"city 1: has no rule record", [](DataStory& story) { story.cityfix.erase(1); }},
         {"city 2: needs exactly one facility", [](DataStory& story) { story.sheshis.remove(2); }},
@@ -195,6 +197,7 @@ TEST_F(Repairs, WhatBelongedToAVanishedForceIsSetFree) {
     EXPECT_EQ(world.city(2).zaiyeherolist, world.heroes({3, 4}));
     EXPECT_EQ(world.hero(4).guanzhiid, GUANZHI::NONE);
     EXPECT_EQ(getTask(1), nullptr);
+    EXPECT_TRUE(getRelations().empty());
 }
 
 TEST_F(Repairs, ALegionWhoseLeaderHasLeftFoldsTheForceIntoOne) {
@@ -239,6 +242,39 @@ TEST_F(Repairs, ArmiesThatCannotGoOnAreDissolved) {
     EXPECT_THAT(getArmys(), ElementsAre(&world.army(4)));
     EXPECT_TRUE(world.hero(2).isFree());
     EXPECT_EQ(world.hero(5).curid, 0);
+}
+
+TEST_F(Repairs, SpareOnesMendOnlyWhatIsBroken) {
+    world.addHero(5, 1).with([](DataHero& hero) { hero.curid = 2; });
+    for (const int id : {6, 7, 8, 9}) world.addHero(id, 2).swornTo(3);
+    world.editHero(2).swornTo(1);
+    world.addArmy(1, {12, 8}, {4});
+    addTask(1, 1, TASKTYPE::SHENGCHANBINGZHUANG, 6, {2}).append = 1000;
+    world.start();
+
+    temp_fix1();
+    temp_fix_task_null();
+    temp_fix_brother_over_3_befeore_link();
+    EXPECT_TRUE(world.hero(5).isFree());
+    EXPECT_TRUE(world.hero(2).isFree());
+    EXPECT_TRUE(world.hero(4).isCurInArmy());
+    EXPECT_FALSE(world.hero(6).brotherOf(3));
+    EXPECT_TRUE(world.hero(2).brotherOf(1));
+}
+
+TEST_F(Linking, TheTurnlyCheckReportsLeadersOutOfPlace) {
+    world.addCity(3, {14, 3}).owner(1, 2);
+    world.addHero(5, 3);
+    world.start();
+    const Log::Capture log;
+    check_db();
+    EXPECT_TRUE(log.warnings.empty());
+
+    world.hero(1).subgroupid = 2;
+    world.city(3).subgroupid = 1;
+    check_db();
+    EXPECT_THAT(log.warnings, ElementsAre(StartsWith("1:Hero1 's master 1:Hero1 now in"),
+                                          "DBCHECK ERR:1:Hero1:②Hero5,leader'building 3City3 group:1"));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace Datacenter {
 void linkGroup(DataGroup& group) {
     group.groupfix = curGame->story->findGroupFix(group.id);
     group.setMaster(getHero(group.masterid));
-    group.junshi = getHero(group.junshiid);
+    group.setJunshi(getHero(group.junshiid));
     group.setJuewei(getJueweiInfo(group.jueweiid));
 
     for (DataSubGroup* legion : group.subgroups) {

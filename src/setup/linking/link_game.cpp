@@ -72,7 +72,16 @@ void loadMapData(DataSave& game) {
     if (game.map.status.empty()) game.map.status.resize(MapData::grid.tiles.size());
 }
 
+void forgetVanishedForces(DataSave& game) {
+    std::erase_if(game.setting.que, [](int id) { return !getGroup(id); });
+    for (const RelationKey key : game.relations.entries().keys()) {
+        const auto [higher, lower] = DataRelation::DecodeGroupFromIdx(key);
+        if (!getGroup(higher) || !getGroup(lower)) game.relations.remove(key);
+    }
+}
+
 void linkRecords(DataSave& game) {
+    forgetVanishedForces(game);
     game.setting.King = getHero(game.setting.king);
     for (DataSheshi* sheshi : game.sheshis) linkSheshi(*sheshi);
     for (DataBuilding* building : getBuildings()) linkBuilding(*building);

@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "rules/formulas/army_attributes.h"
 #include "setup/linking/link_records.h"
+#include "state/map/map_data.h"
 #include "state/records/army.h"
 #include "state/records/building.h"
 #include "state/records/group.h"
@@ -142,6 +143,7 @@ void linkArmy(DataArmy& army) {
     DataSubGroup* legion = army.group->getSubGroup(army.subgroupid);
     army.setSubGroup(legion ? legion : army.group->getSubGroup(CONST::SUBGROUP::ID_1));
     army.sheshi = getSheshi(army.sheshiid);
+    if (!MapData::inMap(army.dxy)) army.dxy = GridXY::Invalid;
     army.herolist = heroesOf(army.heroidlist);
     for (DataHero* hero : army.herolist) setHeroCurInArmy(*hero, army);
     DataHelper::calcArmyAttr(army);

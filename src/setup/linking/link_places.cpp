@@ -48,7 +48,7 @@ void linkStation(DataStation& gate) {
 
 void linkSheshi(DataSheshi& sheshi) {
     sheshi.building = getSheshiBuilding(sheshi.id);
-    sheshi.group = getGroup(sheshi.groupid);
+    sheshi.setGroup(getGroup(sheshi.groupid));
     sheshi.sheshiinfo = getSheshiInfo(sheshi.type);
     sheshi.area = sheshi.tile()->city;
 

@@ -14,6 +14,7 @@
 #include "state/records/sheshi.h"
 #include "state/records/story.h"
 #include "state/records/task.h"
+#include "state/store/datacenter.h"
 #include "state/store/lookups.h"
 #include "state/store/rule_lookups.h"
 
@@ -108,6 +109,11 @@ void checkBuilding(const Subject& place, const DataBuilding& building, const Bui
 
 void checkHero(const Subject& officer, const DataHero& hero) {
     officer.must(hero.heroinfo != nullptr, "has no rule record");
+    const DataGroup* force = getGroup(hero.groupid);
+    if (hero.isWork() && force && force->active && !curGame->story->findGroupFix(force->id)->robber) {
+        officer.must(getSheshiBuilding(hero.sheshiid), "serves a force, but lives in no building");
+    }
+
     const HeroInfo& info = *hero.heroinfo;
     for (const int value : {info.tong, info.wu, info.zhi, info.zheng, info.mei, hero.tong_add, hero.wu_add,
                             hero.zhi_add, hero.zheng_add, hero.mei_add}) {
