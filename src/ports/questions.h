@@ -41,7 +41,7 @@ struct ListQuestion {
     bool force_select = false;  // no way back
     bool allowedSelectAll = false;
     bool sortable = true;
-    int default_tab_idx = -1;  // -1: the tab last used
+    int default_tab_idx = 0;  // -1: the last tab
     std::vector<int> default_selected = {};
 };
 

@@ -55,10 +55,7 @@ void DataBuilding::reset() {
     for (CONST::WEAPON weapon : DataHelper::supportWeapon) weapons[weapon] = 0;
 }
 
-const std::string& DataBuilding::Name() const {
-    static const std::string unlinked;
-    return buildingfix ? nameIn(buildingfix->names) : unlinked;
-}
+std::string DataBuilding::Name() const { return buildingfix ? shownIn(buildingfix->names) : ""; }
 
 std::string DataBuilding::NameUI() const { return colored(Cfg::COLORS::SHESHI, Name()); }
 

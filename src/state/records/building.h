@@ -77,7 +77,7 @@ struct DataBuilding : Record {
     /// Leaves it without owner, governor, troops or stores.
     virtual void reset();
 
-    const std::string& Name() const;
+    std::string Name() const;
     std::string NameUI() const;
     std::string DebugName() const;
     std::string ToString() const { return DebugName(); }

@@ -78,7 +78,7 @@ DataGroup DataGroup::FormCustomGroup(const DataCustomGroup& custom) {
 void DataGroup::setMaster(DataHero* hero) {
     setLink(master, masterid, hero);
     if (!hero) return;
-    groupName = guohao.empty() ? hero->Name() : guohao;
+    groupName = guohao.empty() ? hero->Name() : shown(guohao);
     if (DataSubGroup* own = getSubGroup(CONST::SUBGROUP::ID_1)) own->setLeader(hero);
 }
 

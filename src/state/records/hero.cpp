@@ -25,7 +25,7 @@ Trait drawTrait(int count) {
 
 }  // namespace
 
-std::string HeroInfo::Name() const { return names.contains(kNameLanguage) ? nameIn(names) : "err"; }
+std::string HeroInfo::storedName() const { return names.contains(kNameLanguage) ? nameIn(names) : "err"; }
 
 void DataHero::MakeCustomHero(int newId) {
     id = newId;
@@ -34,7 +34,7 @@ void DataHero::MakeCustomHero(int newId) {
     info.id = info.blood = newId;
     info.fnames[kNameLanguage] = "新";
     info.lnames[kNameLanguage] = "武将";
-    info.names[kNameLanguage] = Name();
+    info.names[kNameLanguage] = storedName();
     info.names_ext[kNameLanguage] = "";
     info.names_prefix[kNameLanguage] = "";
     info.male = true;
@@ -62,13 +62,17 @@ void DataHero::setHurtXuns(int value) { hurt_xuns = std::clamp(value, 0, Cfg::HE
 int DataHero::Zhong() const { return std::clamp(zhong, 0, Cfg::HERO::MAX_ZHONG); }
 int DataHero::ZhongUI() const { return std::min(zhong, Cfg::HERO::MAX_UI_ZHONG); }
 
-std::string DataHero::Name() const {
+std::string DataHero::Name() const { return shown(storedName()); }
+
+std::string DataHero::storedName() const {
     if (hasDetailName()) return nameIn(heroinfo->fnames) + nameIn(heroinfo->lnames);
     if (!heroinfo->names.contains(kNameLanguage)) Log::warning("hero {0} has no name", id);
-    return heroinfo->Name();
+    return heroinfo->storedName();
 }
 
-std::string DataHero::FirstName() const { return Unicode::toUtf8(Unicode::toUtf32(Name()).substr(0, 1)); }
+std::string DataHero::FirstName() const {
+    return Unicode::toUtf8(Unicode::toUtf32(storedName()).substr(0, 1));
+}
 
 std::string DataHero::NameUI() const { return colored(Cfg::COLORS::HERO, Name()); }
 

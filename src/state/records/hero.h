@@ -83,7 +83,8 @@ struct DataHero : Record {
 
     // Names.
     std::string Name() const;
-    std::string FirstName() const;  // the first character
+    std::string storedName() const;  // the same in every language
+    std::string FirstName() const;   // the first character of the stored name, as flags bear it
     std::string NameUI() const;
     std::string DebugName() const;
     bool hasDetailName() const;

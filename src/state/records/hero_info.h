@@ -59,7 +59,8 @@ struct HeroInfo {
     int talkskill = 0;
 
     /// The full name, or "err" without one.
-    std::string Name() const;
+    std::string storedName() const;
+    std::string Name() const { return shown(storedName()); }
 
     void fields(JsonFields& field);
 };

@@ -11,7 +11,7 @@
 void DataItem::setOwner(DataHero* hero) { setLink(owner, ownerid, hero); }
 void DataItem::setSheshi(DataSheshi* value) { setLink(sheshi, sheshiid, value); }
 
-std::string DataItem::Name() const { return itemInfo ? itemInfo->name : "?" + std::to_string(id); }
+std::string DataItem::Name() const { return itemInfo ? itemInfo->Name() : "?" + std::to_string(id); }
 std::string DataItem::NameUI() const { return colored(Cfg::COLORS::ITEM, Name()); }
 std::string DataItem::DebugName() const { return std::to_string(id) + ":" + Name(); }
 

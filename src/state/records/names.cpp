@@ -1,11 +1,20 @@
 #include "state/records/names.h"
 
-#include "base/format.h"
+#include "base/translate.h"
 
 const std::string& nameIn(const LanguageTexts& texts) {
     static const std::string none;
     const std::string* text = texts.find(kNameLanguage);
     return text ? *text : none;
+}
+
+std::string shown(std::string_view stored) {
+    return Translate::Language() == kNameLanguage ? std::string(stored) : Translate::Str(stored);
+}
+
+std::string shownIn(const LanguageTexts& texts) {
+    const std::string* own = texts.find(Translate::Language());
+    return own && !own->empty() ? *own : shown(nameIn(texts));
 }
 
 std::string colored(int rgb, std::string_view text) {

@@ -10,11 +10,18 @@
 /// Language code ("zh", "en", ...) to text.
 using LanguageTexts = Table<std::string, std::string>;
 
-/// The language in which people and places are named.
+/// The language in which names are stored.
 inline const std::string kNameLanguage = "zh";
 
 /// The entry of kNameLanguage; empty when there is none.
 const std::string& nameIn(const LanguageTexts& texts);
+
+/// A stored name or description in the player's language; as it stands when the text table has no better.
+/// Every record's `Name()`, `NameUI()` and `Detail()` give this, while its `name` and `detail` stay as
+/// stored.
+std::string shown(std::string_view stored);
+/// The entry of the player's language, or else the stored one, shown.
+std::string shownIn(const LanguageTexts& texts);
 
 /// `text` inside a rich-text tag of the colour 0xRRGGBB.
 std::string colored(int rgb, std::string_view text);

@@ -20,6 +20,7 @@ struct DixingInfo {
     int mp1 = 0;          // second cost of movement
     bool shezhi = false;  // facilities may be built on it
 
+    std::string Name() const { return shown(name); }
     bool Movable() const { return mp != kImpassable || mp1 != kImpassable; }
 
     void fields(JsonFields& field);
@@ -48,8 +49,8 @@ struct SheshiInfo {
     std::string icon;
     std::string module;  // model; "res:..." names a scenario resource
 
-    const std::string& Name() const { return nameIn(names); }
-    const std::string& Detail() const { return nameIn(details); }
+    std::string Name() const { return shownIn(names); }
+    std::string Detail() const { return shownIn(details); }
     int sight() const;
     bool CanSetOnTerrain(CONST::TERRAIN terrain) const;
     std::string ToString() const;
@@ -86,6 +87,7 @@ struct DifangInfo {
     float px = 0;             // where its label stands
     float py = 0;
 
+    std::string Name() const { return shown(name); }
     RgbFloats Color() const { return colorFloats(color); }
 
     void fields(JsonFields& field);
@@ -102,6 +104,8 @@ struct ZhouInfo {
     float px = 0;                // where its label stands
     float py = 0;
 
+    std::string Name() const { return shown(name); }
+    std::string Detail() const { return shown(detail); }
     RgbFloats Color() const { return colorFloats(color); }
 
     void fields(JsonFields& field);

@@ -3,15 +3,15 @@
 #include "state/records/cfg/colors.h"
 #include "state/records/names.h"
 
-std::string WeaponInfo::NameUI() const { return colored(Cfg::COLORS::WP, name); }
+std::string WeaponInfo::NameUI() const { return colored(Cfg::COLORS::WP, Name()); }
 
 std::string SkillInfo::Name() const {
     const bool secret = id == CONST::SKILLID::FENGSHUI || id == CONST::SKILLID::QIYUAN;
-    return secret ? "???" : name;
+    return secret ? "???" : shown(name);
 }
 
-std::string TechInfo::NameUI() const { return colored(Cfg::COLORS::TECH, name); }
+std::string TechInfo::NameUI() const { return colored(Cfg::COLORS::TECH, Name()); }
 
-std::string JueweiInfo::NameUI() const { return "<color=#ffff00>" + name + "</color>"; }
+std::string JueweiInfo::NameUI() const { return "<color=#ffff00>" + Name() + "</color>"; }
 
-std::string ItemInfo::NameUI() const { return colored(Cfg::COLORS::ITEM, name); }
+std::string ItemInfo::NameUI() const { return colored(Cfg::COLORS::ITEM, Name()); }

@@ -7,6 +7,7 @@
 
 #include "state/records/const.h"
 #include "state/records/fwd.h"
+#include "state/records/names.h"
 
 struct WeaponInfo {
     CONST::WEAPON id{};
@@ -22,7 +23,8 @@ struct WeaponInfo {
     int needsheshi = 0;  // the facility type that produces it
     CONST::TECHID needtech{};
 
-    const std::string& Name() const { return name; }
+    std::string Name() const { return shown(name); }
+    std::string Detail() const { return shown(detail); }
     std::string NameUI() const;
 
     void fields(JsonFields& field);
@@ -41,6 +43,8 @@ struct ZhanfaInfo {
     float succrate = 0;
     bool atksheshi = false;  // may be aimed at facilities
     bool atkarmy = false;    // may be aimed at armies
+
+    std::string Name() const { return shown(name); }
 
     void fields(JsonFields& field);
 };
@@ -69,6 +73,7 @@ struct SkillInfo {
 
     /// The name; "???" for the two skills that stay a secret.
     std::string Name() const;
+    std::string Detail() const { return shown(detail); }
     bool isCustomSkill() const { return id >= CONST::SKILLID::CUST_SKILL_START; }
 
     void fields(JsonFields& field);
@@ -85,6 +90,8 @@ struct TechInfo {
     int time = 0;          // turns of research
     CONST::TECHID need{};  // the technology that comes first
 
+    std::string Name() const { return shown(name); }
+    std::string Detail() const { return shown(detail); }
     std::string NameUI() const;
 
     void fields(JsonFields& field);
@@ -102,6 +109,8 @@ struct GuanzhiInfo {
     int gj = 0;       // the merit that the holder needs
     int gzsysid = 0;  // the system of offices it belongs to
 
+    std::string Name() const { return shown(name); }
+
     void fields(JsonFields& field);
 };
 
@@ -112,6 +121,7 @@ struct JueweiInfo {
     int soldier = 0;  // most soldiers that the master leads
     int needcity = 0;
 
+    std::string Name() const { return shown(name); }
     std::string NameUI() const;
 
     void fields(JsonFields& field);
@@ -128,6 +138,8 @@ struct ItemInfo {
     std::vector<CONST::ITEMATTR> attrs;
     std::vector<int> vals;  // one for each of attrs
 
+    std::string Name() const { return shown(name); }
+    std::string Detail() const { return shown(detail); }
     std::string NameUI() const;
 
     void fields(JsonFields& field);
@@ -140,6 +152,9 @@ struct SzCardInfo {
     CONST::SZ_CARD_TYPE type{};
     int value = 0;
     std::string detail;
+
+    std::string Name() const { return shown(name); }
+    std::string Detail() const { return shown(detail); }
 
     void fields(JsonFields& field);
 };
@@ -154,6 +169,8 @@ struct GroupFix {
     bool selectable = false;
     std::vector<int> premasters;  // heirs, in order
     bool robber = false;
+
+    std::string Detail() const { return shown(detail); }
 
     void fields(JsonFields& field);
 };

@@ -19,7 +19,7 @@ void DataSheshi::setGroup(DataGroup* value) { setLink(group, groupid, value); }
 
 void DataSheshi::setHp(int value) { hp = keepWithin(value, 0, MaxHp()); }
 
-const std::string& DataSheshi::Name() const { return building ? building->Name() : sheshiinfo->Name(); }
+std::string DataSheshi::Name() const { return building ? building->Name() : sheshiinfo->Name(); }
 
 std::string DataSheshi::NameUI() const { return colored(Cfg::COLORS::SHESHI, Name()); }
 

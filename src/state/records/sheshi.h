@@ -41,7 +41,7 @@ struct DataSheshi : Record {
     void setGroup(DataGroup* value);
     void setHp(int value);
 
-    const std::string& Name() const;
+    std::string Name() const;
     std::string NameUI() const;
     std::string DebugName() const;
     std::string ToString() const { return DebugName(); }

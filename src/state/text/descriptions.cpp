@@ -24,9 +24,7 @@ namespace {
 
 template <class T>
 std::string nameOf(const T* record, const char* vanished = "?") {
-    if (!record) return vanished;
-    if constexpr (requires { record->Name(); }) return record->Name();
-    else return record->name;
+    return record ? record->Name() : vanished;
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ void HeroInfo::fields(JsonFields& field) {
     field("facechg", facechg);
     field("talkskill", talkskill);
 
-    std::string derivedName = Name();  // written for other readers; what is read is dropped
+    std::string derivedName = storedName();  // written for other readers; what is read is dropped
     field("Name", derivedName);
 }
 
