@@ -40,5 +40,7 @@ namespace EventHelper {
 
 /// Plays the events of that type whose conditions hold, waits for them, and returns them.
 std::vector<EventInfo*> trigger(std::string_view type, const TriggerParams& params = {});
+/// The same for the events that wait for no happening, in the first turn and then once a month.
+void checkAndPlay();
 
 }  // namespace EventHelper

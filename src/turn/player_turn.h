@@ -1,0 +1,18 @@
+// The beginning and the end of a player's turn.
+#pragma once
+
+#include "state/records/fwd.h"
+
+namespace TurnLoop {
+
+/// Reports and greetings, then hands him the commands. `init`: the game has just been opened.
+void beginPlayerTurn(DataGroup& group, bool init);
+/// Waits for his answer. False also when it is not his turn.
+bool confirmEndOfTurn();
+/// Saves if it is time, takes his force off the queue, and lets its delegated armies and other legions act.
+void endPlayerTurn();
+
+/// Whether few enough of the legion's areas hold enemy armies for the calm music.
+bool safeSituation(const DataSubGroup& legion);
+
+}  // namespace TurnLoop
