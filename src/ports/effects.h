@@ -70,8 +70,8 @@ public:
                               GridXY sto, GridXY send, GridXY dto) = 0;
     virtual void playWp1Zhanfa(const DataArmy& source, MapObject target, GridXY xy,
                                CONST::ZHANFAID tactic) = 0;
-    virtual void playWp2Zhanfa(const DataArmy& source, const DataArmy& dest, CONST::ZHANFAID tactic,
-                               GridXY dto, GridXY dend) = 0;
+    virtual void playWp2Zhanfa(const DataArmy& source, MapObject target, CONST::ZHANFAID tactic, GridXY dto,
+                               GridXY dend) = 0;
     virtual void playZhanfaToushi(const DataArmy& source, MapObject target, GridXY xy,
                                   CONST::ZHANFAID tactic) = 0;
     virtual void playZhanfaFail(GridXY xy) = 0;

@@ -3,6 +3,8 @@
 
 #include <deque>
 
+#include "ports/debate_stage.h"
+#include "ports/duel_stage.h"
 #include "ports/questions.h"
 
 namespace ports {
@@ -14,6 +16,8 @@ struct Answers {
     std::deque<int> choose;
     std::deque<ListAnswer> pickFromList;
     std::deque<ZHANFU_RS> captiveFate;
+    std::deque<PK_STRATEGY> stance;   // one for each step of a duel
+    std::deque<DebateChoice> debate;  // without one, the computer plays his cards
 };
 
 Answers& answers();

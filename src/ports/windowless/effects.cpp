@@ -86,9 +86,8 @@ class WindowlessEffects final : public EffectsPort {
     void playWp1Zhanfa(const DataArmy& source, MapObject, GridXY xy, ZHANFAID tactic) override {
         noteTactic(source, tactic, xy);
     }
-    void playWp2Zhanfa(const DataArmy& source, const DataArmy& dest, ZHANFAID tactic, GridXY,
-                       GridXY) override {
-        noteTactic(source, tactic, dest.cxy);
+    void playWp2Zhanfa(const DataArmy& source, MapObject target, ZHANFAID tactic, GridXY, GridXY) override {
+        noteTactic(source, tactic, target.xy());
     }
     void playZhanfaToushi(const DataArmy& source, MapObject, GridXY xy, ZHANFAID tactic) override {
         noteTactic(source, tactic, xy);
