@@ -15,7 +15,7 @@ struct Diagnostic {
     SourcePosition position;
 };
 
-/// Ends a parse that cannot recover: a literal too long for its number, or nesting beyond all reason.
+/// Ends a parse that cannot recover: a literal too long for its number, or size or nesting beyond all reason.
 class ParseAborted : public std::runtime_error {
 public:
     explicit ParseAborted(const Diagnostic& cause)

@@ -20,6 +20,8 @@ namespace {
 /// Both limits are far beyond what people write, and keep every walk over a tree shallow.
 constexpr int kMaxRuleDepth = 1200;
 constexpr int kMaxTreeHeight = 1200;
+/// A tree takes a hundred times the memory of its text.
+constexpr std::size_t kMaxTokens = 2'000'000;
 constexpr std::string_view kTooDeep = "the script is nested too deeply";
 
 std::string expectation(TokenType type) { return fmt::format(", expect {}", tokenName(type)); }
@@ -30,6 +32,7 @@ KeloScriptParser::KeloScriptParser(std::u16string_view source, Dialect dialect) 
     KeloScriptLexer lexer(source, dialect);
     do {
         m_tokens.push_back(lexer.next());
+        if (m_tokens.size() > kMaxTokens) abort("the text is too long");
     } while (m_tokens.back().type != END_OF_INPUT);
 
     m_result.Warnings = lexer.warnings();

@@ -19,7 +19,7 @@ class KeloScriptParser {
 public:
     using PairHandler = std::function<void(const SyntaxNode& key, const SyntaxNode& value)>;
 
-    /// The source must outlive the parser, but not the result.
+    /// The source must outlive the parser, but not the result. Gives up at once on millions of tokens.
     explicit KeloScriptParser(std::u16string_view source, Dialect dialect = Dialect::Script);
 
     std::string filename;  // copied into the record of every function

@@ -25,6 +25,12 @@ ScriptContext::ScriptContext(ScriptRunningMachine& srm, bool mayWait, CallScope*
     if (inherited) PushCallStack(*inherited);
 }
 
+ScriptContext::ScriptContext(const ScriptContext& caller, bool mayWait)
+    : ScriptContext(caller.Srm(), mayWait) {
+    m_callbackNesting = caller.m_callbackNesting + 1;
+    if (m_callbackNesting == MAX_STACK) throw CallStackOverflowException();
+}
+
 void ScriptContext::pause() {
     if (m_link->stepsLeft && (*m_link->stepsLeft -= kStepsBetweenPauses) < 0) throw RunAbandoned{};
     m_link->stepsUntilPause = kStepsBetweenPauses;

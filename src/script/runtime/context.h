@@ -35,6 +35,8 @@ public:
 
     /// A chain may begin inside a scope of another, and then sees its variables.
     ScriptContext(ScriptRunningMachine& srm, bool mayWait, CallScope* inherited = nullptr);
+    /// A fresh stack for a function that the engine calls back: a comparer, a reviver, an appendChild.
+    ScriptContext(const ScriptContext& caller, bool mayWait);
     ScriptContext(const ScriptContext&) = delete;
     ScriptContext& operator=(const ScriptContext&) = delete;
 
@@ -100,6 +102,7 @@ private:
     Ref<CallScope> m_inherited;
     Value m_result;
     CallScope* m_current = nullptr;
+    int m_callbackNesting = 0;
     std::size_t m_depth = 0;
     std::array<CallScope*, MAX_STACK> m_stack;
 };

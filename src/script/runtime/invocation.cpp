@@ -62,6 +62,7 @@ Value invokeScripted(ScriptContext& context, const Value& owner, FunctionObject&
 
 Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject& function, Arguments args,
              SourcePosition site) {
+    if (context.IsForceStop()) return {};
     context.step();
     if (function.role() == ObjectValue::Role::NativeFunction) {
         return invokeNative(context, owner, static_cast<NativeFunctionObject&>(function), args);

@@ -15,14 +15,15 @@ using EntryRule = CompiledScript (KeloScriptParser::*)();
 
 CompiledScript parse(std::u16string_view text, EntryRule rule, const std::string& filename,
                      const ScriptRunningMachine::SyntaxErrorHandler& handler) {
-    KeloScriptParser parser(text);
-    parser.filename = filename;
-    parser.CompilingErrorHandler = [&handler](const Diagnostic& diagnostic) {
+    const auto report = [&handler](const Diagnostic& diagnostic) {
         const Ref<ErrorObject> error = make<ErrorObject>(diagnostic.message, diagnostic.position);
         if (!handler) throw KeloScriptCompilingException(error);
         handler(*error);
     };
     try {
+        KeloScriptParser parser(text);
+        parser.filename = filename;
+        parser.CompilingErrorHandler = report;
         return (parser.*rule)();
     } catch (const ParseAborted& aborted) {
         throw KeloScriptCompilingException(make<ErrorObject>(aborted.what(), aborted.position));

@@ -43,6 +43,7 @@ TEST_F(Hostile, ScriptsEndAsErrors) {
         {"'ab'.repeat(2000000000);", "text is too long"},
         {"for (var s = 'x';;) s += s;", "text is too long"},
         {"for (var t = [1], i = 0; i < 60; i++) t = [t, t]; t.join();", "text is too long"},
+        {"function errors(e) { for (;;) e = [e, new Error(s)]; } errors(null);", "out of memory"},
         {"function hoard() { for (var list = null;;) list = {next: list}; } hoard();", "out of memory"},
     };
     for (const auto& [source, message] : cases) {
@@ -51,6 +52,11 @@ TEST_F(Hostile, ScriptsEndAsErrors) {
     }
     engine.reset();
     EXPECT_EQ(ObjectValue::js_obj_count, 0);
+}
+
+TEST_F(Hostile, ATextOfMillionsOfTokensIsRefusedRatherThanReadAsEmpty) {
+    heap::setLimit(256 << 20);
+    EXPECT_THAT(run("JSON.parse('{a: [' + ','.repeat(2000000) + ']}');"), HasSubstr("the text is too long"));
 }
 
 TEST_F(Hostile, RecursionThroughNewChainsIsCutOff) {

@@ -126,6 +126,20 @@ TEST_F(Machine, ImportsOnlyFromItsWorkPath) {
     EXPECT_EQ(utf8Of(other.Run("wait = x => x; import 'late.js'; late;")), "here");
 }
 
+TEST_F(Machine, WritesToEachListenerOncePerEntry) {
+    engine->AddStdOutputListener(output);
+    run("__stdout__('a', null);");
+    engine->RemoveStdOutputListener(output);
+    run("__stdout__();");
+
+    EXPECT_EQ(output->text, "aa undefined undefined0");
+}
+
+TEST_F(Machine, DumpsAnObjectsOwnMembers) {
+    EXPECT_EQ(engine->Run("var a = [1]; a.note = null; a;").as<ObjectValue>()->DumpObject(),
+              "[object Array: [1]]\n  length              : 1\n  note                : null\n");
+}
+
 class Granary final : public ObjectValue {
 public:
     Granary() : ObjectValue(members()) {}

@@ -42,7 +42,7 @@ bool comesFirstByDefault(const Value& a, const Value& b) {
 
 /// Sorts a copy, so that the comparing function cannot pull the array from under it.
 Value sort(ArrayObject& array, const NativeCall& call) {
-    ScriptContext context(call.context.Srm(), false);
+    ScriptContext context(call.context, false);
     const Value function = call.args[0].as<FunctionObject>();
     const ComesFirst asTheScriptSays = [&](const Value& a, const Value& b) {
         return roundToInt32(invokeValue(context, {}, function, {b, a})) > 0;

@@ -13,7 +13,7 @@ namespace {
 JsonHandler handlerOf(const NativeCall& call) {
     if (!asFunction(call.args[1])) return {};
     return [&call](const Value& key, const Value& value) {
-        ScriptContext ownChain(call.context.Srm(), false);
+        ScriptContext ownChain(call.context, false);
         return invokeValue(ownChain, call.context.ThisObject(), call.args[1], {key, value});
     };
 }

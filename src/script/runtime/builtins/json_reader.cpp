@@ -96,10 +96,11 @@ Value ParseJSON(ScriptContext& context, std::u16string_view text, const JsonHand
     if (text.empty()) return {};
     text = trimmed(text);
     Ref<ObjectValue> object = context.Srm().CreateNewObject();
+    KeloScriptParser parser(text, Dialect::Json);  // a text too long to read is an error, and no damage
     try {
         if (std::optional<Value> bare = readBareValue(context, text)) return *std::move(bare);
 
-        KeloScriptParser(text, Dialect::Json).jsonParse([&](const SyntaxNode& key, const SyntaxNode& syntax) {
+        parser.jsonParse([&](const SyntaxNode& key, const SyntaxNode& syntax) {
             const Name name = unescaped(replaceAll(key.text, u"\"", u""));
             const Value value = DataEvaluator(context).valueOf(syntax);
             object->DefineOwnProperty(name, handler ? handler(Value(name), value) : value);

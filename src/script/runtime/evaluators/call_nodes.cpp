@@ -39,7 +39,7 @@ Value CallSite::call(ScriptContext& context, const Value& owner, const Value& ca
     }
     try {
         const ArgumentValues args(context, m_arguments);
-        return context.IsForceStop() ? Value() : invoke(context, owner, *function, args, m_position);
+        return invoke(context, owner, *function, args, m_position);
     } catch (const KeloScriptException&) {
         throw;
     } catch (const std::exception& failure) {

@@ -22,12 +22,14 @@ LoweredScript lowerScript(const CompiledScript& script) {
     Lowerer lowerer(*lowered.program);
     lowered.functions = lowerer.namedFunctions(*script.RootScope);
     lowered.root = &lowerer.statement(script.RootNode ? *script.RootNode : nothing, Lowerer::Result::Kept);
+    lowered.program->seal();
     return lowered;
 }
 
 LoweredScript lowerExpression(const CompiledScript& expression) {
     LoweredScript lowered{make<Program>()};
     lowered.root = &Lowerer(*lowered.program).expression(*expression.RootNode);
+    lowered.program->seal();
     return lowered;
 }
 

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,7 +35,13 @@ public:
         return m_functions.emplace_back(FunctionCode{.layout = ScopeLayout(this)});
     }
 
+    /// Counts the finished program against the heap's limit: `eval` can make any number of them.
+    void seal() { m_charge.emplace(m_nodes.size() * kBytesPerNode); }
+
 private:
+    static constexpr std::size_t kBytesPerNode = 128;  // on the generous side
+
+    std::optional<heap::Charge> m_charge;
     std::vector<std::unique_ptr<Node>> m_nodes;
     std::deque<FunctionCode> m_functions;
 };

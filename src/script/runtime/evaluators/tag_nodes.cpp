@@ -52,7 +52,7 @@ void runBody(ScriptContext& context, const TagCode& tag, CallScope& scope, Sourc
         if (context.IsForceStop()) break;
         if (isChild) {
             const Value child = node->value(context);
-            ScriptContext ownChain(context.Srm(), context.canWait);
+            ScriptContext ownChain(context, context.canWait);
             invokeIfPresent(ownChain, scope.ThisObject, kAppendChild, {child});
         } else if (node->run(context) == Signal::Return) {
             context.setResult({});  // signals have no effect on a tag

@@ -39,6 +39,9 @@ public:
     int CharIndex;
     std::vector<Ref<CallScopeObject>> CallStack;  // innermost first
     Value CustomeErrorObject;                     // what a script threw; `catch` gets this if it is not null
+
+private:
+    heap::Charge m_messageBytes{Message.size()};
 };
 
 /// The family that a script's `try` catches, and the only one that leaves the engine.

@@ -21,6 +21,10 @@ constinit std::size_t nextCollection = kFirstCollection;
 
 [[noreturn]] void failOutOfMemory() { throw HostError("The script has run out of memory."); }
 
+void checkRoomFor(std::size_t bytes) {
+    if (bytes >= kLargeRequest && usedBytes + bytes > limitBytes) failOutOfMemory();
+}
+
 }  // namespace
 
 /// Trial deletion: take away the references that containers hold to one another. Whatever still has one is
@@ -121,7 +125,7 @@ void Tracer::operator()(Value& value) {
 namespace heap {
 
 void* allocate(std::size_t bytes) {
-    if (bytes >= kLargeRequest && usedBytes + bytes > limitBytes) failOutOfMemory();
+    checkRoomFor(bytes);
     void* memory = ::operator new(bytes);
     usedBytes += bytes;
     return memory;
@@ -131,6 +135,13 @@ void deallocate(void* memory, std::size_t bytes) noexcept {
     usedBytes -= bytes;
     ::operator delete(memory);
 }
+
+Charge::Charge(std::size_t bytes) : m_bytes(bytes) {
+    checkRoomFor(bytes);
+    usedBytes += bytes;
+}
+
+Charge::~Charge() { usedBytes -= m_bytes; }
 
 std::size_t bytesInUse() { return usedBytes; }
 std::size_t limit() { return limitBytes; }

@@ -25,6 +25,18 @@ void collectCycles();
 /// Collects if the heap has grown enough, and fails if it is still beyond the limit.
 void tidy();
 
+/// Counts memory that is allocated elsewhere against the limit, for as long as it lives.
+class Charge {
+public:
+    explicit Charge(std::size_t bytes);
+    Charge(const Charge&) = delete;
+    Charge& operator=(const Charge&) = delete;
+    ~Charge();
+
+private:
+    std::size_t m_bytes;
+};
+
 template <class T>
 struct Allocator {
     using value_type = T;
