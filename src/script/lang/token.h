@@ -1,5 +1,5 @@
-// The vocabulary of the scenario language: token types (which are also the types of tree nodes) and sets of
-// them.
+// The vocabulary of the scenario language: token types (which are also the types of
+// tree nodes) and sets of them.
 #pragma once
 
 #include <array>

@@ -80,8 +80,8 @@ public:
     Ref<ErrorObject> CreateErrorObject(SourcePosition position, std::string message);
     KeloScriptRuntimeException CreateRuntimeError(SourcePosition position, std::string message);
 
-    /// The one difference between the two forms of running: without it, a native function that waits gives
-    /// null.
+    /// The one difference between the two forms of running: without it, a native
+    /// function that waits gives null.
     bool canWait;
 
     /// What the `return` now travelling upward carries; at the top level, the value of the last statement.

@@ -6,8 +6,8 @@
 
 namespace script {
 
-/// The owner becomes `this`; the site is where the caller's line in a call stack points. The caller keeps the
-/// function alive.
+/// The owner becomes `this`; the site is where the caller's line in a call stack points. The
+/// caller keeps the function alive.
 Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject& function, Arguments args,
              SourcePosition site = {});
 /// Fails if the value is no function.

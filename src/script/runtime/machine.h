@@ -91,8 +91,8 @@ public:
     /// Without a name, under the function's own.
     void RegisterClass(AbstractFunctionObject& constructor, const std::string& name = {});
 
-    // Running. Texts are UTF-8. A run gives the value of the last statement, or of a `return` at the top
-    // level.
+    // Running. Texts are UTF-8. A run gives the value of the last statement, or of a
+    // `return` at the top level.
 
     static CompiledScript Compile(std::string_view script, const std::string& filePath,
                                   const SyntaxErrorHandler& handler = {});
@@ -128,8 +128,8 @@ public:
     int waitingChainCount() const { return m_tasks.taskCount(); }
     /// Runs a file under WorkPath in the global scope, unless it has been imported before.
     void ImportCodeFile(const std::string& name, bool canWait);
-    /// Schedules a script function, or the text of anything else as an expression. Gives the timer's id, or
-    /// 0.
+    /// Schedules a script function, or the text of anything else as an expression.
+    /// Gives the timer's id, or 0.
     std::int64_t AsyncCall(const Value& code, int milliseconds, bool forever, Arguments args);
     bool CancelAsyncCall(std::int64_t id);
 

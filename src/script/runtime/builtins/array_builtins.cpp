@@ -14,8 +14,8 @@ namespace {
 
 using ComesFirst = std::function<bool(const Value&, const Value&)>;
 
-/// The standard sorts may leave their range if the order contradicts itself. This one only asks its
-/// questions.
+/// The standard sorts may leave their range if the order contradicts itself. This
+/// one only asks its questions.
 void mergeSort(std::span<Value> values, const ComesFirst& comesFirst) {
     if (values.size() < 2) return;
     const std::span<Value> front = values.first(values.size() / 2);

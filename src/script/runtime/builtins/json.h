@@ -1,8 +1,8 @@
 // The text in which scripts store their data. It resembles JSON, but is the language's own literal syntax.
 //
-// A text goes in double quotes, or in single ones if it holds a double quote, and is otherwise written as it
-// is. Only what could not be read back is escaped: a backslash as \u005C, an unavoidable double quote as
-// \u0022.
+// A text goes in double quotes, or in single ones if it holds a double quote, and is otherwise
+// written as it is. Only what could not be read back is escaped: a backslash as \u005C, an
+// unavoidable double quote as \u0022.
 #pragma once
 
 #include <functional>

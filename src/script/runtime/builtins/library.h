@@ -1,7 +1,7 @@
 // The makers of the built-in objects, each in a file of its own.
 //
-// A built-in never fails over the number or kind of its arguments, or over its `this`: each has a fixed
-// answer.
+// A built-in never fails over the number or kind of its arguments, or over its
+// `this`: each has a fixed answer.
 #pragma once
 
 #include "script/runtime/builtins/builtins.h"

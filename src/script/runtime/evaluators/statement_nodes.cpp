@@ -87,8 +87,8 @@ inline bool ForStatementNode::goesOn(ScriptContext& context) const {
 
 Signal ForEachStatementNode::run(ScriptContext& context) const {
     const Value collection = m_collection.value(context);
-    // An array gives its indexes, and may grow or shrink meanwhile; anything else is walked as it was at
-    // first.
+    // An array gives its indexes, and may grow or shrink meanwhile; anything else is
+    // walked as it was at first.
     const ArrayObject* array = asArray(collection);
     const ValueList items = array ? ValueList() : enumerate(collection);
 

@@ -37,8 +37,8 @@ private:
     const Node* m_whenNeither;
 };
 
-/// Only a `break` or `return` that stands directly in the switch ends it; one inside a block or an `if` is
-/// lost.
+/// Only a `break` or `return` that stands directly in the switch ends it; one inside
+/// a block or an `if` is lost.
 class SwitchStatementNode final : public Statement {
 public:
     struct Item {

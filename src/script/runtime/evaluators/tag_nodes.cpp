@@ -60,8 +60,8 @@ void runBody(ScriptContext& context, const TagCode& tag, CallScope& scope, Sourc
     }
 }
 
-/// The tag's own attributes come first, and those that are parameters become variables of the template's
-/// body.
+/// The tag's own attributes come first, and those that are parameters become
+/// variables of the template's body.
 void applyTemplate(ScriptContext& context, const TagCode& tag, TemplateConstructorObject& type,
                    const Value& object) {
     const TagCode& pattern = type.TemplateTag;

@@ -5,8 +5,8 @@
 
 namespace script {
 
-/// A name means the variable of the nearest scope that has declared it so far, or else a member of the global
-/// object.
+/// A name means the variable of the nearest scope that has declared it so far, or else a
+/// member of the global object.
 class VariableNode final : public Node {
 public:
     struct Holder {

@@ -24,8 +24,8 @@ public:
     /// Makes the type's constructor a global; without a name, under the type's own.
     void ImportType(const HostType& type, const std::string& name = {});
     void ImportNamespace(std::string name);
-    /// These import the type that they find. Only the first module whose name begins with the namespace is
-    /// asked.
+    /// These import the type that they find. Only the first module whose name begins
+    /// with the namespace is asked.
     const HostType* GetTypeFromAssembly(const std::string& nameSpace, const std::string& typeName);
     const HostType* GetImportedTypeFromNamespaces(const std::string& typeName);
 

@@ -1,5 +1,5 @@
-// The memory of all script engines: reference counts, a collector for cycles, and a ceiling. Main thread
-// only.
+// The memory of all script engines: reference counts, a collector for cycles, and a
+// ceiling. Main thread only.
 #pragma once
 
 #include <concepts>
@@ -129,8 +129,8 @@ public:
     Container();
     ~Container() override;
 
-    /// Shows the tracer every Value and Ref that this holds. One left out is safe, but a cycle through it
-    /// leaks.
+    /// Shows the tracer every Value and Ref that this holds. One left out is safe,
+    /// but a cycle through it leaks.
     virtual void trace(Tracer& tracer) = 0;
 
 private:

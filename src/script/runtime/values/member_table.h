@@ -12,8 +12,8 @@
 //     }
 //     ProxyHero::ProxyHero() : ObjectValue(members()) {}
 //
-// To scripts these are the object's own members: they are enumerated first, and can be overwritten or
-// deleted.
+// To scripts these are the object's own members: they are enumerated first, and can
+// be overwritten or deleted.
 #pragma once
 
 #include <functional>

@@ -17,8 +17,8 @@ bool isWhiteSpace(char16_t c) {
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-/// The text as std::from_chars wants it: ASCII, without a plus sign or commas. Empty if it cannot be a
-/// number.
+/// The text as std::from_chars wants it: ASCII, without a plus sign or commas. Empty
+/// if it cannot be a number.
 std::string bareNumeral(std::u16string_view text) {
     std::string numeral;
     if (text.starts_with(u'-')) numeral += '-';

@@ -47,8 +47,8 @@ public:
     explicit ObjectValue(const MemberTable& classMembers) : ObjectValue(Role::Data, &classMembers) {}
     ~ObjectValue() override;
 
-    /// Own members only; properties.h follows the prototypes. Getters and setters are run; an absent member
-    /// is null.
+    /// Own members only; properties.h follows the prototypes. Getters and setters are
+    /// run; an absent member is null.
     Value GetOwnProperty(const Name& name);
     Value GetOwnProperty(const Name& name, MemberHint& hint) {
         const Value* stored = storedValue(name, hint);

@@ -37,8 +37,8 @@ public:
         Property,  // never seen by scripts: a member that stands for a getter and a setter
     };
 
-    /// A C++ number keeps its kind: an `int` is a 32-bit integer to scripts, a `float` a single-precision
-    /// one.
+    /// A C++ number keeps its kind: an `int` is a 32-bit integer to scripts, a
+    /// `float` a single-precision one.
     Value() : Value(Kind::Null, 0) {}
     Value(std::nullptr_t) : Value() {}
     template <std::same_as<bool> Bool>
