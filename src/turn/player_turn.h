@@ -5,7 +5,7 @@
 
 namespace TurnLoop {
 
-/// Reports and greetings, then hands him the commands. `init`: the game has just been opened.
+/// Waits for his officers' reports and greetings. `init`: the game has just been opened.
 void beginPlayerTurn(DataGroup& group, bool init);
 /// Waits for his answer. False also when it is not his turn.
 bool confirmEndOfTurn();

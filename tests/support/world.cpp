@@ -13,6 +13,8 @@
 #include "state/storage/save_files.h"
 #include "state/store/library.h"
 #include "state/text/word_filter.h"
+#include "turn/controls.h"
+#include "rules/effects/ending.h"
 
 using namespace Datacenter;
 
@@ -57,6 +59,8 @@ void resetGameState() {
 
     ports::resetWindowless();
     Rewards::clear();
+    TurnLoop::resetControls();
+    LogicHelper::GameEnd = false;
     Translate::setLanguage(LANG::ZHS);
     Translate::setTable("null");
     Log::setConsoleLevel(Log::Level::Error);  // every start of a game warns of the repairs it tries

@@ -7,6 +7,8 @@ namespace LogicHelper {
 
 /// Once set, no further force acts. The big map clears it when it opens.
 inline bool GameEnd = false;
+/// The computer plays by itself: having no player is no defeat, and the last force left ends the game.
+inline bool Unattended = false;
 
 /// True after an ending that the script decided. A built-in ending leaves the scene and never returns.
 /// Callers store the result in `GameEnd`.

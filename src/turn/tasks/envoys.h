@@ -6,6 +6,9 @@
 
 namespace TaskHelper {
 
+/// Where its ruler receives envoys. Null for no force, or one without a ruler.
+DataBuilding* courtOf(const DataGroup* group);
+
 DataTask& startDengyongTask(DataBuilding& building, DataHero& recruiter, const DataHero& target);
 
 /// A gift, a cease-fire of so many turns, an alliance.

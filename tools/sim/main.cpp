@@ -1,0 +1,86 @@
+// meridox-sim: plays a game without a window, through the same code as the real one.
+
+#include <iostream>
+
+#include "base/command_line.h"
+#include "base/files.h"
+#include "base/json_fields.h"
+#include "base/log.h"
+#include "base/platform.h"
+#include "base/preference.h"
+#include "base/random.h"
+#include "base/tasks.h"
+#include "base/translate.h"
+#include "ports/script.h"
+#include "setup/new_game.h"
+#include "setup/saves.h"
+#include "setup/startup.h"
+#include "sim/simulation.h"
+#include "state/records/save.h"
+#include "state/storage/encoding.h"
+#include "state/store/datacenter.h"
+#include "state/store/library.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+constexpr int kDefaultTurns = 36;
+constexpr int kDefaultSeed = 1;
+constexpr int kNoAutosave = 0;
+
+void applySettings(const CommandLine& options) {
+    const std::string threads = options.text("--threads").value_or("on");
+    if (threads != "on" && threads != "off") throw UsageError("--threads is on or off");
+    Preference::setMultiThreadingEnable(threads == "on");
+    Preference::setAutoSaveOption(kNoAutosave);
+    Log::setConsoleLevel(Log::Level::Error);
+    Translate::setLanguage(LANG::EN);
+    Translate::LoadLanguage();
+}
+
+// The file takes the place of the first slot, in memory only.
+void loadFile(const std::string& file) {
+    const std::optional<std::string> coded = Files::read(file);
+    if (!coded) throw FileError("there is no file " + file);
+    Datacenter::rawSaves[0] = std::make_shared<DataSave>(fromJsonText<DataSave>(GameDB::decode(*coded)));
+    Datacenter::loadSave(0);
+}
+
+void saveFile(const std::string& file) {
+    tasks::run([] { ports::script().Handle_OnStorySave(); });
+    ports::script().SaveData();
+    Files::write(std::filesystem::absolute(file), GameDB::encode(toJsonText(*Datacenter::curGame)));
+}
+
+int run(const CommandLine& options) {
+    if (options.has("--story") == options.has("--load")) throw UsageError("give either --story or --load");
+    const TempDir scratch;  // the player's own files are used only when he names their folder
+    if (!options.has("--data-dir")) Platform::setDataDir(scratch.path());
+    applySettings(options);
+    Datacenter::initOnce();
+
+    Rng::seedAll(options.number("--seed").value_or(kDefaultSeed));
+    if (const auto story = options.number("--story")) Datacenter::loadStory(*story, false);
+    else loadFile(*options.text("--load"));
+
+    const sim::Report report =
+        sim::play(options.number("--turns").value_or(kDefaultTurns), options.number("--player").value_or(0));
+    if (const auto file = options.text("--save")) saveFile(*file);
+    std::cout << report.toJson() << '\n';
+    return report.errors == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return CommandLine::run(
+        argc, argv, "Plays a game without a window, and prints a summary as JSON.",
+        {{"--story", "N", "start this scenario"},
+         {"--load", "FILE", "or go on with this saved game"},
+         {"--turns", "T", "how many turns to play; 36, a year, by default"},
+         {"--seed", "S", "the seed that decides the game; 1 by default"},
+         {"--player", "FORCE", "a force that is the player's, and only ends its turns"},
+         {"--threads", "on|off", "whether the computer may think on several threads; on by default"},
+         {"--save", "FILE", "save the game here at the end"}},
+        run);
+}

@@ -1,0 +1,144 @@
+#include "sim/simulation.h"
+
+#include <chrono>
+#include <iostream>
+#include "ai/turn.h"
+#include "base/codec.h"
+#include "base/json_fields.h"
+#include "base/lists.h"
+#include "base/log.h"
+#include "base/misc.h"
+#include "base/scoped.h"
+#include "base/tasks.h"
+#include "ports/plug.h"
+#include "ports/scenes.h"
+#include "rules/effects/ending.h"
+#include "rules/tally.h"
+#include "setup/consistency.h"
+#include "state/records/group.h"
+#include "state/records/save.h"
+#include "state/storage/encoding.h"
+#include "state/store/datacenter.h"
+#include "state/store/lookups.h"
+#include "turn/driver.h"
+#include "turn/new_turn.h"
+#include "turn/player_turn.h"
+#include "turn/queue.h"
+
+namespace sim {
+namespace {
+
+using Datacenter::curGame;
+using TurnLoop::Halt;
+
+/// Victory and defeat ask for another scene, and wait for the present one to close.
+class Exit final : public ports::ScenesPort {
+public:
+    void loadScene(std::string_view) override { m_taken = true; }
+    void transition(const std::function<void()>& whileCovered) override { whileCovered(); }
+
+    bool taken() const { return m_taken; }
+
+private:
+    bool m_taken = false;
+};
+
+void seatPlayer(int player) {
+    const DataGroup* force = Datacenter::getGroup(player);
+    if (player != 0 && (!force || !force->active))
+        throw std::runtime_error(strFormat("the game has no active force {0}", player));
+    for (DataGroup* group : curGame->groups) group->isplayer = group == force;
+}
+
+int largestForce() {
+    int largest = 0;
+    for (const DataGroup* group : Datacenter::getGroups()) largest = std::max(largest, countOf(group->getCitys()));
+    return largest;
+}
+
+int countInconsistencies() {
+    const Log::Capture log;
+    Datacenter::check_db();
+    for (const std::string& finding : log.warnings) std::cerr << "inconsistent: " << finding << '\n';
+    return countOf(log.warnings);
+}
+
+std::string digestOfGame() {
+    const std::shared_ptr<DataSave> game = GameDB::cloneSave(*curGame);
+    game->lasttime = game->totaltime = game->statics.completetime = game->statics.playtime = 0;
+    return MD5Helper::GetMD5(toJsonText(*game));
+}
+
+void printYear() {
+    std::cerr << strFormat("year {0}: {1} forces, the largest with {2} cities; {3} armies; {4} battles and {5} captures so far\n",
+                           curGame->setting.year, Datacenter::getGroups().size(), largestForce(),
+                           curGame->armys.size(), Tally::battles, Tally::captures);
+}
+
+bool isLastTurnOfYear() {
+    return curGame->setting.month == kMonthsPerYear && curGame->setting.xun == kXunsPerMonth - 1;
+}
+
+void openGame() {
+    TurnLoop::prepareMap();
+    AI::init();
+    TurnLoop::prepareGame();
+    TurnLoop::openStory();
+}
+
+// A game that has just been opened is usually in the middle of a turn; one saved here is between two.
+void playTurn(bool first) {
+    const bool resumed = first && TurnLoop::headOfQueue();
+    if (!resumed) TurnLoop::nextXun(false);
+    Halt halt = TurnLoop::playQueue(resumed);
+    while (halt == Halt::PlayerTurn) {
+        TurnLoop::endPlayerTurn();
+        halt = TurnLoop::playQueue(false);
+    }
+}
+
+void playTurns(int turns, Report& report) {
+    openGame();
+    while (report.turns < turns && !LogicHelper::GameEnd) {
+        const auto start = Misc::StartTime();
+        playTurn(++report.turns == 1);
+        const double ms = Misc::DeltaTime(start);
+        report.ms_mean += (ms - report.ms_mean) / report.turns;
+        report.ms_max = std::max(report.ms_max, ms);
+        report.errors += countInconsistencies();
+        if (isLastTurnOfYear()) printYear();
+    }
+}
+
+}  // namespace
+
+std::string Report::toJson() const {
+    return Json(Json::Object{{"turns", turns}, {"ended", ended}, {"errors", errors}, {"forces", forces},
+                             {"largest", largest}, {"captures", captures}, {"battles", battles},
+                             {"ms_mean", ms_mean}, {"ms_max", ms_max}, {"digest", digest}}).dump();
+}
+
+Report play(int turns, int player) {
+    seatPlayer(player);
+    const ScopedValue unattended(LogicHelper::Unattended, player == 0);
+    Exit exit;
+    const ports::Plug<ports::ScenesPort> plug{exit};
+
+    Report report;
+    tasks::setVirtualTime(true);
+    const tasks::Task game = tasks::scene().start([&] { playTurns(turns, report); });
+    while (!game.done() && !exit.taken()) tasks::runFrame(tasks::kVirtualFrameSeconds);
+    tasks::closeAll();
+    AI::deInit();
+
+    report.ended = LogicHelper::GameEnd || exit.taken();
+    report.errors += Log::errorCount();
+    report.forces = countOf(Datacenter::getGroups());
+    report.largest = largestForce();
+    report.captures = Tally::captures;
+    report.battles = Tally::battles;
+    report.digest = digestOfGame();
+    return report;
+}
+
+}  // namespace sim

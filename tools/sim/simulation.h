@@ -1,0 +1,27 @@
+// Plays the running game without a window, in virtual time, and reports how it went.
+#pragma once
+
+#include <string>
+
+namespace sim {
+
+struct Report {
+    int turns = 0;
+    bool ended = false;
+    int errors = 0;   // error lines in the log, and findings of the consistency check
+    int forces = 0;   // active at the end
+    int largest = 0;  // the cities of the largest force
+    int captures = 0;
+    int battles = 0;
+    double ms_mean = 0;  // wall time a turn
+    double ms_max = 0;
+    std::string digest;  // of the final state, without its clocks
+
+    std::string toJson() const;
+};
+
+/// The computer runs every force but `player` (0 for none), who only ends his turns.
+/// Writes a line for each game year to standard error.
+Report play(int turns, int player);
+
+}  // namespace sim
