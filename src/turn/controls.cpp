@@ -14,7 +14,8 @@ bool commandRunning = false;
 
 void UpdateRewardButtonState() {
     const DataStory& story = *Datacenter::curGame->story;
-    if (story.sid == DataStory::kTutorialId || commandRunning || !commandsEnabled) ports::hud().showRewardButton(false);
+    if (story.sid == DataStory::kTutorialId || commandRunning || !commandsEnabled)
+        ports::hud().showRewardButton(false);
     else if (story.cfg.adv_bar_en) ports::hud().showRewardButton(true);
 }
 

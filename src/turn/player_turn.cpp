@@ -131,7 +131,8 @@ void beginPlayerTurn(DataGroup& group, bool init) {
 
 bool confirmEndOfTurn() {
     ports::hud().closeDynUI();
-    const char* question = hasArmyAwaitingOrders(curGroup) ? "CFM.SURE_TO_NEXT_WITH_UNACTED" : "CFM.SURE_TO_NEXT";
+    const char* question =
+        hasArmyAwaitingOrders(curGroup) ? "CFM.SURE_TO_NEXT_WITH_UNACTED" : "CFM.SURE_TO_NEXT";
     if (ports::questions().confirm(Translate::Str(question))) return cmdEnable();
     ports::hud().showRunButton(true);
     return false;
@@ -147,7 +148,8 @@ void endPlayerTurn() {
     if (DataGroup* group = curGroup) {
         leaveQueue(*group);
         Dbg::TurnLog("Player:{0} dele army's turn", group->DebugName());
-        if (const DataSubGroup* own = group->getSubGroup(CONST::SUBGROUP::ID_1)) doPlayerArmyDelegateAction(*own);
+        if (const DataSubGroup* own = group->getSubGroup(CONST::SUBGROUP::ID_1))
+            doPlayerArmyDelegateAction(*own);
         if (group->isplayer && !group->removed()) step([&] { playOtherLegions(*group); });
     }
     step([] { LogicHelper::GameEnd = LogicHelper::checkGameOverOrWin(); });

@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/rewards.h"
 #include "base/translate.h"
+#include "rules/effects/ending.h"
 #include "rules/field/opening.h"
 #include "rules/formulas/totals.h"
 #include "setup/new_game.h"
@@ -14,7 +15,6 @@
 #include "state/store/library.h"
 #include "state/text/word_filter.h"
 #include "turn/controls.h"
-#include "rules/effects/ending.h"
 
 using namespace Datacenter;
 

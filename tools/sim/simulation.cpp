@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <iostream>
+
 #include "ai/turn.h"
 #include "base/codec.h"
 #include "base/json_fields.h"
@@ -52,7 +53,8 @@ void seatPlayer(int player) {
 
 int largestForce() {
     int largest = 0;
-    for (const DataGroup* group : Datacenter::getGroups()) largest = std::max(largest, countOf(group->getCitys()));
+    for (const DataGroup* group : Datacenter::getGroups())
+        largest = std::max(largest, countOf(group->getCitys()));
     return largest;
 }
 
@@ -70,9 +72,11 @@ std::string digestOfGame() {
 }
 
 void printYear() {
-    std::cerr << strFormat("year {0}: {1} forces, the largest with {2} cities; {3} armies; {4} battles and {5} captures so far\n",
-                           curGame->setting.year, Datacenter::getGroups().size(), largestForce(),
-                           curGame->armys.size(), Tally::battles, Tally::captures);
+    std::cerr << strFormat(
+        "year {0}: {1} forces, the largest with {2} cities; {3} armies; {4} battles and {5} captures so "
+        "far\n",
+        curGame->setting.year, Datacenter::getGroups().size(), largestForce(), curGame->armys.size(),
+        Tally::battles, Tally::captures);
 }
 
 bool isLastTurnOfYear() {
@@ -113,9 +117,17 @@ void playTurns(int turns, Report& report) {
 }  // namespace
 
 std::string Report::toJson() const {
-    return Json(Json::Object{{"turns", turns}, {"ended", ended}, {"errors", errors}, {"forces", forces},
-                             {"largest", largest}, {"captures", captures}, {"battles", battles},
-                             {"ms_mean", ms_mean}, {"ms_max", ms_max}, {"digest", digest}}).dump();
+    return Json(Json::Object{{"turns", turns},
+                             {"ended", ended},
+                             {"errors", errors},
+                             {"forces", forces},
+                             {"largest", largest},
+                             {"captures", captures},
+                             {"battles", battles},
+                             {"ms_mean", ms_mean},
+                             {"ms_max", ms_max},
+                             {"digest", digest}})
+        .dump();
 }
 
 Report play(int turns, int player) {

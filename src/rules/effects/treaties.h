@@ -21,13 +21,16 @@ void doTongmengBingqi(DataGroup& source, DataGroup& dest);
 /// military facilities there.
 void doRelationChange(const DataGroup& source, const DataGroup& other);
 /// The same whatever binds them, and for the facilities that `razed` accepts.
-void expelFromLands(const DataGroup& guest, const DataGroup& host, const std::function<bool(DataSheshi&)>& razed);
+void expelFromLands(const DataGroup& guest, const DataGroup& host,
+                    const std::function<bool(DataSheshi&)>& razed);
 
-/// Whether `helping` borders on `target`, is at war with it, and has not yet agreed to attack it for that force.
-bool checkCanYuanjunAttack(const DataBuilding& asking, const DataBuilding& helping, const DataBuilding& target);
+/// Whether `helping` borders on `target`, is at war with it, and has not yet agreed to attack it for that
+/// force.
+bool checkCanYuanjunAttack(const DataBuilding& asking, const DataBuilding& helping,
+                           const DataBuilding& target);
 /// On success `asking` pays as much of the gold as it has.
-void doYuanjun(DataHero& envoy, DataBuilding& asking, DataBuilding& helping, const DataBuilding& target, int gold,
-               bool succ);
+void doYuanjun(DataHero& envoy, DataBuilding& asking, DataBuilding& helping, const DataBuilding& target,
+               int gold, bool succ);
 
 /// A debate; true when the first hero wins. A computer's hero starts in full health.
 bool doShezhan(DataHero& hero1, DataHero& hero2);

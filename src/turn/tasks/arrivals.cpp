@@ -47,8 +47,8 @@ void doTaskMove(DataTask& task) {
         LogicHelper::doEndYidong(*destination, travellers);
         const DataHero& first = *travellers.front();
         if (LogicHelper::isPlayerLegion1(first.subgroup))
-            LogicHelper::MsgListAdd(first.subgroup,
-                                    Translate::StrFormat("MSGLIST.HERO_MOVE", first.NameUI(), destination->NameUI()));
+            LogicHelper::MsgListAdd(first.subgroup, Translate::StrFormat("MSGLIST.HERO_MOVE", first.NameUI(),
+                                                                         destination->NameUI()));
     } else {
         turnBack(task);
     }
@@ -58,7 +58,8 @@ void doTaskMove(DataTask& task) {
 void goBack(DataBuilding& from, DataBuilding& to, const HeroList& heroes, int groupid) {
     if (Datacenter::getGroup(groupid)) {
         const int area = from.sheshi->tile()->cityid;
-        DataBuilding* refuge = to.groupid == groupid ? &to : AIHelper::selectBackBuilding(area, groupid, to.subgroupid);
+        DataBuilding* refuge =
+            to.groupid == groupid ? &to : AIHelper::selectBackBuilding(area, groupid, to.subgroupid);
         if (refuge) return startMoveTask(from, *refuge, heroes, groupid);
         Log::warning("{0} at {1} cant get backbuilding", ui_helper::herolist2str(heroes), from.DebugName());
     }

@@ -43,9 +43,12 @@ constexpr Opening kGiftOpening{"TALK.QINSHAN_SOURCE_MASTER", "TALK.QINSHAN_SOURC
 constexpr Opening kTruceOpening{"TALK.TINGZHAN_QUEST_MASTER", "TALK.TINGZHAN_QUEST"};
 constexpr Opening kAllianceOpening{"TALK.TONGMENG_QUEST_MASTER", "TALK.TONGMENG_QUEST"};
 
-constexpr Exchange kTruce{"TALK.TINGZHAN_ACT_SUCC", "TALK.TINGZHAN_THX", "TALK.TINGZHAN_ACT_FAILD", "TALK.TINGZHAN_ANGRY"};
-constexpr Exchange kAlliance{"TALK.TONGMENG_ACT_SUCC", "TALK.TONGMENG_THX", "TALK.TONGMENG_ACT_FAILD", "TALK.TONGMENG_ANGRY"};
-constexpr Exchange kTroops{"TALK.YUANJUN_ACT_SUCC", "TALK.YUANJUN_THX", "TALK.YUANJUN_ACT_FAILD", "TALK.YUANJUN_ANGRY"};
+constexpr Exchange kTruce{"TALK.TINGZHAN_ACT_SUCC", "TALK.TINGZHAN_THX", "TALK.TINGZHAN_ACT_FAILD",
+                          "TALK.TINGZHAN_ANGRY"};
+constexpr Exchange kAlliance{"TALK.TONGMENG_ACT_SUCC", "TALK.TONGMENG_THX", "TALK.TONGMENG_ACT_FAILD",
+                             "TALK.TONGMENG_ANGRY"};
+constexpr Exchange kTroops{"TALK.YUANJUN_ACT_SUCC", "TALK.YUANJUN_THX", "TALK.YUANJUN_ACT_FAILD",
+                           "TALK.YUANJUN_ANGRY"};
 
 void introduce(const DataHero& envoy, const Opening& opening, int gold) {
     const DataHero* ruler = envoy.group->master;
@@ -95,7 +98,8 @@ void askForTroops(DataHero& envoy, DataBuilding& home, DataBuilding& ally, const
     say(envoy, "TALK.YUANJUN_QUEST", envoy.NameUI(), ally.NameUI(), enemy.NameUI());
 
     const bool granted = hearAnswer(envoy, *ally.taishou, willing, kTroops, [&] {
-        const bool argues = chance >= kLeastChanceForDebate && DataHelper::calcShezhanRate(envoy, *ally.group);
+        const bool argues =
+            chance >= kLeastChanceForDebate && DataHelper::calcShezhanRate(envoy, *ally.group);
         return argues ? DataHelper::calcDestShezhanHero(ally) : nullptr;
     });
     if (granted) LogicHelper::doYuanjun(envoy, home, ally, enemy, kPrice, true);

@@ -82,7 +82,8 @@ void finish(DataSheshi& facility, DataTask& task) {
     const SheshiInfo& kind = *facility.sheshiinfo;
     LogicHelper::setSheshiComp(facility);
     if (const DataSubGroup* legion = task.herolist.front()->subgroup; isPlayerLegion1(legion))
-        MsgListAdd(legion, Translate::StrFormat("MSGLIST.KAIFA_FINISH", facility.xy.ToString(), facility.Name()));
+        MsgListAdd(legion,
+                   Translate::StrFormat("MSGLIST.KAIFA_FINISH", facility.xy.ToString(), facility.Name()));
     if (kind.exp > 0) addMerit(task, kind.exp);
     if (isPlayerForce(task.group)) ports::effects().playSheshiCompleted(facility.xy);
     dismissTask(task);
@@ -95,7 +96,8 @@ void finish(DataSheshi& facility, DataTask& task) {
 
 DataTask& startBingzhuangWpTask(DataCity& city, WEAPON wp, const HeroList& heroes) {
     DataSheshi* workshop = city.getSpecSheshi(workshopFor(wp), QUERY_NEIZHENG_SHESHI_STATE::FREE);
-    if (!workshop) throw std::logic_error(strFormat("{0} has no free workshop for {1}", city.DebugName(), wp));
+    if (!workshop)
+        throw std::logic_error(strFormat("{0} has no free workshop for {1}", city.DebugName(), wp));
 
     const int turns = DataHelper::calcBingzhuangWpTime(city, wp, heroes);
     DataTask& task = Datacenter::newTask(TASKTYPE::SHENGCHANBINGZHUANG, city.groupid, toInt(wp), turns, 0);
@@ -114,11 +116,13 @@ void doTaskBingzhuangWp(DataTask& task) {
 
     addPoints(city->group, Cfg::SP::ADD_SHENGCHANBINGZHUANG_WP);
     if (isPlayerLegion1(city->subgroup))
-        MsgListAdd(city->subgroup, Translate::StrFormat("MSGLIST.SHENGCHANBINGZHUANG", city->NameUI(), weapon->Name(), 1));
+        MsgListAdd(city->subgroup,
+                   Translate::StrFormat("MSGLIST.SHENGCHANBINGZHUANG", city->NameUI(), weapon->Name(), 1));
     addMerit(task, Cfg::Exp::SHENGCHANBINGZHUANG_BIG);
     dismissTask(task);
     LogicHelper::doAddBingzhuang(*city, wp, 1);
-    if (isPlayerForce(city->group)) ports::effects().playFlyNumber(city->sheshi->xy, 1, DataHelper::wp2flytype(wp), true);
+    if (isPlayerForce(city->group))
+        ports::effects().playFlyNumber(city->sheshi->xy, 1, DataHelper::wp2flytype(wp), true);
 }
 
 int researchCost(const TechInfo& tech, const HeroList& heroes) {
@@ -150,7 +154,8 @@ void doTaskTechResearch(DataTask& task) {
     addMerit(task, meritFor(*tech));
     dismissTask(task);
     if (!isPlayerForce(task.group)) return;
-    MsgListAdd(task.group->getSubGroup(CONST::SUBGROUP::ID_1), Translate::StrFormat("MSGLIST.TECH_END", tech->Name()));
+    MsgListAdd(task.group->getSubGroup(CONST::SUBGROUP::ID_1),
+               Translate::StrFormat("MSGLIST.TECH_END", tech->Name()));
     LogicHelper::showMessage("MSG.TECH_RESEARCH_COMPLETED", tech->NameUI());
 }
 

@@ -51,46 +51,71 @@ DataBuilding* courtOf(const DataGroup* group) {
 
 DataTask& startDengyongTask(DataBuilding& building, DataHero& recruiter, const DataHero& target) {
     DataTask& task = dispatch(recruiter, building,
-                              {.type = TASKTYPE::DENGYONG, .destination = LogicHelper::homeOf(target),
-                               .targetid = target.id, .append = target.curid, .commandPoints = Cfg::MP::DENGYONG});
+                              {.type = TASKTYPE::DENGYONG,
+                               .destination = LogicHelper::homeOf(target),
+                               .targetid = target.id,
+                               .append = target.curid,
+                               .commandPoints = Cfg::MP::DENGYONG});
     if (target.sheshi) Datacenter::setHeroCurInSheshi(recruiter, target.sheshi);
     return task;
 }
 
 DataTask& startWJQinshan(DataHero& envoy, const DataGroup& host) {
-    return dispatch(envoy, {.type = TASKTYPE::WJ_QINSHAN, .destination = courtOf(&host), .targetid = host.id,
-                            .commandPoints = Cfg::MP::QINSHAN, .gold = Cfg::GOLD::QINSHAN});
+    return dispatch(envoy, {.type = TASKTYPE::WJ_QINSHAN,
+                            .destination = courtOf(&host),
+                            .targetid = host.id,
+                            .commandPoints = Cfg::MP::QINSHAN,
+                            .gold = Cfg::GOLD::QINSHAN});
 }
 
 DataTask& startWJTingzhan(DataHero& envoy, const DataGroup& host, int gold, int xuns) {
-    return dispatch(envoy, {.type = TASKTYPE::WJ_TINGZHAN, .destination = courtOf(&host), .targetid = host.id,
+    return dispatch(envoy, {.type = TASKTYPE::WJ_TINGZHAN,
+                            .destination = courtOf(&host),
+                            .targetid = host.id,
                             .append = PackAppendData({.gold = gold, .xuns = xuns}),
-                            .commandPoints = Cfg::MP::TINGZHANXIEYI, .gold = gold});
+                            .commandPoints = Cfg::MP::TINGZHANXIEYI,
+                            .gold = gold});
 }
 
 DataTask& startWJTongmeng(DataHero& envoy, const DataGroup& host, int gold) {
-    return dispatch(envoy, {.type = TASKTYPE::WJ_TONGMENG, .destination = courtOf(&host), .targetid = host.id,
-                            .append = gold, .commandPoints = Cfg::MP::TONGMENG, .gold = gold});
+    return dispatch(envoy, {.type = TASKTYPE::WJ_TONGMENG,
+                            .destination = courtOf(&host),
+                            .targetid = host.id,
+                            .append = gold,
+                            .commandPoints = Cfg::MP::TONGMENG,
+                            .gold = gold});
 }
 
 DataTask& startWJYuanjun(DataHero& envoy, const DataBuilding& ally, const DataBuilding& enemy) {
-    return dispatch(envoy, {.type = TASKTYPE::WJ_YUANJUN, .destination = &ally, .targetid = packHolding(ally),
-                            .append = packHolding(enemy), .commandPoints = Cfg::MP::YAOQINGYUANJUN});
+    return dispatch(envoy, {.type = TASKTYPE::WJ_YUANJUN,
+                            .destination = &ally,
+                            .targetid = packHolding(ally),
+                            .append = packHolding(enemy),
+                            .commandPoints = Cfg::MP::YAOQINGYUANJUN});
 }
 
 DataTask& startJLErhu(DataHero& agent, const DataGroup& host, const DataGroup& target) {
-    return dispatch(agent, {.type = TASKTYPE::JL_ERHU, .destination = courtOf(&host), .targetid = host.id,
-                            .append = target.id, .commandPoints = Cfg::MP::ERHUJINSHI});
+    return dispatch(agent, {.type = TASKTYPE::JL_ERHU,
+                            .destination = courtOf(&host),
+                            .targetid = host.id,
+                            .append = target.id,
+                            .commandPoints = Cfg::MP::ERHUJINSHI});
 }
 
 DataTask& startJLQuhu(DataHero& agent, const DataCity& city) {
-    return dispatch(agent, {.type = TASKTYPE::JL_QUHU, .destination = &city, .targetid = city.id,
-                            .append = city.groupid, .commandPoints = Cfg::MP::QUHUTUNLANG});
+    return dispatch(agent, {.type = TASKTYPE::JL_QUHU,
+                            .destination = &city,
+                            .targetid = city.id,
+                            .append = city.groupid,
+                            .commandPoints = Cfg::MP::QUHUTUNLANG});
 }
 
 DataTask& startJLLiuyan(DataHero& agent, const DataBuilding& building) {
-    return dispatch(agent, {.type = TASKTYPE::JL_LIUYAN, .destination = &building, .targetid = building.sheshi->id,
-                            .append = building.groupid, .commandPoints = Cfg::MP::LIUYAN});
+    return dispatch(agent, {.type = TASKTYPE::JL_LIUYAN,
+                            .destination = &building,
+                            .targetid = building.sheshi->id,
+                            .append = building.groupid,
+                            .commandPoints = Cfg::MP::LIUYAN});
 }
 
 }  // namespace TaskHelper

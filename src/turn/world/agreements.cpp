@@ -22,7 +22,8 @@ constexpr int kLeagueEnemy = 6;
 void endCeasefire(DataRelation& relation) {
     const DataGroup& a = *relation.groupa;
     const DataGroup& b = *relation.groupb;
-    if (a.isplayer || b.isplayer) LogicHelper::showMessage("MSG.WJ_0_AND_1_QUIT_STOPWAR", a.NameUI(), b.NameUI());
+    if (a.isplayer || b.isplayer)
+        LogicHelper::showMessage("MSG.WJ_0_AND_1_QUIT_STOPWAR", a.NameUI(), b.NameUI());
     relation.state = CONST::RELATIONSTATE::NORMAL;
     LogicHelper::doRelationChange(a, b);
     LogicHelper::doRelationChange(b, a);
@@ -67,7 +68,8 @@ void updateYuanjunStatePerXun() {
             Dbg::TurnLog("update yuanjuninfo: {0}", promise.ToString());
             if (promise.timeremain < 1) Dbg::TurnLog("removed!");
         }
-        std::erase_if(building->yuanjunlist, [](const YuanjunInfo& promise) { return promise.timeremain < 1; });
+        std::erase_if(building->yuanjunlist,
+                      [](const YuanjunInfo& promise) { return promise.timeremain < 1; });
     }
 }
 

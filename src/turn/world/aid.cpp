@@ -32,7 +32,9 @@ int shortfallOf(const DataCity* city) { return AI::neededSoldiers(*city) - city-
 
 void give(DataCity& city, const Aid& aid) {
     using namespace CONST::SHESHITYPE;
-    const auto finished = [&](int type) { return city.getSpecSheshiCount(type, QUERY_SHESHI_COMPLETE::COMPLETED); };
+    const auto finished = [&](int type) {
+        return city.getSpecSheshiCount(type, QUERY_SHESHI_COMPLETE::COMPLETED);
+    };
     const float turnout = Rng::rules().range(kLeastTurnout, 1.0f);
     city.setGold(city.gold + toInt(finished(SHICHANGL1) * aid.gold * kSharePerFacility));
     city.setFood(city.food + toInt(finished(NONGCHANGL1) * aid.food * kSharePerFacility));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+
 #include "state/records/save.h"
 #include "state/store/datacenter.h"
 

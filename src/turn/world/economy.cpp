@@ -77,8 +77,9 @@ void feed(DataBuilding& building) {
 }
 
 void starve(DataArmy& army) {
-    const int deserters =
-        army.herolist.empty() ? army.soldier : DataHelper::calcArmySoldierEscape(*army.herolist.front(), army.soldier);
+    const int deserters = army.herolist.empty()
+                              ? army.soldier
+                              : DataHelper::calcArmySoldierEscape(*army.herolist.front(), army.soldier);
     army.setSoldier(army.soldier - deserters);
     queueNumber(army.cxy, -deserters, FLYNUMBERTYPE::SOLDIER);
     if (army.soldier == 0) return LogicHelper::doArmyDead(army);
@@ -156,7 +157,9 @@ void updateShangrenMaskYear() {
 }
 
 void closeBlackMarkets() {
-    const auto isBlackMarket = [](const DataSheshi& sheshi) { return sheshi.type == CONST::SHESHITYPE::HEISHI; };
+    const auto isBlackMarket = [](const DataSheshi& sheshi) {
+        return sheshi.type == CONST::SHESHITYPE::HEISHI;
+    };
     for (DataSheshi* market : Datacenter::getSheshis(isBlackMarket)) {
         tasks::start([xy = market->xy] { ports::effects().playExplosion(xy, 1.0f); });
         LogicHelper::removeSheshi(*market);

@@ -29,7 +29,8 @@ const DataSubGroup* jailerOf(const DataHero& captive) {
 
 // Null when he has nowhere to go.
 DataBuilding* refugeOf(const DataHero& captive) {
-    if (captive.group) return AIHelper::selectBackBuilding(captive, captive.sheshi ? captive.sheshi->tile()->cityid : 0);
+    if (captive.group)
+        return AIHelper::selectBackBuilding(captive, captive.sheshi ? captive.sheshi->tile()->cityid : 0);
     DataBuilding* city = DataHelper::calcZaiyeHeroMove(captive);
     return city ? city : LogicHelper::homeOf(captive);
 }
@@ -45,8 +46,8 @@ void escape(DataHero& captive, float chance) {
     LogicHelper::heroLeave(captive, false, serving && refuge->subgroupid != captive.subgroupid);
     LogicHelper::heroJoin(captive, *refuge, serving ? CONST::HEROSTATE::YIBAN : CONST::HEROSTATE::ZAIYE);
     captive.acted = true;
-    Dbg::TurnLog("escaped! fulu={0} to={1} st={2} esc_r={3}", captive.DebugName(), refuge->sheshi->DebugName(),
-                 captive.state, chance);
+    Dbg::TurnLog("escaped! fulu={0} to={1} st={2} esc_r={3}", captive.DebugName(),
+                 refuge->sheshi->DebugName(), captive.state, chance);
     if (concernsPlayer) LogicHelper::say(captive, "TALK.FULU_ESCAPED");
 }
 

@@ -28,7 +28,8 @@ constexpr int kAbilityPerRepairPoint = 4;
 
 void showMusic(const DataSheshi& stage, const std::vector<DataArmy*>& audience) {
     tasks::start([xy = stage.xy] { ports::effects().playJunyuetai(xy); });
-    for (const DataArmy* army : audience) tasks::start([xy = army->cxy] { ports::effects().playAddQili(xy); });
+    for (const DataArmy* army : audience)
+        tasks::start([xy = army->cxy] { ports::effects().playAddQili(xy); });
     tasks::delay(kMusicSeconds);
 }
 
@@ -75,7 +76,8 @@ bool isArmed(const DataSheshi& facility) {
 
 int wallRepairs(const DataSheshi& walls) {
     const DataBuilding* building = walls.building;
-    if (!building || !building->taishou || walls.isFired() || LogicHelper::isEnemyInL2Range(*building)) return 0;
+    if (!building || !building->taishou || walls.isFired() || LogicHelper::isEnemyInL2Range(*building))
+        return 0;
     return DataHelper::calcBuildingHpRecovery(*building);
 }
 

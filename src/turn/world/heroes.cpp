@@ -81,7 +81,8 @@ void wearLoyalty(DataHero& hero) { hero.setZhong(hero.Zhong() - DataHelper::calc
 
 bool drawDisaffection(const DataBuilding& building) {
     if (building.hasSkill(CONST::SKILLID::RENZHENG)) return false;
-    return !building.group->hasTech(CONST::TECHID::ZHANGWORENXIN) || DataHelper::isSucc(kDisaffectionWithTechnique);
+    return !building.group->hasTech(CONST::TECHID::ZHANGWORENXIN) ||
+           DataHelper::isSucc(kDisaffectionWithTechnique);
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ int youngestFather() {
 
 bool mayBeFather(const DataHero& hero) {
     const int age = DataHelper::calcHeroAge(hero);
-    return hero.isWork() && hero.Male() && !hero.isRobber() && age >= youngestFather() && age <= kOldestFather;
+    return hero.isWork() && hero.Male() && !hero.isRobber() && age >= youngestFather() &&
+           age <= kOldestFather;
 }
 
 // Nothing when heroes live for ever.

@@ -9,14 +9,15 @@ namespace TurnLoop {
 
 void updateGroupMp() {
     for (const DataGroup* group : Datacenter::getGroups()) {
-        for (DataSubGroup* legion : group->subgroups) legion->setMp(legion->mp + DataHelper::calcMpAdd(*legion));
+        for (DataSubGroup* legion : group->subgroups)
+            legion->setMp(legion->mp + DataHelper::calcMpAdd(*legion));
     }
 }
 
 void updateGroupSP() {
     constexpr auto kGivesPoints = CONST::ITEMATTR::TURN_ADD_SP;
-    const HeroList holders =
-        Datacenter::getHeros([](const DataHero& hero) { return hero.isWork() && hero.hasItemAttr(kGivesPoints); });
+    const HeroList holders = Datacenter::getHeros(
+        [](const DataHero& hero) { return hero.isWork() && hero.hasItemAttr(kGivesPoints); });
     for (DataGroup* group : Datacenter::getGroups()) {
         int best = 0;
         for (const DataHero* holder : holders) {

@@ -1,4 +1,6 @@
 // What the passing turns do to heroes.
+#include "turn/world/heroes.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -6,7 +8,6 @@
 #include "ports/windowless/transcript.h"
 #include "support/world.h"
 #include "turn/world/escapes.h"
-#include "turn/world/heroes.h"
 #include "turn/world/lives.h"
 
 namespace {

@@ -37,7 +37,10 @@ TEST(Economy, SkillsChangeWhenAndHowMuchIsCollected) {
         world.run([] {
             doGoldIncome();
             doFoodIncomeSeason();
-            for (int i = 0; i < 3; ++i) { doGoldIncomeXun(); doFoodIncomeMonth(); }
+            for (int i = 0; i < 3; ++i) {
+                doGoldIncomeXun();
+                doFoodIncomeMonth();
+            }
         });
         EXPECT_EQ(world.city(1).gold - 5000, c.gold) << toInt(c.skill);
         EXPECT_EQ(world.city(1).food - 50000, c.food) << toInt(c.skill);
