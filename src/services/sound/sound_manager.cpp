@@ -82,14 +82,16 @@ void SoundManager::PlayPKEF(PK_EFFECT ef) { PlayAudioClip(clip(SoundNames::of(ef
 
 void SoundManager::PlayAudioClip(engine::AudioClipPtr clip) { m_ef.playOneShot(std::move(clip)); }
 
-void SoundManager::PlayVoiceRespones(bool male) { playVoice(SoundNames::Voice::Response, male); }
+void SoundManager::PlayVoiceRespones(bool male) {
+    PlayAudioClip(pickVoice(SoundNames::Voice::Response, male));
+}
 
-void SoundManager::PlayVoiceOrder(bool male) { playVoice(SoundNames::Voice::Order, male); }
+void SoundManager::PlayVoiceOrder(bool male) { PlayAudioClip(pickVoice(SoundNames::Voice::Order, male)); }
 
-void SoundManager::playVoice(SoundNames::Voice voice, bool male) {
+engine::AudioClipPtr SoundManager::pickVoice(SoundNames::Voice voice, bool male) {
     int takes = 0;
     while (takes < kMostVoiceTakes && clip(SoundNames::of(voice, male, takes))) ++takes;
-    PlayAudioClip(clip(SoundNames::of(voice, male, Rng::cosmetic().range(0, takes))));
+    return clip(SoundNames::of(voice, male, Rng::cosmetic().range(0, takes)));
 }
 
 void SoundManager::PlayBG(BGM bgm, engine::AudioClipPtr override_clip) {

@@ -43,6 +43,10 @@ public:
     /// Moves the fades on by one frame.
     void step(float seconds);
 
+    /// For a source of the caller's own: the clip of a resource name, or one take of a voice at random.
+    const engine::AudioClipPtr& clip(const std::string& name);
+    engine::AudioClipPtr pickVoice(SoundNames::Voice voice, bool male);
+
     engine::Mixer& mixer() { return m_mixer; }
     const engine::AudioSource& music() const { return m_bg; }
 
@@ -57,8 +61,6 @@ private:
     };
 
     void runForever();
-    const engine::AudioClipPtr& clip(const std::string& name);
-    void playVoice(SoundNames::Voice voice, bool male);
 
     ClipLoader m_loader;
     std::map<std::string, engine::AudioClipPtr> m_clips;

@@ -96,8 +96,8 @@ FormatInfo readFormation(const CsvRow& row) {
     for (int rank = 0; rank < kFormationSide; ++rank) {
         for (int place = 0; place < kFormationSide; ++place) {
             if (ranks[rank][place] != 'x') continue;
-            formation.format.push_back((place - kMiddle) * kSpacing);
-            formation.format.push_back((kMiddle - rank) * kSpacing);
+            formation.format.push_back((kMiddle - rank) * kSpacing);  // an army's front is +x
+            formation.format.push_back((kMiddle - place) * kSpacing);
         }
     }
     if (countOf(formation.format) != 2 * kFiguresInFormation)

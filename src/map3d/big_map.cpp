@@ -1,0 +1,32 @@
+#include "map3d/big_map.h"
+
+#include "engine/effects/decal.h"
+#include "map3d/camera/camera3d.h"
+#include "map3d/effects/big_map_effect.h"
+#include "map3d/view/map_view.h"
+#include "state/records/save.h"
+#include "state/store/datacenter.h"
+
+using namespace engine;
+
+namespace BigMap {
+
+// Components are stepped in the order of the tree: the pointer is read before the camera follows it.
+Node& create(Node& sceneRoot) {
+    Node& map = sceneRoot.addChild("map3d");
+    map.add<TouchDispitch>();
+    Camera3D& rig = map.addChild("camera_rig").add<Camera3D>();
+    MapBuilder3D& terrain = map.addChild("terrain").add<MapBuilder3D>();
+    map.add<Ground>([&terrain](float x, float z) { return terrain.heightAt(x, z); });
+    map.addChild("view").add<MapView3D>(terrain, rig);
+    map.addChild("effects").add<BigMapEffect>();
+    return map;
+}
+
+void open(const MapBuilder3D::Progress& progress) {
+    MapBuilder3D::Instance->LoadAndGenMap(Config::current(), progress);
+    MapView3D::Instance->Init();
+    Camera3D::Instance->moveOver(GridToGPos(Datacenter::curGame->cam_xy));
+}
+
+}  // namespace BigMap

@@ -1,0 +1,89 @@
+#include "map3d/camera/touch.h"
+
+#include "base/platform.h"
+#include "base/tasks.h"
+#include "engine/app/overlay.h"
+#include "engine/app/screen.h"
+#include "engine/input/input.h"
+#include "map3d/camera/camera3d.h"
+#include "map3d/map_style.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kRayReach = 1000.f;
+
+LayerMask touchableLayers() { return layerMask({MapLayers::kTerrain, MapLayers::kIndicator}); }
+
+bool reachesMap(Vec2 pointer) {
+    return Rect::between(Vec2(0.f), screen::size()).contains(pointer) && !isOverOverlay(pointer);
+}
+
+}  // namespace
+
+void TouchDispitch::onDestroy() {
+    m_select_obj.reset();
+    if (Current == this) Current = nullptr;
+}
+
+void TouchDispitch::update(float /*seconds*/) {
+    const Vec2 pointer = input::pointer();
+    if (input::held()) m_btn_down ? drag(pointer) : press(pointer);
+    else if (m_btn_down) release(pointer);
+    else if (!Platform::isMobile()) hover(pointer);
+    m_last_pos = pointer;
+}
+
+std::optional<RayHit> TouchDispitch::cast(Vec2 pointer, LayerMask layers) const {
+    const Camera3D* rig = Camera3D::Instance;
+    if (!rig || !rig->cam().running() || !reachesMap(pointer)) return std::nullopt;
+    return raycast(node(), rig->cam().rayThrough(pointer), kRayReach, layers);
+}
+
+void TouchDispitch::press(Vec2 pointer) {
+    if (!reachesMap(pointer)) return;
+    m_btn_down = m_mayClick = true;
+    m_press_pos = pointer;
+    if (const auto hit = cast(pointer, touchableLayers())) m_select_obj = hit->node->shared_from_this();
+}
+
+void TouchDispitch::drag(Vec2 pointer) {
+    if (input::touches().size() > 1) m_mayClick = false;  // a pinch
+    if (!target()) return;
+    if (isOverOverlay(pointer)) {
+        m_press_pos = pointer;
+        return endDrag();
+    }
+    if (m_dragging) {
+        if (pointer != m_last_pos) target()->OnDrag.emit(DRAG_STATE::DRAG);
+    } else if (glm::distance(pointer, m_press_pos) >= kDragThreshold) {
+        m_dragging = true;
+        m_mayClick = false;
+        target()->OnDrag.emit(DRAG_STATE::START);
+    }
+}
+
+void TouchDispitch::endDrag() {
+    if (std::exchange(m_dragging, false) && target()) target()->OnDrag.emit(DRAG_STATE::END);
+}
+
+void TouchDispitch::release(Vec2 pointer) {
+    m_btn_down = false;
+    endDrag();
+    if (target() && m_mayClick && reachesMap(pointer)) click(*target(), pointer);
+    m_select_obj.reset();
+}
+
+void TouchDispitch::click(TouchHooker& target, Vec2 pointer) {
+    const std::optional<double> previous = std::exchange(m_last_click_time, tasks::now());
+    const auto hit = cast(pointer, layerMask({MapLayers::kTerrain}));
+    if (!hit) return;
+    target.OnCliced.emit(hit->point);
+    if (previous && tasks::now() - *previous < kDoubleClickSeconds) target.OnDoubleCliced.emit(hit->point);
+}
+
+void TouchDispitch::hover(Vec2 pointer) {
+    const auto hit = cast(pointer, touchableLayers());
+    if (TouchHooker* hooker = hit ? hit->node->get<TouchHooker>() : nullptr) hooker->OnHover.emit(hit->point);
+}

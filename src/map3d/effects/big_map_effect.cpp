@@ -1,0 +1,33 @@
+#include "map3d/effects/big_map_effect.h"
+
+#include "map3d/camera/camera3d.h"
+#include "map3d/effects/view_effects.h"
+#include "map3d/map_style.h"
+#include "map3d/view/map_view.h"
+#include "services/device/device_helper.h"
+
+using namespace engine;
+
+void BigMapEffect::onCreate() {
+    Inst = this;
+    registerViewEffects();
+    Node& effects = node().addChild("effect_root");
+    effects.layer = layerNamed(MapLayers::kEffect);
+    m_pool.emplace(effects);
+    Node& cells = node().addChild("ind_root");
+    cells.layer = layerNamed(MapLayers::kIndicator);
+    m_indicators = &cells.add<Indicators>();
+    m_lowMemory = DeviceHelper::lowmemorydelegate().connect([this] { m_pool->OnLowMemory(); });
+}
+
+void BigMapEffect::onDestroy() {
+    m_lowMemory.reset();
+    if (Inst == this) Inst = nullptr;
+}
+
+bool BigMapEffect::playEffectCheck() {
+    return MapView3D::Instance && !MapView3D::Instance->isSummaryMode() &&
+           Camera3D::Instance->cam().running();
+}
+
+bool BigMapEffect::isVisible(GridXY xy) { return playEffectCheck() && MapView3D::Instance->isVisible(xy); }

@@ -1,0 +1,201 @@
+#include "map3d/terrain/ground_maps.h"
+
+#include "base/random.h"
+#include "base/worker_pool.h"
+#include "state/map/hex.h"
+#include "state/map/map_data.h"
+
+using namespace engine;
+using CONST::TERRAIN;
+
+namespace {
+
+constexpr int kChannels = 24;
+constexpr int kFieldsChannel = 20;
+
+constexpr int kFeatureDensity = 2;     // texels to a unit
+constexpr float kStreamReach = 0.95f;  // twice the distance from midstream to the bank
+constexpr float kRoadReach = 1.f;
+constexpr Vec2 kShadowFall{0.3f, 0.15f};  // away from the sun
+constexpr int kNoiseSide = 128;
+
+using TerrainTest = bool (*)(TERRAIN);
+
+TERRAIN terrainAt(GridXY xy) { return MapData::getTile(xy)->terrain; }
+
+bool isOpenWater(TERRAIN terrain) { return terrain == TERRAIN::HE || terrain == TERRAIN::HAI; }
+
+bool isCrossing(TERRAIN terrain) { return terrain == TERRAIN::DUSUO || terrain == TERRAIN::QIANTAN; }
+
+bool carriesWater(TERRAIN terrain) {
+    return isOpenWater(terrain) || isCrossing(terrain) || terrain == TERRAIN::CHUAN;
+}
+
+bool isTrack(TERRAIN terrain) {
+    return terrain == TERRAIN::ZHUJING || terrain == TERRAIN::ZHANDAO || terrain == TERRAIN::XIAOJING;
+}
+
+bool carriesRoad(TERRAIN terrain) {
+    return isTrack(terrain) || terrain == TERRAIN::DUSUO || terrain == TERRAIN::DUSHI ||
+           terrain == TERRAIN::GANG || terrain == TERRAIN::GUANSUO;
+}
+
+bool isPlainGround(TERRAIN terrain) {
+    return terrain == TERRAIN::CAODI || terrain == TERRAIN::TUDI || terrain == TERRAIN::SHADI ||
+           terrain == TERRAIN::HUANGDI;
+}
+
+int neighboursThat(TerrainTest test, GridXY xy) {
+    return static_cast<int>(std::ranges::count_if(MapData::getHexNeighborRaw(xy), test, terrainAt));
+}
+
+TERRAIN groundBeside(GridXY xy) {
+    TERRAIN ground = TERRAIN::CAODI;
+    int most = 0;
+    const Neighbors neighbours = MapData::getHexNeighborRaw(xy);
+    for (const GridXY neighbour : neighbours) {
+        const TERRAIN terrain = terrainAt(neighbour);
+        const auto count = static_cast<int>(std::ranges::count(neighbours, terrain, terrainAt));
+        if (count <= most || !(isPlainGround(terrain) || terrain == TERRAIN::SEN)) continue;
+        most = count;
+        ground = terrain;
+    }
+    return ground;
+}
+
+Vec2 featureTexel(Vec2 world) { return world * static_cast<float>(kFeatureDensity) - 0.5f; }
+
+/// The tile's centre, drawn toward its neighbours on the same course so that the zigzag of the grid is lost.
+Vec2 coursePoint(GridXY xy, TerrainTest onCourse) {
+    const Vec2 center = onGround(GridToGPos(xy));
+    Vec2 pull{0.f};
+    int count = 0;
+    for (const GridXY neighbour : MapData::getHexNeighborRaw(xy)) {
+        if (!onCourse(terrainAt(neighbour))) continue;
+        pull += onGround(GridToGPos(neighbour)) - center;
+        ++count;
+    }
+    return featureTexel(count < 2 ? center : center + pull * (0.45f / static_cast<float>(count)));
+}
+
+/// Joins each tile of a course to its neighbours. Broad stretches of it are left out.
+Field traceCourse(IVec2 size, TerrainTest onCourse, float reach) {
+    Field course(size);
+    for (std::size_t i = 0; i < MapData::grid.tiles.size(); ++i) {
+        const GridXY xy = MapData::positionOf(i);
+        if (!onCourse(terrainAt(xy)) || neighboursThat(isOpenWater, xy) == 6) continue;
+        const Vec2 from = coursePoint(xy, onCourse);
+        course.stroke(from, from, reach * kFeatureDensity);
+        for (const GridXY neighbour : MapData::getHexNeighborRaw(xy)) {
+            if (neighbour.Encode() < xy.Encode() || !onCourse(terrainAt(neighbour))) continue;
+            course.stroke(from, coursePoint(neighbour, onCourse), reach * kFeatureDensity);
+        }
+    }
+    return course;
+}
+
+/// 1 on the tiles that pass the test, at the density of the features.
+Field coverage(IVec2 quads, bool (*test)(GridXY)) {
+    const Field coarse = Field::of(quads, [&](int x, int y) { return test(tileOfQuad({x, y})); });
+    return Field::of(quads * kFeatureDensity,
+                     [&](int x, int y) { return coarse.at(x / kFeatureDensity, y / kFeatureDensity); });
+}
+
+bool liesUnderWater(GridXY xy) {
+    return isOpenWater(terrainAt(xy)) || (isCrossing(terrainAt(xy)) && neighboursThat(isOpenWater, xy) > 0);
+}
+
+Field treeShade(IVec2 size) {
+    Field shade(size);
+    for (std::size_t i = 0; i < MapData::grid.tiles.size(); ++i) {
+        if (MapData::grid.tiles[i].terrain != TERRAIN::SEN) continue;
+        const Vec2 center = featureTexel(onGround(GridToGPos(MapData::positionOf(i))) + kShadowFall);
+        shade.stroke(center, center, 1.7f * kFeatureDensity);
+    }
+    return shade;
+}
+
+Image featureMap(const Config& config) {
+    const IVec2 size = config.quads() * kFeatureDensity;
+    const Field lakes = coverage(config.quads(), liesUnderWater);
+    Field shores, depths, streams, roads, shade;
+    const std::function<void()> jobs[] = {
+        [&] { shores = lakes.blurred(2); },
+        [&] { depths = lakes.blurred(6); },
+        [&] { streams = traceCourse(size, carriesWater, kStreamReach); },
+        [&] { roads = traceCourse(size, carriesRoad, kRoadReach); },
+        [&] { shade = treeShade(size); },
+    };
+    WorkerPool::shared().forEach(std::size(jobs), [&](int job) { jobs[job](); });
+
+    Image image(size.x, size.y);
+    WorkerPool::shared().forEach(size.y, [&](int y) {
+        for (int x = 0; x < size.x; ++x) {
+            const float water = std::max(shores.at(x, y), streams.at(x, y));
+            image.setPixel(x, y, toColor32({water, depths.at(x, y), roads.at(x, y), shade.at(x, y)}));
+        }
+    });
+    return image;
+}
+
+Image reliefMap(const VertexGrid& grid) {
+    const Field& heights = grid.heights();
+    const Field smooth = heights.blurred(1);
+    Image image(heights.size().x, heights.size().y);
+    WorkerPool::shared().forEach(image.height(), [&](int y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const Vec3 normal = grid.normal(x, y) * 0.5f + 0.5f;
+            const float crest = 0.5f + (heights.at(x, y) - smooth.at(x, y)) * 0.4f;
+            image.setPixel(x, y, toColor32({normal.x, normal.z, crest, (heights.at(x, y) + 1.f) / 16.f}));
+        }
+    });
+    return image;
+}
+
+Image controlMap(const Config& config, const Islands& islands) {
+    const IVec2 size = config.quads();
+    std::vector<int> channels(MapData::grid.tiles.size());
+    for (std::size_t i = 0; i < channels.size(); ++i)
+        channels[i] = terrain2atlasIdx(MapData::positionOf(i), islands);
+    const Field squares =
+        Field::of(size, [&](int x, int y) { return channels[MapData::indexOf(tileOfQuad({x, y}))]; });
+
+    const auto channel = [&](int x, int y) { return static_cast<std::uint8_t>(squares.nearest(x, y)); };
+    Image image(size.x, size.y);
+    WorkerPool::shared().forEach(size.y, [&](int y) {
+        for (int x = 0; x < size.x; ++x) {
+            image.setPixel(x, y,
+                           {channel(x, y), channel(x + 1, y), channel(x, y + 1), channel(x + 1, y + 1)});
+        }
+    });
+    return image;
+}
+
+Image noiseMap(Random& random) {
+    Image image(kNoiseSide, kNoiseSide);
+    for (std::uint8_t& byte : image.bytes()) byte = static_cast<std::uint8_t>(random.bits());
+    return image;
+}
+
+TexturePtr upload(Image image, Filter filter = Filter::Linear, Wrap wrap = Wrap::Clamp) {
+    return std::make_shared<Texture>(std::move(image), TextureOptions{filter, wrap, /*readable=*/false});
+}
+
+}  // namespace
+
+int terrain2atlasIdx(GridXY xy, const Islands& islands) {
+    const TileData& tile = *MapData::getTile(xy);
+    if (tile.terrain == TERRAIN::YA) return islands.at(xy)->channel;
+    if (tile.dev) return kFieldsChannel;
+    const bool drawnOver = isTrack(tile.terrain) || carriesWater(tile.terrain);
+    const int channel = static_cast<int>(drawnOver ? groundBeside(xy) : tile.terrain);
+    return channel < kChannels ? channel : 0;
+}
+
+GroundMaps GroundMaps::build(const Config& config, const VertexGrid& grid, const Islands& islands,
+                             Random& random) {
+    return {.relief = upload(reliefMap(grid)),
+            .control = upload(controlMap(config, islands), Filter::Nearest),
+            .features = upload(featureMap(config)),
+            .noise = upload(noiseMap(random), Filter::Linear, Wrap::Repeat)};
+}

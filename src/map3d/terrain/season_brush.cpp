@@ -1,0 +1,98 @@
+#include "map3d/terrain/season_brush.h"
+
+#include "base/format.h"
+#include "engine/render/passes.h"
+#include "map3d/map_style.h"
+#include "map3d/terrain/terrain_shaders.h"
+#include "map3d/terrain/water.h"
+#include "map3d/terrain/water_band.h"
+#include "services/resources/built_in.h"
+#include "services/resources/outside_data.h"
+#include "services/resources/pictures.h"
+#include "services/resources/res_helper.h"
+
+using namespace engine;
+using CONST::SEASON;
+
+namespace {
+
+constexpr float kAtlasRepeat = 8.f;  // world units to a cell of the atlas
+constexpr float kInkReach = 0.14f;
+
+struct Pigments {
+    float snowStart;
+    std::uint32_t shallows, deeps, slopes, summits, foliage;
+};
+constexpr Pigments kPigments[] = {
+    {2.f, 0xa6cdc2, 0x4b869c, 0x5d9c72, 0x3b7d98, 0x9cc466},
+    {4.f, 0x9cc9be, 0x3f7c98, 0x3f8a66, 0x2c6a92, 0x5f9e52},
+    {3.f, 0xaac6b8, 0x4f7f94, 0x8f9458, 0x4d7a86, 0xe09a3e},
+    {1.f, 0xc4d6d4, 0x648aa0, 0x7c9690, 0x6a88a0, 0xe6e9e4},
+};
+
+const Pigments& pigmentsOf(SEASON season) { return kPigments[static_cast<int>(season)]; }
+
+TexturePtr atlasOf(SEASON season) {
+    if (TexturePtr own = Datacenter::getTerrainAtlas(season)) return own;
+    const std::string override = strFormat("terrain_{0}.png", static_cast<int>(season));
+    if (const auto file = OutsideData::readDataFile(override)) {
+        if (auto read =
+                OutsideData::decodeOrWarn(override, [&] { return ResHelper::textureFromFile(*file); }))
+            return read;
+    }
+    return BuiltIn::texture(strFormat("terrain/atlas_{0}", static_cast<int>(season)));
+}
+
+}  // namespace
+
+SeasonBrush::SeasonBrush(const Config& config, const GroundMaps& maps, SEASON season)
+    : m_paint(TerrainShaders::kBake) {
+    const Pigments& pigments = pigmentsOf(season);
+    const WaterBand band = WaterBand::load();
+    m_paint.set("_Relief", maps.relief);
+    m_paint.set("_Control", maps.control);
+    m_paint.set("_Features", maps.features);
+    m_paint.set("_Noise", maps.noise);
+    m_paint.set("_AtlasTex", atlasOf(season));
+    m_paint.set("_Waves", ViewWater::frame(0));
+    m_paint.set("_Tilling", Vec4(config.quads(), config.worldSize()));
+    m_paint.set("_Repeat", kAtlasRepeat);
+    m_paint.set("_Paper", MapStyle::kPaper);
+    m_paint.set("_Shallows", Color::rgb(pigments.shallows));
+    m_paint.set("_Deeps", Color::rgb(pigments.deeps));
+    m_paint.set("_Slopes", Color::rgb(pigments.slopes));
+    m_paint.set("_Summits", Color::rgb(pigments.summits));
+    m_paint.set("_SnowLowStart", pigments.snowStart);
+    m_paint.set("_WaterHighStart", band.water_high);
+    m_paint.set("_WaterHighEnd", band.water_low);
+
+    if (MapStyle::renderStyle() != RENDER_STYLE::CHINESE_INK_1) return;
+    m_ink.emplace(TerrainShaders::kInk);
+    m_ink->set("_Noise", maps.noise);
+    m_ink->set("_Paper", MapStyle::kPaper);
+}
+
+TexturePtr SeasonBrush::paint(const Rect& area, int side) {
+    RenderTarget picture{IVec2(side)};
+    if (!gl::available()) return picture.texture();
+
+    m_paint.set("_Area", areaUniform(area));
+    if (!m_ink) {
+        drawPass(m_paint, picture);
+        return picture.texture();
+    }
+    const RenderTargetPtr plain = RenderTarget::temporary(picture.size());
+    drawPass(m_paint, *plain);
+    m_ink->set("_Area", areaUniform(area));
+    m_ink->set("_Step", Vec4(kInkReach / area.size(), 0.f, 0.f));
+    drawPass(*m_ink, picture, plain->texture().get());
+    return picture.texture();
+}
+
+MaterialPtr SeasonBrush::directMaterial() const {
+    auto material = std::make_shared<Material>(m_paint);
+    material->setShader(TerrainShaders::kDirect);
+    return material;
+}
+
+Color SeasonBrush::foliage(SEASON season) { return Color::rgb(pigmentsOf(season).foliage); }

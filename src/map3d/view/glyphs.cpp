@@ -1,0 +1,53 @@
+#include "map3d/view/glyphs.h"
+
+#include <map>
+
+#include "engine/text/fonts.h"
+
+using namespace engine;
+
+namespace Glyphs {
+namespace {
+
+constexpr int kSide = 64;
+constexpr Color kSealPaper = Color::rgb(0xf9f2df);
+
+Image centred(char32_t character, int pixelSize) {
+    const GlyphBitmap glyph =
+        Fonts::rasterize({.character = character, .bold = true, .pixelSize = pixelSize, .outline = 3});
+    const IVec2 corner = (kSide - IVec2(glyph.width, glyph.height)) / 2;
+    Image picture(kSide, kSide, PixelFormat::Alpha8);
+    for (int y = 0; y < glyph.height; ++y) {
+        for (int x = 0; x < glyph.width; ++x) {
+            picture.setPixel(corner.x + x, corner.y + y,
+                             {255, 255, 255, glyph.coverage[x + y * glyph.width]});
+        }
+    }
+    return picture;
+}
+
+}  // namespace
+
+TexturePtr mask(char32_t character) {
+    static std::map<char32_t, std::weak_ptr<Texture>> inUse;
+    if (TexturePtr known = inUse[character].lock()) return known;
+    auto made =
+        std::make_shared<Texture>(centred(character, 58), TextureOptions{.filter = Filter::Mipmapped});
+    inUse[character] = made;
+    return made;
+}
+
+TexturePtr seal(char32_t character, Color color) {
+    const Image writing = centred(character, 42);
+    Image picture(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const float fromRim = kSide / 2.f - 1.f - glm::length(Vec2(x, y) + 0.5f - kSide / 2.f);
+            const float paper = std::max(toColor(writing.pixel(x, y)).a, clamp01(3.f - fromRim));
+            picture.setPixel(x, y, toColor32(lerp(color, kSealPaper, paper).withAlpha(clamp01(fromRim))));
+        }
+    }
+    return std::make_shared<Texture>(std::move(picture), TextureOptions{.filter = Filter::Mipmapped});
+}
+
+}  // namespace Glyphs

@@ -1,0 +1,106 @@
+#include "map3d/view/liveries.h"
+
+#include <bit>
+
+#include "base/unicode.h"
+#include "engine/scene/mesh_renderer.h"
+#include "map3d/map_style.h"
+#include "map3d/view/glyphs.h"
+#include "services/resources/built_in.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kFlagShader = "RUVA/flagwave";
+constexpr const char* kFigureShader = "RUVA/zfigure";
+constexpr Color kInTheDark = Color::rgb(0x86827e);
+
+const std::string kDye = R"(
+vec3 dyed(vec3 paint, vec3 dye) {
+    float magenta = max(min(paint.r, paint.b) - paint.g, 0.0);
+    return paint + magenta * (dye - vec3(1.0, 0.0, 1.0));
+}
+)";
+
+// The flag stands square to the eye, however its bearer is turned. The pole has a vertex alpha of 0.
+constexpr const char* kFlagVertex = R"(
+out vec2 v_uv;
+out vec4 v_color;
+out vec4 v_dye;
+void main() {
+    mat4 rows = transpose(u_viewProjection);
+    float phase = u_time * 3.6 - a_uv.x * 5.5 + a_uv.y * 1.5 + a_model[3].x + a_model[3].z;
+    float sway = a_color.a * a_uv.x;
+    vec2 at = (a_position.xy + sway * vec2(cos(phase) * 0.015, sin(phase) * 0.05)) * length(a_model[1].xyz);
+    v_uv = a_uv;
+    v_color = vec4(a_color.rgb * (1.0 + 0.16 * sway * cos(phase)) * (1.0 - _Darkness), a_color.a);
+    v_dye = _Color;
+    gl_Position = project(a_model[3].xyz + normalize(rows[0].xyz) * at.x + normalize(rows[1].xyz + vec3(0.0, 0.25, 0.0)) * at.y);
+})";
+
+constexpr const char* kFlagFragment = R"(
+uniform sampler2D _MainTex, _FontTex;
+in vec2 v_uv;
+in vec4 v_color;
+in vec4 v_dye;
+void main() {
+    vec4 cloth = texture(_MainTex, v_uv);
+    float ink = texture(_FontTex, (v_uv - vec2(0.453, 0.5)) / 0.62 + 0.5, -0.7).a;
+    if (cloth.a < v_color.a * 0.5) discard;
+    vec3 color = mix(dyed(cloth.rgb, v_dye.rgb), vec3(0.1, 0.07, 0.06), ink);
+    o_color = vec4(v_color.rgb * mix(vec3(1.0), color, v_color.a), 1.0);
+})";
+
+constexpr const char* kFigureVertex = R"(
+out vec2 v_uv;
+out vec4 v_dye;
+void main() {
+    v_uv = a_uv;
+    v_dye = vec4(a_color.rgb, 1.0 - _Darkness);
+    gl_Position = project(worldPosition());
+})";
+
+constexpr const char* kFigureFragment = R"(
+uniform sampler2D _MainTex;
+in vec2 v_uv;
+in vec4 v_dye;
+void main() {
+    vec4 paint = texture(_MainTex, v_uv);
+    if (paint.a < 0.45) discard;
+    o_color = vec4(dyed(paint.rgb, v_dye.rgb) * v_dye.a, 1.0);
+})";
+
+}  // namespace
+
+Liveries::Liveries() : m_cloth(BuiltIn::texture("terrain/flag")) {
+    defineShader(kFlagShader, {kFlagVertex, kDye + kFlagFragment, kTwoSidedState, queue::kCutout});
+    defineShader(kFigureShader, {kFigureVertex, kDye + kFigureFragment, kTwoSidedState, queue::kCutout});
+    m_figures = makeMaterial(kFigureShader);
+    if (m_cloth) m_cloth->setOptions({.filter = Filter::Mipmapped});
+}
+
+const MaterialPtr& Liveries::modelMaterial(const DataGroup* group) {
+    const Color color = MapStyle::colorOf(group);
+    MaterialPtr& material = m_models[std::bit_cast<std::uint32_t>(toColor32(color))];
+    if (!material) {
+        material = makeMaterial("model");
+        material->set("_Color", color);
+    }
+    return material;
+}
+
+MaterialPtr Liveries::GetFlagMaterialByGroup(const DataGroup* group, std::string_view firstName) const {
+    const std::u32string name = Unicode::toUtf32(firstName);
+    MaterialPtr material = makeMaterial(kFlagShader, m_cloth);
+    material->set("_Color", MapStyle::colorOf(group));
+    material->set("_FontTex", Glyphs::mask(name.empty() ? U'军' : name.front()));
+    return material;
+}
+
+void Liveries::dress(Node& model, const DataGroup* group, bool dark) {
+    for (MeshRenderer* renderer : model.all<MeshRenderer>()) {
+        renderer->material = modelMaterial(dark ? nullptr : group);
+        renderer->tint = dark ? kInTheDark : kWhite;
+    }
+}

@@ -1,0 +1,146 @@
+// The map view's camera, and its answers to the pointer.
+#include "base/scoped.h"
+#include "base/tasks.h"
+#include "engine/anim/tween.h"
+#include "engine/input/input.h"
+#include "map3d/camera/camera3d.h"
+#include "map3d/map_style.h"
+#include "map3d/terrain/map_builder.h"
+#include "map3d/view/map_view.h"
+#include "ports/hud.h"
+#include "services/device/device_helper.h"
+#include "state/map/map_data.h"
+#include "turn/controls.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kZoomSteps = 10.f;
+constexpr float kPinchPixels = 10.f;
+constexpr double kSummaryDoubleClickSeconds = 0.5;
+constexpr float kSurfaceThickness = 0.1f;
+
+LayerMask layersFor(bool summaryMode, RENDER_METH method) {
+    using namespace MapLayers;
+    if (!summaryMode) return layerMask({kTerrain, kIndicator, kArmy, kMapObject, kEffect, kTerrainExtras});
+    return layerMask({method == RENDER_METH::DIRECT ? kTerrain : kSummary});
+}
+
+std::optional<GridXY> tileAt(Vec3 point) {
+    const GridXY xy = GposToGrid(point);
+    return MapData::inMap(xy) ? std::optional(xy) : std::nullopt;
+}
+
+}  // namespace
+
+void MapView3D::ZoomTo(float zoom) {
+    m_rig.setZoom(zoom);
+    const bool wasSummary = std::exchange(m_summary_mode, m_rig.zoom() > Camera3D::kSummaryZoom);
+    m_rig.cam().layers = layersFor(m_summary_mode, m_terrain.renderMethod());
+    updateAllArmyVisiable();
+    if (wasSummary != m_summary_mode) {
+        GridEnable(m_gridWanted);
+        OnSummaryMode.emit(m_summary_mode);
+    }
+    OnScreenScale.emit(m_rig.zoom());
+}
+
+void MapView3D::ZoomAdd(float amount) {
+    // Rounded, lest five tenths add up to a hair more than a half and tip the view into summary mode.
+    ZoomTo(std::round((m_rig.zoom() + amount) * 1000.f) / 1000.f);
+}
+
+GridXY MapView3D::cameraTile() const { return m_rig.XY(); }
+
+ports::CameraSpot MapView3D::cameraSpot() const { return {m_rig.cloneGPos().x, m_rig.cloneGPos().z}; }
+
+void MapView3D::CamMoveTo(GridXY xy, bool animate, float speed) { CamMoveTo(GridToGPos(xy), animate, speed); }
+
+void MapView3D::CamReturnTo(ports::CameraSpot spot, bool animate, float speed) {
+    CamMoveTo(Vec3(spot.x, 0.f, spot.z), animate, speed);
+}
+
+void MapView3D::CamMoveTo(Vec3 gpos, bool animate, float speed) {
+    const Vec3 from = m_rig.cloneGPos();
+    const Vec3 to = m_rig.reachable(gpos);
+    ports::hud().showUserInterface(false);
+    if (animate && speed > 0.f && from != to) {
+        ++m_cameraMoves;
+        const Finally arrive([this] { --m_cameraMoves; });
+        tween(glm::distance(from, to) / speed, Ease::Linear,
+              [&](float progress) { m_rig.moveOver(glm::mix(from, to, progress)); });
+    }
+    m_rig.moveOver(to);
+    updateAllArmyVisiable();
+    if (TurnLoop::cmdEnable() && !TurnLoop::cmdProcess()) ports::hud().showUserInterface(true);
+}
+
+void MapView3D::hookTouches() {
+    const Vec2 size = m_terrain.config().worldSize();
+    BoxCollider& surface = node().getOrAdd<BoxCollider>();
+    surface.size = {size.x, kSurfaceThickness, size.y};
+    surface.center = Vec3(size.x, -kSurfaceThickness, size.y) / 2.f;
+
+    TouchHooker& touches = node().getOrAdd<TouchHooker>();
+    m_connections = {
+        touches.OnCliced.connect([this](Vec3 point) { onClick(point); }),
+        touches.OnHover.connect([this](Vec3 point) { onHover(point); }),
+        touches.OnDrag.connect([this](DRAG_STATE state) { onDrag(state); }),
+        touches.OnDoubleCliced.connect([this](Vec3 point) {
+            if (const auto xy = tileAt(point)) OnMapDoubleClicked.emit(*xy);
+        }),
+    };
+}
+
+bool MapView3D::acceptsTouches() const { return Touchable && m_rig.cam().running(); }
+
+void MapView3D::onClick(Vec3 point) {
+    const auto xy = tileAt(point);
+    if (!acceptsTouches() || !xy) return;
+    if (m_summary_mode) onSummaryClick(*xy);
+    else OnMapClicked.emit(*xy);
+}
+
+void MapView3D::onSummaryClick(GridXY xy) {
+    const std::optional<double> previous = std::exchange(m_click_last_time, tasks::now());
+    if (!previous || tasks::now() - *previous >= kSummaryDoubleClickSeconds) return;
+    ZoomTo(Camera3D::kSummaryZoom);
+    CamMoveTo(xy, /*animate=*/false, 0.f);
+}
+
+void MapView3D::onHover(Vec3 point) {
+    const GridXY xy = GposToGrid(point);
+    if (std::exchange(m_desttop_last_xy, xy) != xy && MapData::inMap(xy)) OnMapHover.emit(xy);
+}
+
+void MapView3D::onDrag(DRAG_STATE state) {
+    m_isDragging = state != DRAG_STATE::END;
+    if (!m_isDragging || !acceptsTouches()) m_grabbed.reset();
+    else if (state == DRAG_STATE::START) m_grabbed = m_rig.groundAt(TouchDispitch::Current->pressPosition());
+    else if (!m_grabbed) m_grabbed = m_rig.groundAt(input::pointer());
+    OnMapDrag.emit(state);
+}
+
+void MapView3D::update(float /*seconds*/) {
+    if (!acceptsTouches()) return m_grabbed.reset();
+    if (DeviceHelper::isDesktopPlatform() && input::wheel() != 0.f) stepZoom(input::wheel() > 0.f ? 1 : -1);
+    if (input::touches().size() > 1) return followPinch();
+    m_pinchSpan.reset();
+    if (!m_grabbed) return;
+    m_rig.moveOver(m_rig.cloneGPos() + *m_grabbed - m_rig.groundAt(input::pointer()));
+    m_grabbed = m_rig.groundAt(input::pointer());  // at the map's edge the ground slips
+}
+
+void MapView3D::followPinch() {
+    m_grabbed.reset();
+    const float span = glm::distance(input::touches()[0].position, input::touches()[1].position);
+    const float closing = m_pinchSpan.value_or(span) - span;
+    m_pinchSpan = span;
+    if (std::abs(closing) > kPinchPixels) stepZoom(closing > 0.f ? 1 : -1);
+}
+
+void MapView3D::stepZoom(int steps) {
+    ZoomAdd(static_cast<float>(steps) / kZoomSteps);
+    m_grabbed.reset();
+}

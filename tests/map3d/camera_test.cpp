@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/input.h"
+#include "engine/widgets/canvas.h"
+#include "map3d/camera/camera3d.h"
+#include "support/screen/map_screen.h"
+#include "support/world.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr GridXY kMiddle{60, 60};
+
+struct MapCamera : testing::Test {
+    MapCamera() {
+        world.addTwoRealms();
+        world.start();
+        screen.emplace();
+        hook = screen->view().OnMapClicked.connect([this](GridXY xy) { clicks.push_back(xy); });
+    }
+
+    void send(PointerPhase phase, Vec2 pixel) {
+        input::inject(PointerEvent{.phase = phase, .position = pixel});
+        screen->app.step();
+    }
+
+    void stroke(Vec2 from, Vec2 to) {
+        send(PointerPhase::Down, from);
+        send(PointerPhase::Move, to);
+        send(PointerPhase::Up, to);
+    }
+
+    void roll(float notches) {
+        input::inject(WheelEvent{{640, 360}, notches});
+        screen->app.step();
+    }
+
+    static Camera3D& rig() { return *Camera3D::Instance; }
+
+    World world{120, 120};
+    std::optional<MapScreen> screen;
+    std::vector<GridXY> clicks;
+    Connection hook;
+};
+
+TEST_F(MapCamera, AShakyClickSelectsTheTileUnderItAtEveryZoom) {
+    for (const float zoom : {0.f, 0.2f, 0.5f}) {
+        screen->lookAt(kMiddle, zoom);
+        for (const GridXY xy : {kMiddle, {55, 57}, {64, 62}}) {
+            clicks.clear();
+            stroke(screen->pixelOf(xy), screen->pixelOf(xy) + Vec2(1.f, -1.f));
+            EXPECT_THAT(clicks, ElementsAre(xy)) << zoom;
+        }
+    }
+}
+
+TEST_F(MapCamera, ADragKeepsTheGroundUnderThePointerAndClicksNothing) {
+    std::vector<DRAG_STATE> phases;
+    const Connection drags =
+        screen->view().OnMapDrag.connect([&](DRAG_STATE state) { phases.push_back(state); });
+    const Vec2 to{300.f, 600.f};
+    stroke(screen->pixelOf({62, 62}), to);
+    EXPECT_LT(glm::distance(screen->pixelOf({62, 62}), to), 0.5f);
+    EXPECT_THAT(phases, ElementsAre(DRAG_STATE::START, DRAG_STATE::END));
+    EXPECT_THAT(clicks, IsEmpty());
+}
+
+TEST_F(MapCamera, TheInterfaceAndTheLockShieldTheMap) {
+    Widget& board = Canvas::current()->add("board").fill().touchable();
+    screen->click(kMiddle);
+    board.remove();
+
+    MapView3D::Touchable = false;
+    const Vec3 before = rig().cloneGPos();
+    screen->click(kMiddle);
+    stroke({600, 300}, {400, 200});
+    roll(1);
+    EXPECT_THAT(clicks, IsEmpty());
+    EXPECT_EQ(rig().cloneGPos(), before);
+    EXPECT_EQ(rig().zoom(), 0.f);
+}
+
+TEST_F(MapCamera, ZoomingOutEntersSummaryModeAndADoubleClickReturnsThere) {
+    std::vector<bool> modes;
+    const Connection listener = screen->view().OnSummaryMode.connect([&](bool on) { modes.push_back(on); });
+    for (int notch = 0; notch < 5; ++notch) roll(1);
+    EXPECT_THAT(modes, IsEmpty());
+    roll(1);
+    EXPECT_THAT(modes, ElementsAre(true));
+
+    const GridXY place{71, 52};
+    screen->click(place);
+    screen->app.stepFor(0.7f);
+    screen->click(place);
+    EXPECT_TRUE(screen->view().isSummaryMode()) << "too slow for a double click";
+    screen->click(place);
+    EXPECT_THAT(modes, ElementsAre(true, false));
+    EXPECT_EQ(screen->view().cameraTile(), place);
+    EXPECT_THAT(clicks, IsEmpty());
+}
+
+TEST_F(MapCamera, APinchZoomsAndIsNoTap) {
+    const auto finger = [&](PointerPhase phase, int index, float x) {
+        input::inject(PointerEvent{.phase = phase, .position = {x, 360.f}, .finger = index, .touch = true});
+        screen->app.step();
+    };
+    finger(PointerPhase::Down, 0, 500);
+    finger(PointerPhase::Down, 1, 800);
+    finger(PointerPhase::Move, 1, 790);
+    EXPECT_EQ(rig().zoom(), 0.f);
+    finger(PointerPhase::Move, 1, 770);
+    EXPECT_EQ(rig().zoom(), 0.1f);
+    finger(PointerPhase::Up, 1, 770);
+    finger(PointerPhase::Up, 0, 500);
+    EXPECT_THAT(clicks, IsEmpty());
+}
+
+TEST_F(MapCamera, ThePoseDependsOnTheZoomAloneNotOnTheWayThere) {
+    screen->view().ZoomTo(0.4f);
+    const Mat4 direct = rig().cam().node().worldMatrix();
+    screen->view().ZoomTo(0.f);
+    for (int step = 0; step < 4; ++step) screen->view().ZoomAdd(0.1f);
+    EXPECT_EQ(rig().cam().node().worldMatrix(), direct);
+}
+
+TEST_F(MapCamera, AMoveTakesItsTimeAndStopsWhereTheViewMeetsTheEdge) {
+    screen->lookAt(kMiddle, 0.5f);
+    const double start = tasks::now();
+    screen->run([&] { screen->view().CamMoveTo(GridXY{60, 35}, true, 50.f); });
+    EXPECT_NEAR(tasks::now() - start, 1.0, 0.07);
+    EXPECT_EQ(screen->view().cameraTile(), (GridXY{60, 35}));
+
+    screen->lookAt({0, 119}, 0.5f);
+    EXPECT_LT(glm::length(rig().groundAt({0.f, 0.f})), 0.01f);
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "base/preference.h"
+#include "base/random.h"
+#include "map3d/terrain/chunk_mesh.h"
+#include "map3d/terrain/map_builder.h"
+#include "map3d/terrain/water_band.h"
+#include "state/storage/data_folder.h"
+#include "support/screen/map_screen.h"
+#include "support/world.h"
+
+using namespace engine;
+using CONST::SEASON;
+using CONST::TERRAIN;
+
+namespace {
+
+struct Terrain : testing::Test {
+    Terrain() { world.addTwoRealms(); }
+
+    World world{40, 36};
+    Random random{1};
+};
+
+TEST_F(Terrain, TilesAndWorldPointsMapToEachOther) {
+    world.start();
+    EXPECT_EQ(GridToGPos({0, 35}), Vec3(1, 0, 2));
+    EXPECT_EQ(GridToGPos({1, 35}), Vec3(3, 0, 1));
+    EXPECT_EQ(GposToGrid({2.f, 0.f, 1.99f}), (GridXY{1, 35}));
+    EXPECT_EQ(GposToGrid({1.99f, 0.f, 3.f}), (GridXY{0, 34}));
+    EXPECT_EQ(XY2ChunkId({33, 19}), 2 * 65536 + 1);
+    EXPECT_EQ(Config::current().vertices(), IVec2(97, 98));
+}
+
+TEST_F(Terrain, IslandsFollowTheHexagonalNeighbours) {
+    for (const GridXY xy : {GridXY{3, 23}, {4, 24}, {12, 23}, {13, 24}}) world.paint(TERRAIN::SEN, xy);
+    world.paint(TERRAIN::YA, {3, 24});
+    world.start();
+    const Islands islands = Islands::calcIslands(random);
+    EXPECT_EQ(islands.at({3, 23}), islands.at({4, 24}));
+    EXPECT_NE(islands.at({12, 23}), islands.at({13, 24}));
+    EXPECT_EQ(islands.at({3, 24})->islandid, 2);
+    EXPECT_THAT(Islands::kHillChannels, testing::Contains(terrain2atlasIdx({3, 24}, islands)));
+    EXPECT_EQ(islands.at({0, 0}), nullptr);
+}
+
+TEST_F(Terrain, MountainsRiseAndWaterSinksButEveryPlainTileStaysLevel) {
+    world.paint(TERRAIN::YA, {10, 20}, {16, 26});
+    world.paint(TERRAIN::CAODI, {13, 23});
+    world.paint(TERRAIN::HE, {20, 20}, {22, 26});
+    world.start();
+    const VertexGrid grid = VertexGrid::buildMesh(Config::current(), true, random);
+    const auto heightOf = [&](GridXY xy) { return grid.heightAt(GridToGPos(xy).x, GridToGPos(xy).z); };
+    EXPECT_GT(heightOf({11, 22}), 0.5f);
+    EXPECT_EQ(heightOf({21, 23}), kWaterLevel);
+    for (const GridXY xy : {GridXY{13, 23}, {9, 22}, {19, 23}}) EXPECT_EQ(heightOf(xy), 0.f);
+    EXPECT_EQ(grid.position(0, 0).x, -0.25f);
+}
+
+TEST_F(Terrain, ChunksCoverEverySquareExactlyOnce) {
+    world.start();
+    const Config config = Config::current();
+    const VertexGrid grid = VertexGrid::buildMesh(config, false, random);
+    std::map<std::pair<int, int>, int> trianglesInSquare;
+    for (int index = 0; index < 9; ++index) {
+        const MeshData mesh = buildChunkMesh(grid, config, {index % 3, index / 3});
+        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const auto corner = [&](std::size_t n) { return mesh.vertices[mesh.indices[i + n]].position; };
+            const IVec2 square = onGround(corner(0) + corner(1) + corner(2)) / 3.f;
+            ++trianglesInSquare[{square.x, square.y}];
+            ASSERT_GT(glm::cross(corner(1) - corner(0), corner(2) - corner(0)).y, 0.f) << "faces down";
+        }
+    }
+    EXPECT_EQ(trianglesInSquare.size(), 96u * 97u);
+    EXPECT_THAT(trianglesInSquare, testing::Each(testing::Pair(testing::_, 2)));
+}
+
+TEST_F(Terrain, ABadWaterSettingFallsBackToTheDefault) {
+    world.story().res[1] = Res{.id = 1, .filename = "watercfg_-0.2_-0.25.txt"};
+    world.start();
+    EXPECT_EQ(WaterBand::load().water_low, -0.25f);
+    world.game().story->res[1].filename = "watercfg_deep.txt";
+    EXPECT_EQ(WaterBand::load().water_low, -0.35f);
+
+    const std::pair<const char*, float> files[] = {
+        {R"({"water_low":-0.5})", -0.5f}, {"", -0.35f}, {"{oops", -0.35f}};
+    for (const auto& [text, low] : files) {
+        GameDB::writeTextFile("watercfg.txt", text);
+        EXPECT_EQ(WaterBand::load().water_low, low) << text;
+    }
+}
+
+TEST(SeasonPass, PaintsNearestFirstAndANewPassReplacesTheRunningOne) {
+    World world(80, 80);
+    world.addTwoRealms();
+    world.start();
+    MapScreen screen;
+    MapBuilder3D& terrain = *MapBuilder3D::Instance;
+    const auto finish = [&] { return screen.app.stepUntil([&] { return terrain.IsGenTextureCompleted(); }); };
+    ASSERT_TRUE(finish());
+    EXPECT_EQ(terrain.DecideChunkInitOrder(GridToGPos({70, 3})).front()->chunk(), IVec2(4, 4));
+
+    int winterChunks = 0;
+    int summerChunks = 0;
+    terrain.setSeason(SEASON::WINTER, {}, [&](float, const std::string&) { ++winterChunks; });
+    EXPECT_EQ(winterChunks, 0) << "four seasons are off";
+
+    Preference::setGfx4Season(true);
+    terrain.setSeason(SEASON::WINTER, {}, [&](float, const std::string&) { ++winterChunks; });
+    terrain.setSeason(SEASON::SUMMER, {}, [&](float, const std::string&) { ++summerChunks; });
+    ASSERT_TRUE(finish());
+    EXPECT_LT(winterChunks, 25);
+    EXPECT_EQ(summerChunks, 25);
+
+    terrain.setSeason(SEASON::AUTUMN, {});  // the map is left while this one runs
+}
+
+}  // namespace

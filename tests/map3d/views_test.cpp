@@ -1,0 +1,232 @@
+#include <gmock/gmock.h>
+
+#include "base/log.h"
+#include "map3d/effects/big_map_effect.h"
+#include "map3d/map_style.h"
+#include "map3d/terrain/map_builder.h"
+#include "map3d/view/army_view.h"
+#include "map3d/view/frame_edge.h"
+#include "map3d/view/sheshi_view.h"
+#include "rules/field/armies.h"
+#include "rules/field/facilities.h"
+#include "rules/field/fog.h"
+#include "services/resources/prefab_manager.h"
+#include "setup/lifecycle/armies.h"
+#include "state/storage/data_folder.h"
+#include "support/screen/map_screen.h"
+#include "support/world.h"
+
+using namespace engine;
+using CONST::MAP_DIR;
+
+namespace {
+
+constexpr GridXY kCamp{14, 6};
+
+struct MapViews : testing::Test {
+    MapViews() {
+        Preference::setVoice_enable(false);
+        world.addTwoRealms();
+        world.addHero(5, 1);
+        world.addArmy(1, kCamp, {5});
+        world.rules().format[CONST::ARMYFORMAT::F_DEFAULT].format.assign(20, 0.1f);
+    }
+
+    void open() {
+        world.start();
+        screen.emplace();
+        screen->lookAt(kCamp);
+    }
+
+    /// Gives a kind of facility a model, through the data folder.
+    void giveModel(int type, const std::string& name) {
+        GameDB::writeTextFile(name, R"({"model":"prefabs/test_hut"})");
+        PrefabManager::Register("prefabs/test_hut", [] { return Node::create(); });
+        world.rules().sheshi[type].module = name;
+    }
+
+    ViewArmy3D& army() { return *screen->view().viewOf(world.army(1)); }
+    static EffectPool& pool() { return BigMapEffect::Inst->pool(); }
+
+    World world{60, 40};
+    std::optional<MapScreen> screen;
+};
+
+TEST_F(MapViews, AnArmyFollowsItsRecord) {
+    world.paint(CONST::TERRAIN::HE, {16, 4}, {18, 8});
+    open();
+    DataArmy& record = world.army(1);
+    const auto figuresShown = [&] {
+        screen->app.step();
+        return std::ranges::count_if(army().GetUnit(), &Node::active);
+    };
+    record.setSoldier(record.MaxSoldier() / 2);
+    EXPECT_EQ(figuresShown(), 5);
+    record.setSoldier(1);
+    EXPECT_EQ(figuresShown(), 1);
+    army().setUnitCount(3);
+    record.setSoldier(record.MaxSoldier());
+    EXPECT_EQ(figuresShown(), 3);
+
+    LogicHelper::setArmyDir(record, MAP_DIR::LEFT_UP);
+    EXPECT_EQ(army().Angle(), -145.f);
+
+    LogicHelper::setArmyPos(record, {17, 6});
+    LogicHelper::fitWeaponToGround(record);
+    EXPECT_EQ(figuresShown(), 0);
+    EXPECT_EQ(army().model().worldPosition(), GridToGPos({17, 6}, kWaterLevel));
+    EXPECT_EQ(pool().lentCount(POOLITEM::SHADOW_ARMY), 0);
+}
+
+TEST_F(MapViews, AnArmyGivesBackAllItBorrowedWhenItLeavesTheScreenOrDies) {
+    open();
+    LogicHelper::setArmyState(world.army(1), CONST::ARMYSTATE::CONFUSE);
+    screen->lookAt({50, 30});
+    EXPECT_FALSE(army().isVisible());
+    EXPECT_EQ(pool().lentCount(POOLITEM::IDLE_SMOKE), 0);
+
+    screen->lookAt(kCamp);
+    EXPECT_TRUE(army().isVisible() && army().hudEnabled());
+    LogicHelper::delArmy(world.army(1));
+    EXPECT_EQ(screen->view().viewOf(world.army(1)), nullptr);
+    for (const POOLITEM kind : {POOLITEM::SHADOW_ARMY, POOLITEM::IDLE_SMOKE, POOLITEM::CONFUSE}) {
+        EXPECT_EQ(pool().idleCount(kind), 1) << templateOf(kind);
+    }
+}
+
+TEST_F(MapViews, FogHidesArmiesAndLesserFacilitiesButOnlyDarkensCities) {
+    giveModel(CONST::SHESHITYPE::JIANLOU, "tower");
+    world.addHero(6, 2);
+    world.addArmy(2, {27, 10}, {6});
+    world.addFacility(CONST::SHESHITYPE::JIANLOU, {27, 6}, 2);
+    open();
+    screen->lookAt({25, 8});
+    const auto expectFog = [&](bool fogged) {
+        const MapView3D& view = screen->view();
+        EXPECT_EQ(view.viewOf(world.army(2))->node().active(), !fogged);
+        EXPECT_EQ(view.viewOf(world.facilityAt({27, 6}))->model()->active(), !fogged);
+        EXPECT_EQ(view.viewOf(world.facility(2))->inDark(), fogged);
+        EXPECT_EQ(BigMapEffect::isVisible({27, 10}), !fogged);
+    };
+    world.setting().mapfog = true;
+    LogicHelper::refreshGroupFog(world.force(1));
+    expectFog(true);
+    LogicHelper::refreshGroupFog(world.force(2));
+    expectFog(false);
+}
+
+TEST_F(MapViews, ModelsArePooledAndFiresGoOut) {
+    giveModel(CONST::SHESHITYPE::JIANLOU, "tower");
+    world.addFacility(CONST::SHESHITYPE::JIANLOU, {12, 6}, 1);
+    open();
+    DataSheshi& tower = world.facilityAt({12, 6});
+    const Node* model = screen->view().viewOf(tower)->model();
+    ASSERT_NE(model, nullptr);
+    screen->lookAt(kCamp, 1.f);
+    EXPECT_EQ(screen->view().models().idleCount("tower"), 1);
+    screen->lookAt(kCamp);
+    EXPECT_EQ(screen->view().viewOf(tower)->model(), model);
+
+    LogicHelper::addSheshiFire(tower, tower.xy, 1);
+    LogicHelper::addSheshiFire(tower, tower.xy, 1);
+    EXPECT_EQ(pool().lentCount(POOLITEM::SHESHI_FIRE), 1);
+    LogicHelper::subSheshiFire(tower, tower.xy, 2);
+    screen->app.stepFor(1.5f);
+    EXPECT_EQ(pool().lentCount(POOLITEM::SHESHI_FIRE), 0);
+
+    const Log::Capture log;
+    screen->view().sheshiRemoved(world.facility(1));
+    EXPECT_TRUE(log.contains("cant del fixed sheshi:"));
+    screen->view().sheshiRemoved(tower);
+    EXPECT_EQ(screen->view().models().idleCount("tower"), 1);
+}
+
+TEST_F(MapViews, SceneryReusesKeysAndNeverReadsOutsideTheDataFolder) {
+    world.story().res[1] = Res{.id = 1, .filename = "../outside.model.json", .type = ResType::MODEL};
+    Files::write(GameDB::GetPersistenPath() / "../outside.model.json", R"({"model":"prefabs/test_hut"})");
+    open();
+    MapView3D& view = screen->view();
+    const auto add = [&](const char* reference) {
+        return view.AddMapObj("stele", reference, kCamp, Vec3(1.f), {});
+    };
+    EXPECT_EQ(add("res:1"), 1);
+    EXPECT_EQ(add("res:99"), 2);
+    screen->app.step();
+    EXPECT_FALSE(view.GetMapObject(1)->modelmeta);
+    Files::Path outside = GameDB::GetPersistenPath() / "../outside.model.json";
+    std::filesystem::remove(outside);
+    view.DelMapObject(1);
+    EXPECT_EQ(add("res:1"), 1);
+}
+
+TEST_F(MapViews, IndicatorsRecordTheTapAndLeaveNoMarkBehind) {
+    open();
+    Indicators& indicators = BigMapEffect::Inst->indicators();
+    const auto level = [](GridXY xy) {
+        const ViewMapChunk& chunk = MapBuilder3D::Instance->chunkOf(xy);
+        return chunk.statusTex().image().pixel(xy.x % 16, (39 - xy.y) % 16).b;
+    };
+    indicators.showIndicator(std::vector<GridXY>{{50, 30}, {-1, -1}}, INDICATORTYPE::MOVE_RANGE);
+    indicators.showIndicator(std::vector<GridXY>{{13, 6}, {15, 6}, {16, 6}}, INDICATORTYPE::ATTACK, 1);
+    EXPECT_THAT((std::array{level({50, 30}), level({15, 6}), level({16, 6})}),
+                testing::ElementsAre(128, 128, 255));
+
+    screen->click({12, 6});
+    EXPECT_EQ(indicators.SelectedIndicatorIdx, Indicators::kNone);
+    screen->click({15, 6});
+    EXPECT_EQ(indicators.closeIndicator(), 1);
+    EXPECT_THAT((std::array{level({50, 30}), level({15, 6}), level({16, 6})}), testing::Each(0));
+    screen->click({13, 6});
+    EXPECT_EQ(indicators.SelectdXy, (GridXY{15, 6})) << "no hook is left";
+}
+
+TEST_F(MapViews, AFadeEndsAtItsTarget) {
+    open();
+    screen->run([&] { screen->view().setMapDark(0.f, 0.6f, 0.5f); });
+    EXPECT_EQ(screen->view().mapDark(), 0.6f);
+}
+
+TEST_F(MapViews, ThePoolTakesObjectsBackOnEveryPathAndTrimsTheIdle) {
+    open();
+    constexpr POOLITEM kKind = POOLITEM::MYSTERY;
+    tasks::start([] {
+        const Lent held = pool().getObj(kKind);
+        tasks::delay(9.f);
+    }).cancel();
+    EXPECT_EQ(pool().idleCount(kKind), 1);
+
+    std::vector<Lent> held;
+    for (int i = 0; i < 15; ++i) held.push_back(pool().getObj(kKind));
+    held.resize(10);
+    pool().ReleaseUseless();
+    EXPECT_EQ(pool().idleCount(kKind), 1);
+    DeviceHelper::lowmemorydelegate().emit();
+    EXPECT_EQ(pool().idleCount(kKind), 0);
+    EXPECT_EQ(pool().lentCount(kKind), 10);
+
+    Lent adopted = pool().getObj(kKind, {}, &army().node());
+    LogicHelper::delArmy(world.army(1));
+    adopted.reset();
+    EXPECT_TRUE(pool().getObj(kKind)->activeInTree()) << "one that died with its army is not lent again";
+}
+
+TEST(ArmyFacing, AnglesFallToTheirDirections) {
+    const std::pair<float, MAP_DIR> cases[] = {
+        {-60, MAP_DIR::UP},       {0, MAP_DIR::RIGHT_UP},    {60, MAP_DIR::RIGHT_DOWN}, {120, MAP_DIR::DOWN},
+        {-120, MAP_DIR::LEFT_UP}, {180, MAP_DIR::LEFT_DOWN}, {-180, MAP_DIR::LEFT_DOWN}};
+    for (const auto& [angle, dir] : cases) {
+        EXPECT_EQ(ViewArmy3D::Angle2Dir(angle), dir) << angle;
+        EXPECT_EQ(ViewArmy3D::Angle2Dir(ViewArmy3D::Dir2Angle(dir)), dir);
+    }
+}
+
+TEST(FrameEdge, OutlinesBordersAndCreasesOfMoreThanTwoDegrees) {
+    for (const auto& [degrees, lines] : {std::pair{0.f, 4u}, {1.f, 4u}, {3.f, 5u}}) {
+        MeshData square;
+        square.addQuad(
+            {Vec3(0, 0, -1), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(1, std::tan(toRadians(degrees)), 0)});
+        EXPECT_EQ(ViewObjectFrameEdge::outlineOf(square).size(), 2 * lines) << degrees;
+    }
+}
+
+}  // namespace

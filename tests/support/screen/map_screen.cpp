@@ -1,0 +1,80 @@
+#include "support/screen/map_screen.h"
+
+#include "base/scoped.h"
+#include "engine/input/input.h"
+#include "engine/widgets/canvas.h"
+#include "map3d/big_map.h"
+#include "map3d/camera/camera3d.h"
+#include "rules/field/opening.h"
+#include "rules/formulas/seasons.h"
+#include "services/resources/model_helper.h"
+#include "setup/new_game.h"
+#include "setup/startup.h"
+#include "state/map/facility_marks.h"
+#include "state/map/map_data.h"
+#include "state/records/save.h"
+#include "state/records/story.h"
+#include "state/storage/encoding.h"
+#include "state/store/datacenter.h"
+#include "state/store/library.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kSceneName = "map_screen";
+
+class MapScene : public Scene {
+public:
+    MapScene() { BigMap::create(root()); }
+
+private:
+    Canvas m_canvas;
+};
+
+}  // namespace
+
+void startBuiltInStory(int id) {
+    Datacenter::loadFixData();
+    Datacenter::loadGlobel();
+    Datacenter::rawStorys[id] =
+        GameDB::decodeStory(GameDB::readBuiltIn("database/story_" + std::to_string(id)));
+    Datacenter::loadStory(id, /*withCustomGroup=*/false);
+    MapData::updateAfterStoryLoaded();
+}
+
+MapScreen::MapScreen(Display display) : app({.display = display}) {
+    ModelHelper::InitOnce();
+    registerScene<MapScene>(kSceneName);
+    app.loadScene(kSceneName);
+    BigMap::open();
+    run(LogicHelper::retrieveAll);
+    lookAt({MapData::MapWidth() / 2, MapData::MapHeight() / 2});
+    view().setSeason(DataHelper::getSeasonByMonth(Datacenter::curGame->setting.month));
+}
+
+void MapScreen::lookAt(GridXY xy, float zoom) {
+    view().ZoomTo(zoom);
+    view().CamMoveTo(xy, /*animate=*/false, 0.f);
+    app.step();
+}
+
+Vec2 MapScreen::pixelOf(GridXY xy) const { return Camera3D::Instance->cam().worldToScreen(GridToGPos(xy)); }
+
+void MapScreen::click(GridXY xy) {
+    input::injectClick(pixelOf(xy));
+    app.stepUntil([] { return !input::hasPending(); });
+}
+
+void MapScreen::run(const std::function<void()>& body, float limitSeconds) {
+    const tasks::Task task = tasks::scene().start(body);
+    const Finally cancel([&] { task.cancel(); });
+    if (!app.stepUntil([&] { return task.done(); }, limitSeconds))
+        throw std::runtime_error("the task is still waiting");
+}
+
+void MapScreen::savePicture(const std::filesystem::path& pngFile) {
+    app.stepUntil([] { return MapBuilder3D::Instance->IsGenTextureCompleted(); });
+    app.step();
+    app.saveFrame(pngFile);
+}
