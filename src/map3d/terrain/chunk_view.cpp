@@ -34,9 +34,12 @@ Rect ViewMapChunk::paintedArea() const {
 }
 
 void ViewMapChunk::setPicture(TexturePtr picture, const Rect& area) {
-    m_material->set("_MainTex", std::move(picture));
+    m_picture = std::move(picture);
+    m_material->set("_MainTex", m_picture);
     m_material->set("_Area", areaUniform(area));
 }
+
+void ViewMapChunk::setCloseUp(TexturePtr picture) { m_material->set("_MainTex", std::move(picture)); }
 
 void ViewMapChunk::setDirectMaterial(MaterialPtr material) {
     material->set("_Status", m_statusTex);
@@ -90,8 +93,9 @@ void ViewMapChunk::plant(std::vector<TreeData> groves, MaterialPtr material) {
 
 void ViewMapChunk::OnChunkVisible(bool visible) {
     if (std::exchange(m_visible, visible) == visible) return;
-    if (visible) ShowTrees();
-    else m_trees.clear();
+    if (visible) return ShowTrees();
+    m_trees.clear();
+    m_material->set("_MainTex", m_picture);
 }
 
 void ViewMapChunk::RefreshFog() {

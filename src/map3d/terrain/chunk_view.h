@@ -17,7 +17,11 @@ public:
     engine::Rect paintedArea() const;
     /// Shows a picture of this part of the world, which must hold the chunk.
     void setPicture(engine::TexturePtr picture, const engine::Rect& area);
-    engine::TexturePtr picture() const { return m_material->get<engine::TexturePtr>("_MainTex"); }
+    /// A finer picture of `paintedArea`, shown until the chunk leaves the view or is painted again.
+    void setCloseUp(engine::TexturePtr picture);
+    bool wantsCloseUp() const {
+        return m_visible && m_material->get<engine::TexturePtr>("_MainTex") == m_picture;
+    }
     /// Paints with a material of its own in every frame instead.
     void setDirectMaterial(engine::MaterialPtr material);
 
@@ -45,6 +49,7 @@ private:
     engine::IVec2 m_chunk;
     engine::MeshPtr m_ground;
     engine::MaterialPtr m_material;
+    engine::TexturePtr m_picture;
     engine::TexturePtr m_statusTex;
     bool m_gridShown = false;
     bool m_indicated = false;

@@ -112,7 +112,7 @@ Field treeShade(IVec2 size) {
         const Vec2 center = featureTexel(onGround(GridToGPos(MapData::positionOf(i))) + kShadowFall);
         shade.stroke(center, center, 1.7f * kFeatureDensity);
     }
-    return shade;
+    return shade.blurred(1);
 }
 
 Image featureMap(const Config& config) {

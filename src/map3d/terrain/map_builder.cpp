@@ -19,7 +19,7 @@ using namespace engine;
 namespace {
 
 constexpr std::uint64_t kLandscapeSeed = 184;  // the same mountains stand there after every load
-constexpr int kOverviewDensity = 4;            // texels to a unit
+constexpr int kOverviewDensity = 5;            // texels to a unit
 constexpr int kLargestOverview = 2048;
 constexpr int kChunksEachFrame = 12;
 
@@ -108,7 +108,7 @@ void MapBuilder3D::InitAll(const Config& config) {
     }
     m_chunks.clear();
     m_treeMaterial.reset();
-    init_once = false;
+    init_once = m_whollyPainted = false;
     m_config = config;
     m_render_meth = MapStyle::renderStyle() == RENDER_STYLE::DIRECT ? RENDER_METH::DIRECT : RENDER_METH::BAKE;
     m_water->node().setActive(Preference::GfxWaterEnable());
@@ -182,12 +182,13 @@ void MapBuilder3D::setSeason(CONST::SEASON season, Vec3 focus, Progress progress
 }
 
 void MapBuilder3D::GenTextureMapV4(CONST::SEASON season, Vec3 focus, const Progress& progress) {
-    SeasonBrush brush(m_config, m_maps, season);
+    SeasonBrush& brush = m_brush.emplace(m_config, m_maps, season);
+    m_whollyPainted = false;
     if (m_render_meth == RENDER_METH::DIRECT) {
         for (ViewMapChunk* view : m_chunks) view->setDirectMaterial(brush.directMaterial());
         return;
     }
-    paintOverview(brush);
+    paintOverview();
     int painted = 0;
     for (ViewMapChunk* view : DecideChunkInitOrder(focus)) {
         view->setPicture(brush.paint(view->paintedArea(), bakeSide()), view->paintedArea());
@@ -197,13 +198,21 @@ void MapBuilder3D::GenTextureMapV4(CONST::SEASON season, Vec3 focus, const Progr
                      "SYS.MAP_BUILD_TEXTURE");
         if (painted % kChunksEachFrame == 0) tasks::nextFrame();
     }
+    m_whollyPainted = true;
+}
+
+// Fine pictures of the whole map would take four times the memory, so only the few chunks in view have one.
+void MapBuilder3D::paintCloseUp() {
+    if (!m_whollyPainted || MapStyle::detail() != MAP_DETAIL::MID) return;
+    const auto next = std::ranges::find_if(m_chunks, &ViewMapChunk::wantsCloseUp);
+    if (next != m_chunks.end()) (*next)->setCloseUp(m_brush->paint((*next)->paintedArea(), 2 * bakeSide()));
 }
 
 // The overview also stands in for every chunk until its turn comes, so that a season arrives all at once.
-void MapBuilder3D::paintOverview(SeasonBrush& brush) {
+void MapBuilder3D::paintOverview() {
     const Rect area = wholeGrid(m_config);
     const int side = static_cast<int>(std::max(area.width, area.height)) * kOverviewDensity;
-    const TexturePtr overview = brush.paint(area, std::min(side, kLargestOverview));
+    const TexturePtr overview = m_brush->paint(area, std::min(side, kLargestOverview));
     m_summary->get<MeshRenderer>()->material->set("_MainTex", overview);
     for (ViewMapChunk* view : m_chunks) view->setPicture(overview, area);
 }

@@ -30,6 +30,9 @@ public:
     bool IsGenTextureCompleted() const { return m_pass.done(); }
     std::vector<ViewMapChunk*> DecideChunkInitOrder(engine::Vec3 focus) const;
 
+    /// Repaints one more of the chunks in view finely, for a camera that is close to the ground.
+    void paintCloseUp();
+
     const Config& config() const { return m_config; }
     RENDER_METH renderMethod() const { return m_render_meth; }
     std::span<ViewMapChunk* const> chunks() const { return m_chunks; }
@@ -48,12 +51,13 @@ private:
     void buildSummary();
     void GenTerrainExV2(const Islands& islands, Random& random);
     void GenTextureMapV4(CONST::SEASON season, engine::Vec3 focus, const Progress& progress);
-    void paintOverview(SeasonBrush& brush);
+    void paintOverview();
 
     Config m_config;
     RENDER_METH m_render_meth = RENDER_METH::BAKE;
     VertexGrid m_grid;
     GroundMaps m_maps;
+    std::optional<SeasonBrush> m_brush;
     std::vector<ViewMapChunk*> m_chunks;  // by chunk index
 
     engine::Node* m_terrain_root = nullptr;
@@ -63,5 +67,6 @@ private:
     engine::MaterialPtr m_treeMaterial;
 
     bool init_once = false;
+    bool m_whollyPainted = false;
     tasks::Task m_pass;
 };

@@ -34,20 +34,23 @@ float line(float value, float at, float width) { return 1.0 - smoothstep(0.0, wi
 // Blue-and-green landscape: ochre feet, malachite slopes, azurite summits, and ink along the crests.
 vec3 mountain(vec3 rock, float height, vec4 relief, vec4 coarse, vec4 fine) {
     float level = height + (coarse.b - 0.5) * 0.7 + (fine.r - 0.5) * 0.25;
-    vec3 pigment = mix(_Slopes.rgb, _Summits.rgb, smoothstep(1.3, 2.9, level));
-    float strokes = dot(rock, vec3(0.6)) * 0.75 + 0.22;
-    vec3 color = mix(rock, pigment * strokes, 0.85 * smoothstep(0.25, 1.25, level));
+    vec3 pigment = mix(_Slopes.rgb, _Summits.rgb, smoothstep(1.4, 2.7, level));
+    float strokes = dot(rock, vec3(0.6)) * 0.75 + 0.32;
+    vec3 color = mix(rock, pigment * strokes, 0.85 * smoothstep(0.2, 1.1, level));
     float hollow = smoothstep(0.5, 0.28, relief.b) * smoothstep(0.3, 0.9, height);
     color = mix(color, vec3(0.86, 0.87, 0.78), hollow * 0.42);
-    float snow = smoothstep(0.0, 0.7, level - 0.45 - _SnowLowStart * 0.82 + (relief.b - 0.5));
+    float snow = smoothstep(0.0, 0.7, level + 0.35 - _SnowLowStart * 1.85 + (relief.b - 0.5));
     color = mix(color, vec3(0.95, 0.96, 0.95), snow * 0.92);
 
     vec2 tilt = (relief.rg * 2.0 - 1.0) * 1.15 + (fine.gb - 0.5) * 0.3 * smoothstep(0.1, 0.8, height);
     vec3 normal = normalize(vec3(tilt.x, sqrt(max(1.0 - dot(tilt, tilt), 0.05)), tilt.y));
     float light = dot(normal, kSun) - kSun.y;
-    color *= 1.0 + light * vec3(0.66, 0.58, 0.44) * (0.3 + 0.7 * smoothstep(0.0, 0.4, height));
+    float raised = smoothstep(0.05, 0.45, height);
+    light = light * 0.55 - 0.26 * smoothstep(-0.1, -0.17, light) * raised;
+    color *= 1.0 + light * vec3(0.72, 0.60, 0.44) * (0.3 + 0.7 * raised);
+    float crest = line(dot(normal, kSun), 0.53, 0.11) * smoothstep(0.46, 0.6, relief.b);
     float folds = line(fract(level * 1.15), 0.5, 0.16) * smoothstep(0.35, 0.7, length(tilt)) * fine.a;
-    return mix(color, kInk, folds * 0.4 * smoothstep(0.1, 0.5, height));
+    return mix(color, kInk, max(folds * 0.45, crest * 0.5) * raised);
 }
 
 vec3 water(vec2 place, float wet, float depth, float height, vec4 coarse) {
@@ -67,7 +70,8 @@ vec3 paintGround(vec2 place) {
     float height = relief.a * 16.0 - 1.0;
 
     vec3 color = soil(place, (coarse.gr - 0.5) * 1.1 + (fine.rg - 0.5) * 0.55);
-    color *= 0.97 + 0.06 * coarse.a;
+    vec4 broad = textureLod(_Noise, mat2(0.6, -0.8, 0.8, 0.6) * (place + coarse.rg * 3.0) * 0.0011, 0.0);
+    color *= mix(vec3(0.90, 0.96, 0.96), vec3(1.06, 1.03, 0.97), broad.r) * (0.975 + 0.05 * coarse.a);
     color *= 1.0 - features.a * vec3(0.42, 0.33, 0.33);
     color = mountain(color, height, relief, coarse, fine);
 
@@ -129,7 +133,7 @@ vec4 realmAt(vec2 place) { return textureLod(_areaTex, place * _VeilScale.xy, 0.
 
 const std::string kFogged = R"(
 vec3 fogged(vec3 color, float fog) {
-    return mix(color, dot(color, vec3(0.3, 0.59, 0.11)) * vec3(0.52, 0.50, 0.47) + 0.07, fog * 0.88);
+    return mix(color, dot(color, vec3(0.3, 0.59, 0.11)) * vec3(0.62, 0.56, 0.47) + vec3(0.1, 0.085, 0.07), fog * 0.84);
 }
 )";
 
@@ -138,7 +142,7 @@ uniform vec4 _Area;
 out vec2 v_uv;
 out vec2 v_square;
 out vec2 v_place;
-out vec4 v_wash;
+out float v_light;
 out float v_fog;
 void main() {
     vec3 world = worldPosition();
@@ -146,21 +150,18 @@ void main() {
     v_uv = (world.xz - _Area.xy) / _Area.zw;
     v_square = a_uv * vec2(32.0, 33.0);
     v_fog = fogAt(world.xz);
-
-    vec4 realm = realmAt(world.xz);
-    float border = smoothstep(0.45, 1.0, realm.a) * 0.4 * (1.0 - v_fog);
     // Slopes that turn away from the eye darken into a brushed outline.
     float facing = dot(a_normal, normalize(u_cameraPosition - world));
-    float outline = smoothstep(0.45, 0.0, facing) * 0.45;
-    v_wash = vec4(realm.rgb / max(realm.a, 0.01) * border, (1.0 - border) * (1.0 - outline)) * (1.0 - _Darkness);
+    float outline = smoothstep(0.4, 0.0, facing) * 0.4;
+    v_light = (1.0 - outline) * (1.0 - _Darkness);
     gl_Position = project(world);
 })";
 
 const std::string kChunkInputs = R"(
 in vec2 v_uv;
-in vec4 v_wash;
+in float v_light;
 in float v_fog;
-vec3 veiled(vec3 color) { return fogged(color * v_wash.a + v_wash.rgb, v_fog); }
+vec3 veiled(vec3 color) { return fogged(color, v_fog) * v_light; }
 )";
 
 // On the mesh a tile is a square; the moved vertices are what make a hexagon of it.
@@ -175,7 +176,7 @@ vec3 marked(vec3 color) {
     vec4 status = textureLod(_Status, tile / 16.0, 0.0);
     vec2 toSide = 0.5 - abs(fract(tile) - 0.5);
     float inside = min(toSide.x, toSide.y);
-    color *= 1.0 - 0.3 * status.r * float(_gridenable) * smoothstep(0.03, 0.008, inside);
+    color *= 1.0 - 0.24 * status.r * float(_gridenable) * smoothstep(0.03, 0.008, inside);
     float rim = smoothstep(0.075, 0.03, inside);
     float strength = status.b > 0.75 ? 0.3 : status.b;
     color = mix(color, _indcol.rgb, _indcol.a * strength * (0.85 + 0.5 * smoothstep(0.3, 0.0, inside)));
@@ -213,7 +214,7 @@ in vec2 v_place;
 in float v_light;
 void main() {
     float fog = fogAt(v_place);
-    vec4 realm = realmAt(v_place) * 0.8 * (1.0 - fog);
+    vec4 realm = realmAt(v_place) * 0.95 * (1.0 - fog);
     vec3 color = texture(_MainTex, v_uv).rgb;
     color = color * (1.0 - realm.a) + realm.rgb * (0.45 + color.g * 0.8);
     o_color = vec4(fogged(color, fog) * v_light, 1.0);

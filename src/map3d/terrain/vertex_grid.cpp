@@ -16,7 +16,7 @@ constexpr float kSharpening = 0.25f * Config::tilesize;
 
 constexpr int kSummitSpacing = 3;     // in vertices; each summit strays within its square
 constexpr float kSummitReach = 2.6f;  // the radius of its foot
-constexpr float kLowestRidge = 0.55f;
+constexpr float kLowestRidge = 0.95f;
 constexpr float kTallestSummit = 4.f;
 constexpr float kSaddleShare = 0.3f;  // of its height, for a vertex that one passable tile touches
 

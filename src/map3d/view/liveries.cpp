@@ -23,6 +23,11 @@ vec3 dyed(vec3 paint, vec3 dye) {
 }
 )";
 
+// Drawn nearer than they are, soldiers and flags keep their place on the screen but are not lost among trees.
+const std::string kForward = R"(
+vec4 projectForward(vec3 world, float units) { return project(world + normalize(u_cameraPosition - world) * units); }
+)";
+
 // The flag stands square to the eye, however its bearer is turned. The pole has a vertex alpha of 0.
 constexpr const char* kFlagVertex = R"(
 out vec2 v_uv;
@@ -36,7 +41,8 @@ void main() {
     v_uv = a_uv;
     v_color = vec4(a_color.rgb * (1.0 + 0.16 * sway * cos(phase)) * (1.0 - _Darkness), a_color.a);
     v_dye = _Color;
-    gl_Position = project(a_model[3].xyz + normalize(rows[0].xyz) * at.x + normalize(rows[1].xyz + vec3(0.0, 0.25, 0.0)) * at.y);
+    vec3 up = normalize(rows[1].xyz + vec3(0.0, 0.25, 0.0));
+    gl_Position = projectForward(a_model[3].xyz + normalize(rows[0].xyz) * at.x + up * at.y, 1.6 * a_position.y);
 })";
 
 constexpr const char* kFlagFragment = R"(
@@ -58,7 +64,7 @@ out vec4 v_dye;
 void main() {
     v_uv = a_uv;
     v_dye = vec4(a_color.rgb, 1.0 - _Darkness);
-    gl_Position = project(worldPosition());
+    gl_Position = projectForward(worldPosition(), 0.9);
 })";
 
 constexpr const char* kFigureFragment = R"(
@@ -74,8 +80,9 @@ void main() {
 }  // namespace
 
 Liveries::Liveries() : m_cloth(BuiltIn::texture("terrain/flag")) {
-    defineShader(kFlagShader, {kFlagVertex, kDye + kFlagFragment, kTwoSidedState, queue::kCutout});
-    defineShader(kFigureShader, {kFigureVertex, kDye + kFigureFragment, kTwoSidedState, queue::kCutout});
+    defineShader(kFlagShader, {kForward + kFlagVertex, kDye + kFlagFragment, kTwoSidedState, queue::kCutout});
+    defineShader(kFigureShader,
+                 {kForward + kFigureVertex, kDye + kFigureFragment, kTwoSidedState, queue::kCutout});
     m_figures = makeMaterial(kFigureShader);
     if (m_cloth) m_cloth->setOptions({.filter = Filter::Mipmapped});
 }

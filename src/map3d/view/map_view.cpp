@@ -22,6 +22,8 @@ using ports::ArmyChange;
 
 namespace {
 
+constexpr float kCloseUpZoom = 0.35f;
+
 template <class View>
 View* findView(const std::map<int, View*>& views, int id) {
     const auto found = views.find(id);
@@ -90,7 +92,8 @@ void MapView3D::onDestroy() {
 }
 
 void MapView3D::lateUpdate(float /*seconds*/) {
-    m_overlays->refreshArealines();
+    if (m_summary_mode) m_overlays->refreshArealines();
+    if (m_rig.zoom() < kCloseUpZoom) m_terrain.paintCloseUp();
     const Mat4 view = m_rig.cam().running() ? m_rig.cam().viewProjection() : Mat4(0.f);
     if (std::exchange(m_lastView, view) == view) return;
     const Frustum frustum(m_rig.cam().viewProjection());

@@ -13,7 +13,8 @@ using namespace engine;
 
 namespace {
 
-constexpr float kInlandStrength = 0.42f;  // of a realm's colour; along its border it is full
+constexpr float kInlandStrength = 0.27f;
+constexpr float kBorderStrength = 1.1f;
 
 std::set<ViewMapChunk*> chunksOf(const MapBuilder3D& terrain, std::span<const GridXY> tiles) {
     std::set<ViewMapChunk*> chunks;
@@ -23,16 +24,22 @@ std::set<ViewMapChunk*> chunksOf(const MapBuilder3D& terrain, std::span<const Gr
     return chunks;
 }
 
-const DataGroup* rulerOf(const TileData& tile) {
-    return tile.city && tile.terrain != CONST::TERRAIN::HAI ? tile.city->group : nullptr;
+/// Where the painting fades into the paper there is neither fog nor realm.
+const TileData& tileShownAt(IVec2 square) {
+    static const TileData paper;
+    const IVec2 toFarEdge = IVec2(Config::current().worldSize() / Config::tilesize) - 1 - square;
+    const bool bare = std::min({square.x, square.y, toFarEdge.x, toFarEdge.y}) < 1;
+    return bare ? paper : *MapData::getTile(tileOfQuad(square));
 }
+
+const DataGroup* rulerOf(const TileData& tile) { return tile.city ? tile.city->group : nullptr; }
 
 }  // namespace
 
 MapOverlays::MapOverlays(const MapBuilder3D& terrain) : m_terrain(terrain) {
     const IVec2 size = terrain.config().quads();
     for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) m_squares.push_back(MapData::getTile(tileOfQuad({x, y})));
+        for (int x = 0; x < size.x; ++x) m_squares.push_back(&tileShownAt({x, y}));
     }
     m_fogTex = std::make_shared<Texture>(Image(size.x, size.y, PixelFormat::Alpha8));
     m_areaTex = std::make_shared<Texture>(Image(size.x, size.y));
@@ -40,7 +47,6 @@ MapOverlays::MapOverlays(const MapBuilder3D& terrain) : m_terrain(terrain) {
     setGlobalShaderValue("_areaTex", m_areaTex);
     setGlobalShaderValue("_VeilScale", Vec4(1.f / (Vec2(size) * Config::tilesize), 0.f, 0.f));
     refreshFog({});
-    refreshArealines();
 }
 
 void MapOverlays::refreshFog(std::span<const GridXY> changed) {
@@ -58,22 +64,27 @@ void MapOverlays::refreshArealines() {
     paintRealms();
 }
 
-// Premultiplied, so that filtering does not darken a border with no man's land.
+// Each realm is a wash that deepens toward its border. Colours are premultiplied, so that they filter
+// cleanly.
 void MapOverlays::paintRealms() {
     Image& picture = m_areaTex->edit();
     const int width = picture.width();
-    const IVec2 inside = m_terrain.config().worldSize() / Config::tilesize;
+    const auto tileAt = [&](int x, int y) -> const TileData& {
+        return *m_squares[static_cast<std::size_t>(x + y * width)];
+    };
+    const Field borders = Field::of(m_areaTex->size(), [&](int x, int y) {
+                              const DataGroup* ruler = rulerOf(tileAt(x, y));
+                              return (x > 0 && rulerOf(tileAt(x - 1, y)) != ruler) ||
+                                     (y > 0 && rulerOf(tileAt(x, y - 1)) != ruler);
+                          }).blurred(1);
+
     picture.fill({});
-    for (int y = 1; y < inside.y - 1; ++y) {
-        for (int x = 1; x < inside.x - 1; ++x) {
-            const TileData* const* square = &m_squares[static_cast<std::size_t>(x + y * width)];
-            const DataGroup* ruler = rulerOf(**square);
-            if (!ruler) continue;
-            const auto isForeign = [&](int step) {
-                return square[step]->terrain != CONST::TERRAIN::HAI && rulerOf(*square[step]) != ruler;
-            };
-            const bool onBorder = isForeign(-1) || isForeign(1) || isForeign(-width) || isForeign(width);
-            picture.setPixel(x, y, toColor32(MapStyle::colorOf(ruler) * (onBorder ? 1.f : kInlandStrength)));
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            const TileData& tile = tileAt(x, y);
+            if (!rulerOf(tile) || tile.kindOfWater()) continue;
+            const float strength = kInlandStrength + kBorderStrength * std::min(borders.at(x, y), 0.4f);
+            picture.setPixel(x, y, toColor32(MapStyle::colorOf(rulerOf(tile)) * strength));
         }
     }
 }

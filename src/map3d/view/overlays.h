@@ -16,7 +16,7 @@ public:
 
     /// Shows the fog that the tiles now have. Of the chunks, only those of `changed` are touched.
     void refreshFog(std::span<const GridXY> changed);
-    /// Recolours the realms and their borders if a city has changed hands.
+    /// Recolours the realms of summary mode if a city has changed hands.
     void refreshArealines();
 
     /// The last `l2` tiles get the second level. Tiles off the map are skipped.

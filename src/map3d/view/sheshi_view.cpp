@@ -76,6 +76,7 @@ void ViewSheshi3D::onCreate() {
     if (res && res->filename.ends_with("model.json")) modelmeta = ModelHelper::LoadModeMeta(res->filename);
 
     m_groundShadow = &node().addChild("shadow");
+    m_groundShadow->layer = layerNamed(MapLayers::kEffect);
     m_groundShadow->setWorldPosition(place + kShadowFall);
     m_groundShadow->add<Decal>(softShadow(), m_sheshi.type == SHESHITYPE::CITY ? kCityShadow : kTileShadow);
     if (m_sheshi.standsForBuilding()) m_flag = &node().addChild("flag").add<ViewFlag>();

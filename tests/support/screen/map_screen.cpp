@@ -75,6 +75,6 @@ void MapScreen::run(const std::function<void()>& body, float limitSeconds) {
 
 void MapScreen::savePicture(const std::filesystem::path& pngFile) {
     app.stepUntil([] { return MapBuilder3D::Instance->IsGenTextureCompleted(); });
-    app.step();
+    app.stepFor(0.3f);  // for the close-ups
     app.saveFrame(pngFile);
 }

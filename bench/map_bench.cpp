@@ -1,0 +1,111 @@
+// The whole map at 1280x720 with the default settings: opening it, changing the season, and panning.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include "base/log.h"
+#include "base/platform.h"
+#include "base/preference.h"
+#include "map3d/camera/camera3d.h"
+#include "map3d/terrain/map_builder.h"
+#include "rules/field/armies.h"
+#include "setup/lifecycle/armies.h"
+#include "state/map/movement.h"
+#include "state/map/ranges.h"
+#include "state/records/army.h"
+#include "state/records/building.h"
+#include "state/store/lookups.h"
+#include "support/screen/map_screen.h"
+#include "support/temp_dir.h"
+#include "support/world.h"
+
+namespace {
+
+constexpr int kWarlords = 3;
+constexpr int kChenliu = 14;
+constexpr GridXY kCentralPlain{100, 76};
+constexpr GridXY kSouthernForests{88, 156};
+
+struct Game {
+    Game() {
+        Platform::setDataDir(data.path());
+        Log::setConsoleLevel(Log::Level::Error);
+        Preference::Retrieve();
+        startBuiltInStory(kWarlords);
+    }
+    ~Game() { resetGameState(); }
+
+    TempDir data;
+};
+
+/// Reading the picture back waits until everything has been drawn.
+void finishPainting(MapScreen& screen) {
+    screen.app.stepUntil([] { return MapBuilder3D::Instance->IsGenTextureCompleted(); });
+    benchmark::DoNotOptimize(screen.app.capture());
+}
+
+void musterArmies(GridXY around, std::size_t count) {
+    const HeroList heroes = Datacenter::getHeros();
+    std::size_t mustered = 0;
+    for (const GridXY xy : MapData::getRange(around, 5, true)) {
+        if (mustered == count || (xy.x + xy.y) % 2 != 0 || !MapData::Stayable(xy, nullptr)) continue;
+        DataArmy& army = Datacenter::newDataArmy(*Datacenter::getCity(kChenliu), {heroes[mustered]});
+        army.wp_l = static_cast<CONST::WEAPON>(1 + mustered++ % 9);
+        army.soldier = army.MaxSoldier();
+        army.cxy = xy;
+        LogicHelper::addArmy(army);
+        LogicHelper::setArmyPos(army, xy);
+    }
+}
+
+void OpenMap(benchmark::State& state) {
+    const Game game;
+    for ([[maybe_unused]] auto round : state) {
+        MapScreen screen(engine::Display::Offscreen);
+        finishPainting(screen);
+    }
+}
+
+void ChangeSeason(benchmark::State& state) {
+    const Game game;
+    Preference::setGfx4Season(true);
+    MapScreen screen(engine::Display::Offscreen);
+    finishPainting(screen);
+    for ([[maybe_unused]] auto round : state) {
+        screen.view().setSeason(CONST::SEASON::AUTUMN);
+        finishPainting(screen);
+    }
+}
+
+void Pan(benchmark::State& state, GridXY center, float zoom) {
+    const Game game;
+    MapScreen screen(engine::Display::Offscreen);
+    musterArmies(center, 30);
+    screen.lookAt(center, zoom);
+    finishPainting(screen);
+    float angle = 0.f;
+    for ([[maybe_unused]] auto frame : state) {
+        angle += 0.04f;
+        Camera3D::Instance->moveOver(GridToGPos(center) +
+                                     engine::Vec3(std::cos(angle), 0.f, std::sin(angle)) * 12.f);
+        screen.app.step();
+        benchmark::DoNotOptimize(screen.app.capture());
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["triangles"] = static_cast<double>(screen.app.renderer().stats().triangles);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+BENCHMARK(OpenMap)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ChangeSeason)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+#define PAN(name, center, zoom) \
+    BENCHMARK_CAPTURE(Pan, name, center, zoom)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond)
+PAN(plain_near, kCentralPlain, 0.f);
+PAN(plain_far, kCentralPlain, 0.5f);
+PAN(forest_near, kSouthernForests, 0.f);
+PAN(forest_far, kSouthernForests, 0.5f);
+PAN(summary, kCentralPlain, 0.8f);
+
+}  // namespace
+
+BENCHMARK_MAIN();  // the fixtures would bring the tests' own
