@@ -11,5 +11,7 @@ void groupDead(DataGroup& group);
 
 /// Dissolves the coalitions aimed at the force, and takes it out of its own. Waits.
 void endCoalitionsOf(DataGroup& group);
+/// Removes a force that has no heroes or buildings left, and the last traces of it.
+void strikeOffForce(DataGroup& group);
 
 }  // namespace LogicHelper

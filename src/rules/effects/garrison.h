@@ -11,7 +11,7 @@ void buildingRes2Army(DataBuilding& building, DataArmy& army);
 /// Whether the army stands on the building or next to it. Bandits enter nothing.
 bool canEnterBuilding(const DataArmy& army, const DataBuilding& building);
 
-/// The army enters and is gone, with a line in the message list. Waits a frame.
+/// The army enters and is gone, with a line in the message list. May wait.
 /// With `officersJoin` the building becomes its officers' home; without, they are back in their own.
 void armyJoinBuilding(DataBuilding& building, DataArmy& army, bool officersJoin);
 /// The same without the line, the new label and the wait.

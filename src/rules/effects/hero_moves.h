@@ -35,11 +35,16 @@ void doEndYidong(DataBuilding& dest, const HeroList& heroes);
 void setHeroActed(const HeroList& heroes, bool acted);
 void appointGovernor(DataBuilding& building);
 
+/// The state in which he serves his force when he is at liberty.
+CONST::HEROSTATE servingStateOf(const DataHero& hero);
+
 /// The building that he belongs to. Null for a bandit, or a hero who has no place in the world.
 DataBuilding* homeOf(const DataHero& hero);
 /// The building that he is in, the city of his army's area, or else his home.
 DataBuilding* whereaboutsOf(const DataHero& hero);
 /// The city of the area where it stands; outside every area, that of its home.
-DataCity* areaOf(const DataArmy& army);
+DataCity& areaOf(const DataArmy& army);
+/// The city on whose land it stands, or else the nearest.
+DataCity& areaOf(const DataSheshi& sheshi);
 
 }  // namespace LogicHelper

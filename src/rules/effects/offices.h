@@ -10,6 +10,11 @@ using OfficeTable = Table<CONST::GUANZHI, DataHero*>;
 
 namespace LogicHelper {
 
+void vacateAllOffices(DataGroup& group);
+
+/// Makes him the ruler, who holds no office.
+void enthrone(DataGroup& group, DataHero& ruler);
+
 /// Afterwards exactly the offices of the table are held.
 void doApplyGuanzhi(DataGroup& group, OfficeTable offices);
 
