@@ -25,7 +25,8 @@ std::vector<DataArmy*> intrudersOf(const DataGroup& group) {
     });
 }
 
-void pointOutNewcomers(const DataGroup& group, const DataHero& adviser, const std::vector<DataArmy*>& armies) {
+void pointOutNewcomers(const DataGroup& group, const DataHero& adviser,
+                       const std::vector<DataArmy*>& armies) {
     const ports::CameraSpot before = ports::map().cameraSpot();
     for (const DataArmy* army : armies) {
         const DataCity& area = *army->tile()->city;
@@ -42,8 +43,8 @@ DataHero* getGroupAdviser(const DataGroup& group) {
     if (group.junshi && group.junshi->isFree()) return group.junshi;
     if (group.subgroups.empty()) return nullptr;
 
-    const HeroList idle =
-        filtered(group.subgroups[0]->heros, [](const DataHero* hero) { return hero->isFree() && !hero->isMaster(); });
+    const HeroList idle = filtered(group.subgroups[0]->heros,
+                                   [](const DataHero* hero) { return hero->isFree() && !hero->isMaster(); });
     return idle.empty() ? nullptr : DataHelper::randomOneInList(idle);
 }
 

@@ -16,7 +16,8 @@ void punish1Soldier(DataArmy& army);
 
 /// Disbands it without a battle: its captives are released and its officers become free heroes.
 void freeArmy(DataArmy& army);
-/// Takes it off the map and out of the store, and nothing else. Officers still in it are put back home, and captives into its home's prison.
+/// Takes it off the map and out of the store, and nothing else. Officers still in it are put back home, and
+/// captives into its home's prison.
 void removeArmy(DataArmy& army);
 
 }  // namespace LogicHelper

@@ -82,8 +82,9 @@ void enlist(DataHero& captive, DataBuilding& prison) {
 }
 
 bool anyKept(const HeroList& captives, bool (DataHero::*hasRole)() const) {
-    return std::ranges::any_of(
-        captives, [=](const DataHero* hero) { return (hero->*hasRole)() && hero->zhanfu_rs != ZHANFU_RS::RELEASE; });
+    return std::ranges::any_of(captives, [=](const DataHero* hero) {
+        return (hero->*hasRole)() && hero->zhanfu_rs != ZHANFU_RS::RELEASE;
+    });
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ void handOverTasks(const Share& share, DataGroup& receiver, std::string_view log
 
 void disbandArmies(const Share& share) {
     const auto isConcerned = [&](const DataArmy& army) {
-        return army.group == &share.force && (share.wholeForce || contains(share.buildings, army.sheshi->building));
+        return army.group == &share.force &&
+               (share.wholeForce || contains(share.buildings, army.sheshi->building));
     };
     for (DataArmy* army : Datacenter::getArmys(isConcerned)) freeArmy(*army);
 }
@@ -163,7 +164,9 @@ void chooseFounder(DataGroup& group, DataHero* wanted) {
     if (founder) enthrone(group, *founder);
 }
 
-bool isRulersSeat(const DataCity& city) { return city.group->master && city.group->master->sheshi == city.sheshi; }
+bool isRulersSeat(const DataCity& city) {
+    return city.group->master && city.group->master->sheshi == city.sheshi;
+}
 
 bool canLeave(const DataSubGroup& legion) {
     const DataHero* ruler = legion.group->master;
@@ -219,7 +222,8 @@ void doCityTouxiang(DataCity& city, DataGroup& newgroup, DataSubGroup& newsubgro
     conclude();
 }
 
-void doSubGroupTouxiang(DataGroup& group, DataSubGroup& subgroup, DataGroup& newgroup, DataSubGroup& newsubgroup) {
+void doSubGroupTouxiang(DataGroup& group, DataSubGroup& subgroup, DataGroup& newgroup,
+                        DataSubGroup& newsubgroup) {
     if (!canLeave(subgroup) || !canReceive(newgroup, group)) return;
 
     handOver(shareOf(subgroup), newsubgroup);

@@ -1,6 +1,7 @@
 // Cities, legions and whole forces going over to another force, or founding one.
-// Their armies disband, and their officers stay behind as free heroes, unless it is a legion that founds a force. Each operation ends with the
-// check for the end of the game, and so may never return. One that makes no sense changes nothing.
+// Their armies disband, and their officers stay behind as free heroes, unless it is a legion that founds a
+// force. Each operation ends with the check for the end of the game, and so may never return. One that makes
+// no sense changes nothing.
 #pragma once
 
 #include "state/records/fwd.h"

@@ -81,7 +81,8 @@ void demolishWorks(const std::vector<DataSheshi*>& facilities) {
 
 void RemoveRobberAtCity(const DataCity& city, const DataGroup& bandits) {
     const auto isTheirCamp = [&](const DataSheshi& sheshi) {
-        return sheshi.type == CONST::SHESHITYPE::GENJUDI_ZEI && sheshi.group == &bandits && sheshi.area == &city;
+        return sheshi.type == CONST::SHESHITYPE::GENJUDI_ZEI && sheshi.group == &bandits &&
+               sheshi.area == &city;
     };
     for (DataSheshi* camp : Datacenter::getSheshis(isTheirCamp)) {
         lookAt(camp->xy, kPauseAtCamp);

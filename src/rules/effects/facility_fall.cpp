@@ -1,6 +1,4 @@
 // The fall of a facility. How a building then changes hands is in occupation.cpp.
-#include "rules/effects/occupation.h"
-
 #include "base/log.h"
 #include "base/tasks.h"
 #include "ports/effects.h"
@@ -10,6 +8,7 @@
 #include "rules/effects/captives.h"
 #include "rules/effects/facilities.h"
 #include "rules/effects/notices.h"
+#include "rules/effects/occupation.h"
 #include "rules/effects/relations.h"
 #include "rules/effects/sides.h"
 #include "rules/effects/succession.h"
@@ -80,7 +79,8 @@ void presentToPlayer(const DataBuilding& building, const DataArmy* army) {
 
     std::vector<LooseValue> names{building.Name()};
     if (army) names.emplace_back(army->group->groupName);
-    Datacenter::AddHistoryRecord(lost ? HistoryRecordType::LOST_BUILDING : HistoryRecordType::GET_BUILDING, names);
+    Datacenter::AddHistoryRecord(lost ? HistoryRecordType::LOST_BUILDING : HistoryRecordType::GET_BUILDING,
+                                 names);
 }
 
 void storm(DataBuilding& building, DataArmy& army) {

@@ -19,7 +19,8 @@ namespace {
 constexpr int kLoyaltyToRulingPatron = 128;
 
 void bless(DataHero& spouse) {
-    for (int* growth : {&spouse.tong_add, &spouse.wu_add, &spouse.zhi_add, &spouse.zheng_add, &spouse.mei_add})
+    for (int* growth :
+         {&spouse.tong_add, &spouse.wu_add, &spouse.zhi_add, &spouse.zheng_add, &spouse.mei_add})
         ++*growth;
 }
 
@@ -76,7 +77,8 @@ void doJieyin(DataGroup& group, DataHero& husband, DataHero& wife) {
 void checkBrotherQiliUp(DataArmy& army) {
     const auto [rate, brothersArmy] = DataHelper::calcBrotherQiliUp(army);
     if (!happens(rate)) return;
-    if (ports::effects().isVisible(army.cxy)) encourage(*army.herolist.front(), *brothersArmy->herolist.front());
+    if (ports::effects().isVisible(army.cxy))
+        encourage(*army.herolist.front(), *brothersArmy->herolist.front());
 
     if (const int gain = army.MaxQili() - army.qili; gain > 0) {
         ports::effects().playFlyNumber(army.cxy, gain, CONST::FLYNUMBERTYPE::QILI, true);

@@ -72,7 +72,8 @@ void endCoalitionsOf(DataGroup& group) {
 
 void strikeOffForce(DataGroup& group) {
     for (DataSheshi* remnant : Datacenter::getSheshis(belongsTo(group))) remnant->setGroup(nullptr);
-    for (DataBuilding* building : Datacenter::getBuildings()) std::erase_if(building->yuanjunlist, belongsTo(group));
+    for (DataBuilding* building : Datacenter::getBuildings())
+        std::erase_if(building->yuanjunlist, belongsTo(group));
     Datacenter::removeGroup(group);
 }
 

@@ -161,7 +161,9 @@ void setHeroActed(const HeroList& heroes, bool acted) {
 
 void appointGovernor(DataBuilding& building) { building.setTaishou(AIHelper::selectTaishou(building)); }
 
-HEROSTATE servingStateOf(const DataHero& hero) { return hero.isMaster() ? HEROSTATE::MASTER : HEROSTATE::YIBAN; }
+HEROSTATE servingStateOf(const DataHero& hero) {
+    return hero.isMaster() ? HEROSTATE::MASTER : HEROSTATE::YIBAN;
+}
 
 DataBuilding* homeOf(const DataHero& hero) { return hero.sheshi ? hero.sheshi->building : nullptr; }
 

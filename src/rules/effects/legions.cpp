@@ -160,7 +160,8 @@ void dismissLegion(DataSubGroup& legion) {
 }
 
 void announceAndDismissLegion(DataSubGroup& legion) {
-    showMessage("MSG.SUBGROUP_DISMISS", legion.group->NameUI(), legion.leader ? legion.NameUI() : legion.Id());
+    showMessage("MSG.SUBGROUP_DISMISS", legion.group->NameUI(),
+                legion.leader ? legion.NameUI() : legion.Id());
     dismissLegion(legion);
 }
 

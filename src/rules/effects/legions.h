@@ -11,7 +11,8 @@ HeroList officersOf(const DataSubGroup& legion);
 /// The buildings, officers and armies that the legion's force has there join the legion.
 void AddArea2SubGroup(const DataCity& city, DataSubGroup& legion);
 void AddBuilding2SubGroup(DataBuilding& building, DataSubGroup& legion);
-/// The ruler has moved into another legion's building. Its area passes to legion 1, and if that legion's leader lives there too, the whole legion.
+/// The ruler has moved into another legion's building. Its area passes to legion 1, and if that legion's
+/// leader lives there too, the whole legion.
 void claimForLegion1(DataBuilding& building);
 
 /// Founds or changes the legion of the draft's number, with its cities and policies. A draft without cities

@@ -69,7 +69,8 @@ void annex(DataBuilding& building, const DataHero& commander) {
 
     if (const DataCity* area = building.sheshi->area) {
         const bool rulersOutpost = !building.asCity() && area->group == &force && commander.isMaster();
-        AddArea2SubGroup(*area, rulersOutpost ? *force.getSubGroup(CONST::SUBGROUP::ID_1) : *commander.subgroup);
+        AddArea2SubGroup(*area,
+                         rulersOutpost ? *force.getSubGroup(CONST::SUBGROUP::ID_1) : *commander.subgroup);
     }
     refreshGroupSubgroups(force);
 }
@@ -87,7 +88,8 @@ void sack(DataBuilding& building) {
 }
 
 DataBuilding* refugeOf(const DataSubGroup* legion) {
-    return legion ? AIHelper::selectBackBuilding(CONST::CITY::ID_INVALID, legion->groupid, legion->id) : nullptr;
+    return legion ? AIHelper::selectBackBuilding(CONST::CITY::ID_INVALID, legion->groupid, legion->id)
+                  : nullptr;
 }
 
 void rollEscapes(Defenders& defenders, const DataArmy& army) {

@@ -70,7 +70,8 @@ void succeed(const Attempt& attempt) {
     markDirty(oldForce);
     markDirty(building.group);
     report(attempt, EFFECT::SUCESS, "MSG.0_RECRUIT_SUCC");
-    Log::info("dengyong {0} from group:{1} to sheshi:{2}", target.Name(), target.groupid, building.sheshi->id);
+    Log::info("dengyong {0} from group:{1} to sheshi:{2}", target.Name(), target.groupid,
+              building.sheshi->id);
 
     const DataSubGroup* oldLegion = target.subgroup;
     bringOver(attempt);
@@ -84,7 +85,8 @@ void fail(const Attempt& attempt) {
     const auto& [building, recruiter, target, oldForce, afterSearch] = attempt;
     report(attempt, EFFECT::FAILD, "MSG.RECRUIT_FAIL");
     if (recruiter.isWork() && !recruiter.isCurInSourceSheshi())
-        TaskHelper::startMoveTask(*whereaboutsOf(recruiter), *homeOf(recruiter), {&recruiter}, recruiter.groupid);
+        TaskHelper::startMoveTask(*whereaboutsOf(recruiter), *homeOf(recruiter), {&recruiter},
+                                  recruiter.groupid);
     if (afterSearch) target.setDengyongDeny(building.groupid);
     list(attempt, "MSGLIST.DENGYONG_FAIL");
 }
@@ -104,7 +106,8 @@ void returnToAlly(DataHero& captive, DataCity& area) {
 }  // namespace
 
 bool hasDengyongTask(int groupid, int heroid) {
-    return Datacenter::hasTask([=](const DataTask& task) { return task.groupid == groupid && task.targetid == heroid; });
+    return Datacenter::hasTask(
+        [=](const DataTask& task) { return task.groupid == groupid && task.targetid == heroid; });
 }
 
 bool tryDengyong(DataBuilding& building, DataHero& recruiter, DataHero& target, bool afterSearch) {
@@ -122,7 +125,8 @@ bool tryDengyong(DataBuilding& building, DataHero& recruiter, DataHero& target, 
 void armyWork(DataArmy& army, DataBuilding& building, DataHero* recruiter) {
     if (army.removed()) return;
     Log::info("army:{0} now work for {1}", army.DebugName(), building.DebugName());
-    if (isPlayerForce(building.group)) Datacenter::AddHistoryRecord(HistoryRecordType::HERO_GET_BY_ARMY, {army.Name()});
+    if (isPlayerForce(building.group))
+        Datacenter::AddHistoryRecord(HistoryRecordType::HERO_GET_BY_ARMY, {army.Name()});
 
     DataCity& area = areaOf(army);
     HeroList travellers = army.herolist;

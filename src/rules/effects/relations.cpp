@@ -22,7 +22,8 @@ void RelationChange(int groupaid, int groupbid, int amount) {
 
     const std::string level = ui_helper::relation2str(*relation);
     if (concernsPlayer) showMessage("MSG.GROUP_RELATION_CHANGE", a->NameUI(), b->NameUI(), level);
-    MsgListAdd(nullptr, Translate::StrFormat("MSGLIST.GROUP_RELATION_CHANGE", a->NameUI(), b->NameUI(), level));
+    MsgListAdd(nullptr,
+               Translate::StrFormat("MSGLIST.GROUP_RELATION_CHANGE", a->NameUI(), b->NameUI(), level));
 }
 
 }  // namespace LogicHelper

@@ -18,14 +18,16 @@ constexpr int kSideBits = GET_OBJ_OPTION::MYSIDE | GET_OBJ_OPTION::ALLIES | GET_
 
 std::vector<DataArmy*> armiesOn(std::span<const GridXY> tiles, int groupid, int option) {
     std::vector<DataArmy*> armies;
-    for (MapObject found : DataHelper::getObjInXyList(tiles, groupid, (option & kSideBits) | GET_OBJ_OPTION::ARMY))
+    for (MapObject found :
+         DataHelper::getObjInXyList(tiles, groupid, (option & kSideBits) | GET_OBJ_OPTION::ARMY))
         armies.push_back(found.army());
     return armies;
 }
 
 std::vector<DataSheshi*> facilitiesOn(std::span<const GridXY> tiles, int groupid, int option) {
     std::vector<DataSheshi*> facilities;
-    for (MapObject found : DataHelper::getObjInXyList(tiles, groupid, (option & kSideBits) | GET_OBJ_OPTION::SHESHI))
+    for (MapObject found :
+         DataHelper::getObjInXyList(tiles, groupid, (option & kSideBits) | GET_OBJ_OPTION::SHESHI))
         facilities.push_back(found.sheshi());
     return facilities;
 }

@@ -26,7 +26,9 @@ namespace LogicHelper {
 namespace {
 
 // A mortal wound marks a hero as dead while he still has his place in the world.
-bool isBuried(const DataHero& hero) { return hero.isDead() && !hero.group && !hero.sheshi && hero.items.empty(); }
+bool isBuried(const DataHero& hero) {
+    return hero.isDead() && !hero.group && !hero.sheshi && hero.items.empty();
+}
 
 void dropItems(DataHero& hero, const DataBuilding* place) {
     while (!hero.items.empty()) {
@@ -38,7 +40,9 @@ void dropItems(DataHero& hero, const DataBuilding* place) {
     }
 }
 
-bool isInPlay(const DataSubGroup* legion) { return legion && legion->group->active && !legion->group->removed(); }
+bool isInPlay(const DataSubGroup* legion) {
+    return legion && legion->group->active && !legion->group->removed();
+}
 
 bool hasNothingLeft(const DataGroup& group) {
     return group.getCitys().empty() || DataHelper::getHerosWork(group).empty();
@@ -60,12 +64,14 @@ DataHero& askForHeir(const DataGroup& group, const DataHero* oldMaster) {
         .force_select = true,
     });
     DataHero& heir = *officers.at(answer && !answer->empty() ? answer->front() : 0);
-    if (oldMaster) Datacenter::AddHistoryRecord(HistoryRecordType::NEW_MASTER, {oldMaster->Name(), heir.Name()});
+    if (oldMaster)
+        Datacenter::AddHistoryRecord(HistoryRecordType::NEW_MASTER, {oldMaster->Name(), heir.Name()});
     return heir;
 }
 
 void succeed(DataGroup& group, const DataHero* oldMaster) {
-    DataHero& heir = group.isplayer ? askForHeir(group, oldMaster) : *AIHelper::selectMaster(group, oldMaster);
+    DataHero& heir =
+        group.isplayer ? askForHeir(group, oldMaster) : *AIHelper::selectMaster(group, oldMaster);
     Dbg::AICommonLog("{0} group reset new master:{1}", group.Name(), heir.DebugName());
     MsgListAdd(nullptr, Translate::StrFormat("MSGLIST.MASTER_CHANGE", heir.NameUI(), group.NameUI()));
     showMessage("MSG.MASTER_CHANGE", heir.NameUI(), group.NameUI());

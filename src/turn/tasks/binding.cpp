@@ -19,7 +19,8 @@ void releaseWhatItOccupies(const DataTask& task) {
     if (task.type == CONST::TASKTYPE::DEV) vacate(task.targetid, task);
     if (task.type == CONST::TASKTYPE::SHENGCHANBINGZHUANG) vacate(task.append.toInt(), task);
     if (task.type == CONST::TASKTYPE::RESEARCH_TECH) {
-        if (DataGroup* group = Datacenter::getGroup(task.groupid)) group->curReaserchTechId = CONST::TECHID::INVALID;
+        if (DataGroup* group = Datacenter::getGroup(task.groupid))
+            group->curReaserchTechId = CONST::TECHID::INVALID;
     }
 }
 
