@@ -1,0 +1,112 @@
+#include "ui/framework/lists/list_model.h"
+
+#include <algorithm>
+#include <charconv>
+#include <compare>
+#include <locale>
+#include <numeric>
+
+#include "base/log.h"
+#include "base/strings.h"
+
+namespace {
+
+/// One order for every mix of cells.
+struct SortKey {
+    enum class Kind { Number, Text, Empty };
+
+    Kind kind;
+    long long number = 0;
+    std::string text = {};
+
+    auto operator<=>(const SortKey&) const = default;
+};
+
+std::locale playersLocale() {
+    try {
+        return std::locale("");
+    } catch (const std::runtime_error&) {  // the environment names one that is not installed
+        return std::locale::classic();
+    }
+}
+
+std::string collated(const std::string& text) {
+    static const std::locale locale = playersLocale();
+    return std::use_facet<std::collate<char>>(locale).transform(text.data(), text.data() + text.size());
+}
+
+SortKey sortKeyOf(const listv3_atom& cell, bool falling) {
+    const std::optional<long long> number =
+        cell.m_num != listv3_atom::kNoKey ? cell.m_num : listv3_celllist::isNumberic(cell.m_text);
+    if (number) return {SortKey::Kind::Number, falling ? -*number : *number};
+    if (cell.m_text.empty()) return {SortKey::Kind::Empty};
+    return {.kind = SortKey::Kind::Text, .text = collated(cell.m_text)};
+}
+
+}  // namespace
+
+listv3_atom listv3_atom::Create(int tabid, std::string text, float width, ALIGN align) {
+    listv3_atom head(std::move(text));
+    head.m_tabid = tabid;
+    head.m_width = width;
+    head.m_aligh = align;
+    return head;
+}
+
+const listv3_atom& listv3_celllist::cellAt(int row, int column) const {
+    static const listv3_atom empty;
+    const ListRow& cells = m_celllist.at(row);
+    return column < std::ssize(cells) ? cells[column] : empty;
+}
+
+void listv3_celllist::Clear() {
+    m_celllist.clear();
+    m_celllist_idx.clear();
+}
+
+void listv3_celllist::CopyIdx() {
+    m_celllist_idx.resize(m_celllist.size());
+    std::iota(m_celllist_idx.begin(), m_celllist_idx.end(), 0);
+}
+
+void listv3_celllist::SortBy(int idx, SORT_METHO sm) {
+    if (idx < 0 || idx >= std::ssize(m_title))
+        return Log::error("idx:{0} out of count {1}", idx, m_title.size());
+    CopyIdx();
+    if (sm == SORT_METHO::BY_ORG) return;
+    std::vector<SortKey> keys;
+    for (int row : m_celllist_idx) keys.push_back(sortKeyOf(cellAt(row, idx), sm == SORT_METHO::SET));
+    std::ranges::stable_sort(m_celllist_idx, [&keys](int a, int b) { return keys[a] < keys[b]; });
+}
+
+std::optional<int> listv3_celllist::isNumberic(std::string_view message) {
+    std::string_view digits = Strings::trim(message);
+    if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+    return number;
+}
+
+namespace ui_listv3_helper {
+
+listv3_celllist copyCelllist(const listv3_celllist& celllist) {
+    listv3_celllist copy;
+    copy.m_tabs = celllist.m_tabs;
+    copy.m_title = celllist.m_title;
+    copy.OnDetail = celllist.OnDetail;
+    return copy;
+}
+
+listv3_celllist appendCelllist(const listv3_celllist& celllist, const std::vector<std::string>& tabs,
+                               ListRow cells) {
+    listv3_celllist wider = copyCelllist(celllist);
+    for (listv3_atom& cell : cells) {
+        cell.m_tabid += static_cast<int>(celllist.m_tabs.size());
+        wider.m_title.push_back(std::move(cell));
+    }
+    wider.m_tabs.insert(wider.m_tabs.end(), tabs.begin(), tabs.end());
+    return wider;
+}
+
+}  // namespace ui_listv3_helper

@@ -1,0 +1,218 @@
+#include "ui/framework/lists/list_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/numeric.h"
+#include "engine/widgets/button.h"
+#include "ui/framework/style.h"
+#include "ui/framework/widgets/texts.h"
+
+using namespace engine;
+
+namespace {
+
+using SORT_METHO = listv3_celllist::SORT_METHO;
+
+constexpr float kHeaderHeight = 42;
+constexpr float kBarThickness = 16;
+constexpr float kBarGap = 6;
+constexpr float kCellPadding = 8;
+constexpr float kLeastRestWidth = 128;  // of a column that fills the row
+constexpr float kMostStretch = 1.6f;    // columns widen into spare room, which names in Latin letters need
+constexpr float kRowsPerNotch = 3;
+
+Align alignOf(ALIGN align) {
+    return align == ALIGN::MID ? Align::Center : align == ALIGN::RIGHT ? Align::Right : Align::Left;
+}
+
+Color headColor(SORT_METHO mode) {
+    if (mode == SORT_METHO::BY_ORG) return style::kPaper;
+    return Color::rgb(mode == SORT_METHO::RAISE ? 0xff7a62 : 0x7fe08a);
+}
+
+bool fillsRow(const listv3_atom& head) { return head.m_width <= 0; }
+
+float leastWidth(const listv3_atom& head) { return fillsRow(head) ? kLeastRestWidth : head.m_width; }
+
+float fractionOf(int part, int whole) {
+    return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0;
+}
+
+int stepAt(float fraction, int steps) { return toInt(std::round(fraction * static_cast<float>(steps))); }
+
+}  // namespace
+
+/// One row in view. A text too long for its column scrolls while the row is selected.
+class ui_listv3_cell : public Button {
+public:
+    explicit ui_listv3_cell(int position)
+        : Button("row" + std::to_string(position)), m_odd(position % 2 == 1) {
+        height(ListView::kRowHeight);
+    }
+
+    void SetCell(std::size_t slot, const std::string& text, ALIGN align, float x, float width) {
+        if (slot == m_texts.size()) addSlot();
+        ui_text& cell = *m_texts[slot];
+        cell.room(std::max(width - 2 * kCellPadding, 1.0f), alignOf(align)).text(text);
+        cell.position(x + kCellPadding, 0).show();
+        m_spliters[slot]->position(x + width, 0).show();
+    }
+
+    void hideSlotsFrom(std::size_t first) {
+        for (std::size_t slot = first; slot < m_texts.size(); ++slot) {
+            m_texts[slot]->hide();
+            m_spliters[slot]->hide();
+        }
+    }
+
+    void setSelected(bool selected) {
+        look(selected ? "row_selected" : m_odd ? "row_alt" : "row");
+        for (ui_text* text : m_texts) text->setScrolling(selected);
+    }
+
+private:
+    void addSlot() {
+        m_texts.push_back(&add<ui_text>("cell" + std::to_string(m_texts.size()), 0).dock(Align::Left));
+        m_texts.back()->label().fontSize(style::kSmallText);
+        m_spliters.push_back(&add("spliter").dock(Align::Left, 1.5f).background(style::kInk.withAlpha(0.1f)));
+    }
+
+    bool m_odd;
+    std::vector<ui_text*> m_texts;
+    std::vector<Widget*> m_spliters;
+};
+
+ListView::ListView(const listv3_celllist& model, const std::vector<int>& selection, float width,
+                   int rowsInView)
+    : Widget("table"), m_model(model), m_selection(selection), m_width(width - kBarThickness - kBarGap) {
+    const float rowsHeight = static_cast<float>(rowsInView) * kRowHeight;
+    size(width, kHeaderHeight + rowsHeight);
+    m_header = &add("header").dock(Align::Top, kHeaderHeight).background("list_header");
+
+    Widget& rows =
+        addColumn("rows").at(Align::BottomLeft).size(m_width, rowsHeight).background("board_inset");
+    for (int i = 0; i < rowsInView; ++i) {
+        m_ui_cells.push_back(&rows.add<ui_listv3_cell>(i));
+        m_ui_cells.back()->onClick([this, i] { onRowClicked(m_model.GetOrgIdx(m_row_idx + i)); });
+    }
+    rows.on(Gesture::BeginDrag, [this](const GestureEvent&) { m_dragged = 0; });
+    rows.on(Gesture::Drag, [this](const GestureEvent& drag) { dragBy(drag.delta.y); });
+    on(Gesture::Wheel,
+       [this](const GestureEvent& turn) { dragBy(-turn.wheel * kRowsPerNotch * kRowHeight); });
+
+    m_scrollbar_v = &add<Scrollbar>("rows_bar").at(Align::BottomRight).size(kBarThickness, rowsHeight);
+    m_scrollbar_v->onChange(
+        [this](float at) { RefreshScrollview(m_tab_idx, stepAt(at, lastTopRow()), m_col_idx); });
+    m_slider_h = &add<Scrollbar>("columns_bar", Axis::Horizontal).size(m_width, kBarThickness);
+    m_slider_h->at(Align::BottomLeft, 0, -kBarThickness);
+    m_slider_h->onChange(
+        [this](float at) { RefreshScrollview(m_tab_idx, m_row_idx, stepAt(at, m_mostSkipped)); });
+}
+
+void ListView::RefreshScrollview(int tab, int row, int col) {
+    m_tab_idx = tab;
+    const auto own = std::ranges::count(m_model.m_title, tab, &listv3_atom::m_tabid);
+    m_mostSkipped = 0;
+    while (m_mostSkipped + 1 < own && !fit(columnsOfTab(m_mostSkipped))) ++m_mostSkipped;
+    m_col_idx = std::clamp(col, 0, m_mostSkipped);
+    m_row_idx = std::clamp(row, 0, lastTopRow());
+
+    const int rowsInView = static_cast<int>(m_ui_cells.size());
+    m_scrollbar_v->handleSize(fractionOf(rowsInView, rowsInView + lastTopRow()));
+    m_scrollbar_v->setValueSilently(fractionOf(m_row_idx, lastTopRow()));
+    m_slider_h->handleSize(fractionOf(1, m_mostSkipped + 1)).visible(m_mostSkipped > 0);
+    m_slider_h->setValueSilently(fractionOf(m_col_idx, m_mostSkipped));
+
+    placeColumns();
+    fillHeader();
+    fillRows();
+    RefreshUISelected();
+}
+
+void ListView::RefreshUISelected() {
+    for (int position = m_row_idx; ui_listv3_cell * row : m_ui_cells) {
+        if (position == m_model.rowCount()) break;
+        row->setSelected(std::ranges::count(m_selection, m_model.GetOrgIdx(position++)) > 0);
+    }
+}
+
+std::vector<int> ListView::columnsOfTab(int skipped) const {
+    std::vector<int> columns;
+    for (int column = 0; column < std::ssize(m_model.m_title); ++column) {
+        const int tab = m_model.m_title[column].m_tabid;
+        if (tab == listv3_atom::kEveryTab || (tab == m_tab_idx && skipped-- <= 0)) columns.push_back(column);
+    }
+    return columns;
+}
+
+bool ListView::fit(const std::vector<int>& columns) const {
+    float width = 0;
+    for (int column : columns) width += leastWidth(m_model.m_title[column]);
+    return width <= m_width;
+}
+
+void ListView::placeColumns() {
+    float wanted = 0;
+    const std::vector<int> columns = columnsOfTab(m_col_idx);
+    for (int column : columns) {
+        const listv3_atom& head = m_model.m_title[column];
+        wanted += fillsRow(head) ? m_width * 0.6f : head.m_width;
+    }
+    const float stretch = wanted > 0 ? std::clamp(m_width / wanted, 1.0f, kMostStretch) : 1;
+
+    m_slots.clear();
+    float x = 0;
+    for (int column : columns) {
+        const listv3_atom& head = m_model.m_title[column];
+        const float room = m_width - x;
+        if (room < kCellPadding * 4 && room < leastWidth(head)) break;
+        // The last column in view may be cut short, so that even one wider than the list is seen.
+        const float width = fillsRow(head) ? room : std::min(head.m_width * stretch, room);
+        m_slots.push_back({column, x, width});
+        x += width;
+    }
+}
+
+void ListView::fillHeader() {
+    while (m_header->children().size() < m_slots.size()) {
+        const std::size_t slot = m_header->children().size();
+        Label& head = m_header->add<Label>("head" + std::to_string(slot)).dock(Align::Left);
+        head.fontSize(style::kSmallText).padding({kCellPadding, 0});
+        if (slot > 0) head.onClick([this, slot] { onHeadClicked(m_slots[slot].column); });
+    }
+    for (std::size_t i = 0; i < m_header->children().size(); ++i) {
+        auto& label = static_cast<Label&>(*m_header->children()[i]);
+        label.visible(i < m_slots.size());
+        if (i >= m_slots.size()) continue;
+        const Slot& slot = m_slots[i];
+        const listv3_atom& head = m_model.m_title[slot.column];
+        label.width(slot.width).position(slot.x, 0).align(alignOf(head.m_aligh));
+        label.color(headColor(slot.column == sortedColumn ? sortMode : SORT_METHO::BY_ORG));
+        UITextTranslate::ResetTextAttrForFix(label, head.m_text);
+    }
+}
+
+void ListView::fillRows() {
+    for (int position = m_row_idx; ui_listv3_cell * widget : m_ui_cells) {
+        widget->visible(position < m_model.rowCount());
+        if (position == m_model.rowCount()) continue;
+        const int row = m_model.GetOrgIdx(position++);
+        for (std::size_t i = 0; const Slot& slot : m_slots) {
+            widget->SetCell(i++, m_model.cellAt(row, slot.column).m_text,
+                            m_model.m_title[slot.column].m_aligh, slot.x, slot.width);
+        }
+        widget->hideSlotsFrom(m_slots.size());
+    }
+}
+
+void ListView::dragBy(float distance) {
+    m_dragged += distance;
+    const int rows = toInt(m_dragged / kRowHeight);
+    m_dragged -= static_cast<float>(rows) * kRowHeight;
+    if (rows != 0) RefreshScrollview(m_tab_idx, m_row_idx + rows, m_col_idx);
+}
+
+int ListView::lastTopRow() const {
+    return std::max(m_model.rowCount() - static_cast<int>(m_ui_cells.size()), 0);
+}

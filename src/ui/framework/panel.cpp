@@ -1,0 +1,78 @@
+#include "ui/framework/panel.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "base/scoped.h"
+#include "base/tasks.h"
+#include "map3d/camera/camera3d.h"
+#include "map3d/view/map_view.h"
+
+namespace {
+
+std::vector<const ui_base*> g_shownModals;
+
+}  // namespace
+
+Panel::Panel(std::string name) : Widget(std::move(name)) { fill().hide(); }
+
+Panel::~Panel() { endOpening(false); }
+
+void Panel::Close() {
+    endOpening(false);
+    hide();
+}
+
+void Panel::reveal() {
+    YesClicked = NoClicked = false;
+    if (!m_opening) m_opening = std::make_shared<Opening>();
+    toFront().show();
+}
+
+bool Panel::present() {
+    reveal();
+    const std::shared_ptr<Opening> opening = m_opening;
+    ++opening->waiters;
+    // A cancelled task must not leave its question on the screen.
+    const Finally leave([this, opening] {
+        if (--opening->waiters == 0 && !opening->accepted.has_value()) Close();
+    });
+    tasks::until([&opening] { return opening->accepted.has_value(); });
+    return *opening->accepted;
+}
+
+void Panel::accept() {
+    YesClicked = true;
+    endOpening(true);
+    Close();
+}
+
+void Panel::decline() {
+    NoClicked = true;
+    Close();
+}
+
+void Panel::endOpening(bool accepted) {
+    if (const auto opening = std::exchange(m_opening, nullptr)) opening->accepted = accepted;
+}
+
+ui_base::~ui_base() { ui_base::becameHidden(); }
+
+bool ui_base::locksMap() { return std::ranges::any_of(g_shownModals, &ui_base::mask_map_touch); }
+
+bool ui_base::blursMap() { return std::ranges::any_of(g_shownModals, &ui_base::blur_bg); }
+
+void ui_base::becameVisible() {
+    g_shownModals.push_back(this);
+    tellMap();
+}
+
+void ui_base::becameHidden() {
+    if (std::erase(g_shownModals, this) > 0) tellMap();
+}
+
+void ui_base::tellMap() const {
+    if (mask_map_touch) MapView3D::Touchable = !locksMap();
+    if (blur_bg && Camera3D::Instance) Camera3D::Instance->setBlur(blursMap());
+}

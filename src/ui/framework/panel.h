@@ -1,0 +1,95 @@
+// The life of a panel: built once and hidden, then opened, awaited, answered and closed many times.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/widgets/widget.h"
+
+/// The modes of the scene in which a panel can be seen. Common panels lie over all others.
+enum class PanelRoot { BigMap, Duel, Debate, Common };
+
+/// From back to front within a root. Of two panels of one layer, the one opened later is in front.
+enum class PanelLayer {
+    MapLabels,
+    Navigator,
+    Hud,
+    Info,
+    Menu,
+    Dialog,
+    Keypad,
+    List,
+    HeroDetail,
+    ItemDetail,
+    Message,
+    Talk,
+    Confirm,
+    Toast,
+    Loading,
+    Console,
+};
+
+/// Where the registry keeps a kind of panel.
+struct PanelHome {
+    PanelRoot root = PanelRoot::BigMap;
+    PanelLayer layer = PanelLayer::Dialog;
+    bool transient = true;  ///< `resRef::closeDynUI` closes it.
+};
+
+/// Covers its parent, and lets the pointer through wherever it shows nothing.
+class Panel : public engine::Widget {
+public:
+    static constexpr PanelHome kHome{};  // a subclass that lives elsewhere declares its own
+
+    explicit Panel(std::string name);
+    ~Panel() override;
+
+    /// Whoever still waits for an answer is told "no". Merely hiding the panel leaves them waiting.
+    virtual void Close();
+    bool isOpen() const { return m_opening != nullptr; }
+
+    // How the last opening was answered; neither is set after a close by force.
+    bool YesClicked = false;
+    bool NoClicked = false;
+
+protected:
+    /// Clears the flags and shows the panel. Two callers that open it at once share one answer.
+    void reveal();
+    /// Reveals the panel and waits until it closes. True only for `accept`.
+    bool present();
+    void accept();
+    void decline();
+
+private:
+    struct Opening {
+        std::optional<bool> accepted;
+        int waiters = 0;
+    };
+
+    void endOpening(bool accepted);
+
+    std::shared_ptr<Opening> m_opening;
+};
+
+/// A modal panel: while any of them shows, the big map ignores the pointer and is blurred.
+class ui_base : public Panel {
+public:
+    using Panel::Panel;
+    ~ui_base() override;
+
+    static bool locksMap();
+    static bool blursMap();
+
+    // To be set before the panel is first shown.
+    bool mask_map_touch = true;
+    bool blur_bg = true;
+
+protected:
+    // An override must call these.
+    void becameVisible() override;
+    void becameHidden() override;
+
+private:
+    void tellMap() const;
+};

@@ -1,0 +1,92 @@
+#include "ui/panels/hud/menu.h"
+
+#include <algorithm>
+
+#include "engine/widgets/button.h"
+#include "ui/framework/style.h"
+#include "ui/panels/registry.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kButtonGap = 4;
+constexpr float kWidestButton = 800;
+constexpr float kFromEdge = 36;
+
+bool canBePressed(const MenuButton& cell) { return cell.active && cell.interactable; }
+
+}  // namespace
+
+ui_dynmenu::ui_dynmenu(std::string name) : Panel(std::move(name)), m_board(addRow("board", kButtonGap)) {
+    m_board.background("board_dark").padding(14).fitParent(style::kScale);
+    m_board.onClick([] {});  // a click between two buttons is not one beside the menu
+    onClick([this] {
+        if (!m_touchToClose) return;
+        MaskClicked = true;
+        decline();
+    });
+}
+
+void ui_dynmenu::Show(std::span<const MenuButton> cells) {
+    m_awaited = false;
+    fillWith(cells, /*resizeButtons=*/true);
+    reveal();
+}
+
+int ui_dynmenu::open(std::span<const MenuButton> cells, bool touch_to_close, bool resize_buttons) {
+    m_awaited = true;
+    fillWith(cells, resize_buttons);
+    setTouchToClose(touch_to_close);
+    if (touch_to_close || std::ranges::any_of(cells, canBePressed)) return present() ? LastBtnId : kNoPick;
+    Close();
+    return kNoPick;
+}
+
+void ui_dynmenu::Close() {
+    OnClicked = nullptr;
+    Panel::Close();
+}
+
+void ui_dynmenu::setTouchToClose(bool on) {
+    m_touchToClose = on;
+    touchable(on || m_awaited);
+}
+
+void ui_dynmenu::fillWith(std::span<const MenuButton> cells, bool resizeButtons) {
+    LastBtnId = kNoPick;
+    MaskClicked = false;
+    setTouchToClose(false);
+    m_board.clear();
+
+    Widget* column = nullptr;
+    for (int position = 0; position < std::ssize(cells); ++position) {
+        const MenuButton& cell = cells[position];
+        if (!cell.active) continue;
+        if (!column || std::ssize(column->children()) == m_rows)
+            column = &m_board.addColumn("column", kButtonGap);
+        Button& button = column->add<Button>(std::to_string(position + 1), cell.name);
+        button.look("button_dark").color(cell.color).height(48).enabled(cell.interactable);
+        button.onClick([this, position] { choose(position); });
+        if (resizeButtons) m_buttonWidth = std::clamp(button.preferredWidth(), m_buttonWidth, kWidestButton);
+    }
+    for (const auto& each : m_board.children()) each->width(m_buttonWidth);
+}
+
+void ui_dynmenu::choose(int position) {
+    LastBtnId = position;
+    playSound(EFFECT::BTN);
+    if (const auto listener = OnClicked) listener(position);  // a copy, as it may close the menu
+    if (AutoClose || m_awaited) accept();
+}
+
+uiDynMenu1::uiDynMenu1() : ui_dynmenu("dynmenu1") { board().at(Align::Left, kFromEdge); }
+
+uiDynMenu2::uiDynMenu2() : ui_dynmenu("dynmenu2"), m_first(panel<uiDynMenu1>()) {}
+
+void uiDynMenu2::becameVisible() {
+    const float besideFirst = toScreen().unapply(m_first.board().screenRect().max()).x + kButtonGap;
+    board().at(Align::Left, m_first.isShown() ? besideFirst : kFromEdge);
+}
+
+uiDynMenu3::uiDynMenu3() : ui_dynmenu("dynmenu3") {}

@@ -1,0 +1,60 @@
+// The boxes in which heroes speak. A line is typed out, and stays until the player clicks.
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "ports/messages.h"
+#include "ui/framework/panel.h"
+
+class TalkBoard;
+
+/// One speaker and one line.
+class ui_talk : public Panel {
+public:
+    static constexpr PanelHome kHome{PanelRoot::Common, PanelLayer::Talk};
+
+    ui_talk();
+
+    // These wait, and end a talk that is still going on.
+    void Open(const DataHero& hero, std::string content);
+    void Open(std::span<const TalkContent> talklist);
+
+protected:
+    void update(float seconds) override;
+
+private:
+    bool say(const DataHero* hero, std::string line);
+
+    TalkBoard& m_board;
+    bool m_clicked = false;
+};
+
+/// Two boards that take turns; the silent one is grey.
+class ui_talks : public ui_base {
+public:
+    static constexpr PanelHome kHome{PanelRoot::Common, PanelLayer::Talk};
+
+    ui_talks();
+
+    /// Waits, and ends a conversation that is still going on.
+    void Open(std::span<const TalksContent> talks_contents);
+
+protected:
+    void update(float seconds) override;
+
+private:
+    struct Line {
+        std::size_t board;
+        const DataHero* hero;
+        std::string text;
+    };
+
+    void speak(const Line& line);
+
+    std::array<TalkBoard*, 2> m_boards;
+    std::vector<Line> m_lines;
+    std::size_t m_line = 0;
+    bool m_clicked = false;
+};
