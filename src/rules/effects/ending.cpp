@@ -59,10 +59,12 @@ std::optional<bool> askScript() {
     if (verdict < 0) return std::nullopt;
 
     ports::hud().closeAllUI();
-    if (verdict == kScriptGoesOn) return false;
-    if (verdict != kScriptWins && verdict != kScriptLoses) return std::nullopt;
-    playScriptedEnding(verdict == kScriptWins);
-    return true;
+    if (verdict == kScriptWins || verdict == kScriptLoses) {
+        playScriptedEnding(verdict == kScriptWins);
+        return true;
+    }
+    ports::hud().showBaseUI(true);  // the next turn brings back the controls, but not the top bar
+    return verdict == kScriptGoesOn ? std::optional(false) : std::nullopt;
 }
 
 }  // namespace
