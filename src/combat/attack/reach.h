@@ -1,6 +1,8 @@
 // How far armies, facilities and auras reach. These only read, and are safe on any thread.
 #pragma once
 
+#include <vector>
+
 #include "state/map/map_object.h"
 #include "state/records/const/armies.h"
 #include "state/records/const/skills.h"
@@ -18,7 +20,8 @@ struct AttackRange {
 /// Of a tactic, or with `ID_INVALID` of a normal attack. A tactic that the army lacks reaches nothing.
 AttackRange getAttackRange(const DataArmy& army, bool onLand, CONST::ZHANFAID tactic);
 bool inNormalAttackRange(const DataArmy& army, GridXY xy);
-/// Whether the tile lies in the ring that the facility fires on.
+/// The tiles that a facility fires on: one further out for a building with the skill YUANJIAN.
+const std::vector<GridXY>& firingRing(const DataSheshi& sheshi);
 bool inSheshiAttackRange(const DataSheshi& sheshi, GridXY xy);
 /// Whether `dest` can strike back at an attacker who stands on `sourceXy`.
 bool canAttackBack(MapObject source, GridXY sourceXy, MapObject dest);

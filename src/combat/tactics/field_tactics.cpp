@@ -1,0 +1,149 @@
+// The tactics of spears, halberds, crossbows and horses.
+#include "combat/casualties.h"
+#include "combat/losses.h"
+#include "combat/tactics/geometry.h"
+#include "combat/tactics/hits.h"
+#include "ports/effects.h"
+#include "rules/formulas/chance.h"
+#include "rules/formulas/stratagem_damage.h"
+#include "state/records/army.h"
+
+namespace BattleHelper {
+namespace {
+
+using CONST::ZHANFAID;
+using Armies = std::vector<DataArmy*>;
+
+constexpr GridXY kNowhere = GridXY::Invalid;
+constexpr float kDizzyChance = 0.5f;
+constexpr int kLeastCollision = 5;
+constexpr int kCollisionBound = 40;
+
+void spinningThrust(const Tactic& tactic, DataArmy& target) {
+    ports::effects().playQiangZhanfa(tactic.source, kNowhere, tactic.id, target, kNowhere, kNowhere);
+    hitArmy(tactic, target);
+    rewardAttacker(tactic);
+    if (isFighting(target) && DataHelper::isSucc(kDizzyChance)) {
+        throwIntoDisorder(target, CONST::ARMYSTATE::CONFUSE, DataHelper::calcBadCount(tactic.source, target));
+    } else {
+        settleArmy(tactic, target);
+    }
+}
+
+void pull(const Tactic& tactic, DataArmy& target) {
+    const Manoeuvre drag = calcZhanfaXiongshouRs(tactic.source.cxy, target.cxy);
+    ports::effects().playJiZhanfa(tactic.source, target, tactic.id, drag.s_endxy, drag.d_endxy, {});
+    setArmyPos(tactic.source, drag.s_endxy);
+    setArmyPos(target, drag.d_endxy);
+    hitArmy(tactic, target);
+    rewardAttacker(tactic);
+    settleArmy(tactic, target);
+}
+
+void sweep(const Tactic& tactic, DataArmy& target) {
+    const Armies swept =
+        calcZhanfaHengshaoXuanfengRs(tactic.source, tactic.source.cxy, target.cxy, tactic.id);
+    ports::effects().playJiZhanfa(tactic.source, target, tactic.id, kNowhere, kNowhere, swept);
+    for (DataArmy* army : swept) hitArmy(tactic, *army);
+    rewardAttacker(tactic);
+    for (DataArmy* army : swept) settleArmy(tactic, *army);
+}
+
+void volley(const Tactic& tactic, const Armies& struck) {
+    ports::effects().playArchZhanfa(tactic.source, tactic.id, struck);
+    for (DataArmy* army : struck) hitArmy(tactic, *army);
+    rewardAttacker(tactic);
+    for (DataArmy* army : struck) settleArmy(tactic, *army, doNuHurt(tactic.source, *army));
+}
+
+void pierce(const Tactic& tactic, DataArmy& target) {
+    Armies struck = calcZhanfaGuanchuanRs(tactic.source, tactic.source.cxy, target, target.cxy);
+    struck.insert(struck.begin(), &target);
+    volley(tactic, struck);
+}
+
+// The blow counts as falling on the tile where the target stood when the riders set off.
+void charge(const Tactic& tactic, DataArmy& target, Manoeuvre ride) {
+    DataArmy& riders = tactic.source;
+    ports::effects().playQiZhanfa(riders, target, tactic.id, ride.d_endxy, ride.s_endxy, ride.d_endxy);
+    setArmyPos(target, ride.d_endxy);
+    setArmyPos(riders, ride.s_endxy);
+    loseSoldiers(target, damageTo(tactic, target, tactic.xy));
+
+    const bool leaderless =
+        doQiKill(riders, target, tactic.id, tactic.critical) || doMengzheKill(riders, target, tactic.id);
+    rewardAttacker(tactic);
+    if (settleArmy(tactic, target, leaderless)) doQiForcePk(riders, target);
+}
+
+void takeImpact(DataArmy& army, int damage) { loseSoldiers(army, std::min(damage, army.soldier), Wait::No); }
+
+}  // namespace
+
+void zhanfaCommon1(const Tactic& tactic, DataArmy& target) {
+    DataArmy& source = tactic.source;
+    const Push push = calcZhanfaQiangMengzhuangRs(source.cxy, target.cxy, tactic.id);
+    const bool moved = push.d_endxy != target.cxy;
+    const int damage = damageTo(tactic, target, target.cxy);
+
+    if (tactic.id == ZHANFAID::S_MENGZHUANG) {
+        ports::effects().playWp2Zhanfa(source, &target, tactic.id, push.d_toxy, push.d_endxy);
+    } else {
+        ports::effects().playQiangZhanfa(source, target.cxy, tactic.id, target, push.d_toxy, push.d_endxy);
+    }
+    setArmyPos(target, push.d_endxy);
+    const int collision = drawCollateral(damage, kLeastCollision, kCollisionBound);
+    rewardAttacker(tactic);
+
+    takeImpact(target, damage);
+    settleArmy(tactic, target, moved && doMengzheKill(source, target, tactic.id));
+    if (DataArmy* behind = push.obstacle.army()) {
+        takeImpact(*behind, collision);
+        settleArmy(tactic, *behind);
+    }
+}
+
+bool zhanfaQiang(const Tactic& tactic, DataArmy& target) {
+    switch (tactic.id) {
+        case ZHANFAID::TUCI:
+        case ZHANFAID::ERDUANTUCI: zhanfaCommon1(tactic, target); return true;
+        case ZHANFAID::LUOXUANTUCI: spinningThrust(tactic, target); return true;
+        default: return false;
+    }
+}
+
+bool zhanfaJi(const Tactic& tactic, DataArmy& target) {
+    switch (tactic.id) {
+        case ZHANFAID::XIONGSHOU: pull(tactic, target); return true;
+        case ZHANFAID::HENGSHAO:
+        case ZHANFAID::XUANFENG: sweep(tactic, target); return true;
+        default: return false;
+    }
+}
+
+bool zhanfaNu(const Tactic& tactic, DataArmy& target) {
+    switch (tactic.id) {
+        case ZHANFAID::HUOSHI: zhanfaCommon2(tactic); return true;
+        case ZHANFAID::GUANCHUAN: pierce(tactic, target); return true;
+        case ZHANFAID::LUANSHE:
+            volley(tactic, calcZhanfaLuansheRs(tactic.source, tactic.source.cxy));
+            return true;
+        default: return false;
+    }
+}
+
+bool zhanfaJunma(const Tactic& tactic, DataArmy& target) {
+    const GridXY from = tactic.source.cxy;
+    switch (tactic.id) {
+        case ZHANFAID::TUJI:
+        case ZHANFAID::TUJIN:
+            charge(tactic, target, calcZhanfaTujiTujinRs(from, target.cxy, tactic.id));
+            return true;
+        case ZHANFAID::TUPO:
+            charge(tactic, target, calcZhanfaTupo(tactic.source, from, target.cxy));
+            return true;
+        default: return false;
+    }
+}
+
+}  // namespace BattleHelper
