@@ -3,6 +3,7 @@
 #include "engine/effects/decal.h"
 #include "map3d/camera/camera3d.h"
 #include "map3d/effects/big_map_effect.h"
+#include "map3d/view/labels.h"
 #include "map3d/view/map_view.h"
 #include "state/records/save.h"
 #include "state/store/datacenter.h"
@@ -18,7 +19,8 @@ Node& create(Node& sceneRoot) {
     Camera3D& rig = map.addChild("camera_rig").add<Camera3D>();
     MapBuilder3D& terrain = map.addChild("terrain").add<MapBuilder3D>();
     map.add<Ground>([&terrain](float x, float z) { return terrain.heightAt(x, z); });
-    map.addChild("view").add<MapView3D>(terrain, rig);
+    MapView3D& view = map.addChild("view").add<MapView3D>(terrain, rig);
+    map.addChild("labels").add<MapLabels>(view);
     map.addChild("effects").add<BigMapEffect>();
     return map;
 }

@@ -31,7 +31,6 @@ TEST_P(MapPicture, ShowsWaterMarksAndFogOnTheirTiles) {
     Preference::setRenderStyle(GetParam());
     Preference::setGfxMapDetail(0);
     Preference::setGfxWaterEnable(true);
-    Preference::setVoice_enable(false);
     world.addTwoRealms();
     world.addHero(5, 1);
     world.addArmy(1, {12, 12}, {5});

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "base/log.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/label.h"
+#include "map3d/camera/camera3d.h"
 #include "map3d/effects/big_map_effect.h"
 #include "map3d/map_style.h"
 #include "map3d/terrain/map_builder.h"
@@ -15,6 +18,7 @@
 #include "state/storage/data_folder.h"
 #include "support/screen/map_screen.h"
 #include "support/world.h"
+#include "ui/panels/registry.h"
 
 using namespace engine;
 using CONST::MAP_DIR;
@@ -25,7 +29,6 @@ constexpr GridXY kCamp{14, 6};
 
 struct MapViews : testing::Test {
     MapViews() {
-        Preference::setVoice_enable(false);
         world.addTwoRealms();
         world.addHero(5, 1);
         world.addArmy(1, kCamp, {5});
@@ -178,6 +181,43 @@ TEST_F(MapViews, IndicatorsRecordTheTapAndLeaveNoMarkBehind) {
     EXPECT_THAT((std::array{level({50, 30}), level({15, 6}), level({16, 6})}), testing::Each(0));
     screen->click({13, 6});
     EXPECT_EQ(indicators.SelectdXy, (GridXY{15, 6})) << "no hook is left";
+}
+
+TEST_F(MapViews, LabelsComeAndGoWithTheirObjectsAndFollowTheRecords) {
+    open();
+    const Widget& armyLabels = resRef::Inst().armyhudroot();
+    const auto labelCount = [&] {
+        screen->app.step();
+        return armyLabels.children().size();
+    };
+    world.army(1).setSoldier(1234);
+    screen->view().updateArmyHud(world.army(1));
+    ASSERT_EQ(labelCount(), 1u);
+    EXPECT_EQ(armyLabels.get<Label>("soldier").text(), "1234");
+
+    screen->lookAt({50, 30});
+    EXPECT_EQ(labelCount(), 0u);
+    screen->lookAt(kCamp, 1.f);
+    ASSERT_EQ(labelCount(), 1u);
+    EXPECT_TRUE(armyLabels.get("summary").isShown());
+    EXPECT_EQ(resRef::Inst().buildinghudroot().children().size(), 2u);
+
+    screen->view().enableAllHud(false);
+    EXPECT_EQ(labelCount(), 0u);
+    screen->view().enableAllHud(true);
+    LogicHelper::delArmy(world.army(1));
+    EXPECT_EQ(labelCount(), 0u);
+}
+
+TEST_F(MapViews, ADialogLocksTheMapUntilItCloses) {
+    open();
+    ui_base& dialog = Canvas::current()->add<ui_base>("dialog");
+    dialog.show();
+    EXPECT_FALSE(MapView3D::Touchable);
+    EXPECT_TRUE(Camera3D::Instance->cam().still);
+    dialog.hide();
+    EXPECT_TRUE(MapView3D::Touchable);
+    EXPECT_FALSE(Camera3D::Instance->cam().still);
 }
 
 TEST_F(MapViews, AFadeEndsAtItsTarget) {

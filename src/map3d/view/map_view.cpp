@@ -165,6 +165,7 @@ void MapView3D::fogChanged(std::span<const GridXY> tiles) {
     m_overlays->refreshFog(tiles);
     for (const auto& [id, view] : m_armies) view->show(!isFogged(view->army().cxy));
     for (const auto& [id, view] : m_vs) view->UpdateDarkStatus();
+    updateAllBuildingHud();
     updateAllArmyVisiable();
 }
 

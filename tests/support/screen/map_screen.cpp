@@ -17,6 +17,7 @@
 #include "state/storage/encoding.h"
 #include "state/store/datacenter.h"
 #include "state/store/library.h"
+#include "ui/panels/registry.h"
 
 using namespace engine;
 
@@ -30,6 +31,7 @@ public:
 
 private:
     Canvas m_canvas;
+    resRef m_panels{m_canvas};
 };
 
 }  // namespace

@@ -8,7 +8,7 @@
 //     screen.click({14, 6});
 //     screen.run([] { ...anything that waits... });
 //
-// It has a canvas, and the map's ports are plugged in.
+// It has a canvas and a panel registry, so messages and questions appear as real dialogs.
 #pragma once
 
 #include "engine/app/app.h"

@@ -1,0 +1,102 @@
+#include "map3d/view/labels.h"
+
+#include "map3d/camera/camera3d.h"
+#include "map3d/view/army_view.h"
+#include "map3d/view/map_view.h"
+#include "map3d/view/sheshi_view.h"
+#include "state/records/sheshi.h"
+#include "ui/framework/widgets/map_labels.h"
+#include "ui/panels/registry.h"
+
+using namespace engine;
+
+namespace {
+
+// How far south of its object a label hangs, clear of the model and its flag.
+constexpr float kBelowArmy = 0.6f;
+constexpr float kBelowOutpost = 1.1f;
+constexpr float kBelowCity = 2.3f;
+constexpr float kScreenMargin = 2.f;
+constexpr float kCompactScale = 0.86f;  // armies stand shoulder to shoulder, and so do summary plates
+
+void markStale(auto& labels, int id) {
+    if (const auto found = labels.find(id); found != labels.end()) found->second.stale = true;
+}
+
+/// Takes the label that a record had in the last frame, if it had one.
+template <class Labels>
+typename Labels::mapped_type takeOver(Labels& earlier, int id, const void* record) {
+    const auto found = earlier.find(id);
+    if (found == earlier.end() || found->second.record != record) return {.record = record};
+    return earlier.extract(found).mapped();
+}
+
+void removeAll(const auto& labels) {
+    for (const auto& [id, label] : labels) {
+        if (label.hud) label.hud->remove();
+    }
+}
+
+bool isOnScreen(const Component& view) {
+    const Camera3D& rig = *Camera3D::Instance;
+    return view.running() && rig.cam().running() && rig.Contain(view.node().position(), kScreenMargin);
+}
+
+void place(MapLabel& hud, const Component& view, float below, bool summary) {
+    hud.SummeryMode(summary);
+    hud.pivot({0.5f, summary ? 0.5f : 1.f});
+    const Vec3 anchor = view.node().position() - Vec3(0.f, 0.f, summary ? 0.f : below);
+    hud.moveToScreen(glm::round(Vec2(Camera3D::Instance->cam().worldToScreen(anchor))));
+}
+
+}  // namespace
+
+MapLabels::MapLabels(MapView3D& view)
+    : m_view(view),
+      m_connections{view.OnArmyHudStale.connect([this](int id) { markStale(m_armies, id); }),
+                    view.OnBuildingHudStale.connect([this](int id) { markStale(m_buildings, id); })} {}
+
+void MapLabels::lateUpdate(float /*seconds*/) {
+    if (!resRef::exists()) return;
+    labelArmies();
+    labelBuildings();
+}
+
+void MapLabels::labelArmies() {
+    Labels<ui_armyhud> earlier = std::exchange(m_armies, {});
+    for (const auto& [id, view] : m_view.armyViews()) {
+        if (!view->hudEnabled() || !isOnScreen(*view)) continue;
+        auto& label = m_armies[id] = takeOver(earlier, id, &view->army());
+        if (!label.hud) {
+            label.hud = resRef::Inst().armyhudroot().add<ui_armyhud>();
+            label.hud->scale(kCompactScale);
+        }
+        if (std::exchange(label.stale, false)) {
+            label.hud->initArmy(view->army());
+            label.hud->updateArmy(view->army());
+        }
+        place(*label.hud, *view, kBelowArmy, m_view.isSummaryMode());
+    }
+    removeAll(earlier);
+}
+
+void MapLabels::labelBuildings() {
+    Labels<ui_buildinghud> earlier = std::exchange(m_buildings, {});
+    for (const auto& [id, view] : m_view.sheshiViews()) {
+        const DataSheshi& sheshi = view->sheshi();
+        if (!m_view.buildingHudsEnabled() || !sheshi.building || !isOnScreen(*view)) continue;
+        auto& label = m_buildings[id] = takeOver(earlier, id, &sheshi);
+        const bool isCity = sheshi.type == CONST::SHESHITYPE::CITY;
+        if (!label.hud) {
+            label.hud = resRef::Inst().buildinghudroot().add<ui_buildinghud>();
+            label.hud->layer(isCity ? 1 : 0);
+        }
+        if (std::exchange(label.stale, false)) {
+            label.hud->DarkMode(view->inDark());
+            label.hud->setBuilding(*sheshi.building);
+        }
+        label.hud->scale(m_view.isSummaryMode() && !isCity ? kCompactScale : 1.f);
+        place(*label.hud, *view, isCity ? kBelowCity : kBelowOutpost, m_view.isSummaryMode());
+    }
+    removeAll(earlier);
+}
