@@ -27,12 +27,6 @@ using CONST::SKILLID;
 using CONST::TECHID;
 using CONST::WEAPONTYPE;
 
-// A partner moves the leader's value towards his own by the difference over one of these.
-constexpr int kFamilyDivisor = 1;
-constexpr int kFriendDivisor = 2;
-constexpr int kStrangerDivisor = 4;
-constexpr int kFoeDivisor = 9999;
-
 constexpr float kSwordFactor = 0.6f;  // in place of an aptitude
 constexpr int kEliteStrength = 10;
 

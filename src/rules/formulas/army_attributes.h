@@ -14,6 +14,12 @@ void calcArmyAttr(DataArmy& army);
 /// itself only when the script starts after the armies were computed.
 void applyScriptedArmyAttr(DataArmy& army);
 
+// A partner moves the leader's value towards his own by the difference over one of these.
+inline constexpr int kFamilyDivisor = 1;
+inline constexpr int kFriendDivisor = 2;
+inline constexpr int kStrangerDivisor = 4;
+inline constexpr int kFoeDivisor = 9999;
+
 /// How poorly two officers work together: the divisor of what one adds to the other. From 1 (family) up.
 int calcRelationValue(const DataHero& a, const DataHero& b);
 

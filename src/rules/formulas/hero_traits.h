@@ -6,6 +6,10 @@
 
 namespace DataHelper {
 
+/// Affinities lie on a circle of this length.
+inline constexpr int kAffinityCircle = 150;
+inline constexpr int kFarthestAffinity = kAffinityCircle / 2;
+
 /// The distance between two affinities, from 0 to 75.
 int calcLikeCycle(int a, int b);
 int calcLikeCycle(const DataHero& a, const DataHero& b);

@@ -5,6 +5,9 @@
 
 namespace DataHelper {
 
+/// The intelligence of the ruler, or of his adviser if that is higher.
+int calcCourtZhi(const DataGroup& group);
+
 /// The relation gained by a gift.
 int calcQinshanAdd(const DataHero& envoy, const DataGroup& target);
 /// Whether an alliance, or a cease-fire, is accepted. Neither is left to chance.

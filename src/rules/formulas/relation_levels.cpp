@@ -33,4 +33,13 @@ bool isAllyShareView(const DataGroup& a, const DataGroup& b, CONST::SHARE_VIEW_L
            (closeness == RELATIONLEVEL::YOUSHAN && level == CONST::SHARE_VIEW_LEVEL::FIX_SHESHI);
 }
 
+bool isAllyShareData(const DataGroup* a, const DataGroup* b) {
+    return a && b && isAllyShareView(*a, *b, CONST::SHARE_VIEW_LEVEL::ARMY_SHESHI);
+}
+
+std::string getAbstractNumber(int number) {
+    const std::string digits = std::to_string(number).substr(number < 0 ? 1 : 0);
+    return digits.front() + std::string(digits.size() - 1, '?');
+}
+
 }  // namespace DataHelper
