@@ -47,7 +47,7 @@ ui_flynumber::ui_flynumber()
       m_text_type(add<Label>("type")),
       m_text_number(add<Label>("number")) {
     m_spr_updown.size(26, 26).contain();
-    m_text_type.fontSize(26).color(style::kPaper).outline(style::kInk, 2.5f);
+    m_text_type.fontSize(30).bold().color(kWhite).outline(style::kInk);
     m_text_number.fontSize(38).bold().color(kWhite);
 }
 

@@ -204,4 +204,11 @@ listv3_celllist FromCustomGrouplist(const std::vector<DataCustomGroup*>& forces)
     return sheet.fill(forces);
 }
 
+listv3_celllist pre_customgroup_sheshi_celllist() {
+    const Sheet<DataCustomGroup> sheet{
+        {{"", 64, L, {}}},
+        {{"一般", {{"君主", 128, L, {}}, {"国号", 128, R, {}}, {"都市", 64, R, {}}, {"部下", 64, R, {}}}}}};
+    return sheet.header();
+}
+
 }  // namespace ui_listv3_helper

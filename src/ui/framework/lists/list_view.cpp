@@ -19,7 +19,7 @@ constexpr float kBarThickness = 16;
 constexpr float kBarGap = 6;
 constexpr float kCellPadding = 8;
 constexpr float kLeastRestWidth = 128;  // of a column that fills the row
-constexpr float kMostStretch = 1.6f;    // columns widen into spare room, which names in Latin letters need
+constexpr float kMostStretch = 2.4f;    // columns widen into spare room, which names in Latin letters need
 constexpr float kRowsPerNotch = 3;
 
 Align alignOf(ALIGN align) {

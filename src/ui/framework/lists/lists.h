@@ -50,6 +50,8 @@ listv3_celllist FromJueweiList(const std::vector<CONST::JUEWEI>& ranks);
 listv3_celllist FromGroupGuanzhi(const DataGroup& force, const std::vector<CONST::GUANZHI>& posts);
 listv3_celllist FromSbFangzhen(std::span<const CONST::SB_FANGZHEN> policies);
 listv3_celllist FromCustomGrouplist(const std::vector<DataCustomGroup*>& forces);
+/// Only the header, of a table of custom forces by their seats.
+listv3_celllist pre_customgroup_sheshi_celllist();
 
 // Places.
 listv3_celllist FromCitylist(const std::vector<DataCity*>& cities);

@@ -9,7 +9,7 @@ ui_tab::ui_tab(std::string name) : Chained(std::move(name)) { row(3); }
 void ui_tab::addTab(std::string caption, Widget* page) {
     const int index = static_cast<int>(m_tabs.size());
     Button& button = add<Button>("tab" + std::to_string(index), std::move(caption));
-    button.look("tab").height(44).minSize(124, 0).padding({8, 2}).onClick(
+    button.look("tab").height(44).minSize(124, 0).padding({12, 2}).onClick(
         [this, index] { Select(index, true); });
     if (page) page->hide();
     m_tabs.push_back({&button, page});

@@ -87,7 +87,7 @@ ui_armyhud::ui_armyhud()
       m_state(m_detail.add<Picture>("badge")),
       m_qili(m_lines.add<Gauge>("qili", "bar_blue", kGaugeThickness)) {
     m_headline.column(0);  // narrow, as armies stand shoulder to shoulder
-    m_name.fontSize(19).maxSize(130, kAuto).height(20);
+    m_name.fontSize(20).maxSize(170, kAuto).height(22);
     m_soldier.height(22);
     m_face.size(42, 52).cover().toBack();
     m_state.at(Align::TopLeft, -12, -12).size(30, 30).contain().hide();

@@ -15,23 +15,14 @@ struct KeyCap {
     bool digit = true;
 };
 
-constexpr int kKeyColumns = 4;
-constexpr KeyCap kKeys[] = {
-    {"7"},
-    {"8"},
-    {"9"},
-    {"back", "←", false},
-    {"4"},
-    {"5"},
-    {"6"},
-    {"max", "UI.MAX", false},
-    {"1"},
-    {"2"},
-    {"3"},
-    {"min", "UI.MIN", false},
-    {"10", "0"},
-    {"100", "00"},
-    {"clear", "UI.CLEAR", false},
+constexpr float kKeyWidth = 104;
+constexpr float kKeyGap = 8;
+
+const std::vector<KeyCap> kKeyRows[] = {
+    {{"7"}, {"8"}, {"9"}, {"back", "←", false}},
+    {{"4"}, {"5"}, {"6"}, {"max", "UI.MAX", false}},
+    {{"1"}, {"2"}, {"3"}, {"min", "UI.MIN", false}},
+    {{"10", "0"}, {"100", "00"}, {"clear", "UI.CLEAR", false}},
 };
 
 }  // namespace
@@ -44,12 +35,16 @@ ui_calc::ui_calc() : Dialog("calc", "", {.width = 520, .modal = false}) {
     m_text_min_value = &addField(bounds, "least", tr("UI.MIN"), 64);
     m_text_max_value = &addField(bounds, "most", tr("UI.MAX"), 64);
 
-    Widget& keys = body().addGrid("keys", kKeyColumns, 8);
-    for (const KeyCap& key : kKeys) {
-        Button& button = keys.add<Button>(std::string("key_") + key.type, tr(key.face));
-        button.look(key.digit ? "button_paper" : "button_dark").minSize(0, 0).height(64).padding(6);
-        if (key.digit) button.fontSize(style::kLargeText);
-        button.onClick([this, &key] { OnBtn(key.type); });
+    Widget& keys = body().addColumn("keys", kKeyGap);
+    for (const std::vector<KeyCap>& caps : kKeyRows) {
+        Widget& row = keys.addRow("row", kKeyGap);
+        for (const KeyCap& key : caps) {
+            Button& button = row.add<Button>(std::string("key_") + key.type, tr(key.face));
+            button.look(key.digit ? "button_paper" : "button_dark").size(kKeyWidth, 64).padding(6);
+            if (key.digit) button.fontSize(style::kLargeText);
+            button.onClick([this, &key] { OnBtn(key.type); });
+        }
+        row.children().front()->grow();  // the zero is as wide as two keys
     }
 }
 

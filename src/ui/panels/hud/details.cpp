@@ -30,7 +30,7 @@ namespace {
 
 using Hero = const DataHero&;
 
-constexpr float kChartSide = 210;
+constexpr float kChartSide = 270;
 
 struct Entry {
     const char* name;
@@ -147,7 +147,7 @@ void ui_herodetail::addChart(Widget& parent) {
     m_w5iamge = &chart.add<W5Image>("values");
     m_w5iamge->size(kChartSide, kChartSide).color(style::kLacquer.withAlpha(0.62f)).position(0, -20);
     for (int corner = 0; const Entry& entry : kAttributes) {
-        const Vec2 beyondCorner = W5Image::directionOf(corner++) * Vec2{172, 144};
+        const Vec2 beyondCorner = W5Image::directionOf(corner++) * Vec2{198, 180};
         Widget& tag = chart.addColumn("corner").at(Align::Center, beyondCorner.x, beyondCorner.y - 20);
         tag.add<Label>("caption", tr(entry.caption))
             .fontSize(style::kSmallText)

@@ -1,0 +1,127 @@
+// The list: its order, and picking from it by clicks.
+#include <gmock/gmock.h>
+
+#include "base/log.h"
+#include "support/screen/panel_screen.h"
+#include "ui/framework/lists/list_panel.h"
+#include "ui/framework/lists/lists.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::Optional;
+using enum listv3_celllist::SORT_METHO;
+
+/// Rows "r0", "r1"... whose scores, on the first tab, are 0, 7, 14... modulo their number.
+listv3_celllist scores(int count) {
+    listv3_celllist table;
+    table.m_tabs = {"Score", "Note"};
+    table.m_title = {listv3_atom::Create(-1, "name", 128, ALIGN::LEFT),
+                     listv3_atom::Create(0, "score", 64, ALIGN::RIGHT),
+                     listv3_atom::Create(1, "note", -1, ALIGN::LEFT)};
+    for (int i = 0; i < count; ++i)
+        table.m_celllist.push_back({"r" + std::to_string(i), i * 7 % count, "n" + std::to_string(i)});
+    return table;
+}
+
+auto ask(PanelScreen& screen, ListV3Param param) {
+    return screen.ask([param] { return pick(param); });
+}
+
+TEST(ListOrder, MixedCellsHaveOneOrder) {
+    listv3_celllist table;
+    table.m_title = {"head"};
+    table.m_celllist = {{"b"}, {" 12"}, {}, {{"★", 100}}, {"a"}, {"+3"}, {"-1"}, {"12"}};
+    table.SortBy(0, SET);
+    EXPECT_THAT(table.m_celllist_idx, ElementsAre(3, 1, 7, 5, 6, 4, 0, 2));
+    table.SortBy(0, RAISE);
+    EXPECT_THAT(table.m_celllist_idx, ElementsAre(6, 5, 1, 7, 3, 4, 0, 2));
+
+    const Log::Capture log;
+    table.SortBy(1, BY_ORG);
+    EXPECT_TRUE(log.contains("idx:1 out of count 1"));
+    EXPECT_EQ(table.GetOrgIdx(0), 6);
+    for (const char* text : {"", "1,000", "5%", "+-3", "2147483648"})
+        EXPECT_FALSE(listv3_celllist::isNumberic(text)) << text;
+}
+
+TEST(List, GivesTheOriginalIndicesInTheOrderClicked) {
+    PanelScreen screen;
+    const auto picked = ask(screen, {.celllist = scores(30), .min_select = 2, .max_select = 2});
+    screen.click("list/head1");  // 29 is the score of row 17, 28 of row 4, 27 of row 21
+    screen.click("list/tab1");
+    EXPECT_EQ(screen.text("list/row0/cell1"), "n17");
+    screen.click("list/row2");
+    EXPECT_FALSE(screen.isShown("list/ok"));
+    screen.click("list/row0");
+    screen.click("list/row1");  // one too many
+    EXPECT_EQ(screen.text("list/count"), "2/2");
+    screen.click("list/ok");
+    EXPECT_THAT(picked.answer(), Optional(ElementsAre(21, 17)));
+}
+
+TEST(List, AHeadSortsDownThenUpThenNotAtAll) {
+    PanelScreen screen;
+    ask(screen, {.celllist = scores(30)});
+    for (const char* second : {"r4", "r13", "r1"}) {
+        screen.click("list/head1");
+        EXPECT_EQ(screen.text("list/row1/cell0"), second);
+    }
+}
+
+TEST(List, ScrollsByWheelAndDragWithinItsRows) {
+    PanelScreen screen;
+    const auto picked = ask(screen, {.celllist = scores(30), .min_select = 1, .max_select = 1});
+    engine::Widget& rows = screen.canvas().get("list/rows");
+    engine::driver::drag(rows, {0.5f, 0.2f}, {0.5f, 0.6f});
+    EXPECT_EQ(screen.text("list/row0/cell0"), "r4");
+    engine::driver::wheel(rows, -100);
+    screen.click("list/row11");
+    screen.click("list/row11");  // the only pick cannot be taken back
+    screen.click("list/ok");
+    EXPECT_THAT(picked.answer(), Optional(ElementsAre(29)));
+
+    ask(screen, {.celllist = scores(3)});
+    engine::driver::drag(rows, {0.5f, 0.2f}, {0.5f, 0.9f});
+    EXPECT_EQ(screen.text("list/row0/cell0"), "r0");
+    EXPECT_FALSE(screen.isShown("list/row3"));
+}
+
+TEST(List, OffersBackWheneverAForcedPickCannotBeMade) {
+    const struct {
+        int rows, min, max;
+        bool back;
+    } cases[] = {{3, 1, 1, false}, {3, 0, 2, false}, {0, 0, 1, true},
+                 {2, 3, 3, true},  {5, 3, 2, true},  {3, 0, 0, true}};
+    PanelScreen screen;
+    for (const auto& [rows, min, max, back] : cases) {
+        ask(screen, {.celllist = scores(rows), .min_select = min, .max_select = max, .force_select = true});
+        EXPECT_EQ(screen.isShown("list/back"), back) << rows << " rows, " << min << " to " << max;
+    }
+}
+
+TEST(List, SelectAllFollowsTheOrderShown) {
+    PanelScreen screen;
+    const auto picked = ask(
+        screen, {.celllist = scores(3), .max_select = 3, .default_selected = {9}, .allowedSelectAll = true});
+    screen.click("list/head1");
+    screen.click("list/all");
+    screen.click("list/ok");
+    EXPECT_THAT(picked.answer(), Optional(ElementsAre(2, 1, 0)));
+}
+
+TEST(List, ShowsAScriptsTableOfShortRowsNoTabsAndTooManyColumns) {
+    listv3_celllist table;
+    for (int i = 0; i < 40; ++i)
+        table.m_title.push_back(listv3_atom::Create(0, "h" + std::to_string(i), 100, ALIGN::MID));
+    PanelScreen screen;
+    ask(screen,
+        {.celllist = ui_listv3_helper::FromRawList(table, {{"a"}, {}, {"b", "c"}}), .default_tab_idx = -1});
+    screen.click("list/head1");
+    EXPECT_EQ(screen.text("list/row0/cell1"), "c");
+    EXPECT_FALSE(screen.shows("h39"));
+    screen.canvas().get<engine::Scrollbar>("list/columns_bar").setValue(1);
+    EXPECT_TRUE(screen.shows("h39"));
+}
+
+}  // namespace

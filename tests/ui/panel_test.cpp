@@ -1,0 +1,138 @@
+// The life of panels: awaiting, closing by force, modality and the registry.
+#include <gmock/gmock.h>
+
+#include "map3d/view/map_view.h"
+#include "ports/messages.h"
+#include "ports/questions.h"
+#include "support/screen/panel_screen.h"
+#include "ui/framework/dialogs/message_boxes.h"
+#include "ui/framework/dialogs/turn_progress.h"
+#include "ui/framework/pieces.h"
+#include "ui/panels/dialogs/keypad.h"
+#include "ui/panels/hud/menu.h"
+
+namespace {
+
+auto askToMarch(PanelScreen& screen) {
+    return screen.ask([] { return ports::questions().confirm("March?"); });
+}
+
+TEST(Panels, AConfirmationIsTrueOnlyForOk) {
+    PanelScreen screen;
+    const auto agreed = askToMarch(screen);
+    screen.click("confirm/ok");
+    EXPECT_TRUE(agreed.answer());
+
+    const auto forced = askToMarch(screen);
+    EXPECT_FALSE(forced.done());
+    resRef::Inst().closeDynUI();
+    const auto refused = askToMarch(screen);  // opened again before the first caller has woken
+    EXPECT_FALSE(forced.answer());
+    EXPECT_FALSE(refused.done());
+    screen.click("confirm/back");
+    EXPECT_FALSE(refused.answer());
+}
+
+TEST(Panels, TwoCallersShareOneAnswerAndTheLastToLeaveClosesThePanel) {
+    PanelScreen screen;
+    const auto first = askToMarch(screen), second = askToMarch(screen);
+    screen.click("confirm/ok");
+    EXPECT_TRUE(first.answer() && second.answer());
+
+    const auto third = askToMarch(screen), fourth = askToMarch(screen);
+    third.task.cancel();
+    EXPECT_TRUE(screen.isShown("confirm"));
+    fourth.task.cancel();
+    EXPECT_FALSE(screen.isShown("confirm"));
+}
+
+TEST(Panels, TheMapStaysLockedUntilTheLastModalPanelIsGone) {
+    PanelScreen screen;
+    const std::vector<std::string> pages{"one", "two"};
+    screen.ask([] { ports::messages().story("Long ago"); });
+    const auto event = screen.ask([&] { ports::messages().eventMsgbox(pages, ""); });
+    screen.click("eventmsgbox");
+    EXPECT_EQ(screen.text("eventmsgbox/content"), "two");
+    screen.click("eventmsgbox");
+    EXPECT_TRUE(event.done());
+    EXPECT_FALSE(MapView3D::Touchable);
+    EXPECT_TRUE(ui_base::blursMap());
+
+    screen.click("story/ok");
+    EXPECT_TRUE(MapView3D::Touchable);
+    EXPECT_FALSE(ui_base::blursMap());
+}
+
+TEST(Panels, LeavingTheSceneEndsItsDialogs) {
+    PanelScreen screen;
+    const auto story = screen.ask([] { ports::messages().story("Long ago"); });
+    std::optional<bool> outlived;
+    tasks::application().start([&] { outlived = ports::questions().confirm("March?"); });
+    screen.reload();
+    EXPECT_TRUE(story.task.done());
+    EXPECT_FALSE(story.done());
+    EXPECT_EQ(outlived, false);
+    EXPECT_FALSE(ui_base::locksMap());
+}
+
+TEST(Panels, ClosingThePassingPanelsLeavesTheLastingOnes) {
+    PanelScreen screen;
+    panel<ui_bottom_progress>().open();
+    panel<ui_msgbox>().Show("News");
+    resRef::Inst().closeDynUI();
+    EXPECT_TRUE(screen.isShown("bottom_progress"));
+    EXPECT_FALSE(screen.isShown("msgbox"));
+}
+
+TEST(Menu, ReportsPositionsThatCountInactiveEntries) {
+    PanelScreen screen;
+    const std::vector<MenuButton> entries{
+        {.name = "A", .active = false}, {.name = "B", .interactable = false}, {.name = "C"}};
+    const auto picked = screen.ask([&] { return panel<uiDynMenu1>().open(entries, true); });
+    EXPECT_FALSE(screen.isShown("dynmenu1/1"));
+    screen.clickText("B");
+    EXPECT_FALSE(picked.done());
+    screen.clickText("C");
+    EXPECT_EQ(picked.answer(), 2);
+
+    const auto dismissed = screen.ask([&] { return panel<uiDynMenu1>().open(entries, true); });
+    screen.click("dynmenu1");
+    EXPECT_EQ(dismissed.answer(), -1);
+
+    const auto deadEnd =
+        screen.ask([&] { return panel<uiDynMenu1>().open(std::span(entries).first(2), false); });
+    EXPECT_EQ(deadEnd.answer(), -1);
+}
+
+TEST(Keypad, KeysEditWithinTheMaximumAndOkNeedsTheMinimum) {
+    PanelScreen screen;
+    const auto typed = screen.ask([] { return panel<ui_calc>().open(0, 2, 2'000'000'000, "Gold"); });
+    const std::pair<const char*, int> steps[] = {
+        {"5", 5},     {"10", 50}, {"100", 5000}, {"back", 500}, {"max", 2'000'000'000}, {"9", 2'000'000'000},
+        {"clear", 2}, {"back", 0}};
+    for (const auto& [key, value] : steps) {
+        screen.click(std::string("calc/key_") + key);
+        EXPECT_EQ(screen.text("calc/value"), std::to_string(value)) << key;
+    }
+    screen.click("calc/ok");
+    EXPECT_FALSE(typed.done());
+    screen.click("calc/key_7");
+    screen.click("calc/ok");
+    EXPECT_EQ(typed.answer(), 7);
+}
+
+TEST(Keypad, SetsASliderRowUnlessCancelled) {
+    PanelScreen screen;
+    std::vector<int> changes;
+    SliderRow& gold = resRef::Inst().root(PanelRoot::BigMap).add<SliderRow>("gold", "Gold").width(700);
+    gold.range(0, 500).setValue(4).onChange([&](int value) { changes.push_back(value); });
+    for (const char* way : {"calc/back", "calc/ok"}) {
+        screen.click("gold/number");
+        screen.click("calc/key_2");
+        screen.click(way);
+    }
+    EXPECT_THAT(changes, testing::ElementsAre(42));
+    EXPECT_EQ(screen.text("gold/number"), "42");
+}
+
+}  // namespace

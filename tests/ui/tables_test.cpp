@@ -1,0 +1,130 @@
+// What the tables and the panels of records say.
+#include <gmock/gmock.h>
+
+#include "base/log.h"
+#include "ports/questions.h"
+#include "state/records/army.h"
+#include "state/records/building.h"
+#include "state/records/group.h"
+#include "state/records/hero.h"
+#include "state/records/sheshi.h"
+#include "support/screen/panel_screen.h"
+#include "support/world.h"
+#include "ui/framework/lists/lists.h"
+#include "ui/framework/widgets/map_labels.h"
+
+namespace {
+
+using namespace ui_listv3_helper;
+using testing::ElementsAre;
+
+/// The texts under the last head of that title.
+std::vector<std::string> column(const listv3_celllist& table, std::string_view title) {
+    const auto head =
+        std::ranges::find(table.m_title.rbegin(), table.m_title.rend(), title, &listv3_atom::m_text);
+    std::vector<std::string> texts;
+    for (const ListRow& row : table.m_celllist)
+        texts.push_back(row.at(table.m_title.rend() - head - 1).m_text);
+    return texts;
+}
+
+struct Tables : testing::Test {
+    Tables() {
+        world.addTwoRealms();
+        world.addHero(5, 1);
+        world.addArmy(1, {12, 8}, {5});
+        world.addCity(3, {15, 14});
+        world.start();
+    }
+
+    World world;
+};
+
+TEST_F(Tables, ARulerHasNoLoyaltyAndAFailingHeroKeepsHisPlace) {
+    world.hero(2).zhong = 150;
+    DataHero broken;
+    const Log::Capture log;
+    const listv3_celllist table = FromHerolist({&world.hero(1), &broken, &world.hero(2), &world.hero(5)});
+    EXPECT_THAT(column(table, "姓名"), ElementsAre("Hero1", "?", "Hero2", "Hero5"));
+    EXPECT_THAT(column(table, "忠诚"), ElementsAre("", "", "100", testing::_));
+    EXPECT_THAT(column(table, "所在"), ElementsAre("City1", "", "City1", world.army(1).armyName));
+    EXPECT_THAT(column(table, "装备2"), ElementsAre("X", "", "X", "X"));
+    EXPECT_TRUE(log.contains("FromHeroList error:"));
+    EXPECT_THAT(column(FromCustomHerolist({nullptr, &world.hero(2)}), "姓名"), ElementsAre("无", "Hero2"));
+    EXPECT_THAT(makeDefaultSelected(world.heroes({1, 2, 5}), world.heroes({5, 3, 1})), ElementsAre(2, 0));
+}
+
+TEST_F(Tables, BreakingEvenIsEnoughForAForceButNotForACity) {
+    DataCity& city = world.city(1);
+    DataGroup& force = world.force(1);
+    city.gold = city.goldoutcome = force.s_gold = force.s_goldout = 100;
+    city.goldincome = force.s_goldin = 0;
+    city.foodoutcome = 50;
+    EXPECT_THAT(column(FromCitylist({&city}), "资金充足"), ElementsAre(""));
+    EXPECT_THAT(column(FromCitylist({&city}), "兵粮支出"), ElementsAre("150"));
+    EXPECT_THAT(column(FromGrouplist({&force}), "资金充足"), ElementsAre("★"));
+}
+
+TEST_F(Tables, WhatIsMissingIsAnEmptyCell) {
+    world.force(2).master = nullptr;
+    world.force(2).juewei = nullptr;
+    world.city(3).zhouInfo = nullptr;
+    EXPECT_THAT(column(FromGrouplist({&world.force(1), &world.force(2)}), "势力"), ElementsAre("Hero1", ""));
+    const listv3_celllist cities = FromCitylist({&world.city(3)});
+    EXPECT_THAT(column(cities, "太守"), ElementsAre("---"));
+    EXPECT_THAT(column(cities, "地方"), ElementsAre(""));
+    EXPECT_THAT(column(FromArmys({&world.army(1)}), "舰船"), ElementsAre("-"));
+}
+
+TEST_F(Tables, TravelDaysSortAsNumbers) {
+    listv3_celllist table = ForHeroMoveDestBuilding(world.city(1), {&world.city(1), &world.city(3)});
+    table.SortBy(37, listv3_celllist::SORT_METHO::SET);
+    EXPECT_THAT(table.m_celllist_idx, ElementsAre(1, 0));
+}
+
+TEST_F(Tables, HeroDetailsStepThroughTheListAndReturnToIt) {
+    PanelScreen screen;
+    const auto picked = screen.ask([&] {
+        return ports::questions().pickFromList({.title = "", .rows = world.heroes({1, 2}), .max_select = 1});
+    });
+    screen.click("list/row1");
+    screen.click("list/detail");
+    EXPECT_EQ(screen.text("herodetail/title"), "Hero2");
+    EXPECT_FALSE(screen.canvas().get("herodetail/next").enabled());
+    screen.click("herodetail/prev");
+    EXPECT_EQ(screen.text("herodetail/title"), "Hero1");
+    EXPECT_FALSE(screen.isShown("list") || picked.done());
+    screen.click("herodetail/ok");
+
+    screen.click("list/detail");
+    resRef::Inst().closeDynUI();
+    screen.app.step();
+    EXPECT_FALSE(screen.isShown("list"));
+    EXPECT_EQ(picked.answer(), std::nullopt);
+}
+
+TEST_F(Tables, AnArmysBadgeSaysWhatItIsToTheActingPlayer) {
+    PanelScreen screen;
+    DataArmy& army = world.army(1);
+    auto& label = resRef::Inst().armyhudroot().add<ui_armyhud>();
+    label.initArmy(army);
+    army.acted = true;
+    army.delegateType = CONST::ARMYDELEGATE::MOVE;
+    label.updateArmy(army);
+    EXPECT_EQ(label.get("badge").describe(), "badge_4");
+    label.setCurGroup(&world.force(2));
+    EXPECT_FALSE(screen.isShown("armyhud/badge"));
+}
+
+TEST_F(Tables, ABuildingInTheFogShowsOnlyItsName) {
+    PanelScreen screen;
+    auto& label = resRef::Inst().buildinghudroot().add<ui_buildinghud>();
+    label.DarkMode(true);
+    label.setBuilding(world.city(2));
+    EXPECT_TRUE(screen.shows("City2"));
+    EXPECT_FALSE(screen.isShown("buildinghud/soldier") || screen.isShown("buildinghud/legion"));
+    label.DarkMode(false);
+    EXPECT_TRUE(screen.isShown("buildinghud/soldier") && screen.isShown("buildinghud/legion"));
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// What changes with time: talks, toasts, scrolling texts, the agreement's countdown and the turn's progress.
+#include <gmock/gmock.h>
+
+#include "ports/messages.h"
+#include "support/screen/panel_screen.h"
+#include "support/world.h"
+#include "ui/framework/dialogs/agreement.h"
+#include "ui/framework/dialogs/console.h"
+#include "ui/framework/dialogs/flying.h"
+#include "ui/framework/dialogs/toasts.h"
+#include "ui/framework/dialogs/turn_progress.h"
+#include "ui/framework/widgets/texts.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct Talks : testing::Test {
+    Talks() {
+        world.addTwoRealms();
+        world.start();
+    }
+
+    auto say(std::string line) {
+        return screen.ask([this, line] { ports::messages().talk(world.hero(1), line); });
+    }
+
+    std::vector<std::string> stepsOf(std::string line) {
+        say(std::move(line));
+        std::vector<std::string> steps;
+        for (int frame = 0; frame < 30; ++frame, screen.app.step()) {
+            if (steps.empty() || steps.back() != screen.text("talk/text"))
+                steps.push_back(screen.text("talk/text"));
+        }
+        return steps;
+    }
+
+    World world;
+    PanelScreen screen;
+};
+
+TEST_F(Talks, AColouredNameIsTypedAtOnceAndAnOpenTagEndsWithTheLine) {
+    EXPECT_THAT(stepsOf("<b>曹操</b>到!"), ElementsAre("<b>曹操</b>", "<b>曹操</b>到", "<b>曹操</b>到!"));
+    EXPECT_THAT(stepsOf("a<b><b>c</b>d"), ElementsAre("a", "a<b><b>c</b>d"));
+}
+
+TEST_F(Talks, AnEarlyClickCountsOnceTheLineIsOutAndANewTalkEndsTheOld) {
+    const auto first = say("A long line that is never finished");
+    const auto second = say("Twenty letters here.");
+    EXPECT_TRUE(first.done());
+    screen.click("talk");
+    screen.app.stepFor(0.7f);
+    EXPECT_FALSE(second.done());
+    screen.app.stepFor(0.4f);
+    EXPECT_TRUE(second.done());
+}
+
+TEST_F(Talks, SpeakersTakeTurnsOnTheTwoBoards) {
+    const std::vector<TalksContent> turns{
+        {&world.hero(1), {"a", "b"}}, {&world.hero(3), {"c"}}, {&world.hero(2), {"d"}}};
+    const auto talks = screen.ask([&] { ports::messages().conversation(turns); });
+    const auto readOn = [this] {
+        screen.app.stepFor(0.2f);
+        screen.click("talks");
+    };
+    readOn();
+    EXPECT_FALSE(screen.isShown("talks/second"));
+    readOn();
+    readOn();
+    EXPECT_EQ(screen.text("talks/second/text"), "c");
+    EXPECT_EQ(screen.text("talks/first/name"), "Hero2");
+    EXPECT_FALSE(talks.done());
+    readOn();
+    EXPECT_TRUE(talks.done());
+}
+
+TEST(Toast, EachOpeningCancelsTheTimersBeforeIt) {
+    PanelScreen screen;
+    ui_sysinfo& toast = panel<ui_sysinfo>();
+    const auto waited = screen.ask([&] { toast.openAsync("Saved", 1); });
+    toast.openDotted("Thinking");
+    screen.app.stepFor(2.1f);
+    EXPECT_TRUE(waited.done() && toast.isShown());
+    EXPECT_EQ(screen.text("sysinfo/content"), "Thinking..");
+
+    toast.open("Your turn", 2);
+    screen.app.stepFor(1.5f);
+    EXPECT_EQ(screen.text("sysinfo/content"), "Your turn");
+    screen.app.stepFor(0.6f);
+    EXPECT_FALSE(toast.isShown());
+}
+
+TEST(FlyingNumber, RisesForASecondAndThenReports) {
+    PanelScreen screen;
+    auto& number = screen.canvas().add<ui_flynumber>();
+    bool landed = false;
+    screen.ask([&] { number.play({{640, 360}, 0, CONST::FLYNUMBERTYPE::FOOD, [&] { landed = true; }}); });
+    screen.app.stepFor(0.8f);
+    EXPECT_EQ(number.get("arrow").describe(), "arrow_down");
+    EXPECT_EQ(screen.text("flynumber/type"), "COMMON.FOOD");
+    EXPECT_NEAR(number.position().y, 26, 0.01f);
+    EXPECT_TRUE(number.isPlaying() && !landed);
+    screen.app.stepFor(0.4f);
+    EXPECT_TRUE(landed && !number.isPlaying());
+}
+
+TEST(ScrollingText, MovesOnlyWhileItOverflows) {
+    PanelScreen screen;
+    auto& text = screen.canvas().add<ui_text>("text", 100).text(std::string(60, 'm'));
+    screen.app.stepFor(2);
+    EXPECT_NEAR(text.label().position().x, -20, 1);
+    text.text("m");
+    screen.app.stepFor(2);
+    EXPECT_EQ(text.label().position().x, 0);
+}
+
+TEST(Agreement, CannotBeAnsweredDuringItsCountdown) {
+    PanelScreen screen;
+    const auto agreed = screen.ask([] {
+        return panel<ui_agreement>().open(
+            {.title = "", .content = "", .ok_btn_title = "Yes", .ok_btn_delay_time = 2.5f});
+    });
+    screen.app.stepFor(2.2f);
+    EXPECT_EQ(screen.text("agreement/ok"), "Yes(1.5)");
+    screen.click("agreement/ok");
+    screen.app.stepFor(1);
+    EXPECT_FALSE(agreed.done());
+    screen.click("agreement/ok");
+    EXPECT_TRUE(agreed.answer());
+}
+
+TEST(TurnProgress, EachPhaseKeepsToItsStretch) {
+    ui_bottom_progress bar;
+    bar.setPharse(TURN_PHARSE::AI_SB_TURN);
+    bar.setLocalMax(4);
+    bar.setLocalCur(1);
+    EXPECT_FLOAT_EQ(bar.ProgressGlobal(), 0.3f);
+    bar.setPharse(TURN_PHARSE::NEW_TURN_START);
+    bar.setProgressLocal(-0.3f);
+    EXPECT_FLOAT_EQ(bar.ProgressGlobal(), 0.6f);
+}
+
+TEST(Console, EchoesACommandAndItsErrorAtTheEndOfTheLog) {
+    PanelScreen screen;
+    ui_debuglog& console = panel<ui_debuglog>();
+    console.RunCmd = [](const std::string& command) { throw std::runtime_error("no " + command); };
+    for (int i = 0; i < 38; ++i) console.AddText("line " + std::to_string(i));
+    console.OpenOrClose();
+    screen.click("debuglog/command");
+    engine::driver::type("x");
+    engine::driver::press({.key = engine::Key::Enter});
+    EXPECT_THAT(screen.text("debuglog/content"),
+                testing::AllOf(testing::StartsWith("line 8\n"), testing::EndsWith("<<x</color>\nno x\n")));
+}
+
+}  // namespace
