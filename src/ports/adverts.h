@@ -1,6 +1,8 @@
 // Rewarded adverts. As this class stands, there are none.
 #pragma once
 
+enum class ADSHOW_RS { COMPLETED, CANCELED, FAILD };
+
 namespace ports {
 
 class AdvertsPort {
@@ -9,6 +11,9 @@ public:
 
     /// Starts loading an advert unless one is ready.
     virtual void checkAndReload() {}
+    virtual bool isRvReady() const { return false; }
+    /// Plays a rewarded video, and waits for its end.
+    virtual ADSHOW_RS ShowRV() { return ADSHOW_RS::FAILD; }
 };
 
 AdvertsPort& adverts();

@@ -12,6 +12,7 @@
 #include "state/map/grid_xy.h"
 #include "state/records/fwd.h"
 
+struct ui_dynmenu_cell;
 namespace CONST {
 enum class ZHANFAID;
 }
@@ -117,6 +118,15 @@ public:
     virtual std::optional<std::vector<int>> Handle_CalcArmyBuildFacilityTypes(int /*armyid*/, Ids /*usual*/) {
         return {};
     }
+
+    /// Menus (ports/menu.h). A handler may rewrite one in place just before it is shown.
+    virtual void Handle_ModityArmyMenu(std::vector<ui_dynmenu_cell>& /*menu*/, const DataArmy&) {}
+    virtual void Handle_ModityFacilityMenu(std::vector<ui_dynmenu_cell>& /*menu*/, const DataSheshi&) {}
+    virtual void Handle_ModitySysMenu(std::vector<ui_dynmenu_cell>& /*menu*/) {}
+    /// Each waits for the entry's `jscb`, and reads its result as a truth value.
+    virtual bool CallArmyMenu(const ui_dynmenu_cell&, const DataArmy&) { return false; }
+    virtual bool CallFacilityMenu(const ui_dynmenu_cell&, const DataSheshi&) { return false; }
+    virtual bool CallSysMenu(const ui_dynmenu_cell&) { return false; }
 
     /// What scenario events may run. `CallFunction` answers at once, the others wait.
     virtual ScriptResult CallFunction(const std::string& /*name*/) { return {}; }

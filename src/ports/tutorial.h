@@ -1,6 +1,8 @@
 // The lessons of the tutorial scenario. As this class stands, there are none.
 #pragma once
 
+struct ui_dynmenu_cell;
+
 namespace ports {
 
 class TutorialPort {
@@ -9,8 +11,9 @@ public:
 
     /// Back to the first lesson.
     virtual void Init() {}
-    /// Waits for what the teacher has to say at the start of the player's turn.
-    virtual void Turtail() {}
+    /// Waits for what the teacher has to say after this command of a building or, for null, at the start
+    /// of the player's turn.
+    virtual void Turtail(const ui_dynmenu_cell* /*carriedOut*/) {}
 };
 
 TutorialPort& tutorial();

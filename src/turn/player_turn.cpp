@@ -49,7 +49,7 @@ constexpr float kMostInvadedWhenSafe = 0.3f;  // of a legion's areas
 constexpr float kPauseBeforeOtherLegions = 0.5f;
 
 void greet(const DataGroup& group) {
-    if (curGame->story->sid == DataStory::kTutorialId) ports::tutorial().Turtail();
+    if (curGame->story->sid == DataStory::kTutorialId) ports::tutorial().Turtail(nullptr);
     else if (curGame->story->cfg.player_turn_msg) LogicHelper::playTurnTalk(group);
 }
 

@@ -6,19 +6,12 @@
 #include "base/lists.h"
 #include "ports/plug.h"
 #include "ports/windowless/answers.h"
+#include "ports/windowless/queue.h"
 #include "ports/windowless/transcript.h"
 #include "state/records/hero.h"
 
 namespace ports {
 namespace {
-
-template <class Answer>
-Answer takeOr(std::deque<Answer>& queue, Answer fallback) {
-    if (queue.empty()) return fallback;
-    Answer answer = std::move(queue.front());
-    queue.pop_front();
-    return answer;
-}
 
 std::vector<int> firstRows(int count) {
     std::vector<int> rows(count);
