@@ -27,6 +27,7 @@
 #include "state/store/lookups.h"
 #include "turn/calendar.h"
 #include "turn/controls.h"
+#include "turn/events/scripted.h"
 #include "turn/events/triggers.h"
 #include "turn/new_turn.h"
 #include "turn/player_turn.h"
@@ -121,6 +122,7 @@ void prepareGame() {
     if (curGame->story->cfg.adv_mystery_en) MysteryManager::updateMysteryInMap();
     ports::adverts().checkAndReload();
     Rewards::clear();
+    EventHelper2::LoadStoryEvents();
     if (curGame->story->sid == DataStory::kTutorialId) ports::tutorial().Init();
 }
 

@@ -22,6 +22,7 @@
 #include "state/store/lookups.h"
 #include "state/text/labels.h"
 #include "turn/calendar.h"
+#include "turn/events/scripted.h"
 #include "turn/events/triggers.h"
 #include "turn/queue.h"
 #include "turn/step.h"
@@ -94,6 +95,7 @@ void newMonth() {
     step(updateHeroDeadPerMonth);
     step(updateZaiyeHeroMovePerMonth);
     step(EventHelper::checkAndPlay);
+    step(EventHelper2::OnMonth);
     step(updateAIResourceHackPerMonth);
     step([] { ports::adverts().checkAndReload(); });
     if (hasMysteries()) step(MysteryManager::updateMysteryInMap);

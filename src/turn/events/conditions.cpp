@@ -18,6 +18,7 @@
 namespace EventHelper {
 namespace {
 
+constexpr int support_event_version = 1;
 constexpr int kAny = 0;
 constexpr int kAnyOwner = -1;  // 0 stands for no force
 
@@ -130,6 +131,18 @@ bool calcExpress(const Json& node, const TriggerParams& params, int depth) {
 }
 
 }  // namespace
+
+bool isSupported(const EventInfo& event) {
+    if (event.ver <= support_event_version) return true;
+    Dbg::EventLog("unsupport event=${0}", event.id);
+    return false;
+}
+
+bool hasRunsLeft(const EventInfo& event) {
+    const int count = Datacenter::getEventData(event).count;
+    Dbg::EventLog("id={0},count={1},maxcount={2}", event.id, count, event.maxcount);
+    return event.maxcount < 1 || count < event.maxcount;
+}
 
 bool isEventReady(const EventInfo& event, const TriggerParams& params) {
     if (event.groupid != CONST::GROUP::ID_INVALID) {
