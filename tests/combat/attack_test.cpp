@@ -1,0 +1,207 @@
+// Normal attacks, joint attacks and sieges. A script fixes the damage, so that the numbers can be followed.
+#include <climits>
+
+#include "combat/attack/critical.h"
+#include "combat/attack/joint_attack.h"
+#include "combat/battlefield.h"
+#include "combat/facilities/facility_fire.h"
+#include "combat/facilities/field_works.h"
+#include "combat/targets/attack_targets.h"
+#include "ports/plug.h"
+#include "ports/script.h"
+#include "rules/effects/army_death.h"
+#include "rules/formulas/battle_damage.h"
+
+namespace {
+
+using namespace BattleHelper;
+using namespace CONST;
+using namespace testing;
+
+struct FixedDamage : ports::ScriptPort {
+    int damage = 400;
+    std::function<void()> onStrike = [] {};
+    std::vector<ports::AttackAction> reports;
+
+    std::optional<int> Handle_CalcAttackArmyArmy(int, int, ZHANFAID, bool) override {
+        onStrike();
+        return damage;
+    }
+    std::optional<int> Handle_CalcAttackFacilityArmy(int, int) override { return 100; }
+    std::optional<ports::FacilityDamage> Handle_CalcAttackArmyFacility(int, int, ZHANFAID, bool) override {
+        return ports::FacilityDamage{damage, 50};
+    }
+    void Handle_OnArmyAction(int, const ports::ArmyAction& action) override {
+        reports.push_back(std::get<ports::AttackAction>(action));
+    }
+};
+
+class Attack : public Battle {
+protected:
+    FixedDamage script;
+    ports::Plug<ports::ScriptPort> plug{script};
+};
+
+TEST(Skills, ShapeAnExchangeOfBlows) {
+    using enum SKILLID;
+    const struct {
+        SKILLID attacker, defender;
+        int defenders, attackersLeft, defendersLeft;
+    } cases[] = {
+        {ID_INVALID, ID_INVALID, 5000, 3600, 4600}, {TUXI, ID_INVALID, 5000, 4000, 4600},
+        {LIANJI, ID_INVALID, 5000, 3600, 4200},     {GONGXIN, ID_INVALID, 5000, 3660, 4600},
+        {ID_INVALID, TENGJIA, 5000, 3600, 4800},    {ID_INVALID, JINGANG, 5000, 3600, 5000},
+        {ID_INVALID, BUQU, 3000, 3600, 2600},       {ID_INVALID, BUQU, 2999, 3600, 2999},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &row - cases);
+        Battlefield field;
+        FixedDamage script;
+        const ports::Plug<ports::ScriptPort> plug{script};
+        field.mine(field.kCentre, row.attacker).soldiers(4000);
+        field.foe(field.kSouth, row.defender).soldiers(row.defenders);
+        field.begin();
+        field.attack(field.kSouth);
+        EXPECT_EQ(field.army(1).soldier, row.attackersLeft);
+        EXPECT_EQ(field.army(2).soldier, row.defendersLeft);
+    }
+}
+
+TEST_F(Attack, AKillEarnsItsMeritAndIsReportedToTheScript) {
+    mine(kCentre);
+    foe(kSouth).soldiers(400);
+    begin(1);
+    const int merit = hero(11).exp;
+    attack(kSouth);
+
+    EXPECT_THAT(armiesHurt(), ElementsAre(2));
+    EXPECT_TRUE(marksAgree());
+    EXPECT_EQ(hero(11).exp - merit, 20 + 250);
+    EXPECT_THAT(script.reports, ElementsAre(FieldsAre(2, 0, ZHANFAID::ID_INVALID, false)));
+}
+
+TEST_F(Attack, OnlyTrainedCrossbowsAnswerArrows) {
+    mine(kCentre).weapon(WEAPON::NU);
+    foe(kBehind).weapon(WEAPON::NU);
+    begin();
+    attack(kBehind);
+    EXPECT_EQ(army(1).soldier, 5000);
+
+    force(2).techs.push_back(TECHID::NU_L2);
+    attack(kBehind);
+    EXPECT_EQ(army(1).soldier, 4600);
+}
+
+TEST_F(Attack, AssistsStrikeForAQuarterAndRewardTheAttacker) {
+    mine(kCentre);
+    foe(kSouth).state(ARMYSTATE::CONFUSE);
+    mine(kBehind, SKILLID::FUZUO);
+    mine({14, 11}, SKILLID::FUZUO);  // too far to strike
+    begin(0);
+    Rng::rules().forceNext({1});  // not critical
+    const int merit = hero(11).exp;
+    attack(kSouth);
+
+    EXPECT_EQ(army(2).soldier, 4500);
+    EXPECT_EQ(army(1).soldier, 5000);
+    EXPECT_EQ(hero(11).exp - merit, 20 + 5);
+    EXPECT_EQ(hero(13).exp, merit);
+}
+
+TEST_F(Attack, SurvivesAScriptThatRemovesTheTargetOrNamesAnAbsurdDamage) {
+    mine(kCentre, SKILLID::LIANJI);
+    foe(kSouth).soldiers(1000);
+    foe({14, 7}).state(ARMYSTATE::CONFUSE).soldiers(1000);
+    begin();
+    script.onStrike = [&] { LogicHelper::removeArmy(army(2)); };
+    attack(kSouth);
+    EXPECT_EQ(army(1).soldier, 5000);
+    EXPECT_TRUE(marksAgree());
+
+    script.onStrike = [] {};
+    script.damage = INT_MIN;
+    attack({14, 7});
+    EXPECT_EQ(army(3).soldier, army(3).MaxSoldier());
+}
+
+TEST_F(Attack, AMightSkillNeedsMoreStrengthThanTheTargetHas) {
+    mine(kCentre, SKILLID::QIANGJIANG).weapon(WEAPON::QIANG);
+    foe(kSouth);
+    begin(1);
+    EXPECT_FALSE(checkCritical(army(1), &army(2), ZHANFAID::TUCI, false).critical);
+
+    hero(11).wu_add = 1;
+    EXPECT_THAT(checkCritical(army(1), &army(2), ZHANFAID::TUCI, false),
+                FieldsAre(true, SKILLID::QIANGJIANG));
+    EXPECT_FALSE(checkCritical(army(1), &army(2), ZHANFAID::ID_INVALID, false).critical);
+}
+
+TEST_F(Attack, AJointAttackIsOneScaledBlowAnsweredOnce) {
+    mine(kCentre);
+    foe(kSouth);
+    mine(kBehind);
+    begin();
+    const int share = DataHelper::calcAttack_1(army(1), kCentre, army(2), kSouth, {}, false, false);
+    run([&] { doQigong(army(1), army(2), ArmyCmd::checkQigong(army(1)).at(0)); });
+
+    EXPECT_EQ(5000 - army(2).soldier, 2 * share * 8 / 10);
+    EXPECT_EQ(army(1).soldier, 4600);
+    EXPECT_EQ(army(3).soldier, 5000);
+    EXPECT_TRUE(army(3).acted);
+}
+
+TEST_F(Attack, ABesiegedCityShootsEachTurnAndIsTaken) {
+    addCity(4, {24, 16}, 2);
+    editBuilding(2).soldiers(1000);
+    mine({24, 6});
+    begin(1);
+    for (const int left : {4800, 4600}) {
+        run([&] { doSheshiAttackXun(facility(2)); });
+        attack({24, 7});
+        EXPECT_EQ(army(1).soldier, left);
+    }
+    EXPECT_EQ(city(2).soldier, 200);
+    EXPECT_EQ(facility(2).hp, facility(2).MaxHp() - 100);
+
+    attack({24, 7});
+    EXPECT_EQ(city(2).groupid, 1);
+    EXPECT_TRUE(marksAgree());
+}
+
+TEST_F(Attack, AWallShootsAtTheWeakestAndATowerAtEveryone) {
+    mine({24, 6});
+    mine({24, 5}).soldiers(3000);
+    addFacility(SHESHITYPE::JIANLOU, {23, 4}, 2);
+    editHero(4).skill(SKILLID::LIANNU);
+    mine({24, 10}).soldiers(1000);
+    begin();
+    const auto strengths = [&] { return std::vector{army(1).soldier, army(2).soldier, army(3).soldier}; };
+
+    run([&] { doSheshiAttackXun(facility(2)); });
+    EXPECT_THAT(strengths(), ElementsAre(5000, 2900, 900));
+    run([&] { doSheshiAttackXun(facilityAt({23, 4})); });
+    EXPECT_THAT(strengths(), ElementsAre(4900, 2800, 900));
+
+    city(2).soldier = 0;
+    run([&] { doSheshiAttackXun(facility(2)); });
+    EXPECT_THAT(strengths(), ElementsAre(4900, 2800, 900));
+}
+
+TEST_F(Attack, AnArmyPaysForAFacilityAndBuildsItTurnByTurn) {
+    mine(kCentre).gold(300);
+    begin();
+    army(1).devspeed = 300;
+    run([&] { doShezhi(army(1), SHESHITYPE::TULEI, kSouth); });
+    DataSheshi& rampart = facilityAt(kSouth);
+    EXPECT_EQ(army(1).gold, 200);
+    EXPECT_EQ(army(1).delegateType, ARMYDELEGATE::BUILD);
+    EXPECT_EQ(army(1).targetid, rampart.id);
+    EXPECT_EQ(rampart.hp, 300);
+    EXPECT_FALSE(rampart.comp);
+
+    run([&] { doXiubu(army(1), rampart); });
+    EXPECT_EQ(rampart.hp, 500);
+    EXPECT_TRUE(rampart.comp);
+}
+
+}  // namespace

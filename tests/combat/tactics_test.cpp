@@ -1,0 +1,185 @@
+// Where tactics leave the armies, and whom they hurt.
+#include "combat/battlefield.h"
+
+namespace {
+
+using namespace CONST;
+using namespace testing;
+using enum ZHANFAID;
+using Tactics = Battle;
+
+/// Column 14 from north to south: A the attacker, T his target, e another enemy, o an army of his own,
+/// W a wall, # a cliff, ~ water, s shallows.
+struct Column {
+    ZHANFAID tactic;
+    std::string_view before;
+    std::string_view after;
+    std::string_view hurt;  // the letters of the armies that lose soldiers
+    int top = 6;            // the map ends after row 19
+};
+
+constexpr Column kColumns[] = {
+    {TUCI, "AT..", "A.T.", "T"},         {TUCI, "ATe.", "ATe.", "Te"},
+    {TUCI, "ATo.", "ATo.", "To"},        {TUCI, "AT#.", "AT#.", "T"},
+    {TUCI, "AT~.", "A.T.", "T"},         {TUCI, "AT", "AT", "T", 18},
+    {ERDUANTUCI, "AT...", "A..T.", "T"}, {ERDUANTUCI, "AT.e", "A.Te", "Te"},
+    {ERDUANTUCI, "AT.W", "A.TW", "T"},   {ERDUANTUCI, "AT.", "A.T", "T", 17},
+    {XIONGSHOU, ".AT", "AT.", "T"},      {XIONGSHOU, "~AT", "AT.", "T"},
+    {XIONGSHOU, "oAT", "oAT", "T"},      {XIONGSHOU, "AT", "AT", "T", 0},
+    {HENGSHAO, "eAT", "eAT", "T"},       {XUANFENG, "eAT", "eAT", "eT"},
+    {XUANFENG, "oAT", "oAT", "T"},       {GUANCHUAN, "AeTe", "AeTe", "eT"},
+    {GUANCHUAN, "AoT", "AoT", "T"},      {LUANSHE, "o.ATee", "o.ATee", "oTe"},
+    {TUJI, "AT..", ".AT.", "T"},         {TUJI, "AT#", "AT#", "T"},
+    {TUJIN, "AT...", "..AT.", "T"},      {TUJIN, "AT.e", ".ATe", "T"},
+    {TUJIN, "AT~~", "..AT", "T"},        {TUJIN, "AT.", ".AT", "T", 17},
+    {TUPO, "AT.", ".TA", "T"},           {TUPO, "ATs", "ATs", "T"},
+    {TUPO, "ATW", "ATW", "T"},
+};
+
+WEAPON weaponFor(ZHANFAID tactic) {
+    constexpr WEAPON weapons[] = {WEAPON::QIANG, WEAPON::JI, WEAPON::NU, WEAPON::JUNMA};
+    return weapons[(static_cast<int>(tactic) - 1) / 3];
+}
+
+class ColumnField : public Battlefield {
+public:
+    explicit ColumnField(const Column& column) : m_column(column) {
+        mine(placeOf('A')).weapon(weaponFor(column.tactic));
+        for (std::size_t row = 0; row < column.before.size(); ++row) lay(column.before[row], at(row));
+        begin();
+    }
+
+    GridXY placeOf(char letter) const { return at(m_column.before.find(letter)); }
+
+    std::string picture(bool hurtOnly) const {
+        std::string picture;
+        for (std::size_t row = 0; row < m_column.before.size(); ++row) {
+            const int id = tile(at(row)).armyid;
+            const char ground =
+                std::isalpha(m_column.before[row]) && !isFixture(row) ? '.' : m_column.before[row];
+            if (!hurtOnly) picture += id != 0 ? m_letters[id - 1] : ground == '~' ? '.' : ground;
+            else if (id != 0 && army(id).soldier < 5000) picture += m_letters[id - 1];
+        }
+        return picture;
+    }
+
+private:
+    GridXY at(std::size_t row) const { return {14, m_column.top + static_cast<int>(row)}; }
+    bool isFixture(std::size_t row) const {
+        return m_column.before[row] == 'W' || m_column.before[row] == 's';
+    }
+
+    void lay(char letter, GridXY xy) {
+        switch (letter) {
+            case '#': return paint(TERRAIN::YA, xy);
+            case '~': return paint(TERRAIN::HE, xy);
+            case 's': return paint(TERRAIN::QIANTAN, xy);
+            case 'W': addFacility(SHESHITYPE::TULEI, xy, 2); return;
+            case 'o': mine(xy); break;
+            case 'T':
+            case 'e': foe(xy); break;
+            default: return;
+        }
+        m_letters += letter;
+    }
+
+    Column m_column;
+    std::string m_letters = "A";  // by army id
+};
+
+TEST(TacticLayouts, EndOnTheRightTiles) {
+    for (const Column& column : kColumns) {
+        SCOPED_TRACE(testing::Message()
+                     << "tactic " << static_cast<int>(column.tactic) << ": " << column.before);
+        ColumnField field(column);
+        field.attack(field.placeOf('T'), column.tactic);
+
+        EXPECT_EQ(field.picture(false), column.after);
+        EXPECT_EQ(field.picture(true), column.hurt);
+        EXPECT_TRUE(field.marksAgree());
+        for (const DataArmy* army : Datacenter::getArmys()) {
+            EXPECT_EQ(army->weapon, army->onLand() ? army->wp_l : army->wp_w);
+        }
+    }
+}
+
+TEST_F(Tactics, ASweepPassesOverImpassableTiles) {
+    paint(TERRAIN::YA, kSouth);
+    mine(kCentre).weapon(WEAPON::JI);
+    for (const GridXY xy : {GridXY{13, 8}, {15, 8}, {15, 7}, {14, 7}, {13, 7}}) foe(xy);
+    begin();
+    attack({13, 8}, HENGSHAO);
+    EXPECT_THAT(armiesHurt(), ElementsAre(2, 3, 4));
+}
+
+TEST_F(Tactics, CostMoraleEitherWayButEarnPointsOnlyOnSuccess) {
+    mine(kCentre).weapon(WEAPON::QIANG);
+    foe(kSouth);
+    begin(1);
+    attack(kSouth, TUCI);
+    EXPECT_EQ(army(1).qili, 85);
+    EXPECT_EQ(force(1).sp, 0);
+    EXPECT_EQ(army(2).cxy, kSouth);
+    EXPECT_THAT(armiesHurt(), ElementsAre(2));
+
+    army(2).state = ARMYSTATE::LIE;  // it cannot resist
+    attack(kSouth, TUCI);
+    EXPECT_EQ(army(1).qili, 70);
+    EXPECT_EQ(force(1).sp, 30);
+    EXPECT_EQ(army(2).cxy, kBehind);
+}
+
+TEST_F(Tactics, FriendlyFireKillsButTakesNoCaptive) {
+    mine(kCentre, SKILLID::BUFU).weapon(WEAPON::NU);
+    mine({14, 7}).soldiers(1);
+    foe(kSouth);
+    begin(0);
+    attack(kSouth, LUANSHE);
+
+    EXPECT_EQ(Datacenter::getArmy(2), nullptr);
+    EXPECT_TRUE(hero(12).isWork());
+    EXPECT_THAT(army(1).fululist, IsEmpty());
+}
+
+TEST_F(Tactics, ACatapultsSplashSparesTheLastOfItsCrew) {
+    editForce(1).techs({TECHID::KAIFATOUSHI, TECHID::PILI});
+    mine(kCentre).weapon(WEAPON::TOUSHI).soldiers(2);
+    foe(kBehind);
+    foe({14, 11}).soldiers(1);
+    begin();
+    attack(kBehind, L_TOUSHI);
+
+    EXPECT_EQ(army(1).soldier, 1);
+    EXPECT_EQ(Datacenter::getArmy(3), nullptr);
+}
+
+TEST_F(Tactics, FireArrowsBurnAFacilityAndARamBringsItDown) {
+    mine(kCentre).weapon(WEAPON::JINGLAN);
+    mine(kBehind).weapon(WEAPON::CHONGCHE);
+    addFacility(SHESHITYPE::SHIQIANG, kSouth, 2);
+    begin(1);
+    DataSheshi& wall = facilityAt(kSouth);
+    attack(kSouth, L_HUOSHI);
+    EXPECT_EQ(tile(kSouth).fired, 3);
+    EXPECT_LT(wall.hp, 1000);
+
+    wall.hp = 1;
+    run([&] { BattleHelper::doArmyAttack(army(2), &wall, kSouth, L_POSUI, false); });
+    EXPECT_TRUE(wall.removed());
+}
+
+TEST_F(Tactics, ARulerRiddenDownIsSucceededAndHisArmyIsLost) {
+    mine(kCentre).weapon(WEAPON::JUNMA);
+    addArmy(2, kSouth, {3});
+    begin(0);
+    setting().bdead = BATTLE_DEAD::HIGH;
+    attack(kSouth, TUJIN);
+
+    EXPECT_TRUE(hero(3).isDead());
+    EXPECT_EQ(Datacenter::getArmy(2), nullptr);
+    EXPECT_EQ(force(2).master, &hero(4));
+    EXPECT_THAT(ports::transcript().texts("msgbox"),
+                ElementsAre("MSG.HERO_BATTLE_DEAD", "MSG.MASTER_CHANGE"));
+}
+
+}  // namespace
