@@ -22,6 +22,8 @@ int calcLuoleiRange(const DataArmy& army);
 /// The chance, when the skills of the two armies settle it. The target may be null.
 std::optional<float> CalcJimouSuccCommon(const DataArmy& army, const DataArmy* target);
 std::optional<float> CalcJimouCriticalCommon(const DataArmy& army, const DataArmy* target);
+/// No skill adjusts a chance once it is worked out.
+constexpr bool updateJimouSkillSucc(const DataArmy&, const DataArmy&, float& /*chance*/) { return true; }
 
 float CalcHuojiSucc(const DataArmy& army, GridXY target);
 float CalcMiehuoSucc(const DataArmy& army);
