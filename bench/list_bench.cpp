@@ -19,6 +19,8 @@ struct HeroListScreen {
         startBuiltInStory(kEveryoneStory);
         heroes = Datacenter::getHerosEx();
         heroes.resize(kHeroes);
+        open();  // the first panel of a run also loads the fonts and the sheet of sprites
+        paint();
     }
 
     void open() { panel<ui_listv3>().open({.celllist = ui_listv3_helper::FromHerolist(heroes)}); }
@@ -42,7 +44,6 @@ void openList(benchmark::State& state) {
 
 void sortList(benchmark::State& state) {
     HeroListScreen list;
-    list.open();
     for (int click = 0; auto _ : state) {
         list.screen.click(++click % 2 ? "list/head1" : "list/head8");  // by force, then by merit
         list.paint();
