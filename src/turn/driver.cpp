@@ -119,6 +119,7 @@ void prepareGame() {
     showDate();
     ports::sound().PlayBG(BGM::BATTLE_SAFE);
     showSeason();
+    MysteryManager::initOnce();
     if (curGame->story->cfg.adv_mystery_en) MysteryManager::updateMysteryInMap();
     ports::adverts().checkAndReload();
     Rewards::clear();

@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "base/rewards.h"
 #include "base/translate.h"
+#include "commands/mysteries.h"
 #include "rules/effects/ending.h"
 #include "rules/field/opening.h"
 #include "rules/formulas/totals.h"
@@ -60,6 +61,7 @@ void resetGameState() {
     ports::resetWindowless();
     Rewards::clear();
     TurnLoop::resetControls();
+    MysteryManager::initOnce();
     LogicHelper::GameEnd = false;
     Translate::setLanguage(LANG::ZHS);
     Translate::setTable("null");

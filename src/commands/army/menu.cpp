@@ -1,0 +1,106 @@
+#include "commands/army/menu.h"
+
+#include <algorithm>
+
+#include "base/translate.h"
+#include "commands/army/handlers.h"
+#include "commands/army/target_lists.h"
+#include "commands/menu_flow.h"
+#include "rules/formulas/attack_chances.h"
+#include "state/records/army.h"
+#include "state/records/cfg.h"
+#include "state/records/rule_info.h"
+#include "state/records/save.h"
+#include "state/records/story.h"
+#include "state/store/datacenter.h"
+
+namespace ArmyCmd {
+namespace {
+
+using Command = bool (*)(DataArmy&);
+using Targets = TargetList DataArmy::*;
+
+struct Tactic {
+    Command command;
+    Targets targets;
+};
+
+constexpr Tactic kTacticSlots[] = {
+    {cmdZhanfa1, &DataArmy::pre_zhanfa1},
+    {cmdZhanfa2, &DataArmy::pre_zhanfa2},
+    {cmdZhanfa3, &DataArmy::pre_zhanfa3},
+};
+
+struct Stratagem {
+    const char* key;
+    Command command;
+    Targets targets;
+    int morale;
+    bool (*isKnown)(const DataArmy&) = nullptr;  // only magic has to be learnt, and no skill cheapens it
+};
+
+constexpr Stratagem kStratagems[] = {
+    {"JILUE.HUOJI", cmdHuoji, &DataArmy::pre_huoji, Cfg::ARMY::QILI_HUOJI},
+    {"JILUE.MIEHUO", cmdMiehuo, &DataArmy::pre_miehuo, Cfg::ARMY::QILI_MIEHUO},
+    {"JILUE.RAOLUAN", cmdRaoluan, &DataArmy::pre_raoluan, Cfg::ARMY::QILI_RAOLUAN},
+    {"JILUE.WEIBAO", cmdWeibao, &DataArmy::pre_weibao, Cfg::ARMY::QILI_WEIBAO},
+    {"JILUE.ZHENJING", cmdZhenjing, &DataArmy::pre_zhenjing, Cfg::ARMY::QILI_ZHENJING},
+    {"JILUE.FUBING", cmdFubing, &DataArmy::pre_fubing, Cfg::ARMY::QILI_FUBING},
+    {"JILUE.NEIHONG", cmdNeihong, &DataArmy::pre_neihong, Cfg::ARMY::QILI_NEIHONG},
+    {"JILUE.YAOSHU", cmdYaoshu, &DataArmy::pre_yaoshu, Cfg::ARMY::QILI_YAOSHU, knowsSorcery},
+    {"JILUE.LUOLEI", cmdLuolei, &DataArmy::pre_luolei, Cfg::ARMY::QILI_LUOLEI, knowsThunder},
+};
+
+ui_dynmenu_cell entry(std::string name, Command command, bool possible, bool shown = true) {
+    return {.name = std::move(name),
+            .active = shown,
+            .interactable = possible,
+            .cb = MenuFlow::callback(command)};
+}
+
+ui_dynmenu_cell submenu(std::string name, Menu entries) {
+    const bool anyPossible = std::ranges::any_of(entries, &ui_dynmenu_cell::interactable);
+    return {.name = std::move(name), .interactable = anyPossible, .l2 = std::move(entries)};
+}
+
+Menu tactics(const DataArmy& army) {
+    Menu menu;
+    for (const auto& [command, targets] : kTacticSlots) {
+        const std::size_t slot = menu.size();
+        const ZhanfaInfo* tactic = army.CurZhanfaInfo()[slot];
+        const bool known = army.CurZhanfaId()[slot] != CONST::ZHANFAID::ID_INVALID;
+        menu.push_back(entry(tactic ? tactic->Name() : "0", command, !(army.*targets).empty(), known));
+    }
+    return menu;
+}
+
+Menu stratagems(const DataArmy& army) {
+    Menu menu;
+    for (const auto& [key, command, targets, morale, isKnown] : kStratagems) {
+        const int cost = isKnown ? morale : DataHelper::calcQiliBySkill(army, morale);
+        const bool known = !isKnown || isKnown(army);
+        menu.push_back(entry(Translate::StrFormat(key, cost), command, !(army.*targets).empty(), known));
+    }
+    return menu;
+}
+
+}  // namespace
+
+Menu getArmyMenu(DataArmy& army, bool afterMove) {
+    using Translate::Str;
+    fillTargetLists(army);
+    const bool duelsAllowed = Datacenter::curGame->story->cfg.allowcmdpk;
+    return {
+        entry(Str("COMMON.DAIMING"), cmdDaiming, true),
+        entry(Str("COMMON.GONGJI"), cmdGongji, !army.pre_gongji.empty(), army.canNormalAttack()),
+        entry(Str("COMMON.QIGONG"), cmdQigong, !army.pre_qigong.empty(), army.canNormalAttack()),
+        submenu(Str("COMMON.ZHANFA"), tactics(army)),
+        entry(Str("COMMON.DANTIAO"), cmdDantiao, !army.pre_dantiao.empty(), duelsAllowed),
+        submenu(Str("COMMON.JILUE"), stratagems(army)),
+        entry(Str("COMMON.SHEZHI"), cmdShezhi, !army.pre_shezhi.empty()),
+        entry(Str("COMMON.XIUBU"), cmdXiubu, !army.pre_xiubu.empty()),
+        entry(Str("COMMON.TUIQUE"), cmdTuique, !afterMove),
+    };
+}
+
+}  // namespace ArmyCmd
