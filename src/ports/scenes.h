@@ -5,6 +5,14 @@
 #include <string_view>
 
 namespace SCENE_NAME {
+inline constexpr std::string_view PRESTART = "prestart";
+inline constexpr std::string_view START = "start";
+inline constexpr std::string_view STARTMODE = "startmode";
+inline constexpr std::string_view SELECTSTORY = "selectstory";
+inline constexpr std::string_view SELECTGROUP = "selectgroup";
+inline constexpr std::string_view STORYSETTING = "storysetting";
+inline constexpr std::string_view RANDOMETTING = "randommodesetting";
+inline constexpr std::string_view HISTORY_RECORD = "history";
 inline constexpr std::string_view BIGMAP = "bigmap";
 inline constexpr std::string_view MAINMENU = "mainmenu";
 inline constexpr std::string_view LOADGAME = "loadgame";
@@ -20,6 +28,8 @@ public:
     virtual void loadScene(std::string_view name) = 0;
     /// Covers the screen, calls `whileCovered`, and waits until the screen is uncovered again.
     virtual void transition(const std::function<void()>& whileCovered) = 0;
+    /// Winds the big map's work down, before the game is left or replaced. Waits.
+    virtual void AsyncQuit() {}
 };
 
 ScenesPort& scenes();

@@ -92,7 +92,7 @@ void App::playTransition(TransitionStyle style, TransitionListener listener) {
 void App::run() {
     using Clock = std::chrono::steady_clock;
     Clock::time_point frameStart = Clock::now();
-    for (float seconds = 0.f; !m_quitting;) {
+    for (float seconds = 0.f; !quitting();) {
         step(std::min(seconds, kLongestFrame));
         draw();
         if (m_frameRate > 0) {
@@ -149,7 +149,7 @@ void App::stepFor(float seconds) {
 
 bool App::stepUntil(const std::function<bool()>& condition, float limitSeconds) {
     for (double passed = 0.0; !condition(); passed += tasks::kVirtualFrameSeconds) {
-        if (passed >= limitSeconds || m_quitting) return false;
+        if (passed >= limitSeconds || quitting()) return false;
         step();
     }
     return true;
@@ -187,7 +187,7 @@ int runApp(const AppOptions& options, const std::function<void(App&)>& setUp) {
         App app(options);
         setUp(app);
         app.run();
-        return 0;
+        return app.exitCode();
     } catch (const DisplayError& error) {
         std::cerr << error.what() << '\n';
         return 1;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,9 @@ public:
 
     /// Steps and draws until `quit`, or until the window is closed.
     void run();
-    void quit() { m_quitting = true; }
-    bool quitting() const { return m_quitting; }
+    void quit(int exitCode = 0) { m_exitCode = exitCode; }
+    bool quitting() const { return m_exitCode.has_value(); }
+    int exitCode() const { return m_exitCode.value_or(0); }
     /// The most frames a second that `run` shows; 0 for no limit.
     void setFrameRate(int framesPerSecond) { m_frameRate = framesPerSecond; }
     int frameRate() const { return m_frameRate; }
@@ -99,7 +101,7 @@ private:
     std::vector<Component*> m_running;
     IVec2 m_screenSize;
     int m_frameRate = 60;
-    bool m_quitting = false;
+    std::optional<int> m_exitCode;
 };
 
 /// The body of a program's `main`: makes the application, lets `setUp` load the first scene, and runs it.

@@ -70,6 +70,8 @@ void dumpInto(std::string& lines, const Widget& widget, std::size_t depth) {
 
 }  // namespace
 
+Vec2 aimAt(Widget& widget) { return reach(widget); }
+
 void click(Widget& widget) {
     const Vec2 pixel = reach(widget);
     Canvas& canvas = *widget.canvas();

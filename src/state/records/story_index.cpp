@@ -1,6 +1,7 @@
 #include "state/records/story_index.h"
 
 #include "base/translate.h"
+#include "state/records/names.h"
 #include "state/records/story.h"
 
 namespace {
@@ -21,7 +22,7 @@ MetaDataStory::MetaDataStory(const DataStory& story)
       custory(story.isCuStory()) {}
 
 std::string MetaDataStory::ToTitleString() const {
-    return Translate::StrFormat("COMMON.STORY_TITLE", sy, sm, title);
+    return Translate::StrFormat("COMMON.STORY_TITLE", sy, sm, shown(title));
 }
 
 std::string MetaDataStory::ToTitleStringWithVersion() const {

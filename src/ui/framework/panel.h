@@ -48,6 +48,8 @@ public:
     /// Whoever still waits for an answer is told "no". Merely hiding the panel leaves them waiting.
     virtual void Close();
     bool isOpen() const { return m_opening != nullptr; }
+    /// A task is waiting for the player to answer it.
+    bool isAwaited() const { return m_opening && m_opening->waiters > 0; }
 
     // How the last opening was answered; neither is set after a close by force.
     bool YesClicked = false;

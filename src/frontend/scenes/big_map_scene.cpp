@@ -1,0 +1,65 @@
+#include "frontend/scenes/big_map_scene.h"
+
+#include "ai/turn.h"
+#include "base/platform.h"
+#include "base/tasks.h"
+#include "map3d/big_map.h"
+#include "ports/hud.h"
+#include "state/records/save.h"
+#include "state/records/story.h"
+#include "state/store/datacenter.h"
+#include "turn/controls.h"
+#include "turn/driver.h"
+#include "ui/panels/scene_mode.h"
+
+namespace {
+
+constexpr float kPauseForText = 0.1f;  // so that it is on the screen during the work that it announces
+constexpr float kPauseBeforeLeaving = 3;
+
+void announce(float progress, const std::string& textKey) {
+    ports::hud().setLoadingProgress(progress, textKey);
+    tasks::delay(kPauseForText);
+}
+
+}  // namespace
+
+SceneBigMap::SceneBigMap() {
+    Inst = this;
+    TurnLoop::resetControls();
+    BigMap::create(root());
+}
+
+SceneBigMap::~SceneBigMap() {
+    TurnLoop::resetControls();
+    Inst = nullptr;
+}
+
+void SceneBigMap::start() {
+    ports::hud().showLoading(true);
+    tasks::nextFrame();
+    load();
+    switchSceneMode(SCENEMODE::BIGMAP);
+    ports::hud().showLoading(false);
+    TurnLoop::startGame();
+}
+
+void SceneBigMap::load() {
+    BigMap::open([](float progress, const std::string& textKey) {
+        ports::hud().setLoadingProgress(progress, textKey);
+    });
+    announce(0.1f, "SYS.LOAD_RETRIEVE");
+    TurnLoop::prepareMap();
+    announce(0.5f, "SYS.LOAD_AI");
+    AI::init();
+    announce(0.7f, "SYS.LOAD_EFFECT");
+    Datacenter::curGame->story->isMyStory = Platform::inEditor();
+    announce(0.7f, "SYS.MAP_BUILD_TEXTURE");
+    TurnLoop::prepareGame();
+}
+
+void SceneBigMap::AsyncQuit() {
+    AI::deInit();
+    MapBuilder3D::Instance->CancelGenTexture();
+    tasks::delay(kPauseBeforeLeaving);
+}

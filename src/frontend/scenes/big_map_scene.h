@@ -1,0 +1,29 @@
+// The scene in which the game is played. It is entered with a new or a loaded game in Datacenter::curGame.
+#pragma once
+
+#include "engine/app/scene.h"
+#include "engine/widgets/canvas.h"
+#include "frontend/scenes/error_capture.h"
+#include "ui/panels/registry.h"
+
+class SceneBigMap : public engine::Scene {
+public:
+    /// Null in every other scene.
+    static inline SceneBigMap* Inst = nullptr;
+
+    SceneBigMap();
+    ~SceneBigMap() override;
+
+    /// Builds the map behind the loading panel, and plays until the player's first turn.
+    void start() override;
+    /// Winds down what works in the background, before the game is left or replaced. Waits.
+    void AsyncQuit();
+
+private:
+    void load();
+
+    engine::Canvas m_canvas;
+    resRef m_panels{m_canvas};
+    ErrorCapture m_errorCapture;
+    // Whatever answers a port for as long as the map is open is a member from here on.
+};

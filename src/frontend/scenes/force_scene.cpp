@@ -1,0 +1,163 @@
+#include "frontend/scenes/force_scene.h"
+
+#include <algorithm>
+
+#include "base/strings.h"
+#include "engine/gfx/image.h"
+#include "engine/gfx/texture.h"
+#include "rules/formulas/totals.h"
+#include "setup/custom_forces.h"
+#include "state/records/building.h"
+#include "state/records/cfg.h"
+#include "state/records/group.h"
+#include "state/records/hero.h"
+#include "state/records/rule_info.h"
+#include "state/records/save.h"
+#include "state/records/story.h"
+#include "state/store/datacenter.h"
+#include "state/store/lookups.h"
+#include "ui/framework/dialogs/message_boxes.h"
+#include "ui/framework/pieces.h"
+#include "ui/panels/dialogs/hero_widgets.h"
+#include "ui/panels/hud/minimap.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSwatchSide = 24;
+constexpr float kMapWidth = 524;
+
+struct Figure {
+    const char* name;
+    const char* captionKey;
+    std::string (*of)(const DataGroup&);
+};
+
+constexpr Figure kFigures[] = {
+    {"rank", "FORCE.RANK", [](const DataGroup& force) { return nameOr(force.juewei, "-"); }},
+    {"adviser", "FORCE.ADVISER", [](const DataGroup& force) { return nameOr(force.junshi, "-"); }},
+    {"cities", "FORCE.CITIES", [](const DataGroup& force) { return std::to_string(force.citys.size()); }},
+    {"heroes", "FORCE.HEROES", [](const DataGroup& force) { return std::to_string(force.heros.size()); }},
+    {"gold", "COMMON.GOLD", [](const DataGroup& force) { return std::to_string(force.s_gold); }},
+    {"food", "COMMON.FOOD", [](const DataGroup& force) { return std::to_string(force.s_food); }},
+    {"soldiers", "COMMON.SOLDIER", [](const DataGroup& force) { return std::to_string(force.s_soldier); }},
+    {"difficulty", "OPTION.DIFF", [](const DataGroup& force) { return std::to_string(force.groupfix->diff); }},
+};
+
+SpriteRef swatchOf(const DataGroup& force) {
+    const RgbBytes color = force.Color32();
+    Image image(kSwatchSide, kSwatchSide);
+    image.fill({color.r, color.g, color.b, color.a});
+    return std::make_shared<Texture>(std::move(image));
+}
+
+}  // namespace
+
+SceneSelectGroup::SceneSelectGroup() : BoardScene(SCENE_NAME::SELECTGROUP, tr("FORCE.TITLE")) {
+    DataHelper::updateMetadata(true);
+    Datacenter::clearCustomGroup();
+
+    Widget& row = body().addRow("columns", 20).grow();
+    addMap(row);
+    Widget& column = row.addColumn("force", style::kGap).grow();
+    m_dp_groups = &column.add<DropDown>("forces").onChange([this](int index) {
+        playSound(EFFECT::BTN);
+        chooseOnly(index);
+    });
+    addInformation(column);
+    m_txt_selection = &footer().add<Label>("selection").grow().fontSize(20).color(style::kSoftInk);
+    InitOptions();
+}
+
+void SceneSelectGroup::addMap(Widget& row) {
+    using namespace MINIMAP_OPTION;
+    m_minimap = &row.add<minimap>();
+    m_minimap->width(kMapWidth);
+    m_minimap->load(Datacenter::curGame->story->mapinfo, Datacenter::getCitys(), Datacenter::getStations(),
+                    Datacenter::getHarbours());
+    m_minimap->setMode(nullptr, MINIMAP_BASE_MODE::MAP_NORMAL, CITYNAME | CITY | UNIT_GROUPCOLOR);
+    m_minimap->OnClick = [this](int cityid) { onGroupClicked(Datacenter::getCity(cityid)->groupid); };
+}
+
+void SceneSelectGroup::addInformation(Widget& column) {
+    Widget& section = addSection(column, "information").grow();
+    Widget& top = section.addRow("top", 20);
+    m_img_head = &top.add<Portrait>("head", 168);
+    Widget& facts = top.addColumn("facts", 8).grow();
+    m_txt_mastername = &facts.add<Label>("master").fontSize(38).bold().color(style::kLacquer).height(52);
+    Widget& figures = facts.addGrid("figures", 2, 4);
+    for (const Figure& figure : kFigures) {
+        Label& value = addField(figures, figure.name, tr(figure.captionKey), 82).fontSize(21);
+        value.parent()->get<Label>("caption").fontSize(19);
+        m_figures.push_back(&value);
+    }
+    section.add<Picture>("divider", "divider").margin({0, 8});
+    m_txt_detail = &addScrollingText(section, "detail").fontSize(22).align(Align::TopLeft);
+}
+
+void SceneSelectGroup::InitOptions() {
+    m_grouplist = Datacenter::getGroups([](DataGroup& force) { return force.groupfix->selectable; });
+    std::ranges::sort(m_grouplist, {}, &DataGroup::id);
+
+    std::vector<DropDown::Option> options;
+    for (const DataGroup* force : m_grouplist) options.emplace_back(force->Name(), swatchOf(*force));
+    m_dp_groups->options(std::move(options)).enabled(!m_grouplist.empty());
+
+    const auto flagged = std::ranges::find_if(m_grouplist, &DataGroup::isplayer);
+    const int index = flagged == m_grouplist.end() ? 0 : static_cast<int>(flagged - m_grouplist.begin());
+    m_dp_groups->setValueSilently(index);
+    chooseOnly(index);
+}
+
+void SceneSelectGroup::chooseOnly(int index) {
+    DataGroup* force = m_grouplist.empty() ? nullptr : m_grouplist[index];
+    m_selected_groups.clear();
+    if (force) m_selected_groups.push_back(force);
+    showGroup(force);
+    refreshSelection();
+}
+
+void SceneSelectGroup::onGroupClicked(int groupid) {
+    const auto offered = std::ranges::find(m_grouplist, groupid, &DataGroup::id);
+    if (offered == m_grouplist.end()) return;
+
+    if (std::erase(m_selected_groups, *offered) > 0) {
+        showGroup(nullptr);
+    } else if (std::ssize(m_selected_groups) < Cfg::Player::MAX_PLAYER) {
+        m_selected_groups.push_back(*offered);
+        showGroup(*offered);
+    }
+    refreshSelection();
+}
+
+void SceneSelectGroup::showGroup(const DataGroup* group) {
+    m_img_head->setHero(group ? group->master : nullptr);
+    m_txt_mastername->text(group ? nameOr(group->master) : "");
+    for (std::size_t i = 0; i < m_figures.size(); ++i) m_figures[i]->text(group ? kFigures[i].of(*group) : "");
+    m_txt_detail->text(group ? group->groupfix->Detail() : "");
+}
+
+void SceneSelectGroup::refreshSelection() {
+    std::vector<std::string> names;
+    for (const DataGroup* force : m_selected_groups) names.push_back(force->Name());
+    const std::string hint = Translate::StrFormat("FORCE.HINT", Cfg::Player::MAX_PLAYER);
+    m_txt_selection->text(
+        names.empty() ? hint : Translate::StrFormat("FORCE.CHOSEN", Strings::join(names, ", ")) + "\n" + hint);
+    okButton().visible(!names.empty());
+
+    std::vector<int> held;
+    for (int index = 0; const DataCity* city : Datacenter::getCitys()) {
+        if (std::ranges::count(m_selected_groups, city->group) > 0) held.push_back(index);
+        ++index;
+    }
+    m_minimap->indicateCitys(held);
+}
+
+void SceneSelectGroup::onOk() {
+    for (DataGroup* force : Datacenter::curGame->groups) force->isplayer = false;
+    for (DataGroup* force : m_selected_groups) force->isplayer = true;
+    goTo(SCENE_NAME::STORYSETTING, EFFECT::BTN);
+}
+
+void SceneSelectGroup::onBack() { goTo(SCENE_NAME::SELECTSTORY, EFFECT::CANCEL); }

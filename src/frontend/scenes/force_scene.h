@@ -1,0 +1,38 @@
+// The choice of the forces that the player commands: one from the list, or up to four from the map.
+#pragma once
+
+#include <vector>
+
+#include "frontend/scenes/front_scene.h"
+#include "state/records/fwd.h"
+
+class minimap;
+class Portrait;
+
+class SceneSelectGroup : public BoardScene {
+public:
+    SceneSelectGroup();
+
+private:
+    void onOk() override;
+    void onBack() override;
+
+    void addMap(engine::Widget& row);
+    void addInformation(engine::Widget& column);
+    void InitOptions();
+    void chooseOnly(int index);
+    void onGroupClicked(int groupid);
+    void showGroup(const DataGroup* group);
+    void refreshSelection();
+
+    std::vector<DataGroup*> m_grouplist;  // those on offer
+    std::vector<DataGroup*> m_selected_groups;
+
+    minimap* m_minimap;
+    engine::DropDown* m_dp_groups;
+    Portrait* m_img_head;
+    engine::Label* m_txt_mastername;
+    std::vector<engine::Label*> m_figures;
+    engine::Label* m_txt_detail;
+    engine::Label* m_txt_selection;
+};

@@ -1,0 +1,75 @@
+#include "frontend/scenes/menu_scenes.h"
+
+#include "base/tasks.h"
+#include "engine/app/app.h"
+#include "engine/input/input.h"
+#include "frontend/scenes/notices.h"
+#include "frontend/scenes/story_scene.h"
+#include "services/release/release_version.h"
+#include "state/records/const/stories.h"
+#include "state/store/datacenter.h"
+#include "state/store/library.h"
+#include "ui/framework/dialogs/message_boxes.h"
+#include "ui/panels/system/settings.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kEntrySize{300, 54};
+constexpr float kMenuTop = 330;  // below the painted name
+
+void listStories(StoryMode mode) {
+    SceneSelectStory::mode = mode;
+    Datacenter::isRandomMode = false;
+    goTo(SCENE_NAME::SELECTSTORY);
+}
+
+bool hasDownloadedStories() {
+    for (const auto& [sid, story] : Datacenter::metaStoryIndex.storys) {
+        if (story.custory) return true;
+    }
+    return false;
+}
+
+void showPrivacyPolicy() {
+    const Notice policy = Notices::privacyPolicy();
+    panel<ui_notice>().Show(policy.title, policy.content);
+}
+
+}  // namespace
+
+MenuScene::MenuScene(std::string_view name)
+    : FrontScene(name, titlePicture()), m_entries(stage().addColumn("entries", 10).at(Align::Top, 0, kMenuTop)) {}
+
+Button& MenuScene::addEntry(std::string name, std::string_view textKey, std::function<void()> action) {
+    Button& entry = m_entries.add<Button>(std::move(name), tr(textKey));
+    return entry.look("button_dark").size(kEntrySize.x, kEntrySize.y).fontSize(26).onClick(std::move(action));
+}
+
+SceneMainmenu::SceneMainmenu() : MenuScene(SCENE_NAME::MAINMENU) {
+    addEntry("newgame", "MENU.NEW_GAME", [] { goTo(SCENE_NAME::STARTMODE, EFFECT::BTN); }).look("button");
+    addEntry("loadgame", "COMMON.LOADGAME", [] { goTo(SCENE_NAME::LOADGAME, EFFECT::BTN); });
+    addEntry("history", "MENU.HISTORY", [] { goTo(SCENE_NAME::HISTORY_RECORD, EFFECT::BTN); }).hide();
+    addEntry("settings", "SETTING.TITLE", [] { panel<ui_setting>().Show(); });
+    if (isStoreChannel()) addEntry("privacy", "NOTICE.PRIVACY", showPrivacyPolicy);
+    addEntry("quit", "MENU.QUIT", ShowQuit);
+}
+
+void SceneMainmenu::start() {
+    ports::sound().PlayBG(BGM::OPEN);
+    for (;; tasks::nextFrame()) {
+        if (input::keyReleased(Key::Escape) && !panel<ui_confirm>().isOpen()) ShowQuit();
+    }
+}
+
+void SceneMainmenu::ShowQuit() {
+    if (panel<ui_confirm>().Show(tr("SYS.SURE_TO_EXITGAME"))) App::current().quit();
+}
+
+SceneStartMode::SceneStartMode() : MenuScene(SCENE_NAME::STARTMODE) {
+    addEntry("history", "MENU.SCENARIOS", [] { listStories(StoryMode::HISTORY); }).look("button");
+    addEntry("random", "MENU.RANDOM_GAME", [] { goTo(SCENE_NAME::RANDOMETTING); });
+    if (hasDownloadedStories()) addEntry("download", "MENU.DOWNLOADED", [] { listStories(StoryMode::DOWNLOAD); });
+    addEntry("back", "UI.BACK", [] { goTo(SCENE_NAME::MAINMENU); }).look("button_paper");
+}

@@ -1,0 +1,192 @@
+#include "frontend/scenes/story_scene.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "base/strings.h"
+#include "services/resources/pictures.h"
+#include "setup/new_game.h"
+#include "setup/saves.h"
+#include "setup/stories.h"
+#include "state/records/names.h"
+#include "state/records/story.h"
+#include "state/store/datacenter.h"
+#include "state/store/library.h"
+#include "state/store/lookups.h"
+#include "state/store/scenario_resources.h"
+#include "ui/framework/dialogs/message_boxes.h"
+#include "ui/panels/hud/minimap.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kNoStory = -1;
+constexpr int kCellsPerPage = 9;
+
+bool isLesson(int sid) { return sid >= DataStory::kTutorialId && sid < DataStory::kFirstCustomId; }
+
+int pageCount(StoryMode mode) {
+    const int most = mode == StoryMode::HISTORY ? Cfg::SYS::MAX_SYS_STORY_NUM : Cfg::SYS::MAX_DOWNLOAD_STORY_NUM;
+    return (most + kCellsPerPage - 1) / kCellsPerPage;
+}
+
+std::string getStoryDetail(const DataStory& story) {
+    const std::string description = shown(story.info.description);
+    if (!story.info.custory) return description;
+    return Translate::StrFormat("STORY.CREDITS", story.sid, story.info.author, story.info.version) + "\n\n" +
+           description;
+}
+
+SpriteRef coverOf(const DataStory& story) {
+    if (!Datacenter::getResByRef(story.info.cover_1, ResType::TEX)) return {};
+    return Datacenter::getSpr(story.info.cover_1);
+}
+
+std::string commaList(const std::vector<int>& numbers) {
+    std::vector<std::string> texts;
+    for (int number : numbers) texts.push_back(std::to_string(number));
+    return Strings::join(texts, ",");
+}
+
+/// Null, after a warning, when the scenario cannot be read or played.
+std::shared_ptr<DataStory> buildGameOf(int sid) {
+    try {
+        Datacenter::loadStory(sid, /*withCustomGroup=*/false);
+        return Datacenter::getRawStory(sid);
+    } catch (const std::exception& error) {
+        Log::warning("scenario {0}: {1}", sid, error.what());
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+std::vector<int> listedStories(const MetaStoryIndex& index, StoryMode mode) {
+    std::vector<int> ids;
+    for (const auto& [sid, story] : index.storys) {
+        if (story.custory == (mode == StoryMode::DOWNLOAD)) ids.push_back(sid);
+    }
+    if (mode == StoryMode::HISTORY) std::ranges::sort(std::ranges::stable_partition(ids, isLesson));
+    return ids;
+}
+
+SceneSelectStory::SceneSelectStory() : BoardScene(SCENE_NAME::SELECTSTORY, tr("STORY.TITLE")) {
+    Widget& row = body().addRow("columns", 16).grow();
+    addList(row);
+    addPreview(row);
+
+    m_pager = &footer().addRow("pager", style::kGap);
+    m_btn_prev = &m_pager->add<Button>("prev").look("button_round").icon("arrow_left", 20).bare();
+    m_text_pages = &m_pager->add<Label>("pages");
+    m_btn_next = &m_pager->add<Button>("next").look("button_round").icon("arrow_right", 20).bare();
+    m_btn_prev->onClick([this] { turnPage(-1); });
+    m_btn_next->onClick([this] { turnPage(1); });
+    m_btn_del = &footer().add<Button>("delete", tr("STORY.DELETE")).look("button_paper").onClick([this] {
+        playSound(EFFECT::CANCEL);
+        asyncDelStory(Datacenter::curSid);
+    });
+
+    reloadStoryList();
+}
+
+void SceneSelectStory::addList(Widget& row) {
+    Widget& list = row.addColumn("list", 6).width(330);
+    for (int cell = 0; cell < kCellsPerPage; ++cell) {
+        Button& button = list.add<Button>("story" + std::to_string(cell));
+        button.height(52).fontSize(21).padding({16, 4}).pack(Align::Left).onClick([this, cell] {
+            playSound(EFFECT::BTN);
+            onStoryBtnClicked(cell);
+        });
+        m_cell_list.push_back(&button);
+    }
+}
+
+void SceneSelectStory::addPreview(Widget& row) {
+    Widget& inset = row.add("inset").grow().background("board_inset");
+    m_prompt = &inset.add<Label>("prompt", tr("STORY.PROMPT")).color(style::kSoftInk);
+    m_preview = &inset.addRow("preview", 16).fill(16);
+
+    Widget& account = m_preview->addColumn("account", 10).grow();
+    m_img_cover = &account.add<Picture>("cover").size(344, 194).cover();
+    m_text_title = &account.add<Label>("name").fontSize(26).bold().color(style::kLacquer);
+    m_text_detail = &addScrollingText(account, "detail").fontSize(20).align(Align::TopLeft);
+    m_minimap = &m_preview->add<minimap>();
+    m_minimap->width(430);
+}
+
+void SceneSelectStory::onOk() { goTo(SCENE_NAME::SELECTGROUP, EFFECT::BTN); }
+
+void SceneSelectStory::onBack() { goTo(SCENE_NAME::MAINMENU, EFFECT::CANCEL); }
+
+void SceneSelectStory::reloadStoryList() {
+    m_sidlist = listedStories(Datacenter::metaStoryIndex, mode);
+    m_cur_page = 1;
+    // The editor, and a player who has copied files in, may have more than the usual number.
+    m_max_page = std::max(pageCount(mode), (static_cast<int>(m_sidlist.size()) - 1) / kCellsPerPage + 1);
+    turnPage(0);
+}
+
+void SceneSelectStory::turnPage(int by) {
+    m_cur_page += by;
+    refreshStoryList();
+    clearSelected();
+}
+
+void SceneSelectStory::refreshStoryList() {
+    for (std::size_t index = kCellsPerPage * (m_cur_page - 1); Button* cell : m_cell_list) {
+        const MetaDataStory* story = index < m_sidlist.size() ? Datacenter::getMetaStory(m_sidlist[index]) : nullptr;
+        cell->visible(story != nullptr);
+        if (story) cell->text(story->custory ? story->ToTitleStringWithVersion() : story->ToTitleString());
+        ++index;
+    }
+    m_pager->visible(m_max_page > 1);
+    m_text_pages->text(strFormat("{0}/{1}", m_cur_page, m_max_page));
+    m_btn_prev->enabled(m_cur_page > 1);
+    m_btn_next->enabled(m_cur_page < m_max_page);
+}
+
+void SceneSelectStory::onStoryBtnClicked(int cell) {
+    clearSelected();
+    const int sid = Datacenter::curSid = m_sidlist.at(cell + kCellsPerPage * (m_cur_page - 1));
+    m_cell_list[cell]->look("button");
+    m_btn_del->visible(mode == StoryMode::DOWNLOAD);
+
+    if (const std::shared_ptr<DataStory> story = buildGameOf(sid)) return showStory(*story);
+    const MetaDataStory* entry = Datacenter::getMetaStory(sid);
+    panel<ui_confirm>().Show(Translate::StrFormat("SYS.STORY_DAMAGED", sid, entry ? shown(entry->title) : ""));
+}
+
+void SceneSelectStory::showStory(const DataStory& story) {
+    const SpriteRef cover = coverOf(story);
+    m_img_cover->sprite(cover).visible(static_cast<bool>(cover));
+    m_text_title->text(story.ToTitleString());
+    m_text_detail->text(getStoryDetail(story));
+    m_prompt->hide();
+    m_preview->show();
+    m_minimap->load(story.mapinfo, Datacenter::getCitys(), Datacenter::getStations(), Datacenter::getHarbours());
+    m_minimap->setMode(nullptr, MINIMAP_BASE_MODE::MAP_NORMAL, MINIMAP_OPTION::CITY | MINIMAP_OPTION::UNIT_GROUPCOLOR);
+    okButton().enabled(true);
+}
+
+void SceneSelectStory::clearSelected() {
+    for (Button* cell : m_cell_list) cell->look("button_paper");
+    m_btn_del->hide();
+    m_preview->hide();
+    m_prompt->show();
+    okButton().enabled(false);
+    m_minimap->clean();
+    Datacenter::curSid = kNoStory;
+}
+
+void SceneSelectStory::asyncDelStory(int storyid) {
+    const std::vector<int> slots = Datacenter::getSaveIdListByStoryId(storyid);
+    const std::string title = Datacenter::getMetaStory(storyid)->ToTitleStringWithVersion();
+    if (!slots.empty() &&
+        !panel<ui_confirm>().Show(Translate::StrFormat("SYS.SURE_TO_DEL_STORY", title, commaList(slots))))
+        return clearSelected();
+
+    Datacenter::removeStory(storyid);
+    for (int slot : slots) Datacenter::removeSave(slot);
+    reloadStoryList();
+}

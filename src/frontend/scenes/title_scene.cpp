@@ -1,0 +1,120 @@
+#include "frontend/scenes/title_scene.h"
+
+#include "base/log.h"
+#include "base/misc.h"
+#include "base/preference.h"
+#include "base/tasks.h"
+#include "engine/app/app.h"
+#include "frontend/scenes/notices.h"
+#include "services/cache/cache_manager.h"
+#include "services/release/release_version.h"
+#include "setup/startup.h"
+#include "ui/framework/dialogs/agreement.h"
+#include "ui/framework/dialogs/message_boxes.h"
+#include "ui/framework/dialogs/toasts.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kPauseBeforeLoading = 1;
+constexpr float kPauseForHint = 0.1f;  // so that it is on the screen during the work that it announces
+constexpr float kBlinkSeconds = 0.8f;
+constexpr IVec2 kPermissionBoard{650, 470};
+
+void loadLocalData() {
+    const auto began = Misc::StartTime();
+    Datacenter::initOnce();
+    Log::info("Datacenter.init time:{0}", Misc::DeltaTime(began));
+    CacheManager::initOnce();
+}
+
+Label& addSmallPrint(Widget& stage, std::string name, std::string text, Align corner) {
+    Label& label = stage.add<Label>(std::move(name), std::move(text)).at(corner, 18, 12);
+    return label.fontSize(18).color(style::kPaper).outline(style::kInk, 1);
+}
+
+}  // namespace
+
+SceneStart::SceneStart()
+    : FrontScene(SCENE_NAME::START, titlePicture()),
+      m_btn_screen(stage().add<Button>("tap")),
+      m_uiflash(stage().add<ui_flash>("prompt", kBlinkSeconds)),
+      m_text_touch2start(m_uiflash.add<Label>("hint")),
+      m_bottom_agreement_toggle(stage().add<Toggle>("agreed", tr("SYS.AGREED"))) {
+    const auto enter = [this] {
+        if (m_btn_screen.enabled()) goTo(SCENE_NAME::MAINMENU, EFFECT::BTN);
+    };
+    m_btn_screen.look({}).fill().onClick(enter);
+    backdrop().onClick(enter);  // what the stage leaves of a wider window
+
+    m_uiflash.at(Align::Center, 0, -50).passThrough();
+    m_text_touch2start.fontSize(30).color(style::kLacquer).outline(style::kPaper);
+    m_bottom_agreement_toggle.at(Align::Bottom, 0, 44).background("hud_plate").padding({18, 8});
+    m_bottom_agreement_toggle.visible(isStoreChannel());
+
+    const ReleaseVersion& release = ReleaseVersion::Instance();
+    addSmallPrint(stage(), "version", strFormat("{0}({1})", release.Version.ToString(), release.exVersionUI()),
+                  Align::BottomRight);
+    if (isStoreChannel()) {
+        addSmallPrint(stage(), "release", tr("SYS.STORE_RELEASE"), Align::BottomLeft);
+        addAgeNotice();
+    }
+    EnableTouchToStart(false);
+}
+
+void SceneStart::start() {
+    if (isStoreChannel() && !obtainAgreement()) return App::current().quit();
+
+    m_bottom_agreement_toggle.enabled(false);
+    tasks::delay(kPauseBeforeLoading);
+    showHint("SYS.LOADING_DATA");
+    tasks::delay(kPauseForHint);
+    loadLocalData();
+
+    m_loaded = true;
+    m_bottom_agreement_toggle.enabled(true);
+    UpdateTouchToStart();
+}
+
+void SceneStart::addAgeNotice() {
+    stage().add<Button>("age", tr("SYS.AGE_RATING")).at(Align::TopLeft, 18, 18).look("button_paper").onClick([] {
+        const Notice notice = Notices::ageRating();
+        panel<ui_notice>().Show(notice.title, notice.content);
+    });
+}
+
+bool SceneStart::obtainAgreement() {
+    Toggle& agreed = m_bottom_agreement_toggle;
+    agreed.setOnSilently(Preference::AgreementVer() >= Notices::kPrivacyVersion);
+    agreed.onChange([this](bool on) {
+        Preference::setAgreementVer(on ? Notices::kPrivacyVersion : 0);
+        if (m_loaded) UpdateTouchToStart();
+    });
+    if (agreed.isOn()) return true;
+
+    const Notice policy = Notices::privacyPolicy();
+    if (!panel<ui_agreement>().open({.title = policy.title, .content = policy.content, .ok_btn_delay_time = 0}))
+        return false;
+    const Notice permissions = Notices::permissions();
+    panel<ui_notice>().Show(permissions.title, permissions.content, kPermissionBoard.x, kPermissionBoard.y,
+                            tr("SYS.UNDERSTOOD"));
+    showHint("SYS.AGREEMENT_TIPS");
+    tasks::until([&agreed] { return agreed.isOn(); });
+    return true;
+}
+
+void SceneStart::showHint(std::string_view key) { m_text_touch2start.text(tr(key)).show(); }
+
+void SceneStart::EnableTouchToStart(bool enable) {
+    m_btn_screen.enabled(enable);
+    if (enable) m_uiflash.play();
+    else m_uiflash.stop();
+    m_text_touch2start.visible(enable);
+}
+
+void SceneStart::UpdateTouchToStart() {
+    const bool allowed = !isStoreChannel() || m_bottom_agreement_toggle.isOn();
+    EnableTouchToStart(allowed);
+    showHint(allowed ? "SYS.TOUCH_TO_START" : "SYS.AGREEMENT_TIPS");
+}

@@ -1,0 +1,194 @@
+#include "drive/player.h"
+
+#include <stdexcept>
+
+#include "base/codec.h"
+#include "base/json_fields.h"
+#include "base/tasks.h"
+#include "engine/app/app.h"
+#include "engine/input/input.h"
+#include "engine/widgets/driver.h"
+#include "engine/widgets/widgets.h"
+#include "frontend/scenes/big_map_scene.h"
+#include "map3d/camera/camera3d.h"
+#include "map3d/map_geometry.h"
+#include "map3d/terrain/map_builder.h"
+#include "map3d/view/map_view.h"
+#include "ports/scenes.h"
+#include "state/map/map_data.h"
+#include "state/records/record_json.h"
+#include "state/records/save.h"
+#include "state/store/datacenter.h"
+#include "turn/controls.h"
+#include "ui/framework/panel.h"
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+constexpr float kPatience = 600;  // seconds of virtual time
+constexpr float kQuietSeconds = 0.5f;
+// Within a command, waiting for a tile looks no different from playing an animation.
+constexpr float kQuietSecondsInCommand = 4;
+constexpr int kMostAnswers = 500;
+
+App& app() { return App::current(); }
+
+Canvas& canvas() { return *Canvas::current(); }
+
+[[noreturn]] void fail(const std::string& why) { throw std::runtime_error(why); }
+
+void stepUntil(const std::function<bool()>& condition, const std::string& otherwise) {
+    if (!app().stepUntil(condition, kPatience)) fail(app().quitting() ? "the application has quit" : otherwise);
+}
+
+void awaitOpenScreen() {
+    stepUntil([] { return !app().inTransition(); }, "the transition never ends");
+}
+
+void deliverInput() {
+    app().stepUntil([] { return !input::hasPending(); });
+    app().step();
+}
+
+void clickAt(Vec2 pixel) {
+    input::injectClick(pixel);
+    deliverInput();
+}
+
+/// The one in front, of the panels that wait for an answer.
+Panel* awaitedPanel(const Widget& root) {
+    Panel* front = nullptr;
+    for (const auto& child : root.children()) {
+        if (!child->isShown()) continue;
+        auto* panel = dynamic_cast<Panel*>(child.get());
+        if (!panel) panel = awaitedPanel(*child);
+        if (panel && panel->isAwaited()) front = panel;
+    }
+    return front;
+}
+
+bool isUsable(std::string_view path) {
+    const Widget* widget = canvas().find(path);
+    return widget && widget->isShown() && widget->enabled();
+}
+
+bool waitsForPlayer() {
+    if (app().inTransition() || app().sceneName() == SCENE_NAME::PRESTART) return false;
+    if (awaitedPanel(canvas())) return true;
+    if (app().sceneName() == SCENE_NAME::START) return isUsable("tap") || isUsable("agreed");
+    return !SceneBigMap::Inst || TurnLoop::cmdEnable();
+}
+
+void requireTile(GridXY tile) {
+    if (!MapView3D::Instance) fail("the map is not open");
+    if (!MapData::inMap(tile)) fail("there is no such tile");
+}
+
+Vec2 pixelOf(GridXY tile) { return Camera3D::Instance->cam().worldToScreen(GridToGPos(tile)); }
+
+bool isInReach(Vec2 pixel) { return canvas().screenRect().contains(pixel) && !canvas().hitTest(pixel); }
+
+/// Of everything that is saved, but for what changes by merely saving.
+std::string digestOfGame() {
+    Json game = Json::parse(toJsonText(*Datacenter::curGame));
+    for (const char* member : {"lasttime", "totaltime", "cam_xy", "appver", "exver"}) game.members().erase(member);
+    return MD5Helper::GetMD5(game.dump());
+}
+
+}  // namespace
+
+void wait(std::string_view widget) {
+    stepUntil([&] { return !app().inTransition() && isUsable(widget); }, "it never comes");
+}
+
+void idle() {
+    double quietSince = tasks::now();
+    const auto hasSettled = [&] {
+        if (!waitsForPlayer()) quietSince = tasks::now();
+        const bool inCommand = TurnLoop::cmdProcess() && !awaitedPanel(canvas());
+        return tasks::now() - quietSince >= (inCommand ? kQuietSecondsInCommand : kQuietSeconds);
+    };
+    stepUntil(hasSettled, "the application never waits for the player");
+}
+
+void pass(float seconds) { app().stepFor(seconds); }
+
+void click(std::string_view widget) {
+    awaitOpenScreen();
+    Widget& target = canvas().get(widget);
+    const Vec2 pixel = driver::aimAt(target);
+    if (!target.enabled()) fail(target.path() + " is disabled");
+    clickAt(pixel);
+}
+
+void clickText(std::string_view text) {
+    awaitOpenScreen();
+    driver::clickText(text);
+    deliverInput();
+}
+
+void tap(GridXY tile) {
+    awaitOpenScreen();
+    requireTile(tile);
+    if (!isInReach(pixelOf(tile))) look(tile, Camera3D::Instance->zoom());
+    if (const Widget* cover = canvas().hitTest(pixelOf(tile))) fail("the tile is covered by " + cover->path());
+    clickAt(pixelOf(tile));
+}
+
+void look(GridXY tile, float zoom) {
+    requireTile(tile);
+    MapView3D::Instance->ZoomTo(zoom);
+    MapView3D::Instance->CamMoveTo(tile, /*animate=*/false, 0);
+    app().step();
+}
+
+void type(std::string text) {
+    if (!canvas().focus()) fail("no field has the focus");
+    input::inject(TextEvent{std::move(text)});
+    deliverInput();
+}
+
+void escape() {
+    awaitOpenScreen();
+    for (const bool down : {true, false}) {
+        input::inject(KeyEvent{Key::Escape, down});
+        deliverInput();
+    }
+}
+
+void proceed() {
+    for (int answers = 0; answers < kMostAnswers; ++answers) {
+        idle();
+        const Panel* panel = awaitedPanel(canvas());
+        if (!panel) return;
+        Widget* ok = panel->find("ok");
+        clickAt(ok && ok->isShown() ? driver::aimAt(*ok) : canvas().screenRect().center());
+    }
+    fail("clicking does not close " + awaitedPanel(canvas())->path());
+}
+
+void expect(std::string_view text) {
+    if (!driver::shows(canvas(), text)) fail("no label shows it");
+}
+
+std::string dump() { return driver::dump(canvas()); }
+
+std::string state() {
+    const std::string line = strFormat("scene={0} tasks={1}", app().sceneName(), tasks::taskCount());
+    if (!SceneBigMap::Inst) return line;
+    const DataStorySetting& today = Datacenter::curGame->setting;
+    return line + strFormat(" date={0}-{1}-{2} digest={3}", today.year, today.month, today.xun, digestOfGame());
+}
+
+void shot(const std::string& pngFile) {
+    awaitOpenScreen();
+    if (MapBuilder3D::Instance) {
+        app().stepUntil([] { return MapBuilder3D::Instance->IsGenTextureCompleted(); });
+        pass(0.3f);  // for the close-ups
+    }
+    app().saveFrame(pngFile);
+}
+
+}  // namespace drive

@@ -1,0 +1,89 @@
+#include "drive/script.h"
+
+#include <algorithm>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "base/format.h"
+#include "base/strings.h"
+#include "drive/player.h"
+
+namespace drive {
+namespace {
+
+/// What follows a command's name, and where it may write.
+struct Call {
+    std::string text;
+    std::ostream& output;
+    std::istringstream words{text};
+
+    template <class Number>
+    Number next() {
+        Number number{};
+        if (!(words >> number)) throw std::runtime_error("a number is missing");
+        return number;
+    }
+
+    GridXY nextTile() { return {next<int>(), next<int>()}; }
+};
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    void (*run)(Call&);
+};
+
+constexpr Command kCommands[] = {
+    {"click", "WIDGET: fails when it is hidden, disabled or covered", [](Call& call) { click(call.text); }},
+    {"clicktext", "TEXT: the topmost label with exactly this text", [](Call& call) { clickText(call.text); }},
+    {"tap", "X Y: a tile of the map", [](Call& call) { tap(call.nextTile()); }},
+    {"look", "X Y ZOOM: moves the camera; 0 is closest, 1 farthest",
+     [](Call& call) {
+         const GridXY tile = call.nextTile();
+         look(tile, call.next<float>());
+     }},
+    {"type", "TEXT: into the field that has the focus", [](Call& call) { type(call.text); }},
+    {"escape", ": the key", [](Call&) { escape(); }},
+    {"wait", "WIDGET: until it is shown and enabled", [](Call& call) { wait(call.text); }},
+    {"idle", ": until the game waits for the player", [](Call&) { idle(); }},
+    {"pass", "SECONDS", [](Call& call) { pass(call.next<float>()); }},
+    {"proceed", ": clicks messages away and says OK, until orders may be given", [](Call&) { proceed(); }},
+    {"expect", "TEXT: fails unless a label shows it", [](Call& call) { expect(call.text); }},
+    {"dump", ": prints the visible widgets", [](Call& call) { call.output << dump() << std::flush; }},
+    {"state", ": prints scene, tasks, date and a digest", [](Call& call) { call.output << state() << std::endl; }},
+    {"shot", "FILE.png", [](Call& call) { shot(call.text); }},
+};
+
+void runLine(std::string_view line, std::ostream& output) {
+    const std::string_view name = line.substr(0, line.find(' '));
+    const auto command = std::ranges::find(kCommands, name, &Command::name);
+    if (command == std::end(kCommands)) throw std::runtime_error("there is no such command");
+    Call call{std::string(Strings::trim(line.substr(name.size()))), output};
+    command->run(call);
+}
+
+}  // namespace
+
+void runScript(std::istream& script, std::ostream& output) {
+    int number = 1;
+    for (std::string text; std::getline(script, text); ++number) {
+        const std::string_view line = Strings::trim(text);
+        if (line.empty() || line.starts_with('#')) continue;
+        try {
+            runLine(line, output);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(strFormat("line {0}, \"{1}\": {2}", number, line, error.what()));
+        }
+    }
+}
+
+std::string describeCommands() {
+    std::string lines;
+    for (const Command& command : kCommands)
+        lines += strFormat("\n  {0}{1}{2}", command.name, command.usage.starts_with(':') ? "" : " ", command.usage);
+    return lines;
+}
+
+}  // namespace drive
