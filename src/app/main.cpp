@@ -16,6 +16,6 @@ int play(const CommandLine&) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return CommandLine::run(argc, argv, "A turn-based strategy game of the wars at the end of the Han dynasty.", {},
-                            play);
+    return CommandLine::run(
+        argc, argv, "A turn-based strategy game of the wars at the end of the Han dynasty.", {}, play);
 }

@@ -40,7 +40,8 @@ int run(const CommandLine& options) {
 
 int main(int argc, char** argv) {
     const std::string purpose =
-        "Runs the game offscreen and in virtual time. Exits with 1 when a command fails or an error is logged.\n"
+        "Runs the game offscreen and in virtual time. Exits with 1 when a command fails or an error is "
+        "logged.\n"
         "Reads these commands from standard input:" +
         drive::describeCommands();
     return CommandLine::run(argc, argv, purpose,

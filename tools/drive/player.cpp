@@ -40,7 +40,8 @@ Canvas& canvas() { return *Canvas::current(); }
 [[noreturn]] void fail(const std::string& why) { throw std::runtime_error(why); }
 
 void stepUntil(const std::function<bool()>& condition, const std::string& otherwise) {
-    if (!app().stepUntil(condition, kPatience)) fail(app().quitting() ? "the application has quit" : otherwise);
+    if (!app().stepUntil(condition, kPatience))
+        fail(app().quitting() ? "the application has quit" : otherwise);
 }
 
 void awaitOpenScreen() {
@@ -93,7 +94,8 @@ bool isInReach(Vec2 pixel) { return canvas().screenRect().contains(pixel) && !ca
 /// Of everything that is saved, but for what changes by merely saving.
 std::string digestOfGame() {
     Json game = Json::parse(toJsonText(*Datacenter::curGame));
-    for (const char* member : {"lasttime", "totaltime", "cam_xy", "appver", "exver"}) game.members().erase(member);
+    for (const char* member : {"lasttime", "totaltime", "cam_xy", "appver", "exver"})
+        game.members().erase(member);
     return MD5Helper::GetMD5(game.dump());
 }
 
@@ -133,7 +135,8 @@ void tap(GridXY tile) {
     awaitOpenScreen();
     requireTile(tile);
     if (!isInReach(pixelOf(tile))) look(tile, Camera3D::Instance->zoom());
-    if (const Widget* cover = canvas().hitTest(pixelOf(tile))) fail("the tile is covered by " + cover->path());
+    if (const Widget* cover = canvas().hitTest(pixelOf(tile)))
+        fail("the tile is covered by " + cover->path());
     clickAt(pixelOf(tile));
 }
 
@@ -179,7 +182,8 @@ std::string state() {
     const std::string line = strFormat("scene={0} tasks={1}", app().sceneName(), tasks::taskCount());
     if (!SceneBigMap::Inst) return line;
     const DataStorySetting& today = Datacenter::curGame->setting;
-    return line + strFormat(" date={0}-{1}-{2} digest={3}", today.year, today.month, today.xun, digestOfGame());
+    return line +
+           strFormat(" date={0}-{1}-{2} digest={3}", today.year, today.month, today.xun, digestOfGame());
 }
 
 void shot(const std::string& pngFile) {

@@ -52,7 +52,8 @@ constexpr Command kCommands[] = {
     {"proceed", ": clicks messages away and says OK, until orders may be given", [](Call&) { proceed(); }},
     {"expect", "TEXT: fails unless a label shows it", [](Call& call) { expect(call.text); }},
     {"dump", ": prints the visible widgets", [](Call& call) { call.output << dump() << std::flush; }},
-    {"state", ": prints scene, tasks, date and a digest", [](Call& call) { call.output << state() << std::endl; }},
+    {"state", ": prints scene, tasks, date and a digest",
+     [](Call& call) { call.output << state() << std::endl; }},
     {"shot", "FILE.png", [](Call& call) { shot(call.text); }},
 };
 
@@ -82,7 +83,8 @@ void runScript(std::istream& script, std::ostream& output) {
 std::string describeCommands() {
     std::string lines;
     for (const Command& command : kCommands)
-        lines += strFormat("\n  {0}{1}{2}", command.name, command.usage.starts_with(':') ? "" : " ", command.usage);
+        lines += strFormat("\n  {0}{1}{2}", command.name, command.usage.starts_with(':') ? "" : " ",
+                           command.usage);
     return lines;
 }
 

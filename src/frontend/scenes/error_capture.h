@@ -1,4 +1,5 @@
-// On phones an error on the big map ends the program, after offering to report it. Elsewhere it is only logged.
+// On phones an error on the big map ends the program, after offering to report it. Elsewhere it is only
+// logged.
 #pragma once
 
 #include <mutex>

@@ -42,7 +42,8 @@ constexpr Figure kFigures[] = {
     {"gold", "COMMON.GOLD", [](const DataGroup& force) { return std::to_string(force.s_gold); }},
     {"food", "COMMON.FOOD", [](const DataGroup& force) { return std::to_string(force.s_food); }},
     {"soldiers", "COMMON.SOLDIER", [](const DataGroup& force) { return std::to_string(force.s_soldier); }},
-    {"difficulty", "OPTION.DIFF", [](const DataGroup& force) { return std::to_string(force.groupfix->diff); }},
+    {"difficulty", "OPTION.DIFF",
+     [](const DataGroup& force) { return std::to_string(force.groupfix->diff); }},
 };
 
 SpriteRef swatchOf(const DataGroup& force) {
@@ -134,7 +135,8 @@ void SceneSelectGroup::onGroupClicked(int groupid) {
 void SceneSelectGroup::showGroup(const DataGroup* group) {
     m_img_head->setHero(group ? group->master : nullptr);
     m_txt_mastername->text(group ? nameOr(group->master) : "");
-    for (std::size_t i = 0; i < m_figures.size(); ++i) m_figures[i]->text(group ? kFigures[i].of(*group) : "");
+    for (std::size_t i = 0; i < m_figures.size(); ++i)
+        m_figures[i]->text(group ? kFigures[i].of(*group) : "");
     m_txt_detail->text(group ? group->groupfix->Detail() : "");
 }
 
@@ -142,8 +144,9 @@ void SceneSelectGroup::refreshSelection() {
     std::vector<std::string> names;
     for (const DataGroup* force : m_selected_groups) names.push_back(force->Name());
     const std::string hint = Translate::StrFormat("FORCE.HINT", Cfg::Player::MAX_PLAYER);
-    m_txt_selection->text(
-        names.empty() ? hint : Translate::StrFormat("FORCE.CHOSEN", Strings::join(names, ", ")) + "\n" + hint);
+    m_txt_selection->text(names.empty() ? hint
+                                        : Translate::StrFormat("FORCE.CHOSEN", Strings::join(names, ", ")) +
+                                              "\n" + hint);
     okButton().visible(!names.empty());
 
     std::vector<int> held;

@@ -40,7 +40,8 @@ void showPrivacyPolicy() {
 }  // namespace
 
 MenuScene::MenuScene(std::string_view name)
-    : FrontScene(name, titlePicture()), m_entries(stage().addColumn("entries", 10).at(Align::Top, 0, kMenuTop)) {}
+    : FrontScene(name, titlePicture()),
+      m_entries(stage().addColumn("entries", 10).at(Align::Top, 0, kMenuTop)) {}
 
 Button& MenuScene::addEntry(std::string name, std::string_view textKey, std::function<void()> action) {
     Button& entry = m_entries.add<Button>(std::move(name), tr(textKey));
@@ -70,6 +71,7 @@ void SceneMainmenu::ShowQuit() {
 SceneStartMode::SceneStartMode() : MenuScene(SCENE_NAME::STARTMODE) {
     addEntry("history", "MENU.SCENARIOS", [] { listStories(StoryMode::HISTORY); }).look("button");
     addEntry("random", "MENU.RANDOM_GAME", [] { goTo(SCENE_NAME::RANDOMETTING); });
-    if (hasDownloadedStories()) addEntry("download", "MENU.DOWNLOADED", [] { listStories(StoryMode::DOWNLOAD); });
+    if (hasDownloadedStories())
+        addEntry("download", "MENU.DOWNLOADED", [] { listStories(StoryMode::DOWNLOAD); });
     addEntry("back", "UI.BACK", [] { goTo(SCENE_NAME::MAINMENU); }).look("button_paper");
 }

@@ -15,7 +15,9 @@ namespace Notices {
 /// Raise it with every change of the policy, and each player is asked again.
 inline constexpr int kPrivacyVersion = 1;
 
-inline Notice privacyPolicy() { return {Translate::Str("NOTICE.PRIVACY"), Translate::Str("NOTICE.PRIVACY_TEXT")}; }
+inline Notice privacyPolicy() {
+    return {Translate::Str("NOTICE.PRIVACY"), Translate::Str("NOTICE.PRIVACY_TEXT")};
+}
 
 inline Notice permissions() {
     return {Translate::Str("NOTICE.PERMISSIONS"), Translate::Str("NOTICE.PERMISSIONS_TEXT")};

@@ -15,14 +15,17 @@ using namespace engine;
 
 namespace {
 
-const std::vector<const char*> kDifficulties{nullptr, "COMMON.DIFF1", "COMMON.DIFF2", "COMMON.DIFF3", "COMMON.DIFF4"};
+const std::vector<const char*> kDifficulties{nullptr, "COMMON.DIFF1", "COMMON.DIFF2", "COMMON.DIFF3",
+                                             "COMMON.DIFF4"};
 const std::vector<const char*> kRates{"COMMON.OPTION_NONE", "COMMON.OPTION_LOW", "COMMON.OPTION_HIGH"};
-const std::vector<const char*> kLives{"COMMON.OPTION_HISTORCAL", "COMMON.OPTION_IMAGINARY", "COMMON.OPTION_LONGLIFE"};
+const std::vector<const char*> kLives{"COMMON.OPTION_HISTORCAL", "COMMON.OPTION_IMAGINARY",
+                                      "COMMON.OPTION_LONGLIFE"};
 const std::vector<const char*> kOffOn{"COMMON.OPTION_FALSE", "COMMON.OPTION_TRUE"};
 const std::vector<const char*> kHistorical{"COMMON.OPTION_IMAGINARY", "COMMON.OPTION_HISTORCAL"};
 const std::vector<const char*> kAutomatic{"COMMON.OPTION_MANUAL", "COMMON.OPTION_AUTO"};
 
-const std::vector<int> kRandomGameLives{static_cast<int>(CONST::LIFE::NORMAL), static_cast<int>(CONST::LIFE::REAL),
+const std::vector<int> kRandomGameLives{static_cast<int>(CONST::LIFE::NORMAL),
+                                        static_cast<int>(CONST::LIFE::REAL),
                                         static_cast<int>(CONST::LIFE::INFINIT)};
 
 constexpr float kOptionCaptionWidth = 190;
@@ -39,7 +42,8 @@ void addFixedRules(Widget& page, const DataStoryCfg& cfg) {
 
 }  // namespace
 
-SceneStorySetting::SceneStorySetting() : BoardScene(SCENE_NAME::STORYSETTING, tr("OPTION.TITLE"), {960, 520}) {
+SceneStorySetting::SceneStorySetting()
+    : BoardScene(SCENE_NAME::STORYSETTING, tr("OPTION.TITLE"), {960, 520}) {
     DataSave& game = *Datacenter::curGame;
     DataStorySettingConstraint& allowed = game.story->settingconstraint;
     if (Datacenter::isRandomMode) allowed.lifes = kRandomGameLives;
@@ -47,7 +51,8 @@ SceneStorySetting::SceneStorySetting() : BoardScene(SCENE_NAME::STORYSETTING, tr
     Widget& book = body().addColumn("book").grow();
     ui_tab& tabs = book.add<ui_tab>();
     const auto addPage = [&](const char* name, const char* captionKey, int columns) -> Widget& {
-        Widget& page = book.addGrid(name, columns, 18).pack(Align::Top).grow().background("board_inset").padding(28);
+        Widget& page =
+            book.addGrid(name, columns, 18).pack(Align::Top).grow().background("board_inset").padding(28);
         tabs.addTab(tr(captionKey), &page);
         return page;
     };
@@ -73,24 +78,27 @@ void SceneStorySetting::addOption(Widget& page, const Option& option, const std:
     }
     if (values.empty()) return;
 
-    Widget& row = addLabelledRow(page, option.name + std::string("_row"), tr(option.captionKey), kOptionCaptionWidth);
+    Widget& row =
+        addLabelledRow(page, option.name + std::string("_row"), tr(option.captionKey), kOptionCaptionWidth);
     auto& button = row.add<ui_options>(option.name);
     button.size(180, 48).onClick([] { playSound(EFFECT::BTN); });
     button.Open(std::move(shownValues));
-    m_writers.push_back([&field, &button, values] { field = static_cast<Value>(values[button.SelectedIdx]); });
+    m_writers.push_back(
+        [&field, &button, values] { field = static_cast<Value>(values[button.SelectedIdx]); });
 }
 
 void SceneStorySetting::addRuleOptions(Widget& page, const DataStorySettingConstraint& allowed,
                                        DataStorySetting& setting) {
-    addOption(page, {"diff", "OPTION.DIFF", kDifficulties}, allowed.diffs, allowed.diff_default_idx, setting.diff);
+    addOption(page, {"diff", "OPTION.DIFF", kDifficulties}, allowed.diffs, allowed.diff_default_idx,
+              setting.diff);
     addOption(page, {"bdead", "OPTION.BATTLE_DEATH", kRates}, allowed.bdeads, allowed.bdead_default_idx,
               setting.bdead);
     addOption(page, {"mapfog", "OPTION.MAP_FOG", kOffOn}, allowed.mapfog, allowed.mapfog_default_idx,
               setting.mapfog);
     addOption(page, {"datafog", "OPTION.DATA_FOG", kOffOn}, allowed.datafog, allowed.datafog_default_idx,
               setting.datafog);
-    addOption(page, {"babyheroin", "OPTION.BIRTHS", kOffOn}, allowed.babyherosin, allowed.babyherosin_default_idx,
-              setting.babyheroin);
+    addOption(page, {"babyheroin", "OPTION.BIRTHS", kOffOn}, allowed.babyherosin,
+              allowed.babyherosin_default_idx, setting.babyheroin);
     addOption(page, {"playerheroin", "OPTION.PLAYER_HEROES", kOffOn}, allowed.playerherosin,
               allowed.playerherosin_default_idx, setting.playerheroin);
     addOption(page, {"autopk", "OPTION.DUELS", kAutomatic, /*changeable=*/false}, allowed.autopks,
@@ -106,10 +114,12 @@ void SceneStorySetting::addHeroOptions(Widget& page, const DataStorySettingConst
     addOption(page, {"life", "OPTION.LIFE", kLives}, allowed.lifes, allowed.life_default_idx, setting.life);
     addOption(page, {"blood", "OPTION.BLOOD", kHistorical}, allowed.bloods, allowed.blood_default_idx,
               setting.blood);
-    addOption(page, {"relation", "OPTION.RELATION", kHistorical}, allowed.relations, allowed.relation_default_idx,
-              setting.relation);
-    addOption(page, {"like", "OPTION.LIKE", kHistorical}, allowed.likes, allowed.like_default_idx, setting.like);
-    addOption(page, {"kind", "OPTION.KIND", kHistorical}, allowed.kinds, allowed.kind_default_idx, setting.kind);
+    addOption(page, {"relation", "OPTION.RELATION", kHistorical}, allowed.relations,
+              allowed.relation_default_idx, setting.relation);
+    addOption(page, {"like", "OPTION.LIKE", kHistorical}, allowed.likes, allowed.like_default_idx,
+              setting.like);
+    addOption(page, {"kind", "OPTION.KIND", kHistorical}, allowed.kinds, allowed.kind_default_idx,
+              setting.kind);
     addOption(page, {"locate", "OPTION.LOCATE", kHistorical}, allowed.locates, allowed.locate_default_idx,
               setting.locate);
 }

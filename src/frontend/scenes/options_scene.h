@@ -26,8 +26,10 @@ private:
     void onOk() override;
     void onBack() override;
 
-    void addRuleOptions(engine::Widget& page, const DataStorySettingConstraint& allowed, DataStorySetting& setting);
-    void addHeroOptions(engine::Widget& page, const DataStorySettingConstraint& allowed, DataStorySetting& setting);
+    void addRuleOptions(engine::Widget& page, const DataStorySettingConstraint& allowed,
+                        DataStorySetting& setting);
+    void addHeroOptions(engine::Widget& page, const DataStorySettingConstraint& allowed,
+                        DataStorySetting& setting);
     /// A button that cycles through `allowed`, and whose value OK writes to `field`.
     template <class Value, class Stored>
     void addOption(engine::Widget& page, const Option& option, const std::vector<Stored>& allowed, int preset,

@@ -27,7 +27,8 @@ constexpr int kCellsPerPage = 9;
 bool isLesson(int sid) { return sid >= DataStory::kTutorialId && sid < DataStory::kFirstCustomId; }
 
 int pageCount(StoryMode mode) {
-    const int most = mode == StoryMode::HISTORY ? Cfg::SYS::MAX_SYS_STORY_NUM : Cfg::SYS::MAX_DOWNLOAD_STORY_NUM;
+    const int most =
+        mode == StoryMode::HISTORY ? Cfg::SYS::MAX_SYS_STORY_NUM : Cfg::SYS::MAX_DOWNLOAD_STORY_NUM;
     return (most + kCellsPerPage - 1) / kCellsPerPage;
 }
 
@@ -134,8 +135,9 @@ void SceneSelectStory::turnPage(int by) {
 }
 
 void SceneSelectStory::refreshStoryList() {
-    for (std::size_t index = kCellsPerPage * (m_cur_page - 1); Button* cell : m_cell_list) {
-        const MetaDataStory* story = index < m_sidlist.size() ? Datacenter::getMetaStory(m_sidlist[index]) : nullptr;
+    for (std::size_t index = kCellsPerPage * (m_cur_page - 1); Button * cell : m_cell_list) {
+        const MetaDataStory* story =
+            index < m_sidlist.size() ? Datacenter::getMetaStory(m_sidlist[index]) : nullptr;
         cell->visible(story != nullptr);
         if (story) cell->text(story->custory ? story->ToTitleStringWithVersion() : story->ToTitleString());
         ++index;
@@ -154,7 +156,8 @@ void SceneSelectStory::onStoryBtnClicked(int cell) {
 
     if (const std::shared_ptr<DataStory> story = buildGameOf(sid)) return showStory(*story);
     const MetaDataStory* entry = Datacenter::getMetaStory(sid);
-    panel<ui_confirm>().Show(Translate::StrFormat("SYS.STORY_DAMAGED", sid, entry ? shown(entry->title) : ""));
+    panel<ui_confirm>().Show(
+        Translate::StrFormat("SYS.STORY_DAMAGED", sid, entry ? shown(entry->title) : ""));
 }
 
 void SceneSelectStory::showStory(const DataStory& story) {
@@ -164,8 +167,10 @@ void SceneSelectStory::showStory(const DataStory& story) {
     m_text_detail->text(getStoryDetail(story));
     m_prompt->hide();
     m_preview->show();
-    m_minimap->load(story.mapinfo, Datacenter::getCitys(), Datacenter::getStations(), Datacenter::getHarbours());
-    m_minimap->setMode(nullptr, MINIMAP_BASE_MODE::MAP_NORMAL, MINIMAP_OPTION::CITY | MINIMAP_OPTION::UNIT_GROUPCOLOR);
+    m_minimap->load(story.mapinfo, Datacenter::getCitys(), Datacenter::getStations(),
+                    Datacenter::getHarbours());
+    m_minimap->setMode(nullptr, MINIMAP_BASE_MODE::MAP_NORMAL,
+                       MINIMAP_OPTION::CITY | MINIMAP_OPTION::UNIT_GROUPCOLOR);
     okButton().enabled(true);
 }
 

@@ -54,7 +54,8 @@ SceneStart::SceneStart()
     m_bottom_agreement_toggle.visible(isStoreChannel());
 
     const ReleaseVersion& release = ReleaseVersion::Instance();
-    addSmallPrint(stage(), "version", strFormat("{0}({1})", release.Version.ToString(), release.exVersionUI()),
+    addSmallPrint(stage(), "version",
+                  strFormat("{0}({1})", release.Version.ToString(), release.exVersionUI()),
                   Align::BottomRight);
     if (isStoreChannel()) {
         addSmallPrint(stage(), "release", tr("SYS.STORE_RELEASE"), Align::BottomLeft);
@@ -78,10 +79,14 @@ void SceneStart::start() {
 }
 
 void SceneStart::addAgeNotice() {
-    stage().add<Button>("age", tr("SYS.AGE_RATING")).at(Align::TopLeft, 18, 18).look("button_paper").onClick([] {
-        const Notice notice = Notices::ageRating();
-        panel<ui_notice>().Show(notice.title, notice.content);
-    });
+    stage()
+        .add<Button>("age", tr("SYS.AGE_RATING"))
+        .at(Align::TopLeft, 18, 18)
+        .look("button_paper")
+        .onClick([] {
+            const Notice notice = Notices::ageRating();
+            panel<ui_notice>().Show(notice.title, notice.content);
+        });
 }
 
 bool SceneStart::obtainAgreement() {
@@ -94,7 +99,8 @@ bool SceneStart::obtainAgreement() {
     if (agreed.isOn()) return true;
 
     const Notice policy = Notices::privacyPolicy();
-    if (!panel<ui_agreement>().open({.title = policy.title, .content = policy.content, .ok_btn_delay_time = 0}))
+    if (!panel<ui_agreement>().open(
+            {.title = policy.title, .content = policy.content, .ok_btn_delay_time = 0}))
         return false;
     const Notice permissions = Notices::permissions();
     panel<ui_notice>().Show(permissions.title, permissions.content, kPermissionBoard.x, kPermissionBoard.y,

@@ -21,7 +21,9 @@ Files::Path folder() { return Platform::dataDir() / "meridox2_cache"; }
 
 bool inited() { return g_preparedFolder == folder(); }
 
-std::vector<Files::Path> entries(std::string_view prefix = {}) { return Files::list(folder(), prefix, ".cache"); }
+std::vector<Files::Path> entries(std::string_view prefix = {}) {
+    return Files::list(folder(), prefix, ".cache");
+}
 
 void removeEntries(std::string_view prefix) {
     for (const Files::Path& file : entries(prefix)) {

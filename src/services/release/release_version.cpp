@@ -41,7 +41,8 @@ std::string_view systemLocale() {
 }
 
 void chooseLanguage() {
-    if (Preference::SysLanguage() == LANG::UNKNOWN) Preference::setSysLanguage(languageOfLocale(systemLocale()));
+    if (Preference::SysLanguage() == LANG::UNKNOWN)
+        Preference::setSysLanguage(languageOfLocale(systemLocale()));
     Translate::setLanguage(Preference::SysLanguage());
     Log::info("detect syslanguage:{0}", Preference::SysLanguage());
 }
@@ -84,7 +85,8 @@ void ReleaseVersion::CrashReportInit() {
     m_reporter->configure(Platform::facts().channel, ex_version_code, user);
     m_capturesLog = Platform::isMobile() && !Platform::inEditor();
     if (m_capturesLog) m_reporter->start();
-    Log::info("crash reporter: channel={0},build={1},user={2}", Platform::facts().channel, ex_version_code, user);
+    Log::info("crash reporter: channel={0},build={1},user={2}", Platform::facts().channel, ex_version_code,
+              user);
 }
 
 bool isStoreChannel() { return Platform::facts().channel == APPChannel::QUVO; }

@@ -45,7 +45,8 @@ std::string timeOf(const DataSave& save) {
 }
 
 const char* emptySlotKey(int slot, bool saving) {
-    if (slot == kAutosaveSlot) return Preference::AutoSaveOption() != 0 ? "SYS.SAVE_IS_EMPTY" : "SYS.AUTO_SAVE_TIPS";
+    if (slot == kAutosaveSlot)
+        return Preference::AutoSaveOption() != 0 ? "SYS.SAVE_IS_EMPTY" : "SYS.AUTO_SAVE_TIPS";
     return saving ? "SYS.CLICK_TO_SAVE" : "SYS.SAVE_IS_EMPTY";
 }
 
@@ -68,7 +69,8 @@ public:
         m_txt_cell_state = &add<Label>("state").grow().wrap().color(style::kSoftInk);
 
         Widget& corner = addRow("corner", 8).at(Align::TopRight, 14, 12);
-        m_img_warning = &corner.add<Picture>("warning", "icon_info").size(26, 26).contain().color(style::kLacquer);
+        m_img_warning =
+            &corner.add<Picture>("warning", "icon_info").size(26, 26).contain().color(style::kLacquer);
         m_txt_lastdate = &corner.add<Label>("saved").fontSize(18).color(style::kSoftInk);
         m_badge = &corner.add<Label>("badge").fontSize(18).background(style::kLacquer).padding({8, 2});
         m_badge->color(style::kPaper);

@@ -33,7 +33,8 @@ int languageEntry() {
 std::string percent(float fraction) { return strFormat("{0}%", std::lround(fraction * 100)); }
 
 Widget& addLine(Widget& page, const char* name, const char* captionKey) {
-    return addLabelledRow(page, name + std::string("_row"), tr(captionKey), kSettingCaptionWidth).height(kLineHeight);
+    return addLabelledRow(page, name + std::string("_row"), tr(captionKey), kSettingCaptionWidth)
+        .height(kLineHeight);
 }
 
 }  // namespace
@@ -73,8 +74,8 @@ void ui_setting::addGeneral(Widget& page) {
     addVolume(page, "effects", "SETTING.EFFECTS", EFF_volume(), setEFF_volume);
     addSwitch(page, "voices", "SETTING.VOICES", Voice_enable(), setVoice_enable);
     addChoice(page, "autosave", "SETTING.AUTOSAVE",
-              {"SETTING.NEVER", "SETTING.MONTHLY", "SETTING.SEASONALLY", "SETTING.EVERY_TURN"}, AutoSaveOption(),
-              setAutoSaveOption);
+              {"SETTING.NEVER", "SETTING.MONTHLY", "SETTING.SEASONALLY", "SETTING.EVERY_TURN"},
+              AutoSaveOption(), setAutoSaveOption);
     addSwitch(page, "threads", "SETTING.THREADS", MultiThreadingEnable(), setMultiThreadingEnable)
         .enabled(DeviceHelper::SupportMultuThreading());
 
@@ -86,10 +87,11 @@ void ui_setting::addGeneral(Widget& page) {
 }
 
 void ui_setting::addGraphics(Widget& page) {
-    addChoice(page, "style", "SETTING.STYLE", {"SETTING.STYLE_PLAIN", "SETTING.STYLE_INK", "SETTING.STYLE_DIRECT"},
-              RenderStyle(), setRenderStyle);
-    addChoice(page, "detail", "SETTING.DETAIL", {"SETTING.LOW", "SETTING.MIDDLE", "SETTING.HIGH"}, GfxMapDetail(),
-              setGfxMapDetail);
+    addChoice(page, "style", "SETTING.STYLE",
+              {"SETTING.STYLE_PLAIN", "SETTING.STYLE_INK", "SETTING.STYLE_DIRECT"}, RenderStyle(),
+              setRenderStyle);
+    addChoice(page, "detail", "SETTING.DETAIL", {"SETTING.LOW", "SETTING.MIDDLE", "SETTING.HIGH"},
+              GfxMapDetail(), setGfxMapDetail);
     addChoice(page, "tiles", "SETTING.TILES", {"SETTING.SQUARES", "SETTING.HEXAGONS"}, MapSharpOption(),
               setMapSharpOption);
     addSwitch(page, "clouds", "SETTING.CLOUDS", NatureEvtEnable(), setNatureEvtEnable);

@@ -24,7 +24,8 @@ private:
     void addGraphics(engine::Widget& page);
     void addData(engine::Widget& page);
 
-    void addVolume(engine::Widget& page, const char* name, const char* captionKey, float value, void (*set)(float));
+    void addVolume(engine::Widget& page, const char* name, const char* captionKey, float value,
+                   void (*set)(float));
     engine::Toggle& addSwitch(engine::Widget& page, const char* name, const char* captionKey, bool value,
                               void (*set)(bool));
     engine::DropDown& addChoice(engine::Widget& page, const char* name, const char* captionKey,
