@@ -26,11 +26,13 @@ constexpr int kUsualSkirmishes = 500;
 constexpr int kForces = 3;
 constexpr int kArmies = 8;
 constexpr int kRounds = 2;
+constexpr int kLoadedDraws = 300;
 
-// Three small realms crowd around the city of the second.
+// Three small realms crowd around the city of the second. One skirmish in four is a day of horsemen and
+// freak luck, on which officers fall and duels break out as they otherwise hardly ever do.
 class Skirmish : public World {
 public:
-    explicit Skirmish(int seed) : World(12, 16), m_dice(seed) {
+    explicit Skirmish(int seed) : World(12, 16), m_dice(seed), m_wild(chance(0.25f)) {
         constexpr GridXY kCities[] = {{2, 2}, {6, 9}, {9, 2}};
         for (int id = 1; id <= kForces; ++id) addRealm(id, kCities[id - 1]);
         if (chance(0.5f)) editForce(1).player();
@@ -49,6 +51,7 @@ public:
         Rng::seedAll(seed);
         start();
         setting().bdead = BATTLE_DEAD::HIGH;
+        if (m_wild) loadTheDice();
     }
 
     void fight() {
@@ -68,6 +71,17 @@ public:
 
 private:
     bool chance(float rate) { return m_dice.value() < rate; }
+
+    void loadTheDice() {
+        std::vector<float> draws(kLoadedDraws);
+        for (float& draw : draws) draw = chance(0.5f) ? 0 : m_dice.value();
+        Rng::rules().forceNext(draws);
+    }
+
+    WEAPON drawWeapon() {
+        if (m_wild) return WEAPON::JUNMA;
+        return WEAPON{m_dice.range(static_cast<int>(WEAPON::JIAN), static_cast<int>(WEAPON::ZOUKE))};
+    }
 
     GridXY takeOne(std::vector<GridXY>& tiles) {
         const GridXY xy = m_dice.pick(tiles);
@@ -102,7 +116,7 @@ private:
 
         paint(m_dice.pick(std::array{TERRAIN::CAODI, TERRAIN::CAODI, TERRAIN::SEN, TERRAIN::HE}), xy);
         addArmy(id, xy, officers)
-            .weapon(WEAPON{m_dice.range(static_cast<int>(WEAPON::JIAN), static_cast<int>(WEAPON::ZOUKE))})
+            .weapon(drawWeapon())
             .ship(m_dice.pick(std::array{WEAPON::ZOUKE, WEAPON::LOUCHUAN, WEAPON::DOUJIAN}))
             .soldiers(m_dice.range(1, chance(0.5f) ? 400 : 5000));
     }
@@ -147,6 +161,7 @@ private:
     }
 
     Random m_dice;
+    bool m_wild;
 };
 
 bool isSound(const DataArmy* army) {
