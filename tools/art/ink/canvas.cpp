@@ -155,6 +155,21 @@ void Canvas::grain(double strength) {
     cairo_surface_mark_dirty(m_surface.get());
 }
 
+void Canvas::setPixels(const std::function<Color(int x, int y)>& colorAt) {
+    cairo_surface_flush(m_surface.get());
+    auto* pixel = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(m_surface.get()));
+    for (int y = 0; y < height(); ++y) {
+        for (int x = 0; x < width(); ++x) {
+            const Color color = colorAt(x, y);
+            const auto level = [&](double share) {
+                return static_cast<uint32_t>(share * color.a * 255 + 0.5);
+            };
+            *pixel++ = level(1) << 24 | level(color.r) << 16 | level(color.g) << 8 | level(color.b);
+        }
+    }
+    cairo_surface_mark_dirty(m_surface.get());
+}
+
 void Canvas::pushClip(const Path& path) {
     // A group masked once is much cheaper in Cairo than a curved clip under every mark.
     cairo_t* context = m_context.get();

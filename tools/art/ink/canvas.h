@@ -1,6 +1,7 @@
 // A picture being painted: the marks Cairo can make on it, and its PNG and JPEG forms.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@ public:
     void write(const std::string& text, const Paint& paint, double size, const cairo_matrix_t& placement);
     /// Roughens what is painted so far like the fibres of paper; `strength` is in levels of 255.
     void grain(double strength);
+    void setPixels(const std::function<Color(int x, int y)>& colorAt);
 
     void pushClip(const Path& path);
     void popClip();

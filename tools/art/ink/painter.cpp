@@ -4,16 +4,12 @@
 #include <stdexcept>
 
 #include "art/ink/brushes.h"
+#include "art/ink/verbs.h"
 
 namespace art {
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
-
-/// An error that already says where it happened.
-struct PlacedError : std::runtime_error {
-    using runtime_error::runtime_error;
-};
 
 /// Drags everything near a point, as a thumb does wet clay.
 struct Pull {
@@ -35,22 +31,10 @@ public:
         m_roles.emplace("outline", "ink");
     }
 
-    void run(const std::vector<Step>& steps) {
-        for (const Step& step : steps) {
-            try {
-                const auto verb = kVerbs.find(step.verb);
-                if (verb == kVerbs.end()) throw std::runtime_error("no such verb: " + step.verb);
-                (this->*verb->second)(step);
-            } catch (const PlacedError&) {
-                throw;
-            } catch (const std::exception& error) {
-                throw PlacedError(step.place + ": " + error.what());
-            }
-        }
-    }
+    void run(const std::vector<Step>& steps) { runSteps(*this, kVerbs, steps); }
 
 private:
-    static const std::map<std::string, void (Painter::*)(const Step&), std::less<>> kVerbs;
+    static const Verbs<Painter> kVerbs;
 
     // Marks.
 
@@ -140,6 +124,17 @@ private:
         }
     }
 
+    /// Each of the nine copies meets the same accidents, so what leaves by one edge comes in by the other.
+    void seamless(const Step& step) {
+        const Dice start = m_dice;
+        for (const double y : {-1, 0, 1}) {
+            for (const double x : {-1, 0, 1}) {
+                m_dice = start;
+                runMoved(Point{x, y} * step.number(0), {1, 1}, 0, step.block);
+            }
+        }
+    }
+
     void pull(const Step& step) { addPull(step, 1); }
     void vary(const Step& step) { addPull(step, m_dice.spread(1)); }
 
@@ -203,13 +198,6 @@ private:
         return word.substr(0, dollar) + role->second;
     }
 
-    /// A value that starts with one of the caller's roles ("cloth-30") takes that role's value in its place.
-    static std::string inherited(const std::string& value, const Roles& outer) {
-        const size_t nameEnd = std::min(value.find_first_of("+-/"), value.size());
-        const auto role = outer.find(value.substr(0, nameEnd));
-        return role == outer.end() ? value : role->second + value.substr(nameEnd);
-    }
-
     double zoom() const { return std::hypot(m_matrix.xx, m_matrix.yx); }
     double widthOf(const Step& step) const { return step.number(1) * zoom(); }
 
@@ -235,7 +223,7 @@ const decltype(Painter::kVerbs) Painter::kVerbs = {
     {"grain", &Painter::grain},     {"clip", &Painter::clip},         {"at", &Painter::at},
     {"use", &Painter::use},         {"mirror", &Painter::mirror},     {"repeat", &Painter::repeat},
     {"along", &Painter::along},     {"scatter", &Painter::scatter},   {"pull", &Painter::pull},
-    {"vary", &Painter::vary},
+    {"vary", &Painter::vary},       {"seamless", &Painter::seamless},
 };
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace art {
 namespace {
 
 bool enclosesArea(const std::string& verb) {
-    return verb == "fill" || verb == "shape" || verb == "soft" || verb == "clip";
+    return verb == "fill" || verb == "shape" || verb == "soft" || verb == "clip" || verb == "slab";
 }
 
 Step parseStep(std::string_view text, const std::string& place) try {
@@ -71,11 +71,12 @@ void Sketchbook::readFile(const std::filesystem::path& file) {
     const std::vector<SourceLine> lines = readLines(file);
     for (size_t next = 0; next < lines.size();) {
         Step step = readStep(lines, next);
-        if ((step.verb != "part" && step.verb != "picture") || step.arguments.empty())
-            throw std::runtime_error(step.place + ": expected a named part or picture");
+        if ((step.verb != "part" && step.verb != "picture" && step.verb != "model") || step.arguments.empty())
+            throw std::runtime_error(step.place + ": expected a named part, picture or model");
         const std::string name = step.word(0);
         if (has(name)) throw std::runtime_error(step.place + ": " + name + " is drawn twice");
         if (step.verb == "picture") m_pictures.push_back(name);
+        if (step.verb == "model") m_models.push_back(name);
         m_drawings.emplace(name, std::move(step));
     }
 }

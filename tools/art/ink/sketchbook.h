@@ -30,17 +30,18 @@ public:
     /// Adds a file, or every .ink file of a folder in the order of their names.
     void read(const std::filesystem::path& source);
 
-    /// A "part" or "picture" by name; throws when there is none.
+    /// A "part", "picture" or "model" by name; throws when there is none.
     const Step& drawing(const std::string& name) const;
     bool has(const std::string& name) const { return m_drawings.contains(name); }
     /// The names of the drawings declared as "picture name width height [borders]", as they were read.
     const std::vector<std::string>& pictures() const { return m_pictures; }
+    const std::vector<std::string>& models() const { return m_models; }
 
 private:
     void readFile(const std::filesystem::path& file);
 
     std::map<std::string, Step> m_drawings;
-    std::vector<std::string> m_pictures;
+    std::vector<std::string> m_pictures, m_models;
 };
 
 }  // namespace art

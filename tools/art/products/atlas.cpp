@@ -14,12 +14,6 @@ constexpr int kSheetWidth = 2048;
 constexpr int kBleed = 2;  // keeps filtering from mixing neighbours in
 constexpr size_t kFirstBorderArgument = 3;
 
-struct Sprite {
-    std::string name;
-    Canvas canvas;
-    int x = 0, y = 0;
-};
-
 /// Gives each sprite its place, tallest first, and returns the height used.
 int arrange(std::vector<Sprite>& sprites) {
     std::ranges::stable_sort(sprites, std::greater{}, [](const Sprite& s) { return s.canvas.height(); });
@@ -38,14 +32,15 @@ int arrange(std::vector<Sprite>& sprites) {
     return bottom;
 }
 
-std::string indexEntry(const Sprite& sprite, const Step& picture) {
-    std::string border;
-    if (picture.arguments.size() > kFirstBorderArgument) {
-        const auto side = [&](size_t i) { return picture.number(kFirstBorderArgument + i) * kScale; };
-        border = fmt::format(R"(,"border":[{},{},{},{}])", side(0), side(1), side(2), side(3));
-    }
+std::string borderOf(const Step& picture) {
+    if (picture.arguments.size() <= kFirstBorderArgument) return {};
+    const auto side = [&](size_t i) { return picture.number(kFirstBorderArgument + i) * kScale; };
+    return fmt::format(R"(,"border":[{},{},{},{}])", side(0), side(1), side(2), side(3));
+}
+
+std::string indexEntry(const Sprite& sprite) {
     return fmt::format(R"("{}":{{"x":{},"y":{},"w":{},"h":{}{}}})", sprite.name, sprite.x, sprite.y,
-                       sprite.canvas.width(), sprite.canvas.height(), border);
+                       sprite.canvas.width(), sprite.canvas.height(), sprite.border);
 }
 
 }  // namespace
@@ -53,14 +48,18 @@ std::string indexEntry(const Sprite& sprite, const Step& picture) {
 Atlas packAtlas(const Studio& studio) {
     std::vector<Sprite> sprites;
     for (const std::string& name : studio.sketchbook.pictures())
-        sprites.push_back({name, paintPicture(studio, name, kScale)});
+        sprites.push_back(
+            {name, paintPicture(studio, name, kScale), borderOf(studio.sketchbook.drawing(name))});
+    return packSprites(std::move(sprites));
+}
 
+Atlas packSprites(std::vector<Sprite> sprites) {
     const unsigned height = std::bit_ceil(static_cast<unsigned>(arrange(sprites)));
     Canvas sheet({kSheetWidth, static_cast<double>(height)}, 1);
     std::vector<std::string> entries;
     for (const Sprite& sprite : sprites) {
         sheet.paste(sprite.canvas, sprite.x, sprite.y, kBleed);
-        entries.push_back(indexEntry(sprite, studio.sketchbook.drawing(sprite.name)));
+        entries.push_back(indexEntry(sprite));
     }
     return {std::move(sheet),
             fmt::format("{{\"scale\":{},\"sprites\":{{\n{}\n}}}}\n", kScale, fmt::join(entries, ",\n"))};
