@@ -1,0 +1,224 @@
+#include "base/random.h"
+#include "commands/army/menu.h"
+#include "commands/mysteries.h"
+#include "commands_fixture.h"
+#include "ports/adverts.h"
+#include "rules/effects/army_death.h"
+#include "rules/field/armies.h"
+
+using namespace CONST;
+using namespace press;
+using ArmyCmd::getArmyMenu;
+
+namespace {
+
+constexpr GridXY kStart{12, 8};
+constexpr GridXY kBesideEnemy{14, 8};
+constexpr GridXY kEnemy{15, 8};
+
+class ArmyOrders : public Commands {
+protected:
+    ArmyOrders() { world.addArmy(2, kEnemy, {4}); }
+
+    ArmySketch addOwnArmy(GridXY xy = kStart) {
+        return world.addArmy(1, xy, {2}).weapon(WEAPON::QIANG).gold(1000);
+    }
+};
+
+TEST_F(ArmyOrders, BackingOutAtAnyDepthLeavesTheGameAsItWas) {
+    constexpr GridXY kRiver{12, 10};
+    world.paint(TERRAIN::HE, kRiver);
+    addOwnArmy().with([](DataArmy& army) {
+        army.dir = MAP_DIR::LEFT_UP;
+        army.delegateType = ARMYDELEGATE::ATTACK_ARMY;
+        army.targetid = 2;
+    });
+    world.start();
+    const std::string before = saved();
+
+    const struct {
+        const char* lastShown;
+        std::vector<std::optional<GridXY>> taps;
+        std::vector<Press> entries;
+    } cases[] = {
+        {"pickFromMenu", {kRiver}, {}},
+        {"setMapDark", {kBesideEnemy, std::nullopt}, {kAttack}},
+        {"pickFromList", {kBesideEnemy, kEnemy}, {kDuel}},
+        {"dialog", {kStart, GridXY{12, 7}}, {kBuild}},
+        {"confirm", {GridXY{12, 25}}, {}},
+    };
+    for (const auto& [lastShown, taps, entries] : cases) {
+        SCOPED_TRACE(lastShown);
+        ports::transcript().clear();
+        EXPECT_FALSE(order(1, taps, entries));
+        EXPECT_GT(ports::transcript().count(lastShown), 0);
+        EXPECT_EQ(saved(), before);
+        EXPECT_EQ(world.army(1).weapon, WEAPON::QIANG);
+        EXPECT_EQ(world.tile(kStart).armyid, 1);
+        EXPECT_EQ(world.tile(kBesideEnemy).armyid + world.tile(kRiver).armyid, 0);
+    }
+}
+
+TEST_F(ArmyOrders, MarchesAndAttacks) {
+    addOwnArmy().with([](DataArmy& army) { army.delegateType = ARMYDELEGATE::DEFEND_AREA; });
+    world.start();
+
+    EXPECT_TRUE(order(1, {kBesideEnemy, kEnemy}, {kAttack}));
+    EXPECT_EQ(world.army(1).cxy, kBesideEnemy);
+    EXPECT_TRUE(world.army(1).acted);
+    EXPECT_EQ(world.army(1).delegateType, ARMYDELEGATE::MANUAL);
+    EXPECT_LT(world.army(2).soldier, 5000);
+}
+
+TEST_F(ArmyOrders, TheMenuFollowsWeaponMoveAndScenario) {
+    addOwnArmy(kBesideEnemy).weapon(WEAPON::JINGLAN);
+    world.story().cfg.allowcmdpk = false;
+    world.start();
+
+    const Menu menu = getArmyMenu(world.army(1), true);
+    EXPECT_FALSE(at(menu, kAttack).active);
+    EXPECT_THAT(world.army(1).pre_gongji, IsEmpty());
+    EXPECT_TRUE(menu[ArmyCmd::ZHANFA].interactable);
+    EXPECT_FALSE(at(menu, kDuel).active);
+    EXPECT_FALSE(at(menu, kWithdraw).interactable);
+    EXPECT_TRUE(at(getArmyMenu(world.army(1), false), kWithdraw).interactable);
+}
+
+TEST_F(ArmyOrders, MagicLeavesWithItsMaster) {
+    world.editHero(5).skill(SKILLID::GUIMEN);
+    world.addArmy(1, kBesideEnemy, {2, 5});
+    world.start();
+    DataArmy& army = world.army(1);
+    const Press sorcery{ArmyCmd::JILUE, 7};
+    const Press thunder{ArmyCmd::JILUE, 8};
+
+    EXPECT_TRUE(at(getArmyMenu(army, false), sorcery).active);
+    EXPECT_EQ(army.pre_luolei.size(), 1u);
+
+    army.removeHero(world.hero(5));
+    EXPECT_FALSE(at(getArmyMenu(army, false), thunder).active);
+    EXPECT_THAT(army.pre_yaoshu, IsEmpty());
+    EXPECT_THAT(army.pre_luolei, IsEmpty());
+}
+
+TEST_F(ArmyOrders, EachStratagemPaysItsOwnMorale) {
+    addOwnArmy(kBesideEnemy);
+    world.start();
+    Rng::rules().forceAll(1);  // none succeeds
+
+    for (const auto& [position, cost] : {std::pair{0, 10}, {2, 15}, {3, 15}}) {
+        world.army(1).qili = 100;
+        EXPECT_TRUE(order(1, {kBesideEnemy, kEnemy}, {{ArmyCmd::JILUE, position}}));
+        EXPECT_EQ(world.army(1).qili, 100 - cost);
+    }
+}
+
+TEST_F(ArmyOrders, ARefusedDuelShiftsMoraleWithinItsBounds) {
+    struct : ports::ScriptPort {
+        void Handle_OnArmyAction(int, const ports::ArmyAction& action) override { heard = action; }
+        ports::ArmyAction heard;
+    } script;
+    const ports::Plug<ports::ScriptPort> plug{script};
+    world.editHero(2).wu(100);
+    world.editHero(4).wu(5);
+    addOwnArmy(kBesideEnemy).morale(96);
+    world.start();
+    world.army(2).qili = 3;
+    Rng::rules().forceAll(1);
+    ports::answers().pickFromList = {std::vector{0}};
+
+    EXPECT_TRUE(order(1, {kBesideEnemy, kEnemy}, {kDuel}));
+    EXPECT_THAT(shown("talk"), ElementsAre("PK.REQUEST", "PK.DENY"));
+    EXPECT_EQ(world.army(1).qili, 100);
+    EXPECT_EQ(world.army(2).qili, 0);
+    EXPECT_EQ(std::get<ports::DuelAction>(script.heard).destarmyid, 2);
+    EXPECT_EQ(std::get<ports::DuelAction>(script.heard).destheroid, 0);
+}
+
+TEST_F(ArmyOrders, AFarTapAsksWhatItsTileCallsFor) {
+    addOwnArmy({12, 25});
+    world.addArmy(3, {20, 15}, {5});
+    world.addFacility(SHESHITYPE::JIANLOU, {10, 3}, 1);
+    world.paint(TERRAIN::YA, {20, 3});
+    world.start();
+
+    EXPECT_FALSE(order(1, {kEnemy, GridXY{24, 8}, GridXY{5, 8}, GridXY{15, 2}}));
+    EXPECT_THAT(shown("confirm"), ElementsAre("CFM.SURE_TO_ATTACK_TARGET", "CFM.SURE_TO_ATTACK_TARGET",
+                                              "CFM.SURE_TO_MOVE_TO_POS", "CFM.SURE_TO_MOVE_TO_POS"));
+    EXPECT_FALSE(order(1, {GridXY{20, 15}, GridXY{10, 3}, GridXY{20, 3}}));
+    EXPECT_THAT(shown("talk"), testing::AllOf(testing::SizeIs(3), testing::Each("TALK.DELE_CANT_MOVE_TO")));
+}
+
+TEST_F(ArmyOrders, ATransportUnloadsAndItsEscortGoesHome) {
+    world.addCity(3, {5, 22}, 1);
+    world.addArmy(1, {5, 19}, {2}).transport().gold(700);
+    world.start();
+    ports::answers().confirm = {true};
+    ports::answers().choose = {2, 1};  // a look at the details first
+
+    EXPECT_TRUE(order(1, {GridXY{5, 21}}));
+    EXPECT_THAT(shown("pickFromList"), ElementsAre("TITLE.SELECT_ARMY_DETAIL"));
+    EXPECT_EQ(world.city(3).gold, 5700);
+    EXPECT_EQ(world.hero(2).sheshiid, 1);
+    EXPECT_NE(world.hero(2).task, nullptr);
+}
+
+TEST_F(ArmyOrders, EntriesThatAScriptLeftHollowDoNothing) {
+    addOwnArmy();
+    world.start();
+    MenuScript script;
+    script.edit = [](Menu& menu) {
+        menu[ArmyCmd::DAIMING].cb = nullptr;
+        menu[ArmyCmd::GONGJI].interactable = true;  // with nobody in reach
+    };
+    const std::string before = saved();
+
+    EXPECT_FALSE(order(1, {kStart, kStart}, {kStandBy, kAttack}));
+    EXPECT_EQ(ports::transcript().count("pickFromMenu"), 2);
+    EXPECT_EQ(saved(), before);
+}
+
+TEST_F(ArmyOrders, TheOrderEndsWhenAScriptRemovesTheArmy) {
+    addOwnArmy();
+    world.start();
+    MenuScript script;
+    script.addEntry([&] {
+        LogicHelper::removeArmy(world.army(1));
+        return false;
+    });
+
+    EXPECT_TRUE(order(1, {kBesideEnemy, kStart}, {{9}}));
+    EXPECT_EQ(ports::transcript().count("pickTile"), 1);
+    EXPECT_EQ(world.tile(kStart).armyid + world.tile(kBesideEnemy).armyid, 0);
+}
+
+TEST_F(ArmyOrders, ARewardPointPaysOnceAndOnlyForAWatchedAdvert) {
+    struct : ports::AdvertsPort {
+        bool isRvReady() const override { return true; }
+        ADSHOW_RS ShowRV() override { return std::exchange(result, ADSHOW_RS::COMPLETED); }
+        ADSHOW_RS result = ADSHOW_RS::CANCELED;
+    } adverts;
+    addOwnArmy().food(1000);
+    world.addArmy(3, {12, 12}, {5});
+    world.start();
+    DataArmy& army = world.army(1);
+    const auto foodAfterStandingBy = [&] {
+        ports::answers().choose = {2};
+        order(1, {army.cxy}, {kStandBy});
+        return army.food;
+    };
+
+    MysteryManager::updateMysteryInMap();
+    const auto markers = ports::transcript().all("showMystery");
+    ASSERT_EQ(markers.size(), 1u);  // two armies in one area
+    LogicHelper::setArmyPos(army, markers[0].xy);
+    EXPECT_EQ(foodAfterStandingBy(), 1000);  // no advert is ready
+
+    const ports::Plug<ports::AdvertsPort> plug{adverts};
+    MysteryManager::updateMysteryInMap();
+    EXPECT_EQ(foodAfterStandingBy(), 1000);  // broken off
+    EXPECT_EQ(foodAfterStandingBy(), 11000);
+    EXPECT_EQ(foodAfterStandingBy(), 11000);
+}
+
+}  // namespace
