@@ -54,13 +54,12 @@ std::string obituary(const DataHero& hero) {
 }
 
 // True when he commanded the army.
-bool fall(DataArmy& army, DataHero& hero) {
+bool fall(const DataArmy& army, DataHero& hero) {
     const bool commander = army.herolist.front() == &hero;
     DataSubGroup* legion = hero.subgroup;
     const DataHero* ruler = hero.group->master;
 
     LogicHelper::doHeroDead(hero);
-    if (!commander && !army.removed()) DataHelper::calcArmyAttr(army);
     LogicHelper::onDead(legion, ruler);
     return commander;
 }

@@ -119,6 +119,20 @@ TEST_F(Events, ActionsChangeTheWorldWithinItsLimits) {
     EXPECT_EQ(world.relation(1, 2).stopwar_time, 12);
 }
 
+TEST_F(Events, ANewTitleRenamesTheForceAndALeaderWhoLeavesIsReplaced) {
+    world.addCity(3, {15, 14}).owner(2, 2);
+    world.addHero(5, 3);
+    world.addHero(6, 3);
+    add(1, kAlways,
+        action("group", R"({"groupid":2,"cmd":1,"val":"Jin"})") + "," +
+            action("hero", R"({"heroid":5,"cmd":13,"val":1})"));
+    world.start();
+    ASSERT_EQ(world.legion(2, 2).leaderid, 5);
+    world.run(EventHelper::checkAndPlay);
+    EXPECT_EQ(world.force(2).Name(), "Jin");
+    EXPECT_EQ(world.legion(2, 2).leaderid, 6);
+}
+
 TEST_F(Events, ImpossibleActionsWarnAndAMalformedOneEndsOnlyItsEvent) {
     add(1, kAlways,
         action("map", R"({"cmd":2,"x":-1,"y":0,"val":3})") + "," +

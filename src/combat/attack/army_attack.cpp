@@ -14,6 +14,7 @@
 #include "rules/field/facilities.h"
 #include "rules/formulas/attack_chances.h"
 #include "rules/formulas/chance.h"
+#include "rules/tally.h"
 #include "state/records/army.h"
 #include "state/records/cfg.h"
 #include "state/records/const/enum_names.h"
@@ -96,6 +97,7 @@ void doArmyAttack(DataArmy& army, MapObject target, GridXY targetXy, ZHANFAID ta
     const CHECK_CRITICAL_RS luck = checkCritical(army, target, tactic, ranged);
     if (luck.critical) Dbg::ArmyLog("CRITICAL:{0}", luck.skillid);
     if (!target) return;
+    ++Tally::battles;
 
     Blow blow{.tactic = tactic, .ranged = ranged, .critical = luck.critical};
     ports::AttackAction report{.zfid = tactic};

@@ -14,6 +14,7 @@
 #include "rules/formulas/attack_chances.h"
 #include "rules/formulas/battle_damage.h"
 #include "rules/formulas/chance.h"
+#include "rules/tally.h"
 #include "state/records/army.h"
 #include "state/records/cfg/experience.h"
 
@@ -52,6 +53,7 @@ void reply(DataArmy& target, DataArmy& army) {
 }  // namespace
 
 void doQigong(DataArmy& army, DataArmy& target, const TargetInfo& order) {
+    ++Tally::battles;
     const std::vector<DataArmy*> partners = order.friends;  // the army's lists may be rebuilt during a wait
     const bool critical = Rng::rules().value() < DataHelper::calcCriticalSuccRate(army);
 

@@ -8,7 +8,6 @@
 #include "rules/effects/army_death.h"
 #include "rules/effects/notices.h"
 #include "rules/effects/succession.h"
-#include "rules/formulas/army_attributes.h"
 #include "setup/history.h"
 #include "state/records/army.h"
 #include "state/records/cfg.h"
@@ -45,7 +44,6 @@ void mourn(DataHero& fallen, DataArmy& losers, DataArmy& winners) {
         if (isPlayerForce(fallen.group))
             Datacenter::AddHistoryRecord(HistoryRecordType::HERO_DEAD_BY_BATTLE, {fallen.Name()});
         heroDead(fallen);
-        DataHelper::calcArmyAttr(losers);
         losers.setSoldier(losers.soldier);  // the others may not lead as many
     }
     onDead(legion, ruler);

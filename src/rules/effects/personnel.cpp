@@ -7,6 +7,7 @@
 #include "base/translate.h"
 #include "rules/effects/hero_moves.h"
 #include "rules/effects/notices.h"
+#include "rules/effects/vacancy.h"
 #include "rules/formulas/chance.h"
 #include "rules/formulas/hero_traits.h"
 #include "rules/formulas/loyalty.h"
@@ -103,6 +104,7 @@ void doDengyongOk(DataBuilding& building, DataHero& recruiter, DataHero& target)
     target.dy_succ_deny = Cfg::HERO::DENGYONG_SUCC_DENY_XUNS;
     recordRecruitment(building, recruiter, target);
 
+    const Vacancy vacancy = vacancyOf(target);
     DataBuilding* oldHome = homeOf(target);
     if (!oldHome || oldHome == &building) {
         heroWork(target, building);
@@ -112,6 +114,7 @@ void doDengyongOk(DataBuilding& building, DataHero& recruiter, DataHero& target)
         TaskHelper::startMoveTask(*oldHome, building, {&target, &recruiter}, building.groupid);
     }
     target.setZhong(DataHelper::recalcZhong(target));
+    fillVacancy(vacancy);
 }
 
 void doBaojiang(DataBuilding& building, DataHero& hero) {

@@ -17,6 +17,7 @@ DataHero* preSousuo(const DataBuilding& building, const DataHero& searcher);
 SearchFind doSousuo(DataBuilding& building, DataHero& searcher);
 
 /// The target has agreed to serve. From elsewhere he sets out for the building, and the recruiter with him.
+/// Waits when his old force has to replace him as a leader.
 void doDengyongOk(DataBuilding& building, DataHero& recruiter, DataHero& target);
 /// Gold for loyalty.
 void doBaojiang(DataBuilding& building, DataHero& hero);

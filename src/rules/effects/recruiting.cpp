@@ -7,11 +7,10 @@
 #include "rules/effects/army_death.h"
 #include "rules/effects/growth.h"
 #include "rules/effects/hero_moves.h"
-#include "rules/effects/legions.h"
 #include "rules/effects/notices.h"
 #include "rules/effects/personnel.h"
 #include "rules/effects/relations.h"
-#include "rules/formulas/army_attributes.h"
+#include "rules/effects/vacancy.h"
 #include "rules/formulas/chance.h"
 #include "rules/formulas/recruitment.h"
 #include "setup/history.h"
@@ -61,7 +60,6 @@ void bringOver(const Attempt& attempt) {
         return armyWork(*army, attempt.building, &attempt.recruiter);
 
     doDengyongOk(attempt.building, attempt.recruiter, attempt.target);
-    if (army) DataHelper::calcArmyAttr(*army);
 }
 
 void succeed(const Attempt& attempt) {
@@ -73,12 +71,10 @@ void succeed(const Attempt& attempt) {
     Log::info("dengyong {0} from group:{1} to sheshi:{2}", target.Name(), target.groupid,
               building.sheshi->id);
 
-    const DataSubGroup* oldLegion = target.subgroup;
     bringOver(attempt);
     if (afterSearch) target.setZhong(target.zhong + kLoyaltyOfTheDiscovered);
     list(attempt, "MSGLIST.DENGYONG_SUCC");
     offend(attempt, Cfg::RELATION::DEC_BY_DENGYONG_SUCC);
-    if (oldLegion && !oldLegion->leader) refreshGroupSubgroups(*oldForce);
 }
 
 void fail(const Attempt& attempt) {
@@ -128,6 +124,7 @@ void armyWork(DataArmy& army, DataBuilding& building, DataHero* recruiter) {
     if (isPlayerForce(building.group))
         Datacenter::AddHistoryRecord(HistoryRecordType::HERO_GET_BY_ARMY, {army.Name()});
 
+    const Vacancy vacancy{.legion = army.subgroup, .ruler = army.group->master};
     DataCity& area = areaOf(army);
     HeroList travellers = army.herolist;
     for (DataHero* officer : travellers) {
@@ -148,6 +145,7 @@ void armyWork(DataArmy& army, DataBuilding& building, DataHero* recruiter) {
 
     ports::effects().playArmyDead(army);
     removeArmy(army);
+    fillVacancy(vacancy);
 }
 
 }  // namespace LogicHelper

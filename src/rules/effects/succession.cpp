@@ -14,8 +14,10 @@
 #include "rules/effects/legions.h"
 #include "rules/effects/notices.h"
 #include "rules/effects/offices.h"
+#include "rules/formulas/army_attributes.h"
 #include "rules/formulas/rosters.h"
 #include "setup/history.h"
+#include "state/records/army.h"
 #include "state/records/building.h"
 #include "state/records/group.h"
 #include "state/records/hero.h"
@@ -28,6 +30,11 @@ namespace {
 // A mortal wound marks a hero as dead while he still has his place in the world.
 bool isBuried(const DataHero& hero) {
     return hero.isDead() && !hero.group && !hero.sheshi && hero.items.empty();
+}
+
+// Null for a commander, whose army falls with him.
+DataArmy* armyOfDeputy(const DataHero& hero) {
+    return hero.curarmy && indexOf(hero.curarmy->herolist, &hero) > 0 ? hero.curarmy : nullptr;
 }
 
 void dropItems(DataHero& hero, const DataBuilding* place) {
@@ -98,10 +105,12 @@ void dismissIfDeserted(DataSubGroup& legion) {
 void heroDead(DataHero& hero) {
     if (isBuried(hero)) return;
     const DataBuilding* place = whereaboutsOf(hero);
+    DataArmy* army = armyOfDeputy(hero);
     Log::info("{0} dead", hero.DebugName());
     heroLeave(hero, true, true);
     hero.state = CONST::HEROSTATE::DEAD;
     dropItems(hero, place);
+    if (army) DataHelper::calcArmyAttr(*army);
 }
 
 void doHeroDead(DataHero& hero) {

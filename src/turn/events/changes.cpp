@@ -8,6 +8,7 @@
 #include "rules/effects/items.h"
 #include "rules/effects/recruiting.h"
 #include "rules/effects/succession.h"
+#include "rules/effects/vacancy.h"
 #include "rules/formulas/loyalty.h"
 #include "rules/formulas/production.h"
 #include "rules/formulas/totals.h"
@@ -109,11 +110,17 @@ void join(DataHero& hero, int groupid) {
     if (DataArmy* army = armyLedBy(hero)) {
         LogicHelper::armyWork(*army, court, nullptr);
     } else {
-        LogicHelper::heroLeave(hero, true, true);
-        LogicHelper::heroJoin(hero, court, CONST::HEROSTATE::YIBAN);
+        const LogicHelper::Vacancy vacancy = LogicHelper::vacancyOf(hero);
+        LogicHelper::heroWork(hero, court);
         hero.setZhong(DataHelper::recalcZhong(hero));
+        LogicHelper::fillVacancy(vacancy);
     }
     DataHelper::updateMetadata();
+}
+
+void proclaim(DataGroup& force, std::string title) {
+    force.guohao = std::move(title);
+    force.setMaster(force.master);  // which names the force afresh
 }
 
 void surrenderLegion(DataSubGroup& legion, int receiverid) {
@@ -209,7 +216,7 @@ void playGroup(const Json& v) {
     DataGroup* force = Datacenter::getGroup(intField(v, "groupid"));
     if (!force) return;
     switch (commandOf<MOD_GROUP>(v)) {
-        case MOD_GROUP::MOD_GUOHAO: force->guohao = v["val"].asString(); return;
+        case MOD_GROUP::MOD_GUOHAO: return proclaim(*force, v["val"].asString());
         case MOD_GROUP::ADD_SP: return force->setSp(plus(force->sp, intField(v, "val")));
         case MOD_GROUP::MOD_JUEWEI:
             return force->setJuewei(

@@ -44,7 +44,8 @@ void escape(DataHero& captive, float chance) {
         LogicHelper::isPlayerForce(captive.group) || LogicHelper::isPlayerLegion1(jailerOf(captive));
 
     LogicHelper::heroLeave(captive, false, serving && refuge->subgroupid != captive.subgroupid);
-    LogicHelper::heroJoin(captive, *refuge, serving ? CONST::HEROSTATE::YIBAN : CONST::HEROSTATE::ZAIYE);
+    LogicHelper::heroJoin(captive, *refuge,
+                          serving ? LogicHelper::servingStateOf(captive) : CONST::HEROSTATE::ZAIYE);
     captive.acted = true;
     Dbg::TurnLog("escaped! fulu={0} to={1} st={2} esc_r={3}", captive.DebugName(),
                  refuge->sheshi->DebugName(), captive.state, chance);

@@ -9,7 +9,9 @@
 #include "rules/effects/ending.h"
 #include "rules/effects/force_fall.h"
 #include "rules/effects/occupation.h"
+#include "rules/effects/personnel.h"
 #include "rules/effects/recruiting.h"
+#include "rules/effects/succession.h"
 #include "state/storage/side_files.h"
 
 using namespace LogicHelper;
@@ -199,5 +201,45 @@ TEST_F(Conquest, EveryAttemptOnAnothersOfficerOffendsAndSuccessMore) {
     EXPECT_EQ(world.relation(1, 2).relation, 41);
     EXPECT_EQ(world.hero(2).exp, 200);
     EXPECT_EQ(world.legion(2, 2).leaderid, 6);
+    expectSound();
+}
+
+TEST_F(Conquest, ARulerWhoChangesSidesWithHisArmyIsSucceeded) {
+    world.addArmy(1, {18, 8}, {4, 3});
+    world.start();
+
+    world.run([&] { armyWork(world.army(1), world.city(1), nullptr); });
+
+    EXPECT_EQ(world.hero(3).groupid, 1);
+    EXPECT_EQ(world.force(2).masterid, 5);
+    expectSound();
+}
+
+TEST_F(Conquest, AnArmyDoesWithoutADeputyWhoIsWonOverOrDies) {
+    world.editHero(5).wu(99);
+    world.addHero(8, 3).wu(98);
+    world.addArmy(1, {18, 20}, {6, 5, 8});
+    world.start();
+    world.legion(2, 2).setLeader(&world.hero(5));
+
+    world.run([&] { doDengyongOk(world.city(4), world.hero(7), world.hero(5)); });
+    EXPECT_EQ(world.army(1).bestHeroWu, &world.hero(8));
+    EXPECT_EQ(world.legion(2, 2).leaderid, 6);
+
+    heroDead(world.hero(8));
+    EXPECT_EQ(world.army(1).bestHeroWu, &world.hero(6));
+    expectSound();
+}
+
+TEST_F(Conquest, AHandfulInEnemyLandLosesItsCommanderToTheCity) {
+    world.addArmy(1, {20, 8}, {2}).soldiers(5);
+    world.start();
+    world.city(2).setSoldier(5000);
+    Rng::rules().forceAll(0.05f);
+
+    world.run([&] { punish1Soldier(world.army(1)); });
+
+    EXPECT_EQ(world.city(2).fululist, world.heroes({2}));
+    EXPECT_EQ(Datacenter::getArmy(1), nullptr);
     expectSound();
 }

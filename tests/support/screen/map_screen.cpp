@@ -8,15 +8,9 @@
 #include "rules/field/opening.h"
 #include "rules/formulas/seasons.h"
 #include "services/resources/model_helper.h"
-#include "setup/new_game.h"
-#include "setup/startup.h"
-#include "state/map/facility_marks.h"
 #include "state/map/map_data.h"
 #include "state/records/save.h"
-#include "state/records/story.h"
-#include "state/storage/encoding.h"
 #include "state/store/datacenter.h"
-#include "state/store/library.h"
 #include "ui/panels/registry.h"
 
 using namespace engine;
@@ -35,15 +29,6 @@ private:
 };
 
 }  // namespace
-
-void startBuiltInStory(int id) {
-    Datacenter::loadFixData();
-    Datacenter::loadGlobel();
-    Datacenter::rawStorys[id] =
-        GameDB::decodeStory(GameDB::readBuiltIn("database/story_" + std::to_string(id)));
-    Datacenter::loadStory(id, /*withCustomGroup=*/false);
-    MapData::updateAfterStoryLoaded();
-}
 
 MapScreen::MapScreen(Display display) : app({.display = display}) {
     ModelHelper::InitOnce();

@@ -14,9 +14,7 @@
 #include "engine/app/app.h"
 #include "map3d/view/map_view.h"
 #include "services/device/device_helper.h"
-
-/// Starts a scenario of the packed database, on the whole map. Call `resetGameState` afterwards.
-void startBuiltInStory(int id);
+#include "support/built_in_story.h"
 
 class MapScreen {
 public:

@@ -146,6 +146,7 @@ Json toChange(const Json& step, const Draft& draft) {
     if (verb->action == "relation") change.set("state", static_cast<int>(verb->state));
     for (std::size_t i = 0; i < verb->arguments.size(); ++i)
         change.set(verb->arguments[i].member, toValue(verb->arguments[i].kind, words[i + 1], draft));
+    if (verb->action == "hero" && !change.find("val")) change.set("val", 0);  // even a death needs one
     return node(verb->action, std::move(change));
 }
 
