@@ -39,6 +39,7 @@ void SceneBigMap::start() {
     ports::hud().showLoading(true);
     tasks::nextFrame();
     load();
+    m_hud.connect();
     switchSceneMode(SCENEMODE::BIGMAP);
     ports::hud().showLoading(false);
     TurnLoop::startGame();

@@ -4,6 +4,7 @@
 #include "engine/app/scene.h"
 #include "engine/widgets/canvas.h"
 #include "frontend/scenes/error_capture.h"
+#include "ui/panels/hud/map_hud.h"
 #include "ui/panels/registry.h"
 
 class SceneBigMap : public engine::Scene {
@@ -26,4 +27,5 @@ private:
     resRef m_panels{m_canvas};
     ErrorCapture m_errorCapture;
     // Whatever answers a port for as long as the map is open is a member from here on.
+    MapHud m_hud;
 };

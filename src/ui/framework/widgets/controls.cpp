@@ -75,7 +75,12 @@ void ui_pkbutton::fixedUpdate(float seconds) {
     label().color(m_c);
 }
 
-ui_globalcancel::ui_globalcancel() : Panel("globalcancel") {
+ui_globalcancel::ui_globalcancel() : Panel("globalcancel"), m_hint(add<Label>("hint")) {
+    m_hint.background("tooltip")
+        .padding({24, 10})
+        .passThrough()
+        .at(Align::Top, 0, 84)
+        .fitParent(style::kScale);
     Button& button = add<Button>("cancel", tr("UI.CANCEL")).icon("icon_back", 28);
     button.at(Align::BottomRight, 40, 40).fitParent(style::kScale).onClick([this] {
         Clicked = true;
@@ -83,7 +88,8 @@ ui_globalcancel::ui_globalcancel() : Panel("globalcancel") {
     });
 }
 
-void ui_globalcancel::open() {
+void ui_globalcancel::open(std::string hint) {
+    m_hint.visible(!hint.empty()).text(std::move(hint));
     Clicked = false;
     reveal();
 }

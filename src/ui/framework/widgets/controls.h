@@ -81,7 +81,11 @@ public:
 
     ui_globalcancel();
 
-    void open();
+    /// The hint, if any, says what the command waits for.
+    void open(std::string hint = {});
 
     bool Clicked = false;
+
+private:
+    engine::Label& m_hint;
 };

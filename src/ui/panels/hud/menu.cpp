@@ -80,13 +80,13 @@ void ui_dynmenu::choose(int position) {
     if (AutoClose || m_awaited) accept();
 }
 
-uiDynMenu1::uiDynMenu1() : ui_dynmenu("dynmenu1") { board().at(Align::Left, kFromEdge); }
+uiDynMenu1::uiDynMenu1() : ui_dynmenu("dynmenu1") { board().at(Align::Right, kFromEdge); }
 
 uiDynMenu2::uiDynMenu2() : ui_dynmenu("dynmenu2"), m_first(panel<uiDynMenu1>()) {}
 
 void uiDynMenu2::becameVisible() {
-    const float besideFirst = toScreen().unapply(m_first.board().screenRect().max()).x + kButtonGap;
-    board().at(Align::Left, m_first.isShown() ? besideFirst : kFromEdge);
+    const float besideFirst = width() - toScreen().unapply(m_first.board().screenRect().min()).x + kButtonGap;
+    board().at(Align::Right, m_first.isShown() ? besideFirst : kFromEdge);
 }
 
 uiDynMenu3::uiDynMenu3() : ui_dynmenu("dynmenu3") {}

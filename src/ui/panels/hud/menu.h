@@ -53,7 +53,7 @@ private:
     bool m_awaited = false;
 };
 
-/// The first level of a command menu, at the left edge.
+/// The first level of a command menu, at the right edge.
 class uiDynMenu1 : public ui_dynmenu {
 public:
     static constexpr PanelHome kHome{.layer = PanelLayer::Menu};

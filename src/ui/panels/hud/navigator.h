@@ -1,0 +1,40 @@
+// The list at the left edge that takes the camera to a building, a hero or an army.
+#pragma once
+
+#include <vector>
+
+#include "engine/widgets/button.h"
+#include "state/map/grid_xy.h"
+#include "ui/panels/hud/hud_panel.h"
+
+namespace engine {
+class DropDown;
+class ScrollView;
+}  // namespace engine
+
+/// Its rows are named "row0", "row1"...
+class ui_navigator : public HudPanel {
+public:
+    static constexpr PanelHome kHome{.layer = PanelLayer::Navigator, .transient = false};
+    static constexpr float kWidth = 236;
+
+    struct Entry {
+        std::string label;
+        engine::Color color;
+        GridXY target;
+    };
+
+    ui_navigator();
+
+    /// Reads the game afresh.
+    void open();
+
+private:
+    void showPage();
+    void addCell();
+
+    engine::DropDown* m_dp_page;
+    engine::ScrollView* m_cellroot;
+    std::vector<engine::Button*> m_cells;
+    std::vector<Entry> m_entries;
+};
