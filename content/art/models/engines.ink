@@ -5,7 +5,7 @@ part chassis {
   mirror x | mirror z | use wheel 0.4 0.2 0.36
 }
 
-model map/a_trans {
+model map/a_trans | at 0 0 0 1.2 {
   box wood+15 -0.35 0.26 0 0.86 0.16 0.56
   rod team -0.76 0.46 0 -0.1 0.46 0 0.3 0.3 8
   repeat 2 0.36 0 0 | rod paper -0.64 0.46 0 -0.58 0.46 0 0.31 0.31 8
@@ -18,7 +18,7 @@ model map/a_trans {
   mirror z | repeat 2 0.36 0 0 | box earth-25 0.25 0 0.1 0.08 0.26 0.07
 }
 
-model map/a_chongche {
+model map/a_chongche | at 0 0 0 1.2 {
   use chassis
   box wood -0.05 0.26 0 1 0.28 0.56
   at -0.05 0.5 0 1 90 {
@@ -32,7 +32,7 @@ model map/a_chongche {
   clip zhanfa_1 1.6 | move ram 0 0 0 0  0.85 -0.35 0 0  1 0.4 0 0  1.6 0 0 0
 }
 
-model map/a_jinglan {
+model map/a_jinglan | at 0 0 0 1.2 {
   use chassis
   mirror x | mirror z | rod wood+20 0.42 0.24 0.28 0.26 1.2 0.22 0.05
   mirror z | mirror x | rod wood 0.4 0.3 0.28 -0.28 1.1 0.23 0.03 0.03 3
@@ -45,7 +45,7 @@ model map/a_jinglan {
   clip zhanfa_1 1 | turn cabin 0 0 0 0  0.3 0 0 -5  0.45 0 0 8  1 0 0 0
 }
 
-model map/a_toushi {
+model map/a_toushi | at 0 0 0 1.2 {
   use chassis
   mirror z | mirror x | rod wood+20 0.4 0.24 0.27 0 0.92 0.2 0.055
   mirror z | slab team 0 0.26 0.3 0 : poly -0.36,0 0.36,0 0.17,0.32 -0.17,0.32
@@ -58,7 +58,7 @@ model map/a_toushi {
   clip toushi 1.5 | turn arm 0 0 0 0  0.75 0 0 14  1 0 0 -115  1.15 0 0 -100  1.5 0 0 0
 }
 
-model map/a_mushou {
+model map/a_mushou | at 0 0 0 1.2 {
   use chassis
   rod team -0.6 0.48 0 0.36 0.54 0 0.3 0.38 6
   repeat 3 0.27 0.02 0 | drum gold -0.45 0.74 0 0.1 0.24 0 4

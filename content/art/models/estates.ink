@@ -57,7 +57,7 @@ model sheshis/s_nongchangl2 {
 model sheshis/s_nongchangl3 {
   use field crop=gamboge
   use hall -0.25 0.04 0.42 1 top=tile
-  use wheel 0.5 0.38 0.4 1.8
+  use silo 0.52 0.04 0.42 0.8
 }
 model sheshis/s_juntunnong {
   use field crop=moss+15

@@ -2,7 +2,7 @@
 
 # A roof of one unit's width with its ridge, in the colour `top`.
 part tiles {
-  roof top-22>top+24 0 0 0 1 0.3 0.72
+  roof top-5>top+30 0 0 0 1 0.3 0.72
   box team 0 0.27 0 0.56 0.07 0.07
 }
 part hall {
@@ -14,7 +14,7 @@ part hall {
 part hall_two_storeys {
   box lacquer+10 0 0 0 0.76 0.34 0.5
   repeat 3 0.22 0 0 | panel paper -0.22 0.04 -0.255 0.13 0.2
-  roof top-22>top+24 0 0.28 0 1.08 0.26 0.8
+  roof top-5>top+30 0 0.28 0 1.08 0.26 0.8
   box lacquer+10 0 0.4 0 0.56 0.3 0.34
   panel gold 0 0.52 -0.175 0.24 0.1
   use tiles 0 0.64 0 0.86
@@ -26,7 +26,7 @@ part house {
 }
 part pavilion {
   box lacquer+10 0 0 0 0.36 0.28 0.36
-  roof top-22>top+24 0 0.22 0 0.66 0.32 0.66 0
+  roof top-5>top+30 0 0.22 0 0.66 0.32 0.66 0
 }
 part tent {
   drum paper_light 0 0 0 0.27 0.17 0.25
@@ -59,7 +59,7 @@ part steps | at 0 0 0 1 90 | slab stone+35 0 0 0 0.4 : poly 0,0 0.4,0 0,0.3
 
 # Its axle lies along z.
 part wheel {
-  rod wood-30 0 0 -0.03 0 0 0.03 0.2 0.2 8
+  rod wood-12 0 0 -0.03 0 0 0.03 0.2 0.2 8
   rod bronze+25 0 0 -0.04 0 0 0.04 0.07 0.07 5
 }
 part war_drum {

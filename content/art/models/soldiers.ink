@@ -6,7 +6,7 @@ part soldier_leg {
   box ink_soft-30 0.03 -0.38 0 0.2 0.12 0.13
 }
 part soldier_trunk {
-  lathe team>team-22 0 0.28 0 8 0.27 0 0.19 0.22 0.24 0.42 0.1 0.52
+  lathe team+18>team-8 0 0.28 0 8 0.27 0 0.19 0.22 0.24 0.42 0.1 0.52
   drum leather 0 0.46 0 0.215 0.07 0.21 8
   mirror z | rod team 0 0.72 0.22 0.16 0.56 0.26 0.09
   mirror z | ball skin_light 0.2 0.55 0.26 0.065
@@ -18,7 +18,7 @@ part footman {
   use soldier_trunk
 }
 part helmet {
-  lathe steel>iron -0.02 0.96 0 8 0.2 0 0.16 0.12 0 0.2
+  lathe metal+30>metal -0.02 0.96 0 8 0.24 0 0.18 0.13 0 0.22
   ball plume -0.03 1.18 0 0.06 0.08
 }
 
@@ -35,9 +35,9 @@ part soldier_jian {
 # Spears: long, and levelled at the enemy.
 part soldier_qiang {
   use footman
-  use helmet plume=team
+  use helmet metal=white plume=white
   at 0.2 0.55 -0.27 1 0 2$stride {
-    rod bamboo+20 -0.25 -0.42 0 0.5 0.82 0 0.028
+    rod bamboo+20 -0.25 -0.42 0 0.5 0.82 0 0.04
     ball cinnabar 0.48 0.79 0 0.07
     rod white>steel 0.5 0.82 0 0.7 1.16 0 0.075 0
   }
@@ -46,7 +46,7 @@ part soldier_qiang {
 # Halberds: heavy armour, a tall shield and an upright blade.
 part soldier_ji {
   use footman
-  use helmet plume=gamboge
+  use helmet metal=cinnabar plume=gold
   mirror z | ball steel 0 0.75 0.22 0.13 0.09
   at 0.16 0 -0.3 1 20 3$stride {
     rod lacquer 0 0.1 0 0 1.5 0 0.032
@@ -70,9 +70,9 @@ part soldier_nu {
 
 part pony_leg | rod wood+12>ink_soft 0 0 0 0 -0.48 0 0.085 0.055
 part soldier_qi {
-  rod wood+28 -0.48 0.6 0 0.34 0.62 0 0.21 0.22 8
-  rod wood+28 0.26 0.62 0 0.54 1.06 0 0.19 0.11 6
-  rod wood+35 0.48 1.1 0 0.82 0.9 0 0.125 0.075 6
+  rod ochre -0.48 0.6 0 0.34 0.62 0 0.21 0.22 8
+  rod ochre 0.26 0.62 0 0.54 1.06 0 0.19 0.11 6
+  rod ochre+12 0.48 1.1 0 0.82 0.9 0 0.125 0.075 6
   rod hair_black 0.2 0.84 0 0.46 1.2 0 0.06
   rod hair_black -0.48 0.72 0 -0.78 0.36 0 0.05 0.09
   use pony_leg 0.28 0.5 0.12 1 0 32$stride
@@ -82,7 +82,7 @@ part soldier_qi {
   box team-15 -0.08 0.48 0 0.42 0.36 0.48 0.02
   at -0.08 0.52 0 0.88 0 4$stride {
     use soldier_trunk
-    use helmet plume=cinnabar
+    use helmet metal=gold plume=cinnabar
     rod bamboo+20 -0.3 0.25 -0.3 0.75 1.02 -0.3 0.03
     rod white>steel 0.75 1.02 -0.3 1 1.2 -0.3 0.07 0
   }

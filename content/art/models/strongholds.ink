@@ -37,7 +37,7 @@ model sheshis/s_city {
   use bush -1.35 0 -1.2 1.2 leaf=jade
   use bush 1.35 0 -1.2 1.2 leaf=blossom
   mirror x | use bush 1.15 0 1.4 1.4 leaf=jade
-  limb flag 1.95 1.1 1.95
+  limb flag 1.95 0.6 1.95
 }
 
 model sheshis/s_station {
@@ -53,7 +53,7 @@ model sheshis/s_station {
   limb flag 1.3 0.75 0
 }
 
-model sheshis/s_harbor {
+model sheshis/s_harbor | stretch 1.25 1.2 1.2 {
   box stone+32>stone-15 0 -0.4 0 1.9 0.5 1.7 0.05
   use hall -0.3 0.1 -0.25 1.25 top=tile
   box wood+15 0.62 0.1 -0.4 0.36 0.6 0.36 0.04

@@ -1,14 +1,14 @@
 # The grove of one forest tile, in at most 60 triangles. Leaves in `team` take the colour of the season.
 
 part tree_leafy | smooth {
-  lathe team>team-48 0 0.22 0 5 0.3 0.04 0.46 0.36 0 0.78
+  lathe team>team-22 0 0.22 0 5 0.32 0.04 0.5 0.42 0 0.76
   drum wood-15 0 0 0 0.08 0.5 0 3
 }
 part tree_pine | smooth {
-  drum jade>malachite-32 0 0.12 0 0.4 0.75 0 5
-  drum jade+22>malachite-12 0 0.58 0 0.28 0.68 0 5
+  drum jade+22>malachite 0 0.12 0 0.46 0.75 0 5
+  drum celadon>jade-5 0 0.58 0 0.32 0.68 0 5
 }
-part tree_bamboo | smooth | lathe moss+42>jade-22 0 0 0 3 0.03 0 0.22 0.75 0 1.45
+part tree_bamboo | smooth | lathe grass_spring+15>jade 0 0 0 3 0.08 0 0.38 0.8 0 1.5
 
 model map/map_TREE_1 | use tree_leafy 0 0 0 1.4
 model map/map_TREE_2_1 {
@@ -34,6 +34,6 @@ model map/map_TREE_2_4 {
   use tree_pine 0.35 0 -0.58 0.85
 }
 model map/map_TREE_2_5 {
-  ring 5 | use tree_bamboo 0.5 0 0 0.9 0 -9
+  ring 5 | use tree_bamboo 0.5 0 0 0.9 0 -5
   use tree_bamboo 0 0 0 1.05
 }

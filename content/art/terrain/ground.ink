@@ -2,7 +2,7 @@
 # `turf` is the season's grass, `crop` its fields, `bloom` what lies scattered, and `frost` covers everything.
 
 picture atlas_0 1536 1024 | use atlas turf=grass_spring crop=moss+15 tilth=loess bloom=blossom frost=snow/0
-picture atlas_1 1536 1024 | use atlas turf=grass_summer crop=jade tilth=grass_summer bloom=paper frost=snow/0
+picture atlas_1 1536 1024 | use atlas turf=grass_summer crop=moss tilth=loess bloom=paper frost=snow/0
 picture atlas_2 1536 1024 | use atlas turf=grass_autumn crop=gamboge-8 tilth=thatch bloom=flame frost=snow/0
 picture atlas_3 1536 1024 | use atlas turf=grass_winter crop=stone tilth=snow bloom=white frost=snow/48
 
@@ -51,8 +51,8 @@ part pebble {
 
 part ground_meadow {
   scatter 34 8 : rect 0 0 256 256 | brush base-14/45 2.2 : -12,0 0,-1.5 12,0
-  scatter 60 12 : rect 0 0 256 256 | use tuft tone=base-32/62
-  scatter 9 : rect 0 0 256 256 | scatter 5 : rect 0 0 14 9 | fill bloom/85 : oval 0 0 1.2
+  scatter 60 12 : rect 0 0 256 256 | use tuft tone=base-30/45
+  scatter 6 : rect 0 0 256 256 | scatter 4 : rect 0 0 14 9 | fill bloom/65 : oval 0 0 1.2
 }
 part ground_soil {
   scatter 46 8 : rect 0 0 256 256 | brush base-18/45 1.6 : -11,0 -3,-2 4,0 11,-1
@@ -94,9 +94,9 @@ part ground_axe {
 }
 
 part plot {
-  fill tilth/75 : rect -14 -14 28 28 3
-  repeat 5 0 5 | brush crop/70 2.8 : -13,-10 0,-10.6 13,-10
-  line earth/30 1 : rect -15 -15 30 30 3
+  fill tilth/90 : rect -14 -14 28 28 3
+  repeat 5 0 5 | brush crop/60 2.8 : -13,-10 0,-10.6 13,-10
+  line earth/45 1.2 : rect -15 -15 30 30 3
 }
 part ground_fields | repeat 4 64 0 | repeat 4 0 64 {
   use plot 16 16

@@ -16,7 +16,7 @@ constexpr const char* kAtlas = "atlas/army_atlas";
 constexpr std::array kArms{"jian", "qiang", "ji", "nu", "qi"};
 constexpr std::array kDirections{"u", "lu", "ld", "d", "rd", "ru"};
 constexpr float kFramesPerSecond = 6.f;
-constexpr float kSide = 0.95f;
+constexpr float kSide = 1.15f;
 constexpr float kFeet = 0.16f;  // how far up its picture a figure's node lies
 
 }  // namespace

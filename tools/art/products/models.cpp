@@ -32,7 +32,7 @@ Canvas soldier(const Studio& studio, const std::string& arm, double yaw, const c
                      .footing = 7,
                      .yaw = yaw,
                      .pitch = 22,
-                     .inkWidth = 1.1,
+                     .inkWidth = 0.8,
                      .ink = studio.palette.color("ink"),
                      .team = kMagenta});
 }
