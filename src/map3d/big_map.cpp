@@ -29,6 +29,7 @@ void open(const MapBuilder3D::Progress& progress) {
     MapBuilder3D::Instance->LoadAndGenMap(Config::current(), progress);
     MapView3D::Instance->Init();
     Camera3D::Instance->moveOver(GridToGPos(Datacenter::curGame->cam_xy));
+    BigMapEffect::Inst->Init();
 }
 
 }  // namespace BigMap

@@ -1,6 +1,9 @@
 #include "map3d/effects/big_map_effect.h"
 
+#include "base/preference.h"
 #include "map3d/camera/camera3d.h"
+#include "map3d/effects/battle_effects.h"
+#include "map3d/effects/clouds.h"
 #include "map3d/effects/view_effects.h"
 #include "map3d/map_style.h"
 #include "map3d/view/map_view.h"
@@ -11,16 +14,28 @@ using namespace engine;
 void BigMapEffect::onCreate() {
     Inst = this;
     registerViewEffects();
+    registerBattleEffects();
     Node& effects = node().addChild("effect_root");
     effects.layer = layerNamed(MapLayers::kEffect);
     m_pool.emplace(effects);
     Node& cells = node().addChild("ind_root");
     cells.layer = layerNamed(MapLayers::kIndicator);
     m_indicators = &cells.add<Indicators>();
+    m_clouds = &node().add<Clouds>();
+    EnableCloud(false);
     m_lowMemory = DeviceHelper::lowmemorydelegate().connect([this] { m_pool->OnLowMemory(); });
 }
 
+void BigMapEffect::Init() {
+    m_animations.emplace();
+    EnableCloud(Preference::NatureEvtEnable());
+}
+
+void BigMapEffect::EnableCloud(bool enable) { m_clouds->EnableCloud(enable); }
+
 void BigMapEffect::onDestroy() {
+    m_animations.reset();
+    m_auraMarks.clear();
     m_lowMemory.reset();
     if (Inst == this) Inst = nullptr;
 }

@@ -1,14 +1,23 @@
-// The big map's effect player: the pool, the tile indicators, and the gate that every animation asks first.
+// The big map's effect player: the pool, the tile indicators, the animations, and the gate that they ask.
 #pragma once
 
 #include "engine/core/signal.h"
+#include "map3d/effects/animations.h"
 #include "map3d/effects/effect_pool.h"
 #include "map3d/effects/indicators.h"
+
+class Clouds;
 
 class BigMapEffect : public engine::Component {
 public:
     static inline BigMapEffect* Inst = nullptr;
 
+    /// Once the map view is ready. From here on the game's effects are shown.
+    void Init();
+    void EnableCloud(bool enable);
+
+    MapAnimations& animations() { return *m_animations; }
+    std::vector<Lent>& auraMarks() { return m_auraMarks; }
     EffectPool& pool() { return *m_pool; }
     Indicators& indicators() { return *m_indicators; }
 
@@ -22,5 +31,8 @@ private:
 
     std::optional<EffectPool> m_pool;
     Indicators* m_indicators = nullptr;
+    Clouds* m_clouds = nullptr;
+    std::optional<MapAnimations> m_animations;
+    std::vector<Lent> m_auraMarks;
     engine::Connection m_lowMemory;
 };

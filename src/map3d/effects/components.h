@@ -22,11 +22,6 @@ public:
     void Play();
 };
 
-class EfCloud : public ViewBase {
-public:
-    engine::Vec3 m_speed{0.f};
-};
-
 /// The din of a siege, for as long as the node is active.
 class EfSiegeBGM : public engine::Component {
 public:

@@ -75,3 +75,22 @@ void ui_flytext::play(std::string msg, Vec2 pos) {
     m_text_type.text(std::move(msg));
     fly(pos, kTextRise, kTextSeconds, nullptr);
 }
+
+FlyingPool::FlyingPool() : Widget("flying_items") { fill().passThrough(); }
+
+template <class Item, class... Args>
+void FlyingPool::playWith(const Args&... args) {
+    Item* item = nullptr;
+    for (const auto& child : children()) {
+        if (!item && !child->visible()) item = dynamic_cast<Item*>(child.get());
+    }
+    if (!item) item = &add<Item>();
+    const Finally putAway([item] { item->hide(); });
+    item->play(args...);
+}
+
+void FlyingPool::play(const FlyNumberParam& param) { playWith<ui_flynumber>(param); }
+
+void FlyingPool::play(const FlyTextParam& param) { playWith<ui_flytext>(param); }
+
+void FlyingPool::play(const std::string& msg, Vec2 pos) { playWith<ui_flytext>(msg, pos); }

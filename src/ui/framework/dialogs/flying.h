@@ -1,5 +1,4 @@
-// Numbers and words that rise from a point of the screen. Whoever plays them pools them, and hides them
-// after.
+// Numbers and words that rise from a point of the screen.
 #pragma once
 
 #include <functional>
@@ -60,4 +59,19 @@ public:
 
 private:
     engine::Label& m_text_type;
+};
+
+/// Covers its parent, and keeps as many of the two as have ever flown at once.
+class FlyingPool : public engine::Widget {
+public:
+    FlyingPool();
+
+    // These wait until the item has flown.
+    void play(const FlyNumberParam& param);
+    void play(const FlyTextParam& param);
+    void play(const std::string& msg, engine::Vec2 pos);
+
+private:
+    template <class Item, class... Args>
+    void playWith(const Args&... args);
 };

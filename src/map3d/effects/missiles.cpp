@@ -1,0 +1,134 @@
+#include "map3d/effects/missiles.h"
+
+#include "base/random.h"
+#include "base/tasks.h"
+#include "engine/effects/particle_system.h"
+#include "engine/effects/ribbons.h"
+#include "engine/scene/sprite_renderer.h"
+#include "map3d/effects/emitters.h"
+#include "map3d/effects/movers.h"
+#include "map3d/map_geometry.h"
+#include "ports/sound.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kArrowSpeed = 6.5f;
+constexpr float kArrowApex = 1.5f;
+constexpr float kArrowPitch = 45.f;
+constexpr float kBowHeight = 0.5f;
+constexpr int kArrowsPerBatch = 9;
+constexpr int kBatches = 3;
+constexpr float kBatchSeconds = 0.8f;
+constexpr float kBowScatter = 0.5f;
+constexpr float kLandingScatter = 0.8f;
+
+constexpr float kStoneSpeed = 5.f;
+constexpr float kStoneGravity = 20.f;
+constexpr float kStoneSpin = 180.f;
+
+constexpr std::array<Vec3, 6> kPieceDirections{
+    {{0, 1, 1}, {-0.6f, 1, 0.4f}, {-0.6f, 1, -0.4f}, {0, 1, -1}, {0.6f, 1, -0.4f}, {0.6f, 1, 0.4f}}};
+constexpr Vec3 kPieceSpeed{2.5f, 4.5f, 2.5f};
+constexpr float kSplashSeconds = 1.f;
+
+Vec3 scattered(Vec3 center, float reach, float height) {
+    Random& random = Rng::cosmetic();
+    return {center.x + random.range(-reach, reach), height, center.z + random.range(-reach, reach)};
+}
+
+}  // namespace
+
+void EfArchUnit::onCreate() {
+    node()
+        .add<Line>(RibbonStyle{.width = Curve<float>::constant(0.06f),
+                               .color = {{0.f, Color::rgb(0xf6ecd4)}, {0.3f, Color::rgb(0x241c18)}}})
+        .points = {{0.f, 0.f, -0.6f}, {0.f, 0.f, -0.4f}, {0.f, 0.f, 0.1f}};
+    node().add<Trail>(RibbonStyle{.width = {{0.f, 0.15f}, {1.f, 0.02f}}}, 0.22f);
+}
+
+float EfArchUnit::Play(Vec3 start, Vec3 stop, const Gradient& gcolor) {
+    m_startPos = start;
+    m_stopPos = stop;
+    m_curDistance = 0.f;
+    m_totalDistance = glm::distance(onGround(start), onGround(stop));
+    place();
+    node().setActive(true);
+    Trail& trail = *node().get<Trail>();
+    trail.style.color = gcolor;
+    trail.clear();
+    return m_totalDistance / kArrowSpeed;
+}
+
+void EfArchUnit::update(float seconds) {
+    if (IsArrived()) return;
+    m_curDistance += kArrowSpeed * seconds;
+    place();
+}
+
+void EfArchUnit::place() {
+    const float flown = IsArrived() ? 1.f : m_curDistance / m_totalDistance;
+    const Vec3 way = m_stopPos - m_startPos;
+    node().setWorldPosition(m_startPos + way * flown + Vec3(0.f, 4 * kArrowApex * flown * (1 - flown), 0.f));
+    node().setRotation({(2 * flown - 1) * kArrowPitch, toDegrees(std::atan2(way.x, way.z)), 0.f});
+}
+
+void EfArchLauncher::onCreate() {
+    for (int i = 0; i < kArrowsPerBatch * kBatches; ++i)
+        m_unit.push_back(&node().addChild("arrow").add<EfArchUnit>());
+    m_ripples = &node().addChild("ripples");
+    Fx::addEmitters(*m_ripples, Fx::kLasting, {Fx::ripples(kWhite, 12.f, kLandingScatter, 1.f)});
+    onDisable();
+}
+
+void EfArchLauncher::onDisable() {
+    for (const NodePtr& part : node().children()) part->setActive(false);
+}
+
+void EfArchLauncher::Play(Vec3 from, Vec3 to, const Gradient& gc) {
+    m_ripples->setActive(false);
+    m_ripples->setWorldPosition(to);
+    for (ParticleSystem* system : m_ripples->all<ParticleSystem>()) system->settings.colorOverLife = gc;
+    float flight = 0.f;
+    for (int batch = 0; batch < kBatches; ++batch) {
+        for (EfArchUnit* arrow : std::span(m_unit).subspan(batch * kArrowsPerBatch, kArrowsPerBatch))
+            flight = arrow->Play(scattered(from, kBowScatter, kBowHeight),
+                                 scattered(to, kLandingScatter, 0.f), gc);
+        ports::sound().PlayBEF(BATTLE_EFFECT::ATTACK_GONGJIAN);
+        tasks::delay(kBatchSeconds);
+        m_ripples->setActive(true);
+    }
+    tasks::delay(flight);
+    m_ripples->first<ParticleSystem>()->stop();
+}
+
+void EFToushi::play(Node& stone, Vec3 from, Vec3 to) {
+    const float seconds = glm::distance(from, to) / kStoneSpeed;
+    tween(seconds, Ease::Linear, [&](float progress) {
+        const float elapsed = progress * seconds;
+        Vec3 place = glm::mix(from, to, progress);
+        place.y = 0.5f * kStoneGravity * elapsed * (seconds - elapsed);
+        stone.setTransform({place, {0.f, 0.f, kStoneSpin * elapsed}});
+    });
+    stone.setPosition(to);
+}
+
+void EfSplashLauncher::onCreate() {
+    while (m_rock_pieces.size() < kPieceDirections.size()) {
+        Node& rock = node().addChild("rock");
+        rock.add<SpriteRenderer>(Fx::picture("rock", 0.6f)).facesCamera = true;
+        rock.add<EfParabolic>();
+        m_rock_pieces.push_back(&rock);
+    }
+}
+
+void EfSplashLauncher::Play() {
+    for (std::size_t i = 0; i < m_rock_pieces.size(); ++i) {
+        Node& rock = *m_rock_pieces[i];
+        rock.setTransform({Vec3(0.f), Vec3(0.f), Vec3(Rng::cosmetic().range(0.5f, 1.f))});
+        rock.setActive(true);
+        rock.get<EfParabolic>()->Play(kPieceDirections[i] * kPieceSpeed);
+    }
+    tasks::delay(kSplashSeconds);
+}

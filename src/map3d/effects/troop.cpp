@@ -1,0 +1,108 @@
+#include "map3d/effects/troop.h"
+
+#include "base/random.h"
+#include "base/tasks.h"
+#include "map3d/effects/big_map_effect.h"
+#include "map3d/effects/movers.h"
+#include "map3d/effects/playback.h"
+#include "map3d/view/army_view.h"
+#include "map3d/view/formations.h"
+#include "map3d/view/map_view.h"
+#include "state/map/hex.h"
+#include "state/records/army.h"
+
+using namespace engine;
+using CONST::ARMYFORMAT;
+
+namespace {
+
+constexpr float kDegreesPerSecond = 720.f;
+constexpr float kAimingSeconds = 0.2f;
+constexpr Vec2 kMostScattered{1.4f, 1.4f};
+constexpr Vec2 kMostLoosened{1.3f, 1.2f};
+
+std::vector<Vec3> spreadOut(std::vector<Vec3> places, Vec2 most) {
+    Random& random = Rng::cosmetic();
+    for (Vec3& place : places) place *= Vec3(random.range(1.f, most.x), 1.f, random.range(1.f, most.y));
+    return places;
+}
+
+/// A hit and a march loosen whatever formation stands.
+std::vector<Vec3> placesIn(ARMYFORMAT format, const std::vector<Vec3>& present) {
+    if (format == ARMYFORMAT::F_UNDERATTACK_1) return spreadOut(present, kMostScattered);
+    return format == ARMYFORMAT::F_MOVEING ? spreadOut(present, kMostLoosened) : getArmyFormat(format);
+}
+
+void applyArmyUnitsPos(const std::vector<NodePtr>& units, ARMYFORMAT format, float interval) {
+    std::vector<Vec3> from;
+    for (const NodePtr& unit : units) from.push_back(unit->position());
+    const std::vector<Vec3> to = placesIn(format, from);
+    tween(interval, Ease::Linear, [&](float progress) {
+        for (std::size_t i = 0; i < std::min(units.size(), to.size()); ++i)
+            units[i]->setPosition(glm::mix(from[i], to[i], progress));
+    });
+}
+
+}  // namespace
+
+Troop::Troop(const DataArmy& army) : m_army(&army), m_xy(army.cxy) {
+    const ViewArmy3D* shown = view();
+    m_node = shown ? shown->node().shared_from_this() : Node::create();
+}
+
+ViewArmy3D* Troop::view() const { return MapView3D::Instance->viewOf(*m_army); }
+
+void Troop::moveTo(Vec3 place, float seconds, float arc) const {
+    if (view()) ZTween::move(*m_node, place, seconds, arc);
+}
+
+void Troop::startMoveTo(Vec3 place, float seconds, float arc) const {
+    Fx::start([=, *this] { moveTo(place, seconds, arc); });
+}
+
+void Troop::lungeAt(GridXY xy, float seconds) const {
+    moveTo((GridToGPos(m_xy) + GridToGPos(xy)) / 2.f, seconds);
+}
+
+void Troop::playFaceTo(GridXY xy) const {
+    if (!view() || xy == m_xy) return;
+    const float heading = Fx::calcAngle(m_xy, xy);
+    const float turn = std::abs(Fx::shortTurn(m_node->rotation().y, heading));
+    const bool shown = BigMapEffect::isVisible(xy) && MapData::calcGridDir(m_xy, xy) != m_army->dir;
+    Fx::turnModelAngle(*m_node, heading, shown ? turn / kDegreesPerSecond : 0.f);
+}
+
+void Troop::startAimAt(GridXY xy) const {
+    const float seconds = BigMapEffect::isVisible(m_xy) ? kAimingSeconds : 0.f;
+    Fx::start([=, *this] { Fx::turnModelAngle(*m_node, Fx::calcAngle(m_xy, xy), seconds); });
+}
+
+void Troop::setAngle(float degrees) const { m_node->setRotation({0.f, degrees, 0.f}); }
+
+void Troop::playArmyFormat(ARMYFORMAT format, float interval, float delay) const {
+    if (!view()) return;
+    const bool visible = MapView3D::Instance->isVisible(m_army->cxy);
+    if (const std::vector<NodePtr> units = view()->GetUnit(); !units.empty())
+        applyArmyUnitsPos(units, format, visible ? interval : 0.f);
+    if (visible && delay > 0.f) tasks::delay(delay);
+}
+
+void Troop::playUnderAttack() const {
+    if (!view() || !BigMapEffect::isVisible(m_xy)) return;
+    playArmyFormat(ARMYFORMAT::F_UNDERATTACK_1);
+    if (view()) Fx::start([at = place()] { Fx::playUnderAttackBlood(at); });
+    playArmyFormat(ARMYFORMAT::F_DEFAULT);
+}
+
+void Troop::startUnderAttack() const {
+    Fx::start([*this] { playUnderAttack(); });
+}
+
+void Troop::startHit() const {
+    if (view()) Fx::startArmyLight(place());
+    startUnderAttack();
+}
+
+Lent Troop::wear(POOLITEM kind, Vec3 offset) const {
+    return view() ? BigMapEffect::Inst->pool().getObj(kind, offset, m_node.get()) : Lent();
+}

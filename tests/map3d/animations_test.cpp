@@ -1,0 +1,310 @@
+// The map's animations, played by the real rules in virtual time.
+#include "base/log.h"
+#include "combat/battlefield.h"
+#include "combat/stratagems/stratagems.h"
+#include "engine/scene/sprite_renderer.h"
+#include "map3d/camera/camera3d.h"
+#include "map3d/effects/auras.h"
+#include "map3d/effects/big_map_effect.h"
+#include "map3d/view/army_view.h"
+#include "ports/messages.h"
+#include "rules/effects/army_death.h"
+#include "rules/field/armies.h"
+#include "support/screen/map_screen.h"
+
+namespace {
+
+using namespace BattleHelper;
+using namespace CONST;
+using namespace testing;
+
+constexpr GridXY kCentre = Battlefield::kCentre;
+constexpr GridXY kSouth = Battlefield::kSouth;
+constexpr GridXY kBehind = Battlefield::kBehind;
+
+EffectPool& pool() { return BigMapEffect::Inst->pool(); }
+
+/// The battlefield on the screen. Messages answer by themselves, and there are no clouds.
+struct Shown {
+    Shown() {
+        BigMapEffect::Inst->EnableCloud(false);
+        screen.lookAt(kCentre);
+    }
+
+    double secondsOf(const std::function<void()>& body) {
+        const double began = tasks::now();
+        screen.run(body);
+        return tasks::now() - began;
+    }
+
+    /// What animations still hold, once those that were only started have had their time.
+    std::vector<std::string> unreturned() {
+        using enum POOLITEM;
+        screen.app.stepFor(3.f);
+        std::vector<std::string> held;
+        for (auto kind = ARCH_LAUNCHER; kind != TREE_1; kind = POOLITEM{static_cast<int>(kind) + 1}) {
+            constexpr std::array kLasting{CONFUSE, LIE,         FIRE3,      SHESHI_FIRE,
+                                          CLOUD,   SHADOW_ARMY, IDLE_SMOKE, SIEGE_BGM};
+            if (pool().lentCount(kind) > 0 && std::ranges::count(kLasting, kind) == 0)
+                held.push_back(templateOf(kind));
+        }
+        return held;
+    }
+
+    bool viewsStandOnTheirTiles() const {
+        return std::ranges::all_of(screen.view().armyViews(), [](const auto& entry) {
+            return glm::distance(entry.second->node().position(), GridToGPos(entry.second->army().cxy)) <
+                   0.01f;
+        });
+    }
+
+    ports::MessagesPort& windowless = ports::messages();
+    MapScreen screen;
+    ports::Plug<ports::MessagesPort> quiet{windowless};
+};
+
+struct Scene {
+    std::string name;
+    WEAPON weapon;
+    POOLITEM effect;  // that it must show
+    std::function<void(Battlefield&)> play;
+    bool againstCamp = false;
+};
+
+Scene tactic(ZHANFAID id, WEAPON weapon, POOLITEM effect, bool againstCamp = false) {
+    const auto play = [id](Battlefield& field) {
+        doArmyAttack(field.army(1), DataHelper::getObjAtTile(kSouth), kSouth, id, /*ranged=*/false);
+    };
+    return {"tactic " + std::to_string(static_cast<int>(id)), weapon, effect, play, againstCamp};
+}
+
+Scene wile(const char* name, void (*play)(DataArmy&, DataArmy&), POOLITEM effect) {
+    return {name, WEAPON::QIANG, effect, [play](Battlefield& field) { play(field.army(1), field.army(2)); }};
+}
+
+std::vector<Scene> everyScene() {
+    using enum ZHANFAID;
+    using enum POOLITEM;
+    return {
+        tactic({}, WEAPON::QIANG, ATTACK_ARMY_LIGHT),
+        tactic(TUCI, WEAPON::QIANG, ZF_QIANG_1),
+        tactic(LUOXUANTUCI, WEAPON::QIANG, ZF_QIANG_3),
+        tactic(ERDUANTUCI, WEAPON::QIANG, ZF_QIANG_1),
+        tactic(XIONGSHOU, WEAPON::JI, ZF_JI_1),
+        tactic(HENGSHAO, WEAPON::JI, ZF_JI_2),
+        tactic(XUANFENG, WEAPON::JI, ZF_JI_3),
+        tactic(HUOSHI, WEAPON::NU, ARCH_LAUNCHER),
+        tactic(GUANCHUAN, WEAPON::NU, ARCH_LAUNCHER),
+        tactic(LUANSHE, WEAPON::NU, ARCH_LAUNCHER),
+        tactic(TUJI, WEAPON::JUNMA, ZF_QI),
+        tactic(TUPO, WEAPON::JUNMA, ZF_QI),
+        tactic(TUJIN, WEAPON::JUNMA, ZF_QI),
+        tactic(L_HUOSHI, WEAPON::JINGLAN, ARCH_LAUNCHER),
+        tactic(L_POSUI, WEAPON::CHONGCHE, ATTACK_SHESHI_LIGHT, /*againstCamp=*/true),
+        tactic(L_FANGSHE, WEAPON::MUSHOU, FANGSHE),
+        tactic(L_TOUSHI, WEAPON::TOUSHI, HITDUST),
+        tactic(S_HUOSHI, WEAPON::DOUJIAN, ARCH_LAUNCHER),
+        tactic(S_MENGZHUANG, WEAPON::DOUJIAN, STARTZHANFA),
+        tactic(S_TOUSHI, WEAPON::DOUJIAN, SHITOU),
+        wile(
+            "fire", [](DataArmy& army, DataArmy& target) { doHuoji(army, target.cxy); }, FIRE3),
+        wile(
+            "dousing",
+            [](DataArmy& army, DataArmy& target) { doHuoji(army, target.cxy), doMiehuo(army, kSouth); },
+            FIRE3),
+        wile("confusion", doRaoluan, CONFUSE),
+        wile("false report", doWeibao, LIE),
+        wile(
+            "calming",
+            [](DataArmy& army, DataArmy& target) { doRaoluan(target, army), doZhenjing(army, army); },
+            CONFUSE),
+        wile("ambush", doFubing, FUBING),
+        wile("infighting", doNeihong, ATTACK_ARMY_LIGHT),
+        wile("sorcery", doYaoshu, YAOSHU),
+        wile(
+            "thunder", [](DataArmy& army, DataArmy& target) { doLuolei(army, target.cxy); }, LUOLEI),
+    };
+}
+
+void drawUp(Battlefield& field, const Scene& scene) {
+    const bool afloat = scene.weapon == WEAPON::DOUJIAN;
+    if (afloat) field.paint(TERRAIN::HE, {12, 6}, {16, 12});
+    ArmySketch attacker = field.mine(kCentre);
+    afloat ? attacker.ship(scene.weapon) : attacker.weapon(scene.weapon);
+    if (scene.againstCamp) field.addFacility(SHESHITYPE::ZHEN, kSouth, 2);
+    else field.foe(kSouth);
+    field.foe({15, 9});
+}
+
+std::vector<std::array<int, 5>> outcome() {
+    std::vector<std::array<int, 5>> armies;
+    for (const DataArmy* army : Datacenter::getArmys())
+        armies.push_back(
+            {army->id, army->soldier, army->qili, army->cxy.Encode(), static_cast<int>(army->dir)});
+    return armies;
+}
+
+float luckFor(const Scene& scene) { return scene.name.starts_with("tactic") ? Battlefield::kPlainLuck : 0.f; }
+
+TEST(Animations, EveryTacticAndStratagemIsShownAndPutsEverythingBack) {
+    for (const Scene& scene : everyScene()) {
+        SCOPED_TRACE(scene.name);
+        Battlefield field;
+        drawUp(field, scene);
+        field.begin(luckFor(scene));
+        Shown shown;
+        const Log::Capture log;
+        shown.screen.run([&] { scene.play(field); });
+
+        EXPECT_GT(pool().lentCount(scene.effect) + pool().idleCount(scene.effect), 0);
+        EXPECT_THAT(shown.unreturned(), IsEmpty());
+        EXPECT_TRUE(shown.viewsStandOnTheirTiles());
+        EXPECT_THAT(log.errors, IsEmpty());
+    }
+}
+
+TEST(Animations, ASeededBattleEndsTheSameShownAndUnshown) {
+    const auto fought = [](const Scene& scene, bool onScreen) {
+        Battlefield field;
+        drawUp(field, scene);
+        field.start();
+        std::optional<Shown> shown;
+        if (onScreen) shown.emplace();
+        Rng::seedAll(11);
+        const auto play = [&] { scene.play(field); };
+        onScreen ? shown->screen.run(play) : field.run(play);
+        return std::pair(outcome(), Rng::rules().bits());
+    };
+    for (const Scene& scene : everyScene())
+        EXPECT_EQ(fought(scene, true), fought(scene, false)) << scene.name;
+}
+
+TEST(Animations, OneThatOutlivesItsArmiesEndsQuietly) {
+    using enum ZHANFAID;
+    using Play = void (*)(DataArmy&, DataArmy&);
+    const Play plays[] = {
+        [](DataArmy& a, DataArmy&) {
+            ports::effects().playArmyMoving(a, std::array<GridXY, 3>{{{14, 7}, {14, 6}, {14, 5}}});
+        },
+        [](DataArmy& a, DataArmy&) {
+            BigMapEffect::Inst->animations().playArmyMovingV2(a, std::array{GridXY{14, 7}});
+        },
+        [](DataArmy& a, DataArmy& b) { ports::effects().playArmyAttackNormal(a, kSouth, &b, true); },
+        [](DataArmy& a, DataArmy& b) {
+            ports::effects().playArchAttack(kCentre, kSouth, EF_ARCHTYPE::FIRE, &a, &b);
+        },
+        [](DataArmy& a, DataArmy& b) {
+            ports::effects().playQiangZhanfa(a, kSouth, TUCI, b, kBehind, kBehind);
+        },
+        [](DataArmy& a, DataArmy& b) {
+            ports::effects().playJiZhanfa(a, b, XIONGSHOU, {14, 7}, kCentre, {});
+        },
+        [](DataArmy& a, DataArmy& b) { ports::effects().playQiZhanfa(a, b, TUJI, kBehind, kSouth, kBehind); },
+        [](DataArmy& a, DataArmy& b) { ports::effects().playWp1Zhanfa(a, &b, kSouth, L_FANGSHE); },
+        [](DataArmy&, DataArmy& b) { ports::effects().playFubing(b, false); },
+    };
+    for (const Play& play : plays) {
+        for (const float moment : {0.2f, 0.9f, 1.68f, 1.9f}) {
+            SCOPED_TRACE(Message() << "play " << &play - plays << " at " << moment);
+            Battlefield field;
+            field.mine(kCentre).weapon(WEAPON::QIANG);
+            field.foe(kSouth);
+            field.begin();
+            Shown shown;
+            const Log::Capture log;
+            const tasks::Task task = tasks::scene().start([&] { play(field.army(1), field.army(2)); });
+            shown.screen.app.stepFor(moment);
+            for (const int id : {1, 2}) shown.screen.run([&] { LogicHelper::removeArmy(field.army(id)); });
+
+            EXPECT_TRUE(shown.screen.app.stepUntil([&] { return task.done(); }));
+            EXPECT_THAT(shown.unreturned(), IsEmpty());
+            EXPECT_THAT(log.errors, IsEmpty());
+        }
+    }
+}
+
+TEST_F(Battle, AMarchEmbarksAtTheShoreAndCanBeHurriedOrGoUnseen) {
+    paint(TERRAIN::HE, {14, 10}, {14, 11});
+    mine(kCentre);
+    begin();
+    Shown shown;
+    const ViewArmy3D& view = *shown.screen.view().viewOf(army(1));
+    const auto march = [&](std::vector<GridXY> path) {
+        return shown.secondsOf([&] { LogicHelper::marchArmy(army(1), path); });
+    };
+
+    std::vector<bool> afloat;
+    tasks::scene().start([&] {
+        for (const float wait : {0.7f, 0.4f}) {
+            tasks::delay(wait);
+            afloat.push_back(view.GetUnit().empty());
+        }
+    });
+    EXPECT_NEAR(march({{14, 9}, {14, 10}, {14, 11}}), 0.5 + 3 * 0.3, 0.2);  // ships have no ranks to dress
+    EXPECT_THAT(afloat, ElementsAre(false, true));
+
+    tasks::scene().start([&] {
+        tasks::delay(0.1f);
+        shown.screen.view().OnMapDoubleClicked.emit(kCentre);
+    });
+    EXPECT_NEAR(march({{14, 10}, {14, 9}, {14, 8}, {14, 7}, {14, 6}}), 0.3 + 0.5, 0.2);
+
+    shown.screen.lookAt(kCentre, 1.f);
+    EXPECT_LT(march({{14, 7}, {14, 8}}), 0.05);
+    EXPECT_TRUE(shown.viewsStandOnTheirTiles());
+    EXPECT_THAT(shown.unreturned(), IsEmpty());
+}
+
+TEST_F(Battle, AFireRelitWhileItFadesStaysLit) {
+    begin();
+    Shown shown;
+    ports::effects().lightFire(kCentre);
+    ports::effects().putOutFire(kCentre, /*wait=*/false);
+    ports::effects().lightFire(kCentre);
+    shown.screen.app.stepFor(1.f);
+    EXPECT_EQ(pool().lentCount(POOLITEM::FIRE3), 1);
+    EXPECT_NEAR(shown.secondsOf([] { ports::effects().putOutFire(kCentre, /*wait=*/true); }), 0.2, 0.07);
+    EXPECT_EQ(pool().lentCount(POOLITEM::FIRE3), 0);
+}
+
+TEST_F(Battle, QueuedNumbersFollowOneAnotherOnATileAndRiseTogetherOnTwo) {
+    begin();
+    Shown shown;
+    for (const GridXY xy : {kCentre, kSouth, kCentre, kCentre})
+        ports::effects().queueFlyNumber(xy, 5, FLYNUMBERTYPE::GOLD);
+    const auto drained = [] { tasks::until([] { return !ports::effects().isPlayingFlyNumber(); }); };
+    EXPECT_NEAR(shown.secondsOf(drained), 3, 0.3);
+
+    shown.screen.lookAt(kCentre, 1.f);
+    ports::effects().queueFlyNumber(kCentre, 5, FLYNUMBERTYPE::GOLD);
+    EXPECT_FALSE(ports::effects().isPlayingFlyNumber());
+}
+
+TEST_F(Battle, AnAuraLinksOnlyFriendsWithinItsReach) {
+    mine(kCentre, SKILLID::JILI);
+    for (const GridXY xy : {GridXY{14, 6}, kSouth, GridXY{14, 11}}) mine(xy);
+    foe({14, 7});
+    begin();
+    Shown shown;
+    BuffHelper::showBuf(&army(2));
+    EXPECT_EQ(pool().lentCount(POOLITEM::BUF_SOURCE), 0);
+    BuffHelper::showBuf(&army(1));
+    EXPECT_EQ(pool().lentCount(POOLITEM::BUF_DEST), 2);
+    EXPECT_EQ(pool().lentCount(POOLITEM::BUF_LINK), 2);
+    BuffHelper::closeBuf();
+    EXPECT_THAT(shown.unreturned(), IsEmpty());
+}
+
+TEST_F(Battle, ACloudDriftsIntoViewBeforeItIsRecycled) {
+    begin();
+    Shown shown;
+    BigMapEffect::Inst->EnableCloud(true);
+    shown.screen.app.stepFor(1.f);
+    ASSERT_EQ(pool().lentCount(POOLITEM::CLOUD), 2);
+    const engine::Node& cloud = pool().root().first<engine::SpriteRenderer>()->node();
+    const auto inView = [&] { return Camera3D::Instance->Contain(cloud.position()); };
+    EXPECT_FALSE(inView());
+    EXPECT_TRUE(shown.screen.app.stepUntil(inView, 20.f));
+}
+
+}  // namespace
