@@ -8,7 +8,7 @@ part tree_pine | smooth {
   drum jade+22>malachite 0 0.12 0 0.46 0.75 0 5
   drum celadon>jade-5 0 0.58 0 0.32 0.68 0 5
 }
-part tree_bamboo | smooth | lathe grass_spring+15>jade 0 0 0 3 0.08 0 0.38 0.8 0 1.5
+part tree_bamboo | smooth | lathe grass_summer+5>jade 0 0 0 3 0.08 0 0.38 0.8 0 1.5
 
 model map/map_TREE_1 | use tree_leafy 0 0 0 1.4
 model map/map_TREE_2_1 {

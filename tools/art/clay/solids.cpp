@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <stdexcept>
 
 #include <glm/geometric.hpp>
 
@@ -36,6 +37,18 @@ Solid loft(const std::vector<Polygon>& rings, bool closedBelow) {
 Polygon rectangle(double width, double height, double depth) {
     const double x = width / 2, z = depth / 2;
     return {{-x, height, -z}, {x, height, -z}, {x, height, z}, {-x, height, z}};
+}
+
+/// A path has points all along its straight lines, for the brush; a solid needs only the corners.
+Polygon cornersOf(Polygon outline) {
+    for (size_t i = outline.size(); i-- > 0;) {
+        const Spot before = outline[(i + outline.size() - 1) % outline.size()];
+        const Spot after = outline[(i + 1) % outline.size()];
+        if (glm::length(glm::cross(outline[i] - before, after - outline[i])) < kTiny * kTiny)
+            outline.erase(outline.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    if (outline.empty()) throw std::runtime_error("an outline must enclose something");
+    return outline;
 }
 
 }  // namespace
@@ -74,6 +87,7 @@ Solid roof(Spot size, double ridgeLength) {
 }
 
 Solid slab(Polygon outline, double thickness) {
+    outline = cornersOf(std::move(outline));
     Spot area{0};
     for (size_t i = 0; i < outline.size(); ++i)
         area += glm::cross(outline[i], outline[(i + 1) % outline.size()]);
