@@ -11,7 +11,7 @@ using namespace hud_style;
 
 namespace {
 
-constexpr float kCardWidth = 430;
+constexpr float kCardWidth = 470;
 constexpr float kFigureText = 20;
 
 }  // namespace
@@ -23,9 +23,9 @@ InfoCard::InfoCard(std::string name)
       m_heading(m_body.addRow("heading", 10)),
       m_color(m_heading.add<Picture>("color", "minimap_color")),
       m_title(m_heading.add<Label>("name")) {
-    m_body.background("board_dark").padding({22, 16, 22, 18}).width(kCardWidth);
+    m_body.background("board_dark").padding({16, 16, 16, 18}).width(kCardWidth);
     m_body.at(Align::TopLeft, kMargin, kTopBarHeight + kMargin);
-    m_heading.height(40);
+    m_heading.height(40).padding({8, 0});
     m_color.size(26, 26);
     m_title.fontSize(style::kLargeText).bold().color(style::kLightGold).grow();
     addDivider();
@@ -43,7 +43,7 @@ void InfoCard::addDivider() {
 }
 
 Label& InfoCard::addFigure(Widget& parent, std::string name, const char* key, const char* icon) {
-    Widget& row = parent.addRow(name + "_row", 6).height(30).padding({5, 0});
+    Widget& row = parent.addRow(name + "_row", 6).height(30).padding({10, 0});
     if (icon) row.add<Picture>("icon", icon).size(24, 24).contain();
     row.add<Label>("caption", tr(key)).fontSize(kFigureText).color(style::kGold);
     return row.add<Label>(std::move(name)).fontSize(style::kSmallText).align(Align::Right).grow();

@@ -209,5 +209,11 @@ ui_run::ui_run()
     btnSys.at(Align::BottomRight, 250, 30);
     btnInfo.at(Align::BottomRight, 166, 30);
     btnRun.look("button_run").bare().padding(24).size(140, 140).at(Align::BottomRight, 12, 10);
-    btnRun.label().fontSize(style::kLargeText).bold().align(Align::Center).outline(style::kInk);
+    btnRun.label()
+        .width(88)
+        .wrap()
+        .fontSize(style::kLargeText)
+        .bold()
+        .align(Align::Center)
+        .outline(style::kInk);
 }

@@ -82,7 +82,7 @@ ui_armyinfo::ui_armyinfo() : InfoCard("armyinfo") {
     m_text_ship = &captionOf(*m_text_shipcap);
     addDivider();
 
-    Widget& orders = body().addRow("orders", 10).padding({5, 0}).ink(style::kPaper);
+    Widget& orders = body().addRow("orders", 10).padding({10, 0}).ink(style::kPaper);
     m_text_acted = &orders.add<Label>("acted").fontSize(style::kSmallText);
     m_text_deletype = &orders.add<Label>("deletype").fontSize(style::kSmallText).align(Align::Right).grow();
     m_text_deletarget = &orders.add<Label>("deletarget").fontSize(style::kSmallText);
@@ -97,12 +97,12 @@ void ui_armyinfo::open(const DataArmy& army) {
     m_text_wpcap->text(weaponCap2Str(army.wpCap_l));
     m_text_ship->text(nameOr(army.wpInfo_w));
     m_text_shipcap->text(weaponCap2Str(army.wpCap_w));
-    m_text_state->text(getArmyStateStr(army.state))
+    m_text_state->text(shown(getArmyStateStr(army.state)))
         .color(army.state == CONST::ARMYSTATE::NORMAL ? kWhite : kRed);
-    m_text_acted->text(getArmyActStr(army.acted)).color(army.acted ? kGrey : kGreen);
+    m_text_acted->text(tr(army.acted ? "HUD.ACTED" : "HUD.READY")).color(army.acted ? kGrey : kGreen);
 
     const bool underOrders = army.subgroup && army.subgroup->isPlayerSb1();
-    m_text_deletype->text(underOrders ? getArmyDelegate2Str(army.delegateType) : "");
+    m_text_deletype->text(underOrders ? shown(getArmyDelegate2Str(army.delegateType)) : "");
     m_text_deletarget->text(underOrders ? getArmyTargetId2Str(army) : "");
     reveal();
 }

@@ -5,6 +5,7 @@
 #include "commands/building/menu.h"
 #include "commands/facility_menu.h"
 #include "commands/menu_flow.h"
+#include "map3d/effects/auras.h"
 #include "map3d/effects/big_map_effect.h"
 #include "map3d/view/map_view.h"
 #include "ports/hud.h"
@@ -143,6 +144,7 @@ void MapInput::OnMapClicked(GridXY xy) {
     const TileData& tile = *MapData::getTile(xy);
     pointAt(xy, tile);
     m_view.setPointerTarget(GridXY::Invalid);
+    BuffHelper::closeBuf();
     if (!awaitsOrders() || tile.fow > 0) return;
 
     m_buildingMenu.cancel();  // it has no command running, and must leave the menus to this tap
@@ -157,6 +159,7 @@ void MapInput::OnMapClicked(GridXY xy) {
 void MapInput::tapArmy(DataArmy& army) {
     m_last_sheshiid = 0;
     panel<ui_armyinfo>().open(army);
+    BuffHelper::showBuf(&army);
     army.DebugDelegateInfo();
     if (!takesOrders(army)) return showMoveRange(army);
 

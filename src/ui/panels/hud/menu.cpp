@@ -13,6 +13,7 @@ namespace {
 constexpr float kButtonGap = 4;
 constexpr float kWidestButton = 800;
 constexpr float kFromEdge = 36;
+constexpr float kGreyedOpacity = 0.45f;
 
 bool canBePressed(const MenuButton& cell) { return cell.active && cell.interactable; }
 
@@ -67,6 +68,7 @@ void ui_dynmenu::fillWith(std::span<const MenuButton> cells, bool resizeButtons)
             column = &m_board.addColumn("column", kButtonGap);
         Button& button = column->add<Button>(std::to_string(position + 1), cell.name);
         button.look("button_dark").color(cell.color).height(48).enabled(cell.interactable);
+        button.opacity(cell.interactable ? 1 : kGreyedOpacity);
         button.onClick([this, position] { choose(position); });
         if (resizeButtons) m_buttonWidth = std::clamp(button.preferredWidth(), m_buttonWidth, kWidestButton);
     }

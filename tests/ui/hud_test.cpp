@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/input.h"
+#include "engine/widgets/drop_down.h"
+#include "state/map/map_data.h"
+#include "state/records/army.h"
+#include "state/records/building.h"
+#include "state/store/library.h"
+#include "support/screen/map_screen.h"
+#include "support/screen/panel_screen.h"
+#include "support/world.h"
+#include "turn/controls.h"
+#include "ui/framework/pieces.h"
+#include "ui/panels/hud/banners.h"
+#include "ui/panels/hud/main_board.h"
+#include "ui/panels/hud/map_hud.h"
+#include "ui/panels/hud/map_info.h"
+#include "ui/panels/hud/menu.h"
+#include "ui/panels/hud/message_list.h"
+#include "ui/panels/hud/minimap_maker.h"
+#include "ui/panels/hud/minimap_window.h"
+#include "ui/panels/hud/place_details.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr GridXY kOwnCity{5, 8}, kOwnArmy{12, 8}, kEnemyArmy{17, 8}, kEnemyCity{24, 8}, kMeadow{14, 10};
+
+class HudWorld : public testing::Test {
+protected:
+    HudWorld() {
+        world.addTwoRealms();
+        world.addArmy(1, kOwnArmy, {2});
+        world.addArmy(2, kEnemyArmy, {4});
+        world.paint(CONST::TERRAIN::HE, {2, 2});
+        world.start();
+    }
+    ~HudWorld() override { Datacenter::datasyssetting = {}; }
+
+    World world;
+};
+
+class OnTheMap : public HudWorld {
+protected:
+    OnTheMap() {
+        hud.connect();
+        MapView3D::Touchable = true;
+        TurnLoop::waitPlayerCmd();
+    }
+    ~OnTheMap() override { tasks::scene().close(); }
+
+    void tap(GridXY xy) {
+        screen.lookAt(xy);
+        screen.click(xy);
+        screen.app.stepFor(0.6f);
+    }
+    void click(std::string_view path) {
+        driver::click(path);
+        screen.app.stepFor(0.1f);
+    }
+    bool shown(std::string_view path) const {
+        const Widget* widget = Canvas::current()->find(path);
+        return widget && widget->isShown();
+    }
+
+    MapScreen screen;
+    MapHud hud;
+};
+
+TEST_F(OnTheMap, ACityOpensItsMenuAndATouchBesideItGivesTheTurnBack) {
+    tap(kOwnCity);
+    EXPECT_TRUE(shown("citydetail"));
+    EXPECT_FALSE(shown("run"));
+    click("dynmenu1/1");
+    click("dynmenu1/3");  // straight from one group to another
+    EXPECT_EQ(panel<uiDynMenu2>().get<Button>("1").text(), "COMMON.YIDONG");
+
+    input::injectClick({40, 120});
+    screen.app.stepFor(0.2f);
+    EXPECT_FALSE(shown("dynmenu1") || shown("dynmenu2") || shown("citydetail"));
+    EXPECT_TRUE(shown("run"));
+}
+
+TEST_F(OnTheMap, ATapSupersedesTheMenuOfABuilding) {
+    tap(kOwnCity);
+    screen.view().OnMapClicked.emit(kOwnArmy);
+    screen.app.stepFor(0.2f);
+    EXPECT_FALSE(shown("dynmenu1") || shown("run"));
+    EXPECT_TRUE(shown("globalcancel"));
+}
+
+TEST_F(OnTheMap, BackingOutOfAnOrderPutsTheArmyBack) {
+    tap(kOwnArmy);
+    tap(kMeadow);
+    ASSERT_TRUE(screen.app.stepUntil([&] { return shown("dynmenu1"); }, 10));
+    EXPECT_EQ(world.army(1).cxy, kMeadow);
+    click("globalcancel/cancel");
+    EXPECT_TRUE(TurnLoop::cmdProcess());  // he may pick another tile
+    click("globalcancel/cancel");
+    EXPECT_EQ(world.army(1).cxy, kOwnArmy);
+    EXPECT_FALSE(world.army(1).acted || TurnLoop::cmdProcess());
+    EXPECT_TRUE(shown("run"));
+}
+
+TEST_F(OnTheMap, WhatTakesNoOrdersOnlyShowsItsCard) {
+    world.army(1).acted = true;
+    for (const auto& [xy, card] :
+         {std::pair{kOwnArmy, "armyinfo"}, {kEnemyCity, "buildinginfo"}, {kEnemyArmy, "armyinfo"}}) {
+        tap(xy);
+        EXPECT_TRUE(shown(card));
+        EXPECT_FALSE(TurnLoop::cmdProcess() || shown("dynmenu1") || shown("run"));
+    }
+    tap(kMeadow);
+    EXPECT_TRUE(shown("run"));
+}
+
+TEST_F(OnTheMap, FogHidesAnArmyFromTapAndHover) {
+    MapData::getTile(kEnemyArmy)->fow = 1;
+    tap(kEnemyArmy);
+    screen.view().OnMapHover.emit(kEnemyArmy);
+    EXPECT_FALSE(shown("armyinfo"));
+    EXPECT_TRUE(shown("terrainboard"));
+
+    MapData::getTile(kEnemyArmy)->fow = 0;
+    screen.view().OnMapHover.emit(kEnemyArmy);
+    EXPECT_TRUE(shown("armyinfo"));
+}
+
+TEST_F(OnTheMap, APickOfAHighlightedTileIgnoresOthers) {
+    const std::vector<GridXY> tiles{kMeadow};
+    std::optional<GridXY> picked;
+    TurnLoop::setCmdProcess(true);
+    tasks::scene().start([&] {
+        picked = ports::controls().pickTile(tiles, INDICATORTYPE::SELECT, ports::TilePick::Highlighted);
+    });
+    tap(kOwnCity);
+    EXPECT_FALSE(picked);
+    tap(kMeadow);
+    EXPECT_EQ(picked, kMeadow);
+    EXPECT_FALSE(shown("globalcancel"));
+}
+
+TEST_F(OnTheMap, AMarchingHerosRowLeadsToHisArmy) {
+    click("shortcuts/navigator");
+    Canvas::current()->get<DropDown>("navigator_panel/page").setValue(1);
+    click("navigator_panel/row1");
+    EXPECT_TRUE(driver::shows(*Canvas::current(), "12:8,"));
+    EXPECT_TRUE(shown("navigator_panel"));
+}
+
+TEST_F(HudWorld, TheNewsKeepsAHundredLinesAndScrolls) {
+    PanelScreen screen;
+    auto& news = panel<ui_msglist>();
+    news.open();
+    news.addMsgItem("0");
+    EXPECT_EQ(screen.text("line0") + screen.text("line1"), "0");
+    EXPECT_FALSE(screen.isShown("msglist/scrollbar"));
+
+    for (int i = 1; i <= 100; ++i) news.addMsgItem(std::to_string(i));
+    EXPECT_EQ(screen.text("line4"), "100");
+    news.get<Scrollbar>("scrollbar").setValue(0);
+    EXPECT_EQ(screen.text("line0"), "1");
+}
+
+TEST_F(HudWorld, CardsShowTheBalanceAndMindTheDataFog) {
+    PanelScreen screen(LANG::EN);
+    DataCity& city = *Datacenter::getCity(1);
+    city.gold = 500, city.goldincome = 120, city.goldoutcome = 150;
+    panel<ui_cityinfoDetail>().Show(city);
+    EXPECT_EQ(screen.text("citydetail/gold"), "500 <color=#FF0000>(-30)</color>");
+
+    Datacenter::curGame->setting.datafog = true;
+    panel<ui_buildinginfo>().Show(*Datacenter::getCity(2));
+    EXPECT_EQ(screen.text("buildinginfo/master"), "Hero3");
+    EXPECT_EQ(screen.text("buildinginfo/soldier"), "");
+    EXPECT_FALSE(screen.canvas().get("buildinginfo/herolist").enabled());
+}
+
+TEST_F(HudWorld, OnlyThePlayersOwnArmyShowsItsStandingOrder) {
+    PanelScreen screen(LANG::EN);
+    world.army(1).delegateType = world.army(2).delegateType = CONST::ARMYDELEGATE::MOVE;
+    panel<ui_armyinfo>().open(world.army(2));
+    EXPECT_EQ(screen.text("deletype"), "");
+    panel<ui_armyinfo>().open(world.army(1));
+    EXPECT_NE(screen.text("deletype"), "");
+    screen.snapshot("army_card");
+}
+
+TEST_F(HudWorld, TheLoadingBarNeverMovesBackUntilItIsReopened) {
+    PanelScreen screen;
+    auto& loading = panel<ui_loading>();
+    loading.open();
+    loading.setProgress(0.5f);
+    loading.setProgress(0.3f);
+    EXPECT_EQ(loading.get<Gauge>("progress").amount(), 0.5f);
+    loading.open();
+    EXPECT_EQ(loading.get<Gauge>("progress").amount(), 0.f);
+}
+
+TEST_F(HudWorld, TheMinimapColoursRelationsAndAColourModeHidesItsMarkers) {
+    PanelScreen screen;
+    auto& window = panel<ui_minimap>();
+    window.open(Datacenter::getGroup(1));
+    EXPECT_EQ(window.get<Picture>("city_1/relation").color(), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(window.get<Picture>("army_2/relation").color(), (Color{1, 0, 0, 1}));
+
+    screen.click("filters/army");
+    window.get<DropDown>("mode").setValue(1);
+    EXPECT_FALSE(screen.isShown("city_1/symbol") || screen.isShown("city_1/name"));
+    window.get<DropDown>("mode").setValue(0);
+    EXPECT_TRUE(screen.isShown("city_1/symbol"));
+    EXPECT_FALSE(screen.isShown("army_2"));
+}
+
+TEST_F(HudWorld, ThePaintedOverviewLeavesWaterClearUnderTheShoresShadow) {
+    Image ground(1, 1);
+    ground.fill({10, 20, 30, 255});
+    const Image picture = MiniMapMaker::getMiniMapTexture(ground, false);
+    // The river at (2, 2) covers rows 35 and 36.
+    EXPECT_EQ(picture.pixel(4, 37), (Color32{10, 20, 30, 255}));
+    EXPECT_EQ(picture.pixel(4, 36), (Color32{0, 0, 0, 128}));
+    EXPECT_EQ(picture.pixel(4, 35), Color32{});
+}
+
+}  // namespace
