@@ -39,6 +39,7 @@ bool attempt(const std::function<void()>& work, std::string_view failureKey) {
 
 void leaveForSave(int slot) {
     ports::hud().showLoading(true);
+    ports::hud().setLoadingProgress(0, "HUD.LOADING_SAVE");
     tasks::nextFrame();
     ports::controls().quitBigMap();
     const bool loaded = attempt([slot] { Datacenter::loadSave(slot); }, "MSG.SLOT_NOT_LOADED");

@@ -98,6 +98,7 @@ TEST_F(OnTheMap, BackingOutOfAnOrderPutsTheArmyBack) {
     click("globalcancel/cancel");
     EXPECT_TRUE(TurnLoop::cmdProcess());  // he may pick another tile
     click("globalcancel/cancel");
+    screen.app.stepFor(0.5f);
     EXPECT_EQ(world.army(1).cxy, kOwnArmy);
     EXPECT_FALSE(world.army(1).acted || TurnLoop::cmdProcess());
     EXPECT_TRUE(shown("run"));

@@ -3,6 +3,7 @@
 #include "state/records/building.h"
 #include "state/records/sheshi.h"
 #include "ui/framework/style.h"
+#include "ui/framework/widgets/controls.h"
 #include "ui/panels/hud/navigator.h"
 #include "ui/panels/registry.h"
 
@@ -13,12 +14,14 @@ namespace {
 
 constexpr float kCardWidth = 470;
 constexpr float kFigureText = 20;
+constexpr float kSeeThrough = 0.75f;
 
 }  // namespace
 
 InfoCard::InfoCard(std::string name)
     : HudPanel(std::move(name)),
       m_navigator(panel<ui_navigator>()),
+      m_cancel(panel<ui_globalcancel>()),
       m_body(sheet().addColumn("card", 4)),
       m_heading(m_body.addRow("heading", 10)),
       m_color(m_heading.add<Picture>("color", "minimap_color")),
@@ -67,4 +70,5 @@ void InfoCard::update(float seconds) {
     HudPanel::update(seconds);
     const float aside = m_navigator.visible() ? ui_navigator::kWidth + kMargin : 0;
     m_body.position(kMargin + aside, m_body.position().y);
+    m_body.passThrough(m_cancel.isOpen()).opacity(m_cancel.isOpen() ? kSeeThrough : 1);
 }

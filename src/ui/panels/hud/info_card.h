@@ -5,7 +5,8 @@
 #include "state/records/fwd.h"
 #include "ui/panels/hud/hud_panel.h"
 
-/// A heading in the owner's colour over a column of figures. It makes way for the navigator.
+/// A heading in the owner's colour over a column of figures. It makes way for the navigator, and
+/// while a command waits for a tile, those beneath it can be seen and tapped.
 class InfoCard : public HudPanel {
 public:
     static constexpr PanelHome kHome{.layer = PanelLayer::Info};
@@ -34,6 +35,7 @@ protected:
 
 private:
     const Panel& m_navigator;
+    const Panel& m_cancel;
     engine::Widget& m_body;
     engine::Widget& m_heading;
     engine::Picture& m_color;

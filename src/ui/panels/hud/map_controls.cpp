@@ -71,7 +71,8 @@ std::optional<GridXY> MapControls::pickTile(std::span<const GridXY> tiles, INDIC
         ports::map().closeIndicator();
     });
     ports::map().showIndicator(tiles, type, 0);
-    cancel.open(tr("HUD.PICK_TILE"));
+    const bool destination = type == INDICATORTYPE::MOVE_RANGE && accepts == ports::TilePick::Any;
+    cancel.open(tr(destination ? "HUD.PICK_DESTINATION" : "HUD.PICK_TILE"));
     tasks::until([&] { return picked || !cancel.isOpen(); });
     return picked;
 }

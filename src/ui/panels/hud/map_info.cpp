@@ -71,6 +71,7 @@ Label& captionOf(Label& figure) { return figure.parent()->get<Label>("caption");
 ui_armyinfo::ui_armyinfo() : InfoCard("armyinfo") {
     addHeroListButton().onClick([this] { listHeroes(); });
     m_heros = &body().add<ui_3hero>();
+    for (const auto& slot : m_heros->children()) slot->get<Label>("skill").color(style::kGold);
     addDivider();
     Widget& table = addTable();
     for (const auto& figure : kArmyFigures)

@@ -7,6 +7,7 @@
 #include "commands/menu_flow.h"
 #include "map3d/effects/auras.h"
 #include "map3d/effects/big_map_effect.h"
+#include "map3d/effects/troop.h"
 #include "map3d/view/map_view.h"
 #include "ports/hud.h"
 #include "ports/script.h"
@@ -106,8 +107,12 @@ void asyncOrderArmy(DataArmy& army) {
     {
         const MenuFlow::CommandRunning running;
         ports::hud().showRunButton(false);
-        if (!ArmyCmd::onArmyClick(army, /*fromBuilding=*/false)) ports::map().closeIndicator();
-        else if (!army.removed()) LogicHelper::refreshFogByArmy(army);
+        if (!ArmyCmd::onArmyClick(army, /*fromBuilding=*/false)) {
+            Troop(army).playArmyFormat(CONST::ARMYFORMAT::F_DEFAULT, /*interval=*/0);
+            ports::map().closeIndicator();
+        } else if (!army.removed()) {
+            LogicHelper::refreshFogByArmy(army);
+        }
     }
     awaitNextOrder();
 }
