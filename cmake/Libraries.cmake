@@ -11,7 +11,7 @@ find_package(benchmark REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 foreach(package sdl2 SDL2_image glesv2 freetype2 fontconfig libmpg123 tinyobjloader libzip libcurl cairo
-                librsvg-2.0 cpp-httplib)
+                cpp-httplib)
     pkg_check_modules(${package} REQUIRED IMPORTED_TARGET ${package})  # gives PkgConfig::<package>
 endforeach()
 

@@ -127,7 +127,7 @@ model duel/rider {
   clip pow 1.2 {
     turn chest 0 0 0 -4  0.3 0 0 12  0.95 0 0 12  1.2 0 0 -4
     turn arm 0 0 0 0  0.3 0 0 120  0.95 0 0 120  1.2 0 0 0
-    turn spear 0 0 0 0  0.2 0 0 0  1 0 0 -720  1.2 0 0 -720
+    turn spear 0 0 0 0  0.2 0 0 0  1 0 0 -720  1.001 0 0 0
   }
   clip win 1.6 {
     turn chest 0 0 0 -4  0.4 0 0 10  1.6 0 0 6

@@ -54,7 +54,11 @@ part fence {
 part haystack | lathe thatch+15>thatch-20 0 0 0 5 0.16 0 0.17 0.14 0 0.34
 part boulder | lathe stone+30>stone-20 0 0 0 5 0.22 0 0.25 0.16 0.12 0.34
 part bush | smooth | lathe leaf+20>leaf-22 0 0 0 5 0.1 0 0.24 0.18 0.16 0.38 0 0.45
-part yard | box floor 0 -0.1 0 1.6 0.14 1.5 0.03
+# Its dark edge sets a building off from the fields, like an ink outline.
+part yard {
+  box ink_soft 0 -0.1 0 1.7 0.125 1.62
+  patch floor 0 0.04 0 1.58 1.48
+}
 part steps | at 0 0 0 1 90 | slab stone+35 0 0 0 0.4 : poly 0,0 0.4,0 0,0.3
 
 # Its axle lies along z.
