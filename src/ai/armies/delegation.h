@@ -10,4 +10,7 @@ bool armyDelegate(DataArmy& army);
 /// A misled army marches for home. True when it has arrived and gone in. Waits.
 bool armyLieBack(DataArmy& army);
 
+/// Takes a new army that is still on its building's tile back in. False when it has left. Waits.
+bool HackArmyNoPathAndIntoBuilding(DataArmy& army, DataBuilding& building);
+
 }  // namespace AIHelper

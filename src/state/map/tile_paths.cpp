@@ -154,7 +154,9 @@ std::optional<TilePath> searchAreas(const CalcL2Param& param) {
 }  // namespace
 
 std::optional<TilePath> calcL2Path(const CalcL2Param& param) {
-    if (!inMap(param.source) || !Stayable(param.dest, param.darmy)) return std::nullopt;
+    if (!inMap(param.source) || !inMap(param.dest)) return std::nullopt;
+    const int goalOptions = param.darmy ? CALCL2OPTION::NONE : param.options;
+    if (!canStay(param.darmy, *getTile(param.dest), goalOptions)) return std::nullopt;
     if (param.source == param.dest) return TilePath{};
     return param.range ? searchRange(param, *param.range) : searchAreas(param);
 }

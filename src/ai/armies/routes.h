@@ -1,0 +1,52 @@
+// An army's way to a tile, and how much of it the army can walk this turn.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "state/map/grid_xy.h"
+#include "state/records/fwd.h"
+
+namespace AIHelper {
+
+struct Route {
+    std::vector<GridXY> path{};  // empty when the army is there already
+    std::size_t walkable = 0;
+
+    std::span<const GridXY> thisTurn() const { return std::span(path).first(walkable); }
+    std::vector<GridXY> later() const {
+        return {path.begin() + static_cast<std::ptrdiff_t>(walkable), path.end()};
+    }
+    bool arrives() const { return walkable == path.size(); }
+};
+
+/// Nothing when there is no way, or the army cannot get any further along it.
+std::optional<Route> calcArmyPathToPosV2(const DataArmy& army, GridXY dest);
+
+/// The routes of one army while nothing on the map moves. Each is searched once, by whichever thread asks
+/// first.
+class PathCache {
+public:
+    explicit PathCache(const DataArmy& army);
+
+    const std::optional<Route>& routeTo(GridXY dest);
+
+private:
+    struct Entry {
+        std::mutex searching;
+        bool known = false;
+        std::optional<Route> route;
+    };
+
+    Entry& entryFor(GridXY dest);
+
+    const DataArmy& m_army;
+    const std::vector<GridXY> m_moveRange;
+    std::mutex m_entriesLock;
+    std::map<int, Entry> m_entries;
+};
+
+}  // namespace AIHelper

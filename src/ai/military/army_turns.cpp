@@ -1,0 +1,46 @@
+#include "ai/military/army_turns.h"
+
+#include "ai/armies/delegation.h"
+#include "ai/armies/marching.h"
+#include "ai/trace.h"
+#include "ports/map.h"
+#include "ports/script.h"
+#include "rules/effects/ending.h"
+#include "rules/field/armies.h"
+#include "state/records/army.h"
+#include "state/store/lookups.h"
+
+namespace AI_JUNSHI {
+
+void doArmyAction(DataArmy& army) {
+    AIHelper::watchAI(army.cxy);
+    AIHelper::armyDelegate(army);
+}
+
+void doArmyActions(const DataSubGroup& legion) {
+    for (DataArmy* army : Datacenter::getArmys([&](const DataArmy& any) { return any.inSb(legion); })) {
+        if (LogicHelper::GameEnd) return;
+        if (army->removed() || army->acted) continue;
+        ports::script().Handle_OnArmyActionStart(army->id);
+        if (!army->removed()) doArmyAction(*army);
+        if (!army->removed()) ports::script().Handle_OnArmyActionEnd(army->id);
+    }
+}
+
+void sendOut(DataArmy& army, CONST::ARMYDELEGATE order, int targetid) {
+    army.targetid = targetid;
+    LogicHelper::setArmyDelegate(army, order);
+    trace(Dbg::AIJunshilog, "send army {0},delegate={1},target={2},wp={3},{4},soldier={5},food={6}", army,
+          order, targetid, army.wp_l, army.wp_w, army.soldier, army.food);
+    ports::map().enableArmyHud(army, false);
+    doArmyAction(army);
+}
+
+bool sendOutOf(DataBuilding& building, DataArmy& army, CONST::ARMYDELEGATE order, int targetid) {
+    const GridXY start = army.cxy;
+    sendOut(army, order, targetid);
+    if (!army.removed()) return !AIHelper::HackArmyNoPathAndIntoBuilding(army, building);
+    return army.cxy != start;
+}
+
+}  // namespace AI_JUNSHI

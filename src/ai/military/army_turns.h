@@ -1,0 +1,21 @@
+// Letting computer armies carry out their orders. Every operation waits.
+#pragma once
+
+#include "state/records/const/armies.h"
+#include "state/records/fwd.h"
+
+namespace AI_JUNSHI {
+
+/// One army's turn, with the camera on it if the player wants to watch.
+void doArmyAction(DataArmy& army);
+
+/// The turns of the legion's armies that have yet to act.
+void doArmyActions(const DataSubGroup& legion);
+
+/// Gives a new army its order, and plays its first turn.
+void sendOut(DataArmy& army, CONST::ARMYDELEGATE order, int targetid);
+
+/// The same, but an army that finds no way out goes back into the building, and then the answer is false.
+bool sendOutOf(DataBuilding& building, DataArmy& army, CONST::ARMYDELEGATE order, int targetid);
+
+}  // namespace AI_JUNSHI

@@ -1,0 +1,106 @@
+#include "ai/planning/officer_balance.h"
+
+#include <optional>
+
+#include "ai/decisions/appointments.h"
+#include "ai/trace.h"
+#include "base/lists.h"
+#include "state/records/building.h"
+#include "state/records/group.h"
+#include "state/records/hero.h"
+#include "state/records/save.h"
+#include "state/store/datacenter.h"
+#include "turn/tasks/journeys.h"
+
+namespace AI {
+namespace {
+
+using State = AI_BUILDING_STATE;
+
+constexpr float kLeastShortfall = 0.1f;  // of the legion's whole strength
+
+bool isAtFront(const AIBuilding& ab) { return ab.state == State::FIRST_LINE || ab.state == State::DEFEND; }
+
+int fightersWanted(const AIBuilding& ab) {
+    const bool isCity = ab.building->asCity() != nullptr;
+    if (isAtFront(ab)) return isCity ? 9 : 8;
+    return isCity && ab.state == State::SECOND_LINE ? 1 : 0;
+}
+
+int administratorsWanted(const AIBuilding& ab) {
+    const DataCity* city = ab.building->asCity();
+    if (!city) return 0;
+    const int emptyPlots = countOf(city->devlist) - countOf(city->neizhengSheshilist);
+    return emptyPlots + (ab.state == State::SECOND_LINE ? 3 : 1);
+}
+
+float talentForWar(const DataHero& hero) { return static_cast<float>(hero.ai_war_value); }
+
+float leaningToGovernment(const DataHero& hero) {
+    const int total = hero.ai_neizheng_value + hero.ai_war_value;
+    return total == 0 ? 0.0f : 1.0f * hero.ai_neizheng_value / total;
+}
+
+struct Calling {
+    const char* name;
+    int (*wanted)(const AIBuilding&);
+    int AIBuilding::* present;
+    float (*fitness)(const DataHero&);
+};
+
+constexpr Calling kWar{"war", fightersWanted, &AIBuilding::war_value, talentForWar};
+constexpr Calling kGovernment{"nz", administratorsWanted, &AIBuilding::neizheng_value, leaningToGovernment};
+
+struct Transfer {
+    AIBuilding* from;
+    AIBuilding* to;
+};
+
+std::optional<Transfer> findImbalance(AIBuildingList buildings, const Calling& calling) {
+    int wanted = 0;
+    int present = 0;
+    for (const AIBuilding* ab : buildings) {
+        wanted += calling.wanted(*ab);
+        present += ab->*calling.present;
+    }
+    if (wanted == 0 || present == 0) return std::nullopt;
+
+    const auto surplus = [&](const AIBuilding* ab) {
+        return 1.0f * (ab->*calling.present) / present - 1.0f * calling.wanted(*ab) / wanted;
+    };
+    sortDescending(buildings, surplus);
+    if (-surplus(buildings.back()) < kLeastShortfall || surplus(buildings.front()) < 0) return std::nullopt;
+    return Transfer{buildings.front(), buildings.back()};
+}
+
+bool leadsRearwards(const Transfer& transfer) {
+    if (transfer.to->state == State::THIRD_LINE && transfer.from->state == State::SECOND_LINE) return true;
+    return isAtFront(*transfer.from) && !isAtFront(*transfer.to);
+}
+
+// The rear gets whoever can best be spared.
+void moveOne(const Transfer& transfer, const Calling& calling) {
+    DataBuilding& home = *transfer.from->building;
+    HeroList officers = home.getFreeHero();
+    if (officers.empty()) return;
+    sortDescending(officers, [&](const DataHero* hero) { return calling.fitness(*hero); });
+    DataHero* hero = leadsRearwards(transfer) ? officers.back() : officers.front();
+    trace(Dbg::AINeizhenglog, "move [{0}] {1} from {2} to {3}", calling.name, *hero, home, *transfer.to);
+    TaskHelper::startMoveTask(home, *transfer.to->building, {hero}, home.groupid);
+}
+
+}  // namespace
+
+void doHeroEqualize(DataSubGroup& legion, const AIBuildingList& buildings) {
+    if (buildings.size() < 2 || Datacenter::curGame->monthGone() <= kMonthsPerYear) return;
+    if (buildings.front()->state == State::COMMON) return;
+
+    if (const auto fighter = findImbalance(buildings, kWar)) {
+        moveOne(*fighter, kWar);
+        if (!legion.leader) legion.setLeader(AIHelper::selectLeader(legion));
+    } else if (const auto administrator = findImbalance(buildings, kGovernment)) {
+        moveOne(*administrator, kGovernment);
+    }
+}
+
+}  // namespace AI

@@ -1,0 +1,73 @@
+#include "ai/planning/subsidies.h"
+
+#include <algorithm>
+
+#include "ai/graph/ai_map.h"
+#include "ai/planning/domestic.h"
+#include "ai/trace.h"
+#include "base/numeric.h"
+#include "base/random.h"
+#include "rules/formulas/weapon_classes.h"
+#include "state/records/building.h"
+#include "state/records/group.h"
+#include "state/records/rule_info.h"
+#include "state/records/save.h"
+#include "state/store/datacenter.h"
+
+namespace AI {
+namespace {
+
+constexpr int kWeaponSpread = 50;
+
+struct Subsidy {
+    int soldiersPerBarracks = 0;
+    int gold = 0;
+    int food = 0;
+};
+
+Subsidy subsidyFor(const DataGroup& group) {
+    const int harder = toInt(Datacenter::curGame->setting.diff) - 1;
+    const int level = group.groupfix->level;
+    return {.soldiersPerBarracks = std::max(200 * harder + 50 * level, 0),
+            .gold = std::max(200 * harder + 10 * level, 0),
+            .food = std::max(500 * harder + 50 * level, 0)};
+}
+
+int drawWeaponGift(const DataCity& city, CONST::WEAPON weapon) {
+    if (DataHelper::isFootBigWp(weapon))
+        return std::max(Rng::rules().range(-kWeaponSpread, kWeaponSpread), 0);
+    const bool itsMonth = Datacenter::curGame->setting.month == city.groupid % kMonthsPerYear + 1;
+    return DataHelper::isBigWp(weapon) && itsMonth ? 1 : 0;
+}
+
+void subsidise(const AIBuilding& ab, DataCity& city, const Subsidy& subsidy) {
+    if (!ab.enemy_attack_armylist.empty()) {
+        const int barracks =
+            city.getSpecSheshiCount(CONST::SHESHITYPE::BINGSHEL1, QUERY_SHESHI_COMPLETE::COMPLETED);
+        return city.setSoldier(city.soldier + barracks * subsidy.soldiersPerBarracks);
+    }
+    city.setGold(city.gold + subsidy.gold);
+    city.setFood(city.food + subsidy.food);
+    const CONST::WEAPON weapon = AI_NEIZHENG::getCityNeedWeapon(ab);
+    const int gift = drawWeaponGift(city, weapon);
+    if (gift > 0) city.weapons[weapon] += gift;
+    trace(Dbg::AICommonLog, "{0} add resource gold:{1},food:{2},wp:{3},{4}", city, subsidy.gold, subsidy.food,
+          weapon, gift);
+}
+
+}  // namespace
+
+void hack_resource(DataSubGroup& legion) {
+    const int months = Datacenter::curGame->monthGone();
+    if (legion.group->isplayer || months < kMonthsPerYear) return;
+    legion.setMp(legion.mp + toInt(Datacenter::curGame->setting.diff) * months);
+    trace(Dbg::AICommonLog, "{0} add mp", legion);
+
+    const Subsidy subsidy = subsidyFor(*legion.group);
+    for (const AIBuilding* ab : AIMap::getAbListFromSb(legion)) {
+        DataCity* city = ab->building->asCity();
+        if (city && ab->state == AI_BUILDING_STATE::FIRST_LINE) subsidise(*ab, *city, subsidy);
+    }
+}
+
+}  // namespace AI
