@@ -1,5 +1,6 @@
 #include "ui/panels/hud/map_input.h"
 
+#include "ai/graph/ai_map.h"
 #include "base/log.h"
 #include "commands/army/order.h"
 #include "commands/building/menu.h"
@@ -185,6 +186,8 @@ void MapInput::tapFacility(DataSheshi& sheshi) {
     showCard(sheshi);
     if (!sheshi.range2.empty() && sheshi.id != m_last_sheshiid) showRange(sheshi);
     m_last_sheshiid = sheshi.id;
+    if (sheshi.building && sheshi.group && !sheshi.group->isplayer)
+        AIMap::PrintAIBuildingInfo(*sheshi.building);
 
     if (sheshi.building && isOwn(sheshi)) {
         playSound(EFFECT::BTN);
