@@ -1,4 +1,4 @@
-// The whole map at 1280x720 with the default settings: opening it, changing the season, and panning.
+// The whole map at 1280x720 with the default settings: opening it, changing the season, panning, a battle.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -7,6 +7,7 @@
 #include "base/preference.h"
 #include "map3d/camera/camera3d.h"
 #include "map3d/terrain/map_builder.h"
+#include "ports/effects.h"
 #include "rules/field/armies.h"
 #include "setup/lifecycle/armies.h"
 #include "state/map/movement.h"
@@ -96,6 +97,33 @@ void Pan(benchmark::State& state, GridXY center, float zoom) {
     state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+// Twenty armies and ten fires in view, while five of the armies shoot without pause.
+void Battle(benchmark::State& state) {
+    const Game game;
+    MapScreen screen(engine::Display::Offscreen);
+    musterArmies(kCentralPlain, 20);
+    screen.lookAt(kCentralPlain);
+    for (int fire = 0; fire < 10; ++fire)
+        ports::effects().lightFire({kCentralPlain.x - 5 + fire, kCentralPlain.y + fire % 3 - 1});
+    const auto armies = Datacenter::getArmys();
+    for (std::size_t i = 0; i < 5; ++i) {
+        tasks::scene().start([archers = armies.at(i), target = armies.at(i + 5)] {
+            for (;; tasks::nextFrame())
+                ports::effects().playArchAttack(archers->cxy, target->cxy, EF_ARCHTYPE::FIRE, archers,
+                                                target);
+        });
+    }
+    finishPainting(screen);
+    screen.app.stepFor(2.f);
+    for ([[maybe_unused]] auto frame : state) {
+        screen.app.step();
+        benchmark::DoNotOptimize(screen.app.capture());
+    }
+    state.counters["armies_in_view"] = static_cast<double>(std::ranges::count_if(
+        armies, [](const DataArmy* army) { return ports::effects().isVisible(army->cxy); }));
+}
+
+BENCHMARK(Battle)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenMap)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ChangeSeason)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 #define PAN(name, center, zoom) \

@@ -12,7 +12,6 @@ part billows {
   brush white-30 0.9 : 9,18 11,14 16,14 17,18 14,19
 }
 picture fx_puff 32 32 | use billows outline=white-35
-picture fx_haze 32 32 | fill white@white/0 : oval 16 16 15
 
 part burst {
   shape white 1 : poly 32,1 36,23 50,12 41,27 63,31 41,36 53,53 36,41 31,63 27,41 13,50 23,36 1,32 23,27 10,10 28,23

@@ -4,6 +4,8 @@
 #include "engine/app/scene.h"
 #include "engine/widgets/canvas.h"
 #include "frontend/scenes/error_capture.h"
+#include "ui/panels/contests/debate_stage.h"
+#include "ui/panels/contests/duel_stage.h"
 #include "ui/panels/hud/map_hud.h"
 #include "ui/panels/registry.h"
 
@@ -28,4 +30,6 @@ private:
     ErrorCapture m_errorCapture;
     // Whatever answers a port for as long as the map is open is a member from here on.
     MapHud m_hud;
+    DuelStage m_duelStage{root()};
+    DebateStage m_debateStage{root()};
 };

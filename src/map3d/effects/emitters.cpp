@@ -20,6 +20,13 @@ std::vector<SpritePtr> frames(std::initializer_list<std::string_view> names) {
     return found;
 }
 
+/// A blow lands in the thick of an army, whose figures would hide it.
+std::shared_ptr<const Material> inFront() {
+    const MaterialPtr material = makeMaterial("transparent");
+    material->state.depthTest = false;
+    return material;
+}
+
 Range around(float value) { return {value * 0.7f, value * 1.2f}; }
 
 Gradient swelling(Color color) {
@@ -52,8 +59,10 @@ void addEmitters(Node& node, float seconds, const std::vector<Emitter>& emitters
     const bool lasting = seconds == kLasting;
     const float cycle = lasting ? 1.f : seconds;
     node.add<ParticleSystem>(ParticleSettings{.duration = cycle, .looping = lasting, .playOnEnable = true});
+    const auto overFigures = inFront();
     for (const Emitter& emitter : emitters) {
         ParticleSettings settings = emitter.particles;
+        if (!lasting && settings.facing != ParticleFacing::Ground) settings.material = overFigures;
         settings.playOnEnable = true;
         settings.looping = lasting;
         settings.duration = settings.rate > 0.f && !lasting ? cycle - settings.lifetime.high : cycle;
@@ -211,6 +220,7 @@ Emitter fireJet() {
     jet.particles.speed = {7.f, 9.f};
     jet.particles.drag = 1.6f;
     jet.particles.sizeOverLife = {{0.f, 0.1f}, {1.f, 1.1f}};
+    jet.particles.material = inFront();
     jet.height = 0.6f;
     jet.forward = true;
     return jet;

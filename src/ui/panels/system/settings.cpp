@@ -6,6 +6,7 @@
 
 #include "base/preference.h"
 #include "engine/widgets/widgets.h"
+#include "map3d/effects/big_map_effect.h"
 #include "services/cache/cache_manager.h"
 #include "services/device/device_helper.h"
 #include "services/release/release_version.h"
@@ -94,7 +95,10 @@ void ui_setting::addGraphics(Widget& page) {
               GfxMapDetail(), setGfxMapDetail);
     addChoice(page, "tiles", "SETTING.TILES", {"SETTING.SQUARES", "SETTING.HEXAGONS"}, MapSharpOption(),
               setMapSharpOption);
-    addSwitch(page, "clouds", "SETTING.CLOUDS", NatureEvtEnable(), setNatureEvtEnable);
+    addSwitch(page, "clouds", "SETTING.CLOUDS", NatureEvtEnable(), [](bool on) {
+        setNatureEvtEnable(on);
+        if (BigMapEffect::Inst) BigMapEffect::Inst->EnableCloud(on);
+    });
     addSwitch(page, "smoke", "SETTING.SMOKE", GfxSmokeEnable(), setGfxSmokeEnable);
     addSwitch(page, "water", "SETTING.WATER", GfxWaterEnable(), setGfxWaterEnable);
     addSwitch(page, "seasons", "SETTING.SEASONS", Gfx4Season(), setGfx4Season);

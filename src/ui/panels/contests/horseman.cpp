@@ -1,0 +1,138 @@
+#include "ui/panels/contests/horseman.h"
+
+#include "base/random.h"
+#include "base/tasks.h"
+#include "engine/anim/clip.h"
+#include "engine/anim/tween.h"
+#include "engine/effects/particle_system.h"
+#include "engine/scene/mesh_renderer.h"
+#include "map3d/effects/emitters.h"
+#include "map3d/map_style.h"
+#include "ports/sound.h"
+#include "state/records/hero.h"
+#include "ui/panels/contests/stage_set.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kStrideSeconds = 0.6f;
+constexpr float kBob = 0.035f;
+constexpr float kLunge = 0.7f;
+constexpr float kRecoil = -0.35f;
+constexpr float kRecoilSeconds = 0.4f;
+constexpr float kFallSeconds = 0.6f;
+constexpr Transform kFallen{{-0.2f, 0.3f, 0.f}, {0.f, 0.f, 88.f}};
+constexpr Color kNoForce{0.5f, 0.5f, 0.5f};
+constexpr std::array kClangs{PK_EFFECT::ATTACK_1, PK_EFFECT::ATTACK_2, PK_EFFECT::ATTACK_3,
+                             PK_EFFECT::ATTACK_4};
+
+}  // namespace
+
+void ViewHeroPK::onCreate() {
+    m_body = &node().addChild("body");
+    m_horse = &StageSet::addModel(*m_body, "prefabs/duel/horse");
+    m_rider = &StageSet::addModel(*m_body, "prefabs/duel/rider");
+    StageSet::addShadow(*m_body, {3.2f, 1.8f});
+
+    m_dust = &m_body->addChild("dust");
+    m_dust->setPosition({-0.8f, -0.25f, 0.f});
+    Fx::addEmitters(*m_dust, Fx::kLasting, {Fx::dustTrail(Color::rgb(0xd9b98a), 9.f, 0.55f)});
+    m_fury = &m_body->addChild("fury");
+    Fx::addEmitters(*m_fury, 1.2f,
+                    {Fx::shockwave(Color::rgb(0xff8a2c), 5.f),
+                     Fx::rising("spark", Color::rgb(0xffc02e), 50.f, 0.6f, 5.f)});
+}
+
+void ViewHeroPK::Init(const DataHero& hero) {
+    const MaterialPtr colours = makeMaterial("model");
+    colours->set("_Color", MapStyle::colorOf(hero.group, kNoForce));
+    for (MeshRenderer* part : m_body->all<MeshRenderer>()) part->material = colours;
+    m_body->addChild(m_rider->shared_from_this()).setTransform({});
+    m_fury->setActive(false);
+    stop();
+}
+
+void ViewHeroPK::play() {
+    if (ClipPlayer* legs = m_horse->get<ClipPlayer>()) legs->play("running");
+    m_dust->get<ParticleSystem>()->play();
+    m_horse_running = true;
+    m_stride = 0.f;
+}
+
+void ViewHeroPK::stop() {
+    if (ClipPlayer* legs = m_horse->get<ClipPlayer>()) legs->stop();
+    m_dust->get<ParticleSystem>()->stop();
+    m_horse_running = m_sparring = false;
+}
+
+float ViewHeroPK::pose(std::string_view clip) {
+    ClipPlayer* player = m_rider->get<ClipPlayer>();
+    m_untilIdle = player && player->play(clip) ? player->length(clip) : 0.f;
+    m_untilFeint = m_untilIdle + Rng::cosmetic().range(0.4f, 1.4f);
+    return m_untilIdle;
+}
+
+void ViewHeroPK::spring(float distance, float seconds) {
+    m_body->getOrAdd<Tweener>().start("spring", {seconds}, [this, distance](float progress) {
+        m_body->setPosition({distance * std::sin(progress * kPi), 0.f, 0.f});
+    });
+}
+
+float ViewHeroPK::PlayAttack() {
+    ports::sound().PlayPKEF(Rng::cosmetic().pick(kClangs));
+    return pose("attack_1");
+}
+
+void ViewHeroPK::PlayAttackAsync() {
+    const float seconds = PlayAttack();
+    spring(kLunge, seconds);
+    tasks::delay(seconds / 2);
+}
+
+void ViewHeroPK::PlayDefend() {
+    ports::sound().PlayPKEF(PK_EFFECT::ATTACK_DEFEND);
+    tasks::delay(pose("defend") / 2);
+}
+
+void ViewHeroPK::PlayPow() {
+    ports::sound().PlayPKEF(PK_EFFECT::ATTACK_DEFEND);
+    m_fury->setActive(true);
+    tasks::delay(pose("pow"));
+    m_fury->setActive(false);
+    PlayAttackAsync();
+}
+
+void ViewHeroPK::PlayWin() {
+    ports::sound().PlayPKEF(PK_EFFECT::SHIQI_UP);
+    tasks::delay(pose("win"));
+}
+
+void ViewHeroPK::PlayUnderAttack() {
+    ports::sound().PlayPKEF(PK_EFFECT::ATTACK_4);
+    spring(kRecoil, kRecoilSeconds);
+}
+
+// He stays where he falls, while the horse goes on.
+void ViewHeroPK::dead() {
+    ports::sound().PlayPKEF(PK_EFFECT::HORSE_DOWN);
+    pose("defend");
+    tween(kFallSeconds, Ease::InQuad, [this](float progress) {
+        m_rider->setTransform({kFallen.position * progress, kFallen.rotation * progress});
+    });
+    node().parent()->addChildInPlace(m_rider->shared_from_this());
+}
+
+void ViewHeroPK::update(float seconds) {
+    if (m_untilIdle > 0.f && (m_untilIdle -= seconds) <= 0.f && m_rider->isBelow(node())) {
+        if (ClipPlayer* player = m_rider->get<ClipPlayer>()) player->play("idle");
+    }
+    if (m_sparring && (m_untilFeint -= seconds) <= 0.f) PlayAttack();
+    if (!m_horse_running) return;
+    if ((m_stride += seconds) >= kStrideSeconds) {
+        m_stride -= kStrideSeconds;
+        ports::sound().PlayPKEF(PK_EFFECT::HORSE_STEP);
+    }
+    if (m_rider->isBelow(node()))
+        m_rider->setPosition({0.f, kBob * std::sin(2 * kPi * m_stride / kStrideSeconds), 0.f});
+}

@@ -1,0 +1,50 @@
+// A hero on horseback in a duel. He faces his node's +x.
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/node.h"
+#include "state/records/fwd.h"
+
+class ViewHeroPK : public engine::Component {
+public:
+    /// Seats him again, in his force's colour or in grey, on a horse that stands still.
+    void Init(const DataHero& hero);
+    /// The horse gallops, and stops.
+    void play();
+    void stop();
+    /// While sparring he trades harmless blows between the real ones.
+    void setSparring(bool on) { m_sparring = on; }
+
+    // These wait until the blow falls, the guard is up, or the flourish is over.
+    void PlayAttackAsync();
+    void PlayDefend();
+    void PlayPow();
+    void PlayWin();
+    /// Waits while he is thrown from the saddle.
+    void dead();
+
+    void PlayUnderAttack();
+
+    void update(float seconds) override;
+
+private:
+    void onCreate() override;
+    /// Gives the clip's length.
+    float pose(std::string_view clip);
+    float PlayAttack();
+    /// Horse and rider spring forward by this much, and back.
+    void spring(float distance, float seconds);
+
+    engine::Node* m_body = nullptr;
+    engine::Node* m_horse = nullptr;
+    engine::Node* m_rider = nullptr;
+    engine::Node* m_dust = nullptr;
+    engine::Node* m_fury = nullptr;
+
+    bool m_horse_running = false;
+    bool m_sparring = false;
+    float m_stride = 0.f;  // seconds since the last hoof beat
+    float m_untilIdle = 0.f;
+    float m_untilFeint = 0.f;
+};

@@ -1,0 +1,123 @@
+// A duel and a debate, played to their end by clicks.
+#include "base/log.h"
+#include "combat/battlefield.h"
+#include "combat/debate/debate.h"
+#include "combat/duel/duel.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/driver.h"
+#include "map3d/camera/camera3d.h"
+#include "support/screen/map_screen.h"
+#include "ui/framework/pieces.h"
+#include "ui/panels/contests/debate_stage.h"
+#include "ui/panels/contests/duel_stage.h"
+
+namespace {
+
+using namespace engine;
+
+Widget* usable(std::string_view path) {
+    Widget* widget = Canvas::current()->find(path);
+    return widget && widget->isShown() && widget->enabled() ? widget : nullptr;
+}
+
+float gauge(std::string_view path) { return Canvas::current()->get<Gauge>(path).amount(); }
+
+/// Hero 2, the player's, against hero 4.
+struct Contest : Battle {
+    /// Clicks talks away and lets `act` play, until the contest gives its result.
+    int play(const std::function<int()>& contest, const std::function<void()>& act) {
+        int result = -1;
+        const Log::Capture log;
+        const tasks::Task task = tasks::scene().start([&] { result = contest(); });
+        for (int glance = 0; glance < 4000 && !task.done(); ++glance) {
+            screen->app.stepFor(0.2f);
+            if (screen->app.inTransition() || task.done()) continue;
+            EXPECT_FALSE(Camera3D::Instance->cam().running());
+            if (Widget* talk = usable("talk")) driver::click(*talk);
+            else act();
+        }
+        task.cancel();
+        EXPECT_TRUE(Camera3D::Instance->cam().running());
+        EXPECT_FALSE(usable("duel") || usable("debate") || usable("hbigword"));
+        EXPECT_THAT(log.errors, testing::IsEmpty());
+        return result;
+    }
+
+    void open() {
+        start();
+        screen.emplace();
+        duelStage.emplace(screen->app.scene().root());
+        debateStage.emplace(screen->app.scene().root());
+    }
+
+    int duel() { return PKManager::StartPK({.source_hero = &hero(2), .dest_hero = &hero(4)}); }
+
+    std::optional<MapScreen> screen;
+    std::optional<DuelStage> duelStage;
+    std::optional<DebateStage> debateStage;
+};
+
+TEST_F(Contest, TheStanceThatIsClickedDecidesHowADuelGoes) {
+    editHero(2).wu(100);
+    editHero(4).wu(60);
+    open();
+    setting().autopk = false;
+    const auto fightIn = [&](const char* stance) {
+        for (const int id : {2, 4}) hero(id).setHp(100);
+        Rng::seedAll(5);
+        const double began = tasks::now();
+        const int result = play([&] { return duel(); },
+                                [&] {
+                                    if (Widget* button = usable(stance)) driver::click(*button);
+                                });
+        EXPECT_EQ(result, 1) << stance;
+        EXPECT_FLOAT_EQ(gauge("duel/hero_a/hp"), hero(2).hp / 100.f);
+        EXPECT_EQ(gauge("duel/hero_b/hp"), 0.f);
+        return tasks::now() - began;
+    };
+    EXPECT_GT(std::abs(fightIn("stances/attack") - fightIn("stances/defend")), 1.0);
+}
+
+TEST_F(Contest, AnAutomaticDuelOffersNoStances) {
+    open();
+    setting().autopk = true;
+    EXPECT_GE(play([&] { return duel(); }, [] { EXPECT_FALSE(usable("duel/stances")); }), 0);
+}
+
+TEST_F(Contest, ADebateIsArguedCardByCard) {
+    editHero(2).attributes(50, 50, 100, 50, 50);
+    editHero(4).attributes(50, 50, 40, 50, 50);
+    open();
+    Rng::seedAll(5);
+    int cardsPlayed = 0;
+    bool refreshed = false;
+    const int result = play(
+        [&] { return SzManager::StartSZ(hero(2), hero(4)); },
+        [&] {
+            EXPECT_FALSE(usable("debate/b/hand/card0"));
+            Widget* card = nullptr;
+            for (const auto& held : Canvas::current()->get("debate/a/hand").children()) {
+                if (held->enabled()) card = held.get();
+            }
+            if (!card) return;
+            if (Widget* refresh = usable("debate/a/refresh"); refresh && !std::exchange(refreshed, true)) {
+                const float anger = gauge("debate/a/hero/pow");
+                driver::click(*refresh);
+                screen->app.stepFor(0.1f);
+                EXPECT_LT(gauge("debate/a/hero/pow"), anger);
+                return;
+            }
+            const std::string words = card->get<Label>("label").text();
+            driver::click(*card);
+            screen->app.stepFor(0.1f);
+            EXPECT_EQ(Canvas::current()->get<Label>("debate/a/played/label").text(), words);
+            ++cardsPlayed;
+        });
+    EXPECT_GT(cardsPlayed, 1);
+    EXPECT_TRUE(refreshed);
+    ASSERT_NE(result, 0);
+    EXPECT_EQ(hero(result == 1 ? 4 : 2).hp, 0);
+    EXPECT_EQ(gauge(result == 1 ? "debate/b/hero/hp" : "debate/a/hero/hp"), 0.f);
+}
+
+}  // namespace
