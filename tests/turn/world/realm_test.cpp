@@ -47,6 +47,30 @@ TEST(Economy, SkillsChangeWhenAndHowMuchIsCollected) {
     }
 }
 
+TEST(Economy, HungerCostsOrderSoldiersMoraleAndWholeArmies) {
+    World world;
+    world.addTwoRealms();
+    world.editBuilding(1).food(249);
+    world.editBuilding(2).food(250);  // just enough for 10000
+    for (const int id : {5, 6}) world.addHero(id, 1);
+    world.addArmy(1, {9, 4}, {2}).soldiers(300).food(0);
+    world.addArmy(2, {10, 4}, {5}).food(499).morale(3);
+    world.addArmy(3, {11, 4}, {6}).transport();
+    world.start();
+    const DataArmy& handful = world.army(1);
+    Rng::rules().forceAll(0);
+    world.run(doFoodOutcome);
+
+    EXPECT_THAT((std::array{world.city(1).zhian, world.city(1).soldier, world.city(1).food}),
+                ElementsAre(79, 9900, 0));
+    EXPECT_THAT((std::array{world.city(2).zhian, world.city(2).soldier, world.city(2).food}),
+                ElementsAre(80, 10000, 0));
+    EXPECT_TRUE(handful.removed());
+    EXPECT_THAT((std::array{world.army(2).soldier, world.army(2).qili, world.army(2).food}),
+                ElementsAre(4520, 0, 0));
+    EXPECT_EQ(world.army(3).food, 9750);
+}
+
 TEST(Cities, AStormLastsASeasonAndAHarvestLonger) {
     World world;
     world.addTwoRealms();
@@ -64,6 +88,68 @@ TEST(Cities, AStormLastsASeasonAndAHarvestLonger) {
     EXPECT_EQ(world.city(1).zaihai, ZAIHAI::FENGSHOU);
     EXPECT_EQ(world.city(1).status_remain, 11);
     EXPECT_EQ(world.city(2).zaihai, ZAIHAI::HOLD);
+}
+
+TEST(Cities, AnEnemyAtTheGatesStopsConscriptsAndRepairs) {
+    World world;
+    world.addTwoRealms();
+    world.editBuilding(1).durability(1000);
+    world.editBuilding(2).durability(1000);
+    world.addFacility(CONST::SHESHITYPE::SHICHANGL1, {5, 11}, 1).durability(100);
+    world.addArmy(1, {7, 8}, {4});
+    world.start();
+    world.city(1).bingyi = world.city(2).bingyi = 0;
+    updateCityBingyiPerXun();
+    world.run(sheshiHpRecovery);
+
+    EXPECT_EQ(world.city(1).bingyi, 0);
+    EXPECT_EQ(world.facility(1).hp, 1000);
+    EXPECT_EQ(world.facilityAt({5, 11}).hp, 135);
+    EXPECT_EQ(world.city(2).bingyi, 224);
+    EXPECT_GE(world.facility(2).hp, 1070);
+}
+
+TEST(Hazards, FireHurtsOnlyWhileItStillBurns) {
+    struct Case {
+        TERRAIN ground;
+        SKILLID skill;
+        int turns;
+        int loss;
+    };
+    for (const Case c :
+         {Case{TERRAIN::CAODI, SKILLID::JIEDU, 2, 350}, Case{TERRAIN::CAODI, SKILLID::JIEDU, 1, 0},
+          Case{TERRAIN::CAODI, SKILLID::HUOSHEN, 2, 0}, Case{TERRAIN::HE, SKILLID::JIEDU, 7, 0},
+          Case{TERRAIN::ZHANDAO, SKILLID::JIEDU, 0, 90}, Case{TERRAIN::ZHANDAO, SKILLID::TAPO, 0, 0},
+          Case{TERRAIN::DUQUAN, SKILLID::TAPO, 0, 90}, Case{TERRAIN::DUQUAN, SKILLID::JIEDU, 0, 0}}) {
+        World world;
+        world.addTwoRealms();
+        world.editHero(2).skill(c.skill);
+        world.paint(c.ground, {12, 4});
+        world.addArmy(1, {12, 4}, {2});
+        world.start();
+        Rng::rules().forceAll(0);
+        world.run([&] {
+            LogicHelper::setFire({12, 4}, c.turns);
+            updateFire();
+            updateTerrainDamage();
+        });
+        EXPECT_EQ(5000 - world.army(1).soldier, c.loss) << toInt(c.ground) << " " << toInt(c.skill);
+    }
+}
+
+TEST(Agreements, ACeasefireOutlastsItsCountByATurn) {
+    World world;
+    world.addTwoRealms();
+    world.setRelation(1, 2, 50, CONST::RELATIONSTATE::STOPWAR);
+    world.addArmy(1, {20, 8}, {2});
+    world.start();
+    world.relation(1, 2).stopwar_time = 2;
+    for (int turn = 0; turn < 2; ++turn) world.run(updateWaijiaoXun);
+    EXPECT_EQ(world.relation(1, 2).state, CONST::RELATIONSTATE::STOPWAR);
+
+    world.run(updateWaijiaoXun);
+    EXPECT_EQ(world.relation(1, 2).state, CONST::RELATIONSTATE::NORMAL);
+    EXPECT_EQ(world.army(1).state, CONST::ARMYSTATE::LIE);
 }
 
 }  // namespace

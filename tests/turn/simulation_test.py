@@ -1,0 +1,41 @@
+"""Plays short games with meridox-sim. usage: simulation_test.py PROGRAM"""
+import json
+import subprocess
+import sys
+import tempfile
+import unittest
+
+PROGRAM = sys.argv.pop(1)
+
+
+def run(*options):
+    return subprocess.run([PROGRAM, *map(str, options)], capture_output=True, text=True, check=False)
+
+
+class Simulation(unittest.TestCase):
+    def play(self, *options):
+        result = run(*options)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return json.loads(result.stdout)
+
+    def test_the_seed_decides_the_game_and_threads_do_not(self):
+        def digest(seed, threads):
+            return self.play("--story", 3, "--turns", 4, "--seed", seed, "--threads", threads)["digest"]
+
+        first = digest(5, "on")
+        self.assertEqual(first, digest(5, "off"))
+        self.assertNotEqual(first, digest(6, "on"))
+
+    def test_a_saved_game_goes_on(self):
+        with tempfile.TemporaryDirectory() as folder:
+            saved = self.play("--story", 4, "--turns", 2, "--player", 1, "--save", f"{folder}/game")
+            later = self.play("--load", f"{folder}/game", "--turns", 2, "--player", 1)
+        self.assertEqual((later["turns"], later["ended"]), (2, False))
+        self.assertNotEqual(saved["digest"], later["digest"])
+
+    def test_mistakes_are_refused(self):
+        self.assertEqual(run("--turns", 1).returncode, 2)
+        self.assertEqual(run("--story", 3, "--player", 999).returncode, 1)
+
+
+unittest.main()
