@@ -4,6 +4,7 @@
 #include "engine/app/scene.h"
 #include "engine/widgets/canvas.h"
 #include "frontend/scenes/error_capture.h"
+#include "ui/dialogs/command_dialogs.h"
 #include "ui/panels/contests/debate_stage.h"
 #include "ui/panels/contests/duel_stage.h"
 #include "ui/panels/hud/map_hud.h"
@@ -30,6 +31,7 @@ private:
     ErrorCapture m_errorCapture;
     // Whatever answers a port for as long as the map is open is a member from here on.
     MapHud m_hud;
+    CommandDialogs m_dialogs;
     DuelStage m_duelStage{root()};
     DebateStage m_debateStage{root()};
 };

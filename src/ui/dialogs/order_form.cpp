@@ -1,0 +1,147 @@
+#include "ui/dialogs/order_form.h"
+
+#include "base/scoped.h"
+#include "engine/widgets/widgets.h"
+#include "state/records/building.h"
+#include "state/records/group.h"
+#include "state/text/labels.h"
+#include "ui/framework/pieces.h"
+#include "ui/framework/style.h"
+#include "ui/panels/registry.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kWidth = 1040;
+constexpr float kCaption = 170;
+constexpr float kPictureSide = 96;
+
+struct DetailForm : OrderForm {};
+
+}  // namespace
+
+OrderForm::OrderForm()
+    : Dialog("order", "", {.width = kWidth}),
+      m_left(body().row(24).pack(Align::Top).addColumn("left", style::kGap)),
+      m_right(body().addColumn("right", 8)) {
+    m_right.grow();
+}
+
+void OrderForm::begin(std::string name, std::string title) {
+    clearLines();
+    rename(std::move(name));
+    setTitle(std::move(title));
+    m_left.hide();
+    m_right.hide();
+    okButton().show().enabled(true);
+    backButton().show();
+}
+
+bool OrderForm::ask() {
+    const Finally forget([self = Handle<OrderForm>(*this)] {
+        if (self) self->clearLines();
+    });
+    refresh();
+    return present();
+}
+
+void OrderForm::clearLines() {
+    m_actions.close();
+    m_updates.clear();
+    for (Widget* part : {&m_left, &m_right, &footer()}) part->clear();
+}
+
+void OrderForm::refresh() {
+    for (const auto& update : m_updates) update();
+}
+
+std::function<void()> OrderForm::acting(Action act) {
+    return [this, act = std::move(act)] {
+        m_actions.start([this, act] {
+            act();
+            refresh();
+        });
+    };
+}
+
+Widget& OrderForm::left() { return m_left.show(); }
+Widget& OrderForm::right() { return m_right.show(); }
+
+void OrderForm::bind(Label& label, Text shown) {
+    onRefresh([&label, shown = std::move(shown)] { label.text(shown()); });
+}
+
+void OrderForm::enableWhen(Widget& widget, Condition enabled) {
+    if (enabled) onRefresh([&widget, enabled = std::move(enabled)] { widget.enabled(enabled()); });
+}
+
+Button& OrderForm::button(Widget& parent, std::string name, std::string text, Action act, Condition enabled) {
+    Button& added = parent.add<Button>(std::move(name), std::move(text)).look("button_paper");
+    added.onClick(acting([act = std::move(act)] {
+        playSound(EFFECT::BTN);
+        act();
+    }));
+    enableWhen(added, std::move(enabled));
+    return added;
+}
+
+void OrderForm::crew(const HeroList& heroes, Action choose) {
+    Widget& section = addSection(left(), "crew", tr("ORDER.OFFICERS"));
+    onRefresh([&slots = section.add<ui_3hero>(), &heroes] { slots.show(heroes); });
+    if (choose) button(section, "officers", tr("ORDER.CHOOSE"), std::move(choose));
+}
+
+void OrderForm::hero(std::string name, const char* caption, std::function<DataHero*()> shown,
+                     ui_hero5w::MODE mode, Action choose, Condition enabled) {
+    Widget& section = addSection(left(), name + "_card", tr(caption)).minSize(400, 0);
+    onRefresh(
+        [&card = section.add<ui_hero5w>("hero", mode), shown = std::move(shown)] { card.show(shown()); });
+    if (choose) button(section, std::move(name), tr("ORDER.CHOOSE"), std::move(choose), std::move(enabled));
+}
+
+void OrderForm::picker(std::string name, const char* caption, Text shown, Action choose, Condition enabled) {
+    Button& added = addPicker(right(), std::move(name), tr(caption), acting(std::move(choose)), kCaption);
+    onRefresh([&added, shown = std::move(shown)] { added.text(shown()); });
+    enableWhen(added, std::move(enabled));
+}
+
+void OrderForm::field(std::string name, const char* caption, Text shown) {
+    bind(addField(right(), std::move(name), tr(caption), kCaption), std::move(shown));
+}
+
+void OrderForm::picture(std::function<SpriteRef()> shown) {
+    Picture& added = right().add<Picture>("picture").size(kPictureSide, kPictureSide).contain();
+    onRefresh([&added, shown = std::move(shown)] { added.sprite(shown()).opacity(shown() ? 1 : 0); });
+}
+
+SliderRow& OrderForm::slider(std::string name, std::string caption, int value, int max) {
+    SliderRow& row = right().add<SliderRow>(std::move(name), std::move(caption));
+    return row.range(0, max).setValue(value).onChange([this](int) { refresh(); });
+}
+
+void OrderForm::cost(std::string name, const char* icon, Text shown) {
+    bind(addIconField(footer(), std::move(name), icon), std::move(shown));
+}
+
+void OrderForm::commandPoints(int needed, const DataBuilding& building) {
+    cost("mp", "icon_action", [needed, &building] { return outOf(needed, building.subgroup->mp); });
+}
+
+void OrderForm::okWhen(Condition complete) { enableWhen(okButton(), std::move(complete)); }
+
+OrderForm& beginOrder(std::string name, std::string title) {
+    OrderForm& form = panel<OrderForm>();
+    form.begin(std::move(name), std::move(title));
+    return form;
+}
+
+OrderForm& beginDetail(std::string name, std::string title) {
+    OrderForm& form = panel<DetailForm>();
+    form.begin(std::move(name), std::move(title));
+    return form;
+}
+
+std::string outOf(int needed, int available) { return strFormat("{0}/{1}", needed, available); }
+std::string change(int before, int gain) { return strFormat("{0}->{1}", before, before + gain); }
+std::string days(int turns) { return ui_helper::xun2day(turns); }
