@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "base/command_line.h"
+#include "base/dbg.h"
 #include "base/files.h"
 #include "base/json_fields.h"
 #include "base/log.h"
@@ -28,12 +29,20 @@ constexpr int kDefaultTurns = 36;
 constexpr int kDefaultSeed = 1;
 constexpr int kNoAutosave = 0;
 
+void showDecisions() {
+    Log::setConsoleLevel(Log::Level::Info);
+    Dbg::Inst.ai_neizheng_switch = true;
+    Dbg::Inst.ai_junshi_switch = true;
+    Dbg::Inst.ai_army_deletgate_switch = true;
+}
+
 void applySettings(const CommandLine& options) {
     const std::string threads = options.text("--threads").value_or("on");
     if (threads != "on" && threads != "off") throw UsageError("--threads is on or off");
     Preference::setMultiThreadingEnable(threads == "on");
     Preference::setAutoSaveOption(kNoAutosave);
     Log::setConsoleLevel(Log::Level::Error);
+    if (options.has("--verbose")) showDecisions();
     Translate::setLanguage(LANG::EN);
     Translate::LoadLanguage();
 }
@@ -81,6 +90,7 @@ int main(int argc, char** argv) {
          {"--seed", "S", "the seed that decides the game; 1 by default"},
          {"--player", "FORCE", "a force that is the player's, and only ends its turns"},
          {"--threads", "on|off", "whether the computer may think on several threads; on by default"},
+         {"--verbose", "", "write the log, with the computer's decisions, to standard error"},
          {"--save", "FILE", "save the game here at the end"}},
         run);
 }

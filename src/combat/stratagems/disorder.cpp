@@ -11,6 +11,7 @@
 #include "state/records/army.h"
 #include "state/records/cfg/experience.h"
 #include "state/records/cfg/limits.h"
+#include "state/records/group.h"
 
 namespace BattleHelper {
 namespace {
@@ -29,11 +30,14 @@ bool unsettle(const DataArmy& source, DataArmy& dest, ARMYSTATE state,
 
 bool inDisorder(const DataArmy& army) { return !inGoodOrder(army); }
 
-// It takes the army the rest of its turn to re-form, and it forgets its standing order.
+// It takes the army the rest of its turn to re-form. The player's then awaits new orders; the computer's
+// keeps those it has, since nobody would give it others.
 void restoreOrder(DataArmy& army) {
     LogicHelper::setArmyState(army, ARMYSTATE::NORMAL);
-    LogicHelper::setArmyDelegate(army, CONST::ARMYDELEGATE::MANUAL);
-    army.dxy = GridXY::Invalid;
+    if (army.subgroup->isPlayerSb1()) {
+        LogicHelper::setArmyDelegate(army, CONST::ARMYDELEGATE::MANUAL);
+        army.dxy = GridXY::Invalid;
+    }
     LogicHelper::setArmyActed(army, true);
 }
 

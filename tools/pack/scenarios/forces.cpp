@@ -48,6 +48,10 @@ void addForce(Draft& draft, const ForcePlan& force) {
     group.guohao = force.stateName;
     group.techs = force.technologies;
     group.sp = kTechniquePoints;
+    if (force.arsenal != 0) {
+        group.subgroups[0]->fangzheng1 = CONST::SB_FANGZHEN::CHONGSHIJUNBEI;
+        group.subgroups[0]->targetid1 = force.arsenal;
+    }
 
     GroupFix& fix = *draft.story.groupfix.at(force.id);
     fix.selectable = true;

@@ -45,7 +45,7 @@ void readCities(ForcePlan& force, const Json& cities, const Plan& plan, const Sc
 
 ForcePlan readForce(const Json& source, const Plan& plan, const ScenarioFile& file) {
     file.allowOnly(source, {"house", "also", "ruler", "name", "rank", "difficulty", "level", "troops",
-                            "technologies", "cities", "about"});
+                            "technologies", "cities", "arsenal", "about"});
     ForcePlan force;
     addHouse(force, source["house"], plan, file);
     for (const Json& key : itemsOf(source["also"])) addHouse(force, key, plan, file);
@@ -61,6 +61,11 @@ ForcePlan readForce(const Json& source, const Plan& plan, const ScenarioFile& fi
     for (const Json& name : itemsOf(source["technologies"]))
         force.technologies.push_back(file.enumerator<CONST::TECHID>(name));
     readCities(force, source["cities"], plan, file);
+    if (const Json* arsenal = source.find("arsenal")) {
+        force.arsenal = file.place(arsenal->asString());
+        if (!holds(force.cities, force.arsenal))
+            file.fail("\"arsenal\"", arsenal->dump() + " is not a city of " + force.key);
+    }
     return force;
 }
 

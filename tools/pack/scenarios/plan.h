@@ -21,6 +21,7 @@ struct ForcePlan {
     int difficulty = 0;
     int level = 1;     // how much help the computer gets when it plays the force
     int troops = 100;  // its garrisons, in percent of the usual
+    int arsenal = 0;   // the city to which the computer sends its spare men and arms, if any
     std::string about;
 };
 
