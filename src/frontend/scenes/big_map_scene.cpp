@@ -31,6 +31,7 @@ SceneBigMap::SceneBigMap() {
 }
 
 SceneBigMap::~SceneBigMap() {
+    AI::deInit();
     TurnLoop::resetControls();
     Inst = nullptr;
 }

@@ -27,6 +27,7 @@ namespace {
 
 constexpr int kSwatchSide = 24;
 constexpr float kMapWidth = 524;
+constexpr float kMapLayoutSide = 660;  // laid out larger and scaled down, so that the names have room
 
 struct Figure {
     const char* name;
@@ -73,8 +74,8 @@ SceneSelectGroup::SceneSelectGroup() : BoardScene(SCENE_NAME::SELECTGROUP, tr("F
 
 void SceneSelectGroup::addMap(Widget& row) {
     using namespace MINIMAP_OPTION;
-    m_minimap = &row.add<minimap>();
-    m_minimap->width(kMapWidth);
+    m_minimap = &row.add("map").width(kMapWidth).add<minimap>();
+    m_minimap->size(kMapLayoutSide, kMapLayoutSide).fitParent();
     m_minimap->load(Datacenter::curGame->story->mapinfo, Datacenter::getCitys(), Datacenter::getStations(),
                     Datacenter::getHarbours());
     m_minimap->setMode(nullptr, MINIMAP_BASE_MODE::MAP_NORMAL, CITYNAME | CITY | UNIT_GROUPCOLOR);

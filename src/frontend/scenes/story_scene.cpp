@@ -92,10 +92,10 @@ SceneSelectStory::SceneSelectStory() : BoardScene(SCENE_NAME::SELECTSTORY, tr("S
 }
 
 void SceneSelectStory::addList(Widget& row) {
-    Widget& list = row.addColumn("list", 6).width(330);
+    Widget& list = row.addColumn("list", 6).width(386);
     for (int cell = 0; cell < kCellsPerPage; ++cell) {
         Button& button = list.add<Button>("story" + std::to_string(cell));
-        button.height(52).fontSize(21).padding({16, 4}).pack(Align::Left).onClick([this, cell] {
+        button.height(52).fontSize(20).padding({14, 4}).pack(Align::Left).onClick([this, cell] {
             playSound(EFFECT::BTN);
             onStoryBtnClicked(cell);
         });
@@ -109,11 +109,11 @@ void SceneSelectStory::addPreview(Widget& row) {
     m_preview = &inset.addRow("preview", 16).fill(16);
 
     Widget& account = m_preview->addColumn("account", 10).grow();
-    m_img_cover = &account.add<Picture>("cover").size(344, 194).cover();
-    m_text_title = &account.add<Label>("name").fontSize(26).bold().color(style::kLacquer);
-    m_text_detail = &addScrollingText(account, "detail").fontSize(20).align(Align::TopLeft);
+    m_img_cover = &account.add<Picture>("cover").size(320, 180).cover();
+    m_text_title = &account.add<Label>("name").wrap().fontSize(24).bold().color(style::kLacquer);
+    m_text_detail = &addScrollingText(account, "detail").fontSize(19).align(Align::TopLeft);
     m_minimap = &m_preview->add<minimap>();
-    m_minimap->width(430);
+    m_minimap->width(398);
 }
 
 void SceneSelectStory::onOk() { goTo(SCENE_NAME::SELECTGROUP, EFFECT::BTN); }
@@ -163,7 +163,7 @@ void SceneSelectStory::onStoryBtnClicked(int cell) {
 void SceneSelectStory::showStory(const DataStory& story) {
     const SpriteRef cover = coverOf(story);
     m_img_cover->sprite(cover).visible(static_cast<bool>(cover));
-    m_text_title->text(story.ToTitleString());
+    m_text_title->text(shown(story.info.title));
     m_text_detail->text(getStoryDetail(story));
     m_prompt->hide();
     m_preview->show();

@@ -1,5 +1,8 @@
 #include "frontend/scenes/title_scene.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "base/log.h"
 #include "base/misc.h"
 #include "base/preference.h"
@@ -11,7 +14,6 @@
 #include "setup/startup.h"
 #include "ui/framework/dialogs/agreement.h"
 #include "ui/framework/dialogs/message_boxes.h"
-#include "ui/framework/dialogs/toasts.h"
 
 using namespace engine;
 
@@ -19,7 +21,7 @@ namespace {
 
 constexpr float kPauseBeforeLoading = 1;
 constexpr float kPauseForHint = 0.1f;  // so that it is on the screen during the work that it announces
-constexpr float kBlinkSeconds = 0.8f;
+constexpr float kPulseSeconds = 2;
 constexpr IVec2 kPermissionBoard{650, 470};
 
 void loadLocalData() {
@@ -31,7 +33,7 @@ void loadLocalData() {
 
 Label& addSmallPrint(Widget& stage, std::string name, std::string text, Align corner) {
     Label& label = stage.add<Label>(std::move(name), std::move(text)).at(corner, 18, 12);
-    return label.fontSize(18).color(style::kPaper).outline(style::kInk, 1);
+    return label.fontSize(18).color(style::kPaper).background(style::kVeil).padding({10, 3}).passThrough();
 }
 
 }  // namespace
@@ -39,8 +41,7 @@ Label& addSmallPrint(Widget& stage, std::string name, std::string text, Align co
 SceneStart::SceneStart()
     : FrontScene(SCENE_NAME::START, titlePicture()),
       m_btn_screen(stage().add<Button>("tap")),
-      m_uiflash(stage().add<ui_flash>("prompt", kBlinkSeconds)),
-      m_text_touch2start(m_uiflash.add<Label>("hint")),
+      m_text_touch2start(stage().add<Label>("hint")),
       m_bottom_agreement_toggle(stage().add<Toggle>("agreed", tr("SYS.AGREED"))) {
     const auto enter = [this] {
         if (m_btn_screen.enabled()) goTo(SCENE_NAME::MAINMENU, EFFECT::BTN);
@@ -48,8 +49,7 @@ SceneStart::SceneStart()
     m_btn_screen.look({}).fill().onClick(enter);
     backdrop().onClick(enter);  // what the stage leaves of a wider window
 
-    m_uiflash.at(Align::Center, 0, -50).passThrough();
-    m_text_touch2start.fontSize(30).color(style::kLacquer).outline(style::kPaper);
+    m_text_touch2start.at(Align::Center, 0, -60).fontSize(30).color(style::kLacquer).outline(style::kPaper);
     m_bottom_agreement_toggle.at(Align::Bottom, 0, 44).background("hud_plate").padding({18, 8});
     m_bottom_agreement_toggle.visible(isStoreChannel());
 
@@ -76,6 +76,15 @@ void SceneStart::start() {
     m_loaded = true;
     m_bottom_agreement_toggle.enabled(true);
     UpdateTouchToStart();
+    pulseHint();
+}
+
+void SceneStart::pulseHint() {
+    for (float seconds = 0;; seconds += tasks::deltaTime()) {
+        const float wave = std::cos(2 * std::numbers::pi_v<float> * seconds / kPulseSeconds);
+        m_text_touch2start.opacity(m_btn_screen.enabled() ? 0.6f + 0.4f * wave : 1);
+        tasks::nextFrame();
+    }
 }
 
 void SceneStart::addAgeNotice() {
@@ -114,8 +123,6 @@ void SceneStart::showHint(std::string_view key) { m_text_touch2start.text(tr(key
 
 void SceneStart::EnableTouchToStart(bool enable) {
     m_btn_screen.enabled(enable);
-    if (enable) m_uiflash.play();
-    else m_uiflash.stop();
     m_text_touch2start.visible(enable);
 }
 

@@ -3,8 +3,6 @@
 
 #include "frontend/scenes/front_scene.h"
 
-class ui_flash;
-
 class SceneStart : public FrontScene {
 public:
     SceneStart();
@@ -15,12 +13,12 @@ private:
     void addAgeNotice();
     /// Waits until the privacy policy is accepted. False when the player declines it.
     bool obtainAgreement();
+    void pulseHint();
     void showHint(std::string_view key);
     void EnableTouchToStart(bool enable);
     void UpdateTouchToStart();
 
     engine::Button& m_btn_screen;
-    ui_flash& m_uiflash;
     engine::Label& m_text_touch2start;
     engine::Toggle& m_bottom_agreement_toggle;
     bool m_loaded = false;

@@ -1,0 +1,45 @@
+// The real application without a display, worked by the commands of meridox-drive.
+#pragma once
+
+#include <sstream>
+#include <string>
+
+#include "app/application.h"
+#include "base/preference.h"
+#include "base/translate.h"
+#include "drive/script.h"
+#include "engine/app/app.h"
+#include "engine/widgets/widgets.h"
+#include "support/world.h"
+
+class FrontEnd {
+public:
+    FrontEnd() {
+        Preference::setSysLanguage(LANG::EN);
+        m_game.emplace().start();
+    }
+
+    ~FrontEnd() {
+        m_game.reset();
+        resetGameState();
+        Translate::setLanguage(LANG::ZHS);
+        Translate::setTable({});
+    }
+
+    /// Commands separated by ';'.
+    void play(std::string commands) {
+        std::ranges::replace(commands, ';', '\n');
+        std::istringstream script(commands);
+        std::ostringstream ignored;
+        drive::runScript(script, ignored);
+    }
+
+    void openMainMenu() { play("wait start/tap; click tap; idle"); }
+
+    engine::Widget& widget(std::string_view path) const { return engine::Canvas::current()->get(path); }
+
+    engine::App app{{.display = engine::Display::None}};
+
+private:
+    std::optional<Application> m_game;
+};

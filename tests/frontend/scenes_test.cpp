@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "base/platform.h"
+#include "frontend/front_end.h"
+#include "frontend/scenes/story_scene.h"
+#include "setup/new_game.h"
+#include "setup/saves.h"
+#include "state/records/building.h"
+#include "state/records/group.h"
+#include "state/records/rule_info.h"
+#include "state/records/story.h"
+#include "state/store/library.h"
+
+using Datacenter::curGame;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int kWarlords = 3;
+
+void pickWarlords(FrontEnd& game) {
+    game.openMainMenu();
+    game.play("click newgame; click history; click story2");
+}
+
+void tapCityOf(FrontEnd& game, int force) {
+    game.play("click city_" + std::to_string(Datacenter::getGroup(force)->getCitys().front()->id));
+}
+
+std::vector<int> playerForces() {
+    std::vector<int> ids;
+    for (const DataGroup* force : curGame->groups) {
+        if (force->isplayer) ids.push_back(force->id);
+    }
+    std::ranges::sort(ids);
+    return ids;
+}
+
+TEST(Title, TakesNoTapUntilTheDataIsLoadedAndEscapeAsksOnceBeforeQuitting) {
+    FrontEnd game;
+    game.play("pass 5.9");
+    EXPECT_EQ(game.app.sceneName(), "prestart");
+    ASSERT_TRUE(game.app.stepUntil([&] { return game.app.sceneName() == "start"; }, 1));
+    EXPECT_THROW(game.play("click tap"), std::runtime_error);
+
+    game.openMainMenu();
+    game.play("escape; escape; click confirm/back; idle");
+    EXPECT_FALSE(game.widget("confirm").isShown());
+    EXPECT_FALSE(game.app.quitting());
+    game.play("escape; click confirm/ok");
+    EXPECT_TRUE(game.app.quitting());
+}
+
+TEST(Title, TheStoreReleaseWantsItsAgreement) {
+    Platform::setFacts({.system = Platform::System::Android});
+    {
+        FrontEnd refusing;
+        refusing.play("wait agreement/back; click agreement/back");
+        EXPECT_TRUE(refusing.app.quitting());
+    }
+    FrontEnd game;
+    game.play("wait agreement/ok; click agreement/ok; click notice/ok; pass 5");
+    EXPECT_FALSE(game.widget("tap").enabled());
+    game.play("click agreed; wait tap");
+    EXPECT_EQ(Preference::AgreementVer(), 1);
+    game.play("click agreed");
+    EXPECT_EQ(Preference::AgreementVer(), 0);
+    EXPECT_FALSE(game.widget("tap").enabled());
+}
+
+TEST(ScenarioList, LessonsComeFirstAndDownloadsApart) {
+    MetaStoryIndex index;
+    for (int sid : {3, 1002, 1, 100, 1001, 2}) index.storys[sid].custory = sid > 1000;
+    EXPECT_THAT(listedStories(index, StoryMode::HISTORY), ElementsAre(100, 1, 2, 3));
+    EXPECT_THAT(listedStories(index, StoryMode::DOWNLOAD), ElementsAre(1002, 1001));
+}
+
+TEST(ScenarioList, ADamagedScenarioIsNamedAndAnotherCanBePicked) {
+    FrontEnd game;
+    game.openMainMenu();
+    Datacenter::rawStorys.erase(kWarlords);
+    Files::write(Platform::dataDir() / "story_3.dat", "rubbish");
+
+    game.play("click newgame; click history; click story2; expect Scenario 3, “Warlords”; click confirm/ok");
+    EXPECT_FALSE(game.widget("selectstory/ok").enabled());
+    game.play("click story0; click selectstory/ok; wait selectgroup");
+    EXPECT_EQ(curGame->storyid, 1);
+}
+
+TEST(ForceSelection, TheMapTogglesUpToFourSelectableForces) {
+    FrontEnd game;
+    pickWarlords(game);
+    std::vector<int> ids;
+    for (const DataGroup* force : Datacenter::getGroups()) {
+        if (!force->getCitys().empty()) ids.push_back(force->id);
+    }
+    std::ranges::sort(ids);
+    Datacenter::getGroup(ids[1])->groupfix->selectable = false;
+    game.play("click ok; idle");
+
+    tapCityOf(game, ids[0]);  // the list's own choice
+    EXPECT_FALSE(game.widget("ok").isShown());
+    for (int place = 1; place <= 6; ++place) tapCityOf(game, ids[place]);
+    game.play("click ok; wait storysetting");
+    EXPECT_THAT(playerForces(), ElementsAre(ids[2], ids[3], ids[4], ids[5]));
+}
+
+TEST(ForceSelection, WithNoForceOnOfferThereIsOnlyTheWayBack) {
+    FrontEnd game;
+    pickWarlords(game);
+    for (DataGroup* force : curGame->groups) force->groupfix->selectable = false;
+    game.play("click ok; wait selectgroup");
+    EXPECT_FALSE(game.widget("ok").isShown());
+    game.play("click back; wait selectstory");
+}
+
+TEST(GameOptions, OfferWhatTheScenarioAllowsAndSurviveItsMistakes) {
+    FrontEnd game;
+    pickWarlords(game);
+    DataStorySettingConstraint& allowed = curGame->story->settingconstraint;
+    allowed.diffs = {3};
+    allowed.diff_default_idx = 7;
+    allowed.bdeads = {2, 99, 0};
+    allowed.bdead_default_idx = 0;
+    allowed.lifes = {};
+    game.play("click ok; click ok; wait storysetting; expect Frequent; click bdead; click mapfog");
+    EXPECT_FALSE(game.widget("diff").enabled());
+    EXPECT_FALSE(curGame->setting.mapfog);
+
+    game.play("click ok");
+    EXPECT_EQ(curGame->setting.diff, CONST::STORYDIFF::DIFF_3);
+    EXPECT_EQ(curGame->setting.bdead, CONST::BATTLE_DEAD::NONE);
+    EXPECT_EQ(curGame->setting.life, CONST::LIFE::REAL);
+    EXPECT_TRUE(curGame->setting.mapfog);
+}
+
+TEST(RandomGame, IsDealtFromTheSlidersAndGoesBackToTheMainMenu) {
+    FrontEnd game;
+    game.openMainMenu();
+    game.play("click newgame; click random; idle");
+    dynamic_cast<engine::Slider&>(game.widget("forces/slider")).setValue(5);
+    game.play("click ok; wait storysetting");
+    EXPECT_EQ(Datacenter::getGroups([](DataGroup& force) { return !force.isRobber(); }).size(), 5u);
+    EXPECT_EQ(playerForces().size(), 1u);
+    game.play("click back; wait mainmenu");
+}
+
+TEST(LoadScreen, AFailedLoadReopensTheDialog) {
+    FrontEnd game;
+    game.openMainMenu();
+    Datacenter::loadStory(kWarlords, false);
+    tasks::run([] { Datacenter::saveAsync(2); });
+    Datacenter::rawSaves[2]->storyid = 77;
+
+    game.play("click loadgame; click slot2; idle; expect slot 2 cannot be loaded; click msgbox");
+    game.play("wait saveload/back; click saveload/back; wait mainmenu");
+}
+
+TEST(Settings, AreStoredOnlyWhenThePanelCloses) {
+    FrontEnd game;
+    game.openMainMenu();
+    const auto stored = [] { return Files::read(Platform::dataDir() / "settings.json"); };
+    const auto before = stored();
+    game.play("click settings; click tab1; click setting/water");
+    EXPECT_TRUE(Preference::GfxWaterEnable());
+    EXPECT_EQ(stored(), before);
+
+    game.play("click setting/ok");
+    Preference::Retrieve();
+    EXPECT_TRUE(Preference::GfxWaterEnable());
+}
+
+}  // namespace
