@@ -18,7 +18,7 @@ namespace {
 constexpr int kCardsInARow = 4;
 constexpr Vec2 kCardSize{132, 168};
 constexpr float kGridWidth = 590;
-constexpr float kGridHeight = 430;
+constexpr float kGridHeight = 520;
 
 Widget& addCard(Widget& grid, const Card& card, int index) {
     Widget& cell = grid.addColumn(strFormat("card{0}", index)).size(kCardSize.x, kCardSize.y).padding(8);

@@ -132,8 +132,7 @@ std::optional<TradeChoice> CommandDialogs::shangren(DataCity& city) {
     form.field("price", "ORDER.PRICE",
                [&] { return Translate::StrFormat("COMMON.FOOD_PER_GOLD", city.shijia); });
     form.field("effect", "ORDER.BARGAINING", [&] { return strFormat("{0:p0}", effect()); });
-    SliderRow& granary =
-        form.slider("granary", tr("ORDER.FOOD"), food, Candidates::mostFoodAfterTrade(city, effect()));
+    SliderRow& granary = form.slider("granary", "", food, Candidates::mostFoodAfterTrade(city, effect()));
     form.onRefresh([&] { food = granary.value(); });
     form.field("food", "ORDER.FOOD", [&] { return change(city.food, food - city.food); });
     form.field("gold", "ORDER.GOLD", [&] {

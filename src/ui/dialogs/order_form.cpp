@@ -115,8 +115,8 @@ void OrderForm::picture(std::function<SpriteRef()> shown) {
     onRefresh([&added, shown = std::move(shown)] { added.sprite(shown()).opacity(shown() ? 1 : 0); });
 }
 
-SliderRow& OrderForm::slider(std::string name, std::string caption, int value, int max) {
-    SliderRow& row = right().add<SliderRow>(std::move(name), std::move(caption));
+SliderRow& OrderForm::slider(std::string name, const std::string& caption, int value, int max) {
+    SliderRow& row = right().add<SliderRow>(std::move(name), caption, caption.empty() ? 0 : kCaptionWidth);
     return row.range(0, max).setValue(value).onChange([this](int) { refresh(); });
 }
 

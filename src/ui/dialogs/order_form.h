@@ -39,7 +39,7 @@ public:
     void picker(std::string name, const char* caption, Text shown, Action choose, Condition enabled = {});
     void field(std::string name, const char* caption, Text shown);
     void picture(std::function<engine::SpriteRef()> shown);
-    SliderRow& slider(std::string name, std::string caption, int value, int max);
+    SliderRow& slider(std::string name, const std::string& caption, int value, int max);
 
     // The foot: what it costs.
     void cost(std::string name, const char* icon, Text shown);

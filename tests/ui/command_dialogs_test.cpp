@@ -1,0 +1,172 @@
+// The dialogs of commands, by clicks.
+#include "ui/dialogs/command_dialogs.h"
+
+#include <gmock/gmock.h>
+
+#include "base/json_fields.h"
+#include "base/translate.h"
+#include "setup/lifecycle/armies.h"
+#include "support/screen/panel_screen.h"
+#include "support/world.h"
+#include "ui/dialogs/candidates.h"
+#include "ui/panels/panel_ports.h"
+#include "ui/panels/registry.h"
+
+using CONST::WEAPON;
+using testing::ElementsAre;
+
+namespace {
+
+class Dialogs : public testing::Test {
+protected:
+    Dialogs() { world.addTwoRealms(); }
+
+    void start() {
+        world.start();
+        screen.emplace(LANG::EN);
+    }
+
+    void click(std::initializer_list<const char*> paths) {
+        for (const char* path : paths) screen->click(path);
+    }
+
+    bool canConfirm(const std::string& form) { return screen->canvas().find(form + "/ok")->enabled(); }
+    DataArmy& draft() { return Datacenter::newDataArmy(world.city(1), {}); }
+
+    World world;
+    std::optional<PanelScreen> screen;
+    CommandDialogs dialogs;
+};
+
+TEST_F(Dialogs, EveryOneOpensAndBackChangesNothing) {
+    start();
+    DataCity& city = world.city(1);
+    DataGroup& force = world.force(1);
+    const HeroList officers = world.heroes({2});
+    const std::pair<std::string, std::function<bool()>> cases[] = {
+        {"kaifa", [&] { return !dialogs.kaifa(city); }},
+        {"zhengbing", [&] { return !dialogs.zhengbing(city); }},
+        {"bingzhuang", [&] { return !dialogs.bingzhuang(city, WEAPON::JIAN); }},
+        {"xuncha", [&] { return !dialogs.xuncha(city); }},
+        {"shangren", [&] { return !dialogs.shangren(city); }},
+        {"tech", [&] { return !dialogs.tech(city); }},
+        {"xunlian", [&] { return !dialogs.xunlian(city); }},
+        {"yidong", [&] { return !dialogs.yidong(city); }},
+        {"zhaohuan", [&] { return !dialogs.zhaohuan(city); }},
+        {"sousuo", [&] { return !dialogs.sousuo(city); }},
+        {"dengyong", [&] { return !dialogs.dengyong(city, nullptr); }},
+        {"baojiang", [&] { return !dialogs.baojiang(city); }},
+        {"qinshan", [&] { return !dialogs.qinshan(city); }},
+        {"tongmeng", [&] { return !dialogs.tongmeng(city); }},
+        {"tingzhan", [&] { return !dialogs.tingzhan(city); }},
+        {"yuanjun", [&] { return !dialogs.yuanjun(city); }},
+        {"erhu", [&] { return !dialogs.erhu(city); }},
+        {"quhu", [&] { return !dialogs.quhu(city); }},
+        {"liuyan", [&] { return !dialogs.liuyan(city); }},
+        {"juntuan", [&] { return !dialogs.juntuan(world.legion(1)); }},
+        {"adviser", [&] { return !dialogs.setAdviser(city, officers); }},
+        {"guanzhi", [&] { return !dialogs.guanzhi(force); }},
+        {"jieyi", [&] { return !dialogs.jieyi(force); }},
+        {"jieyin", [&] { return !dialogs.jieyin(force); }},
+        {"liufang", [&] { return !dialogs.liufang(city, officers); }},
+    };
+    const std::string before = toJsonText(world.game());
+    for (const auto& [name, open] : cases) {
+        const auto wentBack = screen->ask(open);
+        screen->snapshot(name);
+        screen->click(name + "/back");
+        EXPECT_TRUE(wentBack.answer()) << name;
+    }
+    EXPECT_EQ(toJsonText(world.game()), before);
+}
+
+TEST_F(Dialogs, AnArmyNeedsAnOfficerAndBackInTheSetterKeepsItsStrength) {
+    world.editBuilding(1).soldiers(3000).food(4000).stock(WEAPON::QIANG, 1200);
+    start();
+    const auto asked = screen->ask([&] { return dialogs.war(draft()); });
+    EXPECT_FALSE(canConfirm("war"));
+    click({"war/officers", "list/row1", "list/ok", "war/soldiers"});
+    EXPECT_THAT(screen->text("zhanli_set/supply"), testing::HasSubstr("140"));
+    screen->snapshot("zhanli_set");
+    screen->canvas().get<engine::Slider>("zhanli_set/food/slider").setValue(0);
+    click({"zhanli_set/back", "war/weapon", "bingzhuang_set/card2"});
+    EXPECT_FALSE(canConfirm("bingzhuang_set"));  // no halberds in store
+    screen->snapshot("bingzhuang_set");
+    click({"bingzhuang_set/card1", "bingzhuang_set/ok"});
+    screen->snapshot("war");
+    click({"war/ok"});
+
+    const ArmyChoice& army = asked.answer().value();
+    EXPECT_EQ(army.wp_l, WEAPON::QIANG);
+    EXPECT_EQ(army.soldier, 1200);
+    EXPECT_EQ(army.food, 4000);
+}
+
+TEST_F(Dialogs, ATransportCarriesOneEngineOfAKind) {
+    world.editBuilding(1).stock(WEAPON::CHONGCHE, 3);
+    start();
+    const auto asked = screen->ask([&] { return dialogs.trans(draft()); });
+    click({"trans/officers", "list/row0", "list/ok", "trans/goods"});
+    screen->canvas().get<engine::Slider>("wuzi_set/weapon6/slider").setValue(3);
+    screen->snapshot("wuzi_set");
+    click({"wuzi_set/ok", "trans/ok"});
+    EXPECT_EQ(asked.answer()->cargo.at(WEAPON::CHONGCHE), 1);
+    EXPECT_EQ(asked.answer()->food, 5000);
+}
+
+TEST_F(Dialogs, ResearchIsChosenInTheTreeAndAnotherPageForgetsTheChoice) {
+    world.editForce(1).points(5000);
+    start();
+    const auto asked = screen->ask([&] { return dialogs.tech(world.city(1)); });
+    click({"tech/technology", "tech_set/tech2"});
+    EXPECT_FALSE(canConfirm("tech_set"));
+    click({"tech_set/tech1", "tech_set/page1"});
+    EXPECT_FALSE(canConfirm("tech_set"));
+    click({"tech_set/page0", "tech_set/tech1"});
+    screen->snapshot("tech_set");
+    click({"tech_set/ok", "tech/ok"});
+    EXPECT_EQ(asked.answer()->tech, CONST::TECHID::QIANG_L1);
+}
+
+TEST_F(Dialogs, ACaptiveMeetsOneOfTheFatesOnOffer) {
+    start();
+    const auto fate = screen->ask([&] {
+        return askCaptiveFate({.destHero = &world.hero(4), .releaseEnable = true, .killEnable = true});
+    });
+    screen->snapshot("zhanfu");
+    EXPECT_FALSE(screen->canvas().find("zhanfu/employ")->enabled());
+    click({"zhanfu/execute"});
+    EXPECT_EQ(fate.answer(), ZHANFU_RS::KILL);
+}
+
+TEST_F(Dialogs, OneClosedByForceInTheMiddleOfAChoiceGivesNoAnswer) {
+    start();
+    const auto asked = screen->ask([&] { return dialogs.xuncha(world.city(1)); });
+    click({"xuncha/officers"});
+    resRef::Inst().closeDynUI();
+    screen->app.step();
+    EXPECT_EQ(asked.answer(), std::nullopt);
+
+    screen->ask([&] { return dialogs.war(draft()); });
+    click({"war/soldiers"});
+    screen->reload();
+    EXPECT_EQ(tasks::taskCount(), 0);
+}
+
+TEST_F(Dialogs, FoodBeyondTheGranaryCannotBeBought) {
+    start();
+    DataCity& city = world.city(1);
+    city.shijia = 5;
+    city.food = city.MaxFood() - 100;
+    EXPECT_EQ(Candidates::mostFoodAfterTrade(city, 1), city.MaxFood());
+}
+
+TEST_F(Dialogs, KinAndEldersAreNotOfferedAsYoungerBrothers) {
+    world.addHero(5, 1).father(2);
+    world.addHero(6, 1).info([](HeroInfo& info) { --info.byear; });
+    world.addHero(7, 1).female();
+    start();
+    EXPECT_THAT(Candidates::youngerBrothers(world.hero(2), nullptr), ElementsAre(&world.hero(1)));
+}
+
+}  // namespace
