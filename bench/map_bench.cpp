@@ -97,11 +97,11 @@ void Pan(benchmark::State& state, GridXY center, float zoom) {
     state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-// Twenty armies and ten fires in view, while five of the armies shoot without pause.
+// Twenty armies or more and ten fires in view, while five of the armies shoot without pause.
 void Battle(benchmark::State& state) {
     const Game game;
     MapScreen screen(engine::Display::Offscreen);
-    musterArmies(kCentralPlain, 20);
+    musterArmies(kCentralPlain, 24);
     screen.lookAt(kCentralPlain);
     for (int fire = 0; fire < 10; ++fire)
         ports::effects().lightFire({kCentralPlain.x - 5 + fire, kCentralPlain.y + fire % 3 - 1});

@@ -75,9 +75,20 @@ bool isUsable(std::string_view path) {
     return widget && widget->isShown() && widget->enabled();
 }
 
+/// The first that he may play, when it is his turn in a debate.
+Widget* playableCard() {
+    for (const char* path : {"debate/a/hand", "debate/b/hand"}) {
+        if (!isUsable(path)) continue;
+        for (const auto& card : canvas().get(path).children()) {
+            if (card->enabled()) return card.get();
+        }
+    }
+    return nullptr;
+}
+
 bool waitsForPlayer() {
     if (app().inTransition() || app().sceneName() == SCENE_NAME::PRESTART) return false;
-    if (awaitedPanel(canvas())) return true;
+    if (awaitedPanel(canvas()) || playableCard()) return true;
     if (app().sceneName() == SCENE_NAME::START) return isUsable("tap") || isUsable("agreed");
     return !SceneBigMap::Inst || TurnLoop::cmdEnable();
 }
@@ -165,11 +176,12 @@ void proceed() {
     for (int answers = 0; answers < kMostAnswers; ++answers) {
         idle();
         const Panel* panel = awaitedPanel(canvas());
-        if (!panel) return;
-        Widget* ok = panel->find("ok");
-        clickAt(ok && ok->isShown() ? driver::aimAt(*ok) : canvas().screenRect().center());
+        Widget* answer = panel ? panel->find("ok") : playableCard();
+        if (!panel && !answer) return;
+        clickAt(answer && answer->isShown() ? driver::aimAt(*answer) : canvas().screenRect().center());
     }
-    fail("clicking does not close " + awaitedPanel(canvas())->path());
+    const Panel* stuck = awaitedPanel(canvas());
+    fail("clicking does not close " + (stuck ? stuck->path() : "the debate"));
 }
 
 void expect(std::string_view text) {

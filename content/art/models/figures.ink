@@ -6,10 +6,12 @@ part face {
   mirror z {
     ball ink 0.116 0.015 0.055 0.018 0.014 5
     rod hair_black 0.128 0.048 0.025 0.1 0.07 0.095 0.011
-    rod hair_black 0.138 -0.055 0.005 0.115 -0.1 0.075 0.014 0.005
   }
   rod skin_warm 0.125 0.02 0 0.148 -0.035 0 0.01 0.022
-  rod hair_black 0.085 -0.11 0 0.15 -0.32 0 0.06 0.005 6
+  limb beard 0 0 0 {
+    mirror z | rod hair_black 0.138 -0.055 0.005 0.115 -0.1 0.075 0.014 0.005
+    rod hair_black 0.085 -0.11 0 0.15 -0.32 0 0.06 0.005 6
+  }
 }
 
 part horse_shank {

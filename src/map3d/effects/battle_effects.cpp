@@ -164,7 +164,7 @@ std::vector<Template> scenery() {
         {MOVE_WAVE, kLasting, {ripples(kFoam, 10.f, 0.3f, 2.2f).raised(-0.3f)}},
         {FIRE3,
          kLasting,
-         {flames(20.f, 0.95f, 1.15f), smoke(kSoot, 2.f), rising("glint", kGold, 4.f, 0.2f, 3.f)},
+         {flames(18.f, 0.9f, 1.f), smoke(kSoot, 2.f), rising("glint", kGold, 4.f, 0.2f, 3.f)},
          scorch},
         {QILI_ADD, 1.f, {shockwave(kGold, 3.f), rising("chevron", kGold, 22.f, 0.5f)}},
         {JUNYUETAI_EFFECT,

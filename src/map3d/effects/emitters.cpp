@@ -20,10 +20,13 @@ std::vector<SpritePtr> frames(std::initializer_list<std::string_view> names) {
     return found;
 }
 
-/// A blow lands in the thick of an army, whose figures would hide it.
+/// Blows and flames come in the thick of an army, whose figures would hide them.
 std::shared_ptr<const Material> inFront() {
-    const MaterialPtr material = makeMaterial("transparent");
-    material->state.depthTest = false;
+    static const MaterialPtr material = [] {
+        MaterialPtr made = makeMaterial("transparent");
+        made->state.depthTest = false;
+        return made;
+    }();
     return material;
 }
 
@@ -59,10 +62,9 @@ void addEmitters(Node& node, float seconds, const std::vector<Emitter>& emitters
     const bool lasting = seconds == kLasting;
     const float cycle = lasting ? 1.f : seconds;
     node.add<ParticleSystem>(ParticleSettings{.duration = cycle, .looping = lasting, .playOnEnable = true});
-    const auto overFigures = inFront();
     for (const Emitter& emitter : emitters) {
         ParticleSettings settings = emitter.particles;
-        if (!lasting && settings.facing != ParticleFacing::Ground) settings.material = overFigures;
+        if (!lasting && settings.facing != ParticleFacing::Ground) settings.material = inFront();
         settings.playOnEnable = true;
         settings.looping = lasting;
         settings.duration = settings.rate > 0.f && !lasting ? cycle - settings.lifetime.high : cycle;
@@ -166,7 +168,8 @@ Emitter flames(float rate, float radius, float size) {
              .sizeOverLife = {{0.f, 0.6f}, {0.3f, 1.f}, {1.f, 0.45f}},
              .colorOverLife = burning(),
              .frames = frames({"flame", "flame_2"}),
-             .randomFrame = true},
+             .randomFrame = true,
+             .material = inFront()},
             size * 0.35f};
 }
 

@@ -26,6 +26,7 @@ void ViewHeroSZ::init(const DataHero& hero) {
     const MaterialPtr robes = makeMaterial("model");
     robes->set("_Color", MapStyle::colorOf(hero.group, {0.5f, 0.5f, 0.5f}));
     for (MeshRenderer* part : node().all<MeshRenderer>()) part->material = robes;
+    if (Node* beard = node().findBelow("beard")) beard->setActive(hero.Male());
 }
 
 void ViewHeroSZ::play(SZ_HERO_ANIMATION pose) {

@@ -21,7 +21,10 @@ std::string numberOf(auto value) { return std::to_string(toInt(value)); }
 
 }  // namespace
 
-std::string heroXingge2str(HEROXINGGE xingge) { return wordFor(xingge, 1, {"刚胆", "冷静", "小心", "莽撞"}); }
+std::string heroXingge2str(HEROXINGGE xingge) {
+    return translated(xingge, 1, {"SZ.TEMPER_BOLD", "SZ.TEMPER_CALM", "SZ.TEMPER_TIMID", "SZ.TEMPER_RASH"},
+                      "err");
+}
 
 std::string heroYili2str(HEROYILI yili) {
     return wordFor(yili, 1, {"容易背叛", "无情义", "普通", "情义坚定", "不会背叛"});
@@ -36,7 +39,9 @@ std::string heroYexin2str(int yexin) { return wordFor(yexin, 1, {"无", "较低"
 
 std::string han2str(int han) { return wordFor(han, 0, {"忽视", "一般", "重视"}); }
 
-std::string herotalk2str(HEROTALK talk) { return wordFor(talk, 1, {"道理", "故事", "时节"}, "错误"); }
+std::string herotalk2str(HEROTALK talk) {
+    return translated(talk, 1, {"SZ.TOPIC_REASON", "SZ.TOPIC_PRECEDENT", "SZ.TOPIC_TIMES"}, "错误");
+}
 
 std::string heroHurtLevel2Str(HEROHURTLEVEL level) {
     if (level == HEROHURTLEVEL::NONE) return "健康";

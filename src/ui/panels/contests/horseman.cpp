@@ -49,6 +49,7 @@ void ViewHeroPK::Init(const DataHero& hero) {
     colours->set("_Color", MapStyle::colorOf(hero.group, kNoForce));
     for (MeshRenderer* part : m_body->all<MeshRenderer>()) part->material = colours;
     m_body->addChild(m_rider->shared_from_this()).setTransform({});
+    if (Node* beard = m_rider->findBelow("beard")) beard->setActive(hero.Male());
     m_fury->setActive(false);
     stop();
 }

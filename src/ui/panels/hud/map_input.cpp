@@ -146,7 +146,6 @@ void MapInput::pointAt(GridXY xy, const TileData& tile) {
 
 void MapInput::OnMapClicked(GridXY xy) {
     if (m_view.isSummaryMode()) return;
-    BuffHelper::closeBuf();
     ports::script().Handle_OnMapClick(xy);
     const TileData& tile = *MapData::getTile(xy);
     pointAt(xy, tile);
