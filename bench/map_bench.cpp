@@ -44,10 +44,10 @@ void finishPainting(MapScreen& screen) {
     benchmark::DoNotOptimize(screen.app.capture());
 }
 
-void musterArmies(GridXY around, std::size_t count) {
+void musterArmies(GridXY around, std::size_t count, int radius = 5) {
     const HeroList heroes = Datacenter::getHeros();
     std::size_t mustered = 0;
-    for (const GridXY xy : MapData::getRange(around, 5, true)) {
+    for (const GridXY xy : MapData::getRange(around, radius, true)) {
         if (mustered == count || (xy.x + xy.y) % 2 != 0 || !MapData::Stayable(xy, nullptr)) continue;
         DataArmy& army = Datacenter::newDataArmy(*Datacenter::getCity(kChenliu), {heroes[mustered]});
         army.wp_l = static_cast<CONST::WEAPON>(1 + mustered++ % 9);
@@ -101,7 +101,7 @@ void Pan(benchmark::State& state, GridXY center, float zoom) {
 void Battle(benchmark::State& state) {
     const Game game;
     MapScreen screen(engine::Display::Offscreen);
-    musterArmies(kCentralPlain, 24);
+    musterArmies(kCentralPlain, 24, 6);
     screen.lookAt(kCentralPlain);
     for (int fire = 0; fire < 10; ++fire)
         ports::effects().lightFire({kCentralPlain.x - 5 + fire, kCentralPlain.y + fire % 3 - 1});

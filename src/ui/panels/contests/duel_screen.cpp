@@ -88,7 +88,7 @@ ui_pk::ui_pk() : Panel("duel") {
             SetDefaultButton(*m_pressed);
         });
     }
-    m_numbers = &add<FlyingPool>();
+    m_numbers = &screen.add<FlyingPool>();
 }
 
 void ui_pk::open(const DataHero& a, const DataHero& b) {
