@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <limits>
 
 namespace script {
 namespace {
@@ -22,7 +23,10 @@ std::optional<double> decimal(std::string_view literal) {
     if (result.ec == std::errc{}) return value;
     const bool tooSmall =
         literal.find('-') != std::string_view::npos || literal[literal.find_first_not_of('0')] == '.';
-    return tooSmall ? std::optional(0.0) : std::nullopt;
+    if (tooSmall) return 0.0;
+    // Only JSON has exponents. Written to 15 digits, the greatest number is a little too great.
+    const bool hasExponent = literal.find_first_of("Ee") != std::string_view::npos;
+    return hasExponent ? std::optional(std::numeric_limits<double>::max()) : std::nullopt;
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The engine as its host sees it: running, calling, importing, and native members.
+#include <limits>
+
 #include "base/files.h"
 #include "base/log.h"
+#include "script/runtime/compiler/compiler.h"
 #include "script/runtime/context.h"
 #include "script/runtime/engine_fixture.h"
 #include "script/runtime/values/member_table.h"
@@ -192,6 +195,22 @@ TEST_F(Machine, RunsTheGetterAndSetterOfAGlobal) {
                                         [&](const Value& value) { width = GetIntValue(value); }));
     run("width *= 2; width++;");
     EXPECT_EQ(width, 1281);
+}
+
+TEST_F(Machine, ReadsBackTheGreatestNumberAndWhatFollowsIt) {
+    engine->SetGlobalVariable("most", std::numeric_limits<double>::max());
+    EXPECT_EQ(run("o = JSON.parse(JSON.stringify({a: -most, b: 1})); [o.a == -most, o.b];"), "[True, 1]");
+}
+
+TEST_F(Machine, OffersCompiledCodeItsOperationsButCompilesNothing) {
+    run("function note(a) { this.noted = a; }");
+    ScriptContext context(*engine, false);
+    const Value object = engine->CreateNewObject();
+    KSRuntimeInterface::CallFunction(context, object, engine->GetGlobalVariable("note"),
+                                     {KSRuntimeInterface::Plus(context, "n", 1)});
+    EXPECT_EQ(utf8Of(KSRuntimeInterface::GetProperty(context, object, "noted")), "n1");
+    EXPECT_THROW(KSRuntimeInterface::CallFunction(context, {}, object, {}), KeloScriptRuntimeException);
+    EXPECT_FALSE(KeloScriptCompiler::Compile("x = 1;"));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ public:
     /// `row` is the position of the top row, and `col` the number of the tab's own columns that are skipped.
     void RefreshScrollview(int tab, int row, int col);
     void refresh() { RefreshScrollview(m_tab_idx, m_row_idx, m_col_idx); }
-    void showTab(int tab) { RefreshScrollview(tab, m_row_idx, 0); }
+    void showTab(int tab) { RefreshScrollview(tab, m_row_idx, m_col_idx); }
     void RefreshUISelected();
 
     /// The column whose head shows how it is sorted.

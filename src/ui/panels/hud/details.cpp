@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/widgets/scroll_view.h"
 #include "rules/formulas/hero_traits.h"
 #include "services/resources/pictures.h"
 #include "services/resources/texts.h"
@@ -195,6 +196,7 @@ void ui_herodetail::SetHero(const DataHero& hero) {
     setTitle(hero.Name());
     m_img_face->setHero(&hero);
     for (const Line& line : m_lines) line.label->text(line.fact(hero));
+    get<ScrollView>("life/scroll").scrollTo(0);
     const auto share = [](int attribute) { return static_cast<float>(attribute) / 100; };
     m_w5iamge->UpdateVals(
         {share(hero.Tong()), share(hero.Wu()), share(hero.Zheng()), share(hero.Mei()), share(hero.Zhi())});

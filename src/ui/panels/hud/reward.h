@@ -28,7 +28,7 @@ private:
 
 class ui_reward_btn : public HudPanel {
 public:
-    static constexpr PanelHome kHome{.layer = PanelLayer::Hud};
+    static constexpr PanelHome kHome{.layer = PanelLayer::Hud, .transient = false};
 
     ui_reward_btn();
 
