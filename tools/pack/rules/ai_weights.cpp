@@ -33,6 +33,17 @@ constexpr std::pair<std::string_view, Weights> kWeights[] = {
     {"be_damage_multip", &AIMetric::be_damage_multip},
 };
 
+constexpr std::pair<std::string_view, AICfg::PerState AICfg::*> kReserves[] = {
+    {"smallest_army", &AICfg::ai_army_start_min_soldier},
+    {"city_soldiers", &AICfg::ai_building_city_min_soldier},
+    {"pass_soldiers", &AICfg::ai_building_station_min_soldier},
+    {"harbour_soldiers", &AICfg::ai_building_harbour_min_soldier},
+    {"gold", &AICfg::ai_building_min_gold},
+    {"food", &AICfg::ai_building_min_food},
+    {"weapons", &AICfg::ai_building_min_wp},
+    {"engines", &AICfg::ai_building_min_bigwp},
+};
+
 // In the order of AI_BUILDING_STATE.
 constexpr const char* kSituations[] = {"common", "first_line", "second_line", "third_line", "defend"};
 
@@ -48,6 +59,14 @@ AIMetric readAiWeights(const std::filesystem::path& file) {
     for (const auto& [name, weights] : kWeights)
         if ((metric.*weights).empty()) SourceLine{file.string()}.fail(std::string(name) + " is missing");
     return metric;
+}
+
+void readAiReserves(AICfg& cfg, const std::filesystem::path& file) {
+    for (const CsvRow& row : readCsv(file)) {
+        AICfg::PerState& amounts = cfg.*row.toChoice("reserve", row.cell("reserve"), kReserves);
+        for (std::size_t state = 0; state < amounts.size(); ++state)
+            amounts[state] = row.integer(kSituations[state], 0, 1000000);
+    }
 }
 
 }  // namespace pack

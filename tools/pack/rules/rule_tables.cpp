@@ -8,6 +8,7 @@ DataFix readRules(const std::filesystem::path& folder, Phrasebook& phrases) {
     readWarRules(fix, folder, phrases);
     readCourtRules(fix, folder, phrases);
     fix.aicfg.metric = readAiWeights(folder / "ai_weights.csv");
+    readAiReserves(fix.aicfg, folder / "ai_reserves.csv");
     return fix;
 }
 

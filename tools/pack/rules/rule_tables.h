@@ -18,5 +18,6 @@ void readGroundRules(DataFix& fix, const std::filesystem::path& folder, Phrasebo
 // Skills, technologies, posts, ranks and debate cards.
 void readCourtRules(DataFix& fix, const std::filesystem::path& folder, Phrasebook& phrases);
 AIMetric readAiWeights(const std::filesystem::path& file);
+void readAiReserves(AICfg& cfg, const std::filesystem::path& file);
 
 }  // namespace pack

@@ -11,7 +11,7 @@ namespace {
 
 using CONST::WEAPON;
 
-// The computer attacks only from a city of 15,000 men with 5,000 of one arm, so the front has more.
+// The computer marches only with the men and arms that it can spare, so the front has more.
 constexpr int kFrontSoldiers = 18000;
 constexpr int kRearSoldiers = 9000;
 constexpr int kSoldiersPerOfficer = 1000;

@@ -1,0 +1,193 @@
+// The computer's map, its plans and its armies. Force 2 is the computer's, with city 2 at (24, 8).
+#include <gmock/gmock.h>
+
+#include "ai/armies/delegation.h"
+#include "ai/graph/ai_map.h"
+#include "ai/military/transport.h"
+#include "ai/planning/officer_balance.h"
+#include "ai/planning/situation.h"
+#include "ai/planning/statecraft.h"
+#include "ai/search/target_search.h"
+#include "ai/turn.h"
+#include "base/log.h"
+#include "base/random.h"
+#include "combat/stratagems/stratagems.h"
+#include "state/records/diplomacy.h"
+#include "support/world.h"
+#include "turn/new_turn.h"
+
+namespace {
+
+using namespace CONST;
+
+class Campaign : public testing::Test {
+protected:
+    Campaign() { world.addTwoRealms(); }
+    ~Campaign() override { AI::deInit(); }
+
+    void begin() {
+        world.start();
+        world.run(AI::init);
+    }
+
+    static AIBuilding& plans(int id) { return *AIMap::getAIBuilding(id); }
+
+    static auto ordered(ARMYDELEGATE order, int targetid) {
+        return [=](DataArmy& army) {
+            army.delegateType = order;
+            army.targetid = targetid;
+        };
+    }
+
+    /// From north to south, but for a defile at (14, 8).
+    void addCliffs() {
+        world.paint(TERRAIN::YA, {14, 0}, {14, 7});
+        world.paint(TERRAIN::YA, {14, 9}, {14, 29});
+    }
+
+    World world{30, 30};
+};
+
+TEST_F(Campaign, APassCutsTheRoadInTwoAndAFireDoesNot) {
+    addCliffs();
+    world.addGate(10, {14, 8}, 1);
+    world.start();
+    for (int y = 0; y < 30; ++y) world.tile({18, y}).fired = 2;
+    world.run(AI::init);
+
+    EXPECT_FALSE(AIMap::isNeighbour(1, 2));
+    EXPECT_TRUE(AIMap::isNeighbour(1, 10));
+    EXPECT_TRUE(AIMap::isNeighbour(2, 10));
+    EXPECT_FALSE(AIMap::calcABPath(world.facility(2), world.facility(1), &world.force(2)));
+    EXPECT_THAT(AIMap::calcABPath(world.facility(1), world.facility(2), &world.force(1)),
+                testing::Optional(testing::Contains(GridXY{14, 8})));
+}
+
+TEST_F(Campaign, OnlyNeighboursThatCanComeAreARisk) {
+    world.editBuilding(1).soldiers(30000);
+    world.paint(TERRAIN::XIAOJING, {14, 0}, {14, 29});
+    begin();
+    AI::updateBuildingRisk(world.legion(2), plans(2));
+    EXPECT_EQ(plans(2).AI_riskValue, -10000);
+
+    world.force(1).techs.push_back(TECHID::NANSUOXINGJUN);
+    AI::updateBuildingRisk(world.legion(2), plans(2));
+    EXPECT_EQ(plans(2).AI_riskValue, 5000);
+}
+
+TEST_F(Campaign, ATransportOfWeaponsTakesItsEscortAndFoodFromRealStock) {
+    world.editBuilding(2).stock(WEAPON::QIANG, 12000);
+    world.addCity(3, {24, 22}, 2);
+    begin();
+    world.legion(2).fangzheng1 = SB_FANGZHEN::CHONGSHIJUNBEI;
+    world.legion(2).targetid1 = 3;
+    DataCity& city = world.city(2);
+    const auto sendsWith = [&](int soldiers, int food) {
+        city.soldier = soldiers;
+        city.food = food;
+        world.run([] { AI_JUNSHI::doTrans(plans(2)); });
+        return !Datacenter::getArmys().empty();
+    };
+    ASSERT_FALSE(sendsWith(999, 5000));
+    ASSERT_FALSE(sendsWith(3000, 10));
+    ASSERT_TRUE(sendsWith(3000, 5000));
+
+    const DataArmy& transport = *Datacenter::getArmys().front();
+    EXPECT_EQ(transport.soldier, 1000);
+    EXPECT_EQ(city.soldier, 2000);
+    EXPECT_EQ(city.food + transport.food, 5000);
+    EXPECT_EQ(city.stockOf(WEAPON::QIANG), 0);
+}
+
+TEST_F(Campaign, AnArmyWithNowhereToGoIsDismissed) {
+    world.addArmy(1, {15, 4}, {4}).with(ordered(ARMYDELEGATE::ATTACK_ARMY, 99));
+    begin();
+    world.city(2).groupid = world.facility(2).groupid = 1;
+    world.city(2).group = world.facility(2).group = &world.force(1);
+    world.run([&] { AIHelper::armyDelegate(world.army(1)); });
+    EXPECT_EQ(Datacenter::getArmy(1), nullptr);
+    EXPECT_FALSE(world.hero(4).isCurInArmy());
+}
+
+TEST_F(Campaign, ACalmedArmyMarchesOn) {
+    world.addArmy(1, {18, 8}, {3});
+    world.addArmy(2, {17, 8}, {4}).state(ARMYSTATE::CONFUSE).with(ordered(ARMYDELEGATE::ATTACK_AREA, 1));
+    begin();
+    Rng::rules().forceNext({0});
+    world.run([&] { BattleHelper::doZhenjing(world.army(1), world.army(2)); });
+    ASSERT_EQ(world.army(2).state, ARMYSTATE::NORMAL);
+
+    world.run([&] { AIHelper::armyDelegate(world.army(2)); });
+    EXPECT_LT(world.army(2).cxy.x, 17);
+}
+
+TEST_F(Campaign, WhoeverHoldsTheDefileIsAttackedFirst) {
+    addCliffs();
+    world.addArmy(1, {14, 8}, {2});
+    world.addArmy(2, {17, 8}, {4}).with(ordered(ARMYDELEGATE::ATTACK_AREA, 1));
+    begin();
+    const auto best = world.run([&] { return AIHelper::selectBestTarget(world.army(2)); });
+    ASSERT_TRUE(best.target);
+    EXPECT_EQ(best.target->Target.army(), &world.army(1));
+}
+
+TEST_F(Campaign, AStrongForceMarchesOnAWeakNeighbourAndTakesHisCity) {
+    world.editBuilding(1).soldiers(2000);
+    world.editBuilding(2).soldiers(60000).food(400000).stock(WEAPON::QIANG, 50000);
+    for (int id = 5; id < 10; ++id) world.addHero(id, 2).tong(90).wu(90);
+    world.addCity(3, {5, 24}, 1).borders({1});
+    world.editBuilding(2).borders({1});
+    world.story().cfg.aiattackmonth = 0;
+    begin();
+
+    const Log::Capture log;
+    for (int turn = 0; turn < 36 && world.city(1).groupid == 1; ++turn) {
+        world.run([] { TurnLoop::nextXun(false); });
+        Datacenter::curGroup = &world.force(2);
+        world.run([&] { AI::doAI(world.force(2)); });
+    }
+    EXPECT_EQ(world.city(1).groupid, 2);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST_F(Campaign, ThreeWhoHateTheStrongestPlayerLeagueAgainstHim) {
+    world.editBuilding(1).soldiers(50000);
+    world.editBuilding(2).soldiers(20000);
+    for (const int id : {3, 4}) {
+        world.addForce(id);
+        world.addCity(id, {id == 3 ? 24 : 5, 22}, id);
+        world.addHero(id + 10, id);
+    }
+    for (const int id : {2, 3}) world.setRelation(1, id, 0);
+    begin();
+    const auto confer = [&] { world.run([&] { AI::doWaijiao(world.force(2)); }); };
+    confer();
+    EXPECT_EQ(world.force(2).allyGroup, nullptr);
+
+    world.relation(1, 4).relation = 0;
+    confer();
+    ASSERT_NE(world.force(2).allyGroup, nullptr);
+    EXPECT_EQ(world.force(2).allyGroup->targetid, 1);
+    EXPECT_EQ(world.force(4).allyGroup, world.force(2).allyGroup);
+}
+
+TEST_F(Campaign, AFighterGoesToTheFrontButNobodyMovesWhileNoneIsRated) {
+    world.addCity(3, {24, 22}, 2);
+    for (int id = 5; id < 9; ++id) world.addHero(id, 3).tong(60 + 4 * id);
+    begin();
+    world.setting().year += 2;
+    const auto balance = [&] {
+        AI::doHeroEqualize(world.legion(2), AIMap::getAbListFromSb(world.legion(2)));
+    };
+    plans(2).state = AI_BUILDING_STATE::FIRST_LINE;
+    plans(3).state = AI_BUILDING_STATE::THIRD_LINE;
+    world.run(balance);
+    EXPECT_EQ(world.city(2).getFreeHeroCount() + world.city(3).getFreeHeroCount(), 6);
+
+    AI::analysisSituation(world.legion(2));
+    world.run(balance);
+    EXPECT_FALSE(world.hero(8).isFree());
+    EXPECT_TRUE(world.hero(7).isFree());
+}
+
+}  // namespace
