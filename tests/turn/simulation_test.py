@@ -26,6 +26,11 @@ class Simulation(unittest.TestCase):
         self.assertEqual(first, digest(5, "off"))
         self.assertNotEqual(first, digest(6, "on"))
 
+    def test_a_year_of_war_is_fought_alike_with_and_without_threads(self):
+        threaded, alone = (self.play("--story", 7, "--turns", 36, "--threads", mode) for mode in ("on", "off"))
+        self.assertGreater(threaded["battles"], 0)
+        self.assertEqual(threaded["digest"], alone["digest"])
+
     def test_a_saved_game_goes_on(self):
         with tempfile.TemporaryDirectory() as folder:
             saved = self.play("--story", 4, "--turns", 2, "--player", 1, "--save", f"{folder}/game")
