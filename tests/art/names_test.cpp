@@ -38,6 +38,23 @@ void addSounds(std::vector<std::string>& names, Sound last) {
     for (int i = 0; i <= static_cast<int>(last); ++i) names.push_back(SoundNames::of(static_cast<Sound>(i)));
 }
 
+/// The first group of every match in the game's sources, comments and includes aside.
+std::set<std::string> spelledOut(const char* pattern) {
+    const std::regex literal(pattern);
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(MERIDOX_SOURCE_DIR)) {
+        if (!entry.is_regular_file()) continue;
+        std::istringstream source(Files::read(entry.path()).value());
+        for (std::string line; std::getline(source, line);) {
+            line = line.substr(0, line.find("//"));
+            if (line.starts_with('#') || line.find('"') == line.npos) continue;
+            for (std::sregex_iterator name(line.begin(), line.end(), literal), end; name != end; ++name)
+                names.insert(name->str(1));
+        }
+    }
+    return names;
+}
+
 TEST(ResourceNames, EveryFacilityOfTheRulesHasAModelOfItsOwn) {
     const auto rules = fromJsonText<DataFix>(
         CompressUtil::DecompressBytes(Misc::Base64Decode(Resources::read("database/fix").value())));
@@ -107,23 +124,17 @@ TEST(ResourceNames, EverySoundIsAudibleAndUnclipped) {
     }
 }
 
-// Names that are put together, or end in "_" for that, are left to the tests above. Most prefabs are code.
+// Names that are put together, or end in "_" for that, are left to the tests above.
 TEST(ResourceNames, WhatTheSourcesSpellOutExists) {
-    const std::regex literal(
-        R"re("(?:def:)?((?:atlas|terrain|pictures|sound|face|item|sheshis)/[\w/.]*[a-z0-9])")re");
-    int found = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(MERIDOX_SOURCE_DIR)) {
-        if (!entry.is_regular_file()) continue;
-        std::istringstream source(Files::read(entry.path()).value());
-        for (std::string line; std::getline(source, line);) {
-            line = line.substr(0, line.find("//"));
-            if (line.starts_with('#') || line.find('/') == line.npos) continue;
-            for (std::sregex_iterator name(line.begin(), line.end(), literal), end; name != end;
-                 ++name, ++found)
-                EXPECT_TRUE(Resources::exists(name->str(1))) << entry.path() << ": " << name->str(1);
-        }
-    }
-    EXPECT_GT(found, 10);
+    const auto files =
+        spelledOut(R"re("(?:def:)?((?:atlas|terrain|pictures|sound|face|item|sheshis)/[\w/.]*[a-z0-9])")re");
+    const auto models = spelledOut(R"re("(prefabs/[\w/]*[a-z0-9])")re");
+    const auto sprites = spelledOut(
+        R"re((?:\b(?:look|background|icon|sprite|findSprite)\(|(?:Picture>|\bcost|\blook)\("\w*", )"(\w*[a-z0-9])")re");
+    for (const auto* names : {&files, &models, &sprites}) EXPECT_FALSE(names->empty());
+    for (const std::string& name : files) EXPECT_TRUE(Resources::exists(name)) << name;
+    for (const std::string& name : models) EXPECT_TRUE(Resources::exists(name + ".mdl")) << name;
+    for (const std::string& name : sprites) EXPECT_TRUE(engine::findSprite(name)) << name;
 }
 
 }  // namespace

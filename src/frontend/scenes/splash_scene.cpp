@@ -4,6 +4,7 @@
 #include "engine/app/app.h"
 #include "services/release/release_version.h"
 #include "services/resources/model_helper.h"
+#include "services/textures/texture_compress.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ constexpr SplashConfig kSplashes[] = {
 void ScenePreStart::start() {
     engine::App::current().setFrameRate(kFramesPerSecond);
     Translate::LoadLanguage();
+    TextureCompressUtil::initOnce();
     ModelHelper::InitOnce();
     ShowSplashes();
     goTo(SCENE_NAME::START);

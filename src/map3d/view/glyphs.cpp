@@ -12,9 +12,8 @@ namespace {
 constexpr int kSide = 64;
 constexpr Color kSealPaper = Color::rgb(0xf9f2df);
 
-Image centred(char32_t character, int pixelSize) {
-    const GlyphBitmap glyph =
-        Fonts::rasterize({.character = character, .bold = true, .pixelSize = pixelSize, .outline = 3});
+Image centred(const GlyphKey& key) {
+    const GlyphBitmap glyph = Fonts::rasterize(key);
     const IVec2 corner = (kSide - IVec2(glyph.width, glyph.height)) / 2;
     Image picture(kSide, kSide, PixelFormat::Alpha8);
     for (int y = 0; y < glyph.height; ++y) {
@@ -31,14 +30,15 @@ Image centred(char32_t character, int pixelSize) {
 TexturePtr mask(char32_t character) {
     static std::map<char32_t, std::weak_ptr<Texture>> inUse;
     if (TexturePtr known = inUse[character].lock()) return known;
-    auto made =
-        std::make_shared<Texture>(centred(character, 58), TextureOptions{.filter = Filter::Mipmapped});
+    // A flag is some twenty pixels across: in a heavy weight the strokes of a dense character run together.
+    auto made = std::make_shared<Texture>(centred({.character = character, .pixelSize = 62, .outline = 1}),
+                                          TextureOptions{.filter = Filter::Mipmapped});
     inUse[character] = made;
     return made;
 }
 
 TexturePtr seal(char32_t character, Color color) {
-    const Image writing = centred(character, 42);
+    const Image writing = centred({.character = character, .bold = true, .pixelSize = 42, .outline = 3});
     Image picture(kSide, kSide);
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
