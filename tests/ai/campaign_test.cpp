@@ -7,6 +7,7 @@
 #include "ai/planning/officer_balance.h"
 #include "ai/planning/situation.h"
 #include "ai/planning/statecraft.h"
+#include "ai/search/feasibility.h"
 #include "ai/search/target_search.h"
 #include "ai/turn.h"
 #include "base/log.h"
@@ -129,6 +130,17 @@ TEST_F(Campaign, WhoeverHoldsTheDefileIsAttackedFirst) {
     const auto best = world.run([&] { return AIHelper::selectBestTarget(world.army(2)); });
     ASSERT_TRUE(best.target);
     EXPECT_EQ(best.target->Target.army(), &world.army(1));
+}
+
+TEST_F(Campaign, ARiverMakesAWaterBattleOfTheRoadButNotOfTheMarch) {
+    using enum AIHelper::TESTCANATTACK_RS;
+    world.paint(TERRAIN::HE, {14, 0}, {15, 29});
+    begin();
+    const DataArmy army = AIHelper::newTestArmy(world.city(2), world.hero(4), WEAPON::QIANG, WEAPON::ZOUKE);
+    EXPECT_EQ(AIHelper::testCanAttackV2(army, 1), WATER_BATTLE);
+    EXPECT_EQ(AIHelper::testCanAttackV1(army, ARMYDELEGATE::ATTACK_AREA, 1), LAND_BATTLE);
+    EXPECT_EQ(AIHelper::testCanAttackV2(army, 2), NONE);
+    EXPECT_TRUE(world.hero(4).isFree());
 }
 
 TEST_F(Campaign, AStrongForceMarchesOnAWeakNeighbourAndTakesHisCity) {
