@@ -85,15 +85,15 @@ Destinations destinationsOf(const DataArmy& army) {
     return {};
 }
 
-// A script's rules can only be asked on the main thread.
-int batchSize() {
-    const bool parallel = AI::usesThreads() && !ports::script().hasScript();
+// A script's rules can only be asked on the main thread, and the first tile is usually enough for one sample.
+int batchSize(const SelectTargetParam& param) {
+    const bool parallel = param.samp_num > 1 && AI::usesThreads() && !ports::script().hasScript();
     return parallel ? std::max(Platform::detectProcessorCount() - 1, 1) : 1;
 }
 
 // What a batch finds beyond the sample is dropped, so that the size of the batches changes nothing.
 Candidates evaluate(const SelectTargetParam& param, std::span<const GridXY> tiles) {
-    const auto size = static_cast<std::size_t>(batchSize());
+    const auto size = static_cast<std::size_t>(batchSize(param));
     Candidates found;
     while (!tiles.empty()) {
         std::vector<Candidates> batch(std::min(size, tiles.size()));
