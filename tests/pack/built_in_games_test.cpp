@@ -47,14 +47,16 @@ TEST_P(BuiltInScenario, LinksWithoutRepairAndIsFitForWar) {
     const std::size_t forces = curGame->groups.size();
     EXPECT_EQ(curGame->relations.size(), forces * (forces - 1) / 2);
     EXPECT_GT(std::ranges::count(curGame->citys, 0, &DataCity::groupid), 0);
+    // At Guandu the lesser forces start with thinner garrisons, so that the war comes to an end.
+    const bool thinned = GetParam() == 4;
     for (const DataCity* city : curGame->citys) {
         for (const auto& [id, hero] : city->herolist) EXPECT_EQ(hero->groupid, city->groupid) << hero->Name();
         if (city->groupid == 0 || !city->isFrontLine()) continue;
         SCOPED_TRACE(city->Name());
         EXPECT_GE(city->herolist.size(), 5u);
-        EXPECT_GE(city->soldier, 20000);
+        EXPECT_GE(city->soldier, thinned ? 15000 : 20000);
         EXPECT_GE(city->food, 13375);
-        EXPECT_GE(city->weapons.at(CONST::WEAPON::QIANG), 5000);
+        EXPECT_GE(city->weapons.at(CONST::WEAPON::QIANG), thinned ? 4500 : 5000);
     }
 }
 
