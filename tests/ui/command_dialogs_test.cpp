@@ -71,11 +71,14 @@ TEST_F(Dialogs, EveryOneOpensAndBackChangesNothing) {
         {"liufang", [&] { return !dialogs.liufang(city, officers); }},
     };
     const std::string before = toJsonText(world.game());
-    for (const auto& [name, open] : cases) {
-        const auto wentBack = screen->ask(open);
-        screen->snapshot(name);
-        screen->click(name + "/back");
-        EXPECT_TRUE(wentBack.answer()) << name;
+    for (const char* language : {LANG::ZHS, LANG::EN}) {
+        screen.emplace(language);
+        for (const auto& [name, open] : cases) {
+            const auto wentBack = screen->ask(open);
+            screen->snapshot(name + "_" + language);
+            screen->click(name + "/back");
+            EXPECT_TRUE(wentBack.answer()) << name;
+        }
     }
     EXPECT_EQ(toJsonText(world.game()), before);
 }

@@ -88,11 +88,7 @@ int mostFoodAfterTrade(const DataCity& city, float effect) {
 
 int goldAfterTrade(const DataCity& city, int food, float effect) {
     if (food > city.food) return city.gold - DataHelper::calcBuyFoodNeed(city, food - city.food, effect);
-    return city.gold + DataHelper::calcSellFood(city, city.food - food, effect);
-}
-
-int researchCost(const TechInfo& tech, const HeroList& researchers) {
-    return DataHelper::heroListHasSkill(researchers, SKILLID::ZHIDAO) ? (tech.cost + 1) / 2 : tech.cost;
+    return std::min(city.gold + DataHelper::calcSellFood(city, city.food - food, effect), city.MaxGold());
 }
 
 HeroList summonable(const DataBuilding& to) {

@@ -18,7 +18,6 @@ HeroList makersOf(const DataCity& city, CONST::WEAPON weapon);
 /// The most food that the city can hold after trading.
 int mostFoodAfterTrade(const DataCity& city, float effect);
 int goldAfterTrade(const DataCity& city, int food, float effect);
-int researchCost(const TechInfo& tech, const HeroList& researchers);
 
 // Personnel. The ruler stays within legion 1.
 

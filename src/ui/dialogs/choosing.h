@@ -12,7 +12,6 @@
 
 inline constexpr int kCrewSize = 3;
 inline constexpr int kFirstTab = 0;
-inline constexpr char kChooseHeroTitle[] = "请选择武将";
 
 /// True when the player has chosen.
 template <class Record>

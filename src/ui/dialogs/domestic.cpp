@@ -1,4 +1,6 @@
 // A city's everyday orders: conscription, production, patrols, trade and training.
+#include <algorithm>
+
 #include "base/lists.h"
 #include "rules/formulas/city_yields.h"
 #include "rules/formulas/command_points.h"
@@ -46,10 +48,14 @@ std::optional<ZhengbingRs> CommandDialogs::zhengbing(DataCity& city) {
     HeroList crew = getTopWorkFreeHeroList(city, HEROATTR::MEI, true, kCrewSize, CONST::SKILLID::MINGSHENG);
 
     OrderForm& form = beginOrder("zhengbing", tr("COMMON.ZHENGBING"));
-    form.crew(crew, [&] { chooseCrew(crew, city, kChooseHeroTitle, ui_listv3_helper::ForZhengbingHeros); });
+    form.crew(crew, [&] {
+        chooseCrew(crew, city, tr("TITLE.SELECT_OFFICERS"), ui_listv3_helper::ForZhengbingHeros);
+    });
     form.field("pool", "ORDER.CONSCRIPTS", [&] { return toText(city.bingyi); });
-    form.field("soldiers", "ORDER.SOLDIERS",
-               [&] { return change(city.soldier, DataHelper::calcZhengbing(city, crew)); });
+    form.field("soldiers", "ORDER.SOLDIERS", [&] {
+        const int room = city.MaxSoldier() - city.soldier;
+        return change(city.soldier, std::min(DataHelper::calcZhengbing(city, crew), room));
+    });
     form.cost("gold", "icon_gold", [&] { return outOf(Cfg::GOLD::ZHENGBING, city.gold); });
     form.commandPoints(Cfg::MP::ZHENGBING, city);
     form.okWhen([&] { return !crew.empty(); });
@@ -141,7 +147,7 @@ std::optional<TradeChoice> CommandDialogs::shangren(DataCity& city) {
     form.hero(
         "officer", "ORDER.OFFICER", [&] { return trader; }, ui_hero5w::MODE::ZHENG_MEI,
         [&] {
-            if (chooseFreeHero(trader, city, kChooseHeroTitle, ui_listv3_helper::ForShangrenHeros))
+            if (chooseFreeHero(trader, city, tr("TITLE.SELECT_OFFICERS"), ui_listv3_helper::ForShangrenHeros))
                 granary.range(0, Candidates::mostFoodAfterTrade(city, effect())).setValue(city.food);
         });
     form.commandPoints(Cfg::MP::SHANGREN, city);

@@ -183,7 +183,6 @@ std::optional<RevoltChoice> CommandDialogs::quhu(DataBuilding& building) {
     form.field("loyalty", "ORDER.LOYALTY",
                [&] { return choice.city ? toText(choice.city->taishou->ZhongUI()) : ""; });
     addJourney(form, building, [&] { return choice.hero && building.asCity() ? choice.city : nullptr; });
-    form.cost("gold", "icon_gold", [] { return toText(Cfg::GOLD::QUHUTUNLANG); });
     form.okWhen([&] { return choice.hero && choice.city; });
     return form.ask() ? std::optional(choice) : std::nullopt;
 }
@@ -198,7 +197,6 @@ std::optional<RumourChoice> CommandDialogs::liuyan(DataBuilding& building) {
             chooseBuilding(choice.building, Candidates::enemyBuildings(building), "TITLE.SELECT_TARGET_CITY");
         });
     addJourney(form, building, [&] { return choice.hero ? choice.building : nullptr; });
-    form.cost("gold", "icon_gold", [] { return toText(Cfg::GOLD::LIUYAN); });
     form.okWhen([&] { return choice.hero && choice.building; });
     return form.ask() ? std::optional(choice) : std::nullopt;
 }

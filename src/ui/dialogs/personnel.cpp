@@ -36,7 +36,7 @@ DataHero* firstOf(const HeroList& heroes) { return heroes.empty() ? nullptr : he
 
 void chooseTravellers(HeroList& travellers, const HeroList& candidates, listv3_celllist rows) {
     chooseMany(travellers, candidates,
-               {.title = kChooseHeroTitle,
+               {.title = tr("TITLE.SELECT_OFFICERS"),
                 .celllist = std::move(rows),
                 .min_select = 1,
                 .max_select = std::max(1, countOf(candidates)),
@@ -121,7 +121,7 @@ std::optional<MoveChoice> CommandDialogs::yidong(DataBuilding& from) {
         "destination", "ORDER.DESTINATION", [&] { return nameOr(choice.destination, "---"); },
         [&] {
             const auto places = Candidates::destinations(from, choice.herolist);
-            chooseOne(choice.destination, places, "请选择目标据点",
+            chooseOne(choice.destination, places, tr("TITLE.SELECT_DESTINATION"),
                       ui_listv3_helper::ForHeroMoveDestBuilding(from, places), ListV3Param::kLastTab);
         });
     addParty(form, choice.herolist, MODE::DEFAULT, [&] {
@@ -160,7 +160,8 @@ DataHero* CommandDialogs::sousuo(DataBuilding& building) {
         "officer", "ORDER.OFFICER", [&] { return searcher; }, MODE::ZHI_ZHENG_MEI_SKILL,
         [&] {
             const DataHero* adviser = building.group->junshi;
-            if (!chooseFreeHero(searcher, building, kChooseHeroTitle, ui_listv3_helper::ForSousuoHeros) ||
+            if (!chooseFreeHero(searcher, building, tr("TITLE.SELECT_OFFICERS"),
+                                ui_listv3_helper::ForSousuoHeros) ||
                 !adviser)
                 return;
             const bool promising = LogicHelper::preSousuo(building, *searcher) != nullptr;
@@ -223,7 +224,7 @@ std::optional<HeroList> CommandDialogs::liufang(DataBuilding&, const HeroList& c
     OrderForm& form = beginOrder("liufang", tr("COMMON.LIUFANG"));
     addParty(form, exiles, MODE::DEFAULT, [&] {
         chooseMany(exiles, candidates,
-                   {.title = "请选择要流放的武将",
+                   {.title = tr("TITLE.SELECT_EXILES"),
                     .celllist = ui_listv3_helper::FromHerolist(candidates),
                     .min_select = 1,
                     .max_select = countOf(candidates),
@@ -238,7 +239,7 @@ DataHero* CommandDialogs::setAdviser(DataBuilding& building, const HeroList& can
     OrderForm& form = beginOrder("adviser", tr("ORDER.ADVISER"));
     form.hero(
         "officer", "ORDER.CANDIDATE", [&] { return adviser; }, MODE::ZHI_ZHENG_MEI_SKILL,
-        [&] { chooseHero(adviser, candidates, "任命谁出任军师？"); });
+        [&] { chooseHero(adviser, candidates, tr("TITLE.SELECT_ADVISER")); });
     addSection(form.right(), "present", tr("ORDER.ADVISER"))
         .add<ui_hero5w>("hero", MODE::ZHI_ZHENG_MEI_SKILL)
         .show(building.group->junshi);

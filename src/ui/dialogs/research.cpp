@@ -9,7 +9,7 @@
 #include "state/records/rule_info.h"
 #include "state/store/rule_lookups.h"
 #include "state/text/labels.h"
-#include "ui/dialogs/candidates.h"
+#include "turn/tasks/domestic.h"
 #include "ui/dialogs/choosing.h"
 #include "ui/dialogs/command_dialogs.h"
 #include "ui/dialogs/order_form.h"
@@ -95,7 +95,7 @@ std::optional<ResearchChoice> CommandDialogs::tech(DataCity& city) {
                                                        CONST::SKILLID::ZHIDAO);
     const TechInfo* subject = nullptr;
     const auto canStart = [&] {
-        return subject && !crew.empty() && city.gold >= Candidates::researchCost(*subject, crew) &&
+        return subject && !crew.empty() && city.gold >= TaskHelper::researchCost(*subject, crew) &&
                city.subgroup->mp >= Cfg::MP::YANJIUJIQIAO;
     };
 
@@ -111,7 +111,7 @@ std::optional<ResearchChoice> CommandDialogs::tech(DataCity& city) {
     form.field("sp", "ORDER.TECH_POINTS", [&] { return subject ? toText(subject->sp) : ""; });
     form.field("time", "ORDER.TIME", [&] { return canStart() ? days(subject->time) : ""; });
     form.cost("gold", "icon_gold",
-              [&] { return subject ? toText(Candidates::researchCost(*subject, crew)) : ""; });
+              [&] { return subject ? toText(TaskHelper::researchCost(*subject, crew)) : ""; });
     form.commandPoints(Cfg::MP::YANJIUJIQIAO, city);
     form.okWhen(canStart);
     if (!form.ask()) return std::nullopt;

@@ -1,0 +1,169 @@
+// What a command's dialog promises is what the command then does.
+#include <gmock/gmock.h>
+
+#include "base/translate.h"
+#include "commands/building/domestic.h"
+#include "commands/building/missions.h"
+#include "commands/building/personnel.h"
+#include "commands/building/ruler.h"
+#include "commands/building/war.h"
+#include "support/screen/panel_screen.h"
+#include "support/world.h"
+#include "ui/dialogs/command_dialogs.h"
+
+using namespace BuildingCmd;
+using namespace CONST;
+
+namespace {
+
+using Clicks = std::vector<std::string>;
+
+/// A line of a form, and the figure of the game that it speaks of.
+struct Preview {
+    const char* line;
+    int (*figure)(DataCity& city);
+};
+
+const Preview kPoints{"mp", [](DataCity& city) -> int { return city.subgroup->mp; }};
+const Preview kTechPoints{"sp", [](DataCity& city) -> int { return city.group->sp; }};
+const Preview kGold{"gold", [](DataCity& city) -> int { return city.gold; }};
+const Preview kFood{"food", [](DataCity& city) -> int { return city.food; }};
+const Preview kSoldiers{"soldiers", [](DataCity& city) -> int { return city.soldier; }};
+const Preview kOrder{"order", [](DataCity& city) -> int { return city.zhian; }};
+const Preview kMorale{"morale", [](DataCity& city) -> int { return city.qili; }};
+const Preview kSpears{"stock", [](DataCity& city) -> int { return city.stockOf(WEAPON::QIANG); }};
+
+struct Order {
+    std::string name;
+    std::string form;
+    std::function<bool(DataCity&)> command;
+    Clicks clicks;                   // on the form, before the lists
+    std::vector<const char*> lists;  // buttons that open a list, whose first row is taken
+    std::vector<Preview> previews;
+    std::function<void(DataCity&)> prepare = [](DataCity&) {};
+    std::optional<int> granary = {};
+};
+
+void PrintTo(const Order& order, std::ostream* out) { *out << order.name; }
+
+const std::vector<Order> kOrders = {
+    {"Develop", "kaifa", cmdKaifa, {"kaifa/any_plot"}, {}, {kPoints, kGold}},
+    {"Conscript", "zhengbing", cmdZhengbing, {}, {}, {kPoints, kGold, kSoldiers}},
+    {"ConscriptIntoFullBarracks",
+     "zhengbing",
+     cmdZhengbing,
+     {},
+     {},
+     {kSoldiers},
+     [](DataCity& city) { city.soldier = city.MaxSoldier() - 10; }},
+    {"Produce",
+     "bingzhuang",
+     cmdShengchanbingzhuang,
+     {"bingzhuang/weapon", "bingzhuang_set/ok"},
+     {},
+     {kPoints, kGold, kSpears}},
+    {"Patrol", "xuncha", cmdXuncha, {}, {}, {kPoints, kGold, kOrder}},
+    {"Buy",
+     "shangren",
+     cmdShangren,
+     {},
+     {},
+     {kPoints, kGold, kFood},
+     [](DataCity& city) { city.food = 100; },
+     1100},
+    {"Sell", "shangren", cmdShangren, {}, {}, {kGold, kFood}, [](DataCity&) {}, 0},
+    {"SellIntoAFullTreasury",
+     "shangren",
+     cmdShangren,
+     {},
+     {},
+     {kGold, kFood},
+     [](DataCity& city) { city.gold = city.MaxGold() - 10; },
+     0},
+    {"Research",
+     "tech",
+     cmdYanjiujiqiao,
+     {"tech/technology", "tech_set/tech1", "tech_set/ok"},
+     {},
+     {kPoints, kGold, kTechPoints}},
+    {"Drill", "xunlian", cmdXunlian, {}, {}, {kPoints, kMorale}},
+    {"Move", "yidong", cmdYidong, {}, {"officers", "destination"}, {kPoints}},
+    {"Summon", "zhaohuan", cmdZhaohuan, {}, {"officers"}, {kPoints}},
+    {"Search", "sousuo", cmdSousuo, {}, {}, {kPoints}},
+    {"Recruit", "dengyong", cmdDengyong, {}, {"target", "officer"}, {kPoints}},
+    {"Reward", "baojiang", cmdBaojiang, {}, {}, {kPoints, kGold}},
+    {"Gift", "qinshan", cmdQinshan, {}, {"officer", "force"}, {kPoints, kGold}},
+    {"Ally", "tongmeng", cmdTongmeng, {}, {"officer", "force"}, {kPoints, kGold}},
+    {"CeaseFire", "tingzhan", cmdTingzhan, {}, {"officer", "force"}, {kPoints, kGold}},
+    {"Rivalry", "erhu", cmdErhu, {}, {"officer", "target", "destination"}, {kPoints}},
+    {"Revolt", "quhu", cmdQuhu, {}, {"officer", "target"}, {kPoints}},
+    {"Rumour", "liuyan", cmdLiuyan, {}, {"officer", "target"}, {kPoints}},
+    {"Brothers", "jieyi", cmdJieyi, {}, {"elder", "younger1"}, {kTechPoints}},
+    {"Marriage", "jieyin", cmdJieyin, {}, {"husband", "wife"}, {kTechPoints}},
+};
+
+/// "60->68" names the outcome; "300/2500" and "300" name a cost.
+int promisedBy(const std::string& text, int before) {
+    const std::size_t arrow = text.find("->");
+    return arrow == std::string::npos ? before - std::stoi(text) : std::stoi(text.substr(arrow + 2));
+}
+
+class Previews : public testing::TestWithParam<Order> {
+protected:
+    Previews() {
+        world.addTwoRealms();
+        world.editForce(1).points(5000);
+        world.editBuilding(1).with([](DataBuilding& city) {
+            city.asCity()->bingyi = 9000;
+            city.asCity()->shijia = 5;
+        });
+        world.addFacility(SHESHITYPE::BINGSHEL1, {4, 11}, 1);
+        world.addFacility(SHESHITYPE::DUANYECHANGL1, {5, 11}, 1);
+        world.addHero(5, 1).female().loyalty(80);
+        world.addCity(3, {5, 22}, 1);
+        world.addHero(6, 3);
+        world.addForce(3);
+        world.addCity(4, {24, 22}, 3);
+        world.addHero(7, 4);
+        world.start();
+        world.city(1).zhian = 60;
+        world.city(1).qili = 60;
+    }
+
+    World world{30, 30};
+    CommandDialogs dialogs;
+};
+
+TEST_P(Previews, ComeTrue) {
+    const Order& order = GetParam();
+    DataCity& city = world.city(1);
+    order.prepare(city);
+    PanelScreen screen(LANG::ZHS);
+    const auto given = screen.ask([&] { return order.command(city); });
+    for (const std::string& path : order.clicks) screen.click(path);
+    for (const char* button : order.lists)
+        for (const std::string& path : Clicks{order.form + "/" + button, "list/row0", "list/ok"})
+            screen.click(path);
+    if (order.granary)
+        screen.canvas().get<engine::Slider>("shangren/granary/slider").setValue(*order.granary);
+    screen.app.step();
+    screen.snapshot(order.name);
+
+    std::vector<int> promised;
+    for (const Preview& preview : order.previews)
+        promised.push_back(promisedBy(screen.text(order.form + "/" + preview.line), preview.figure(city)));
+    screen.click(order.form + "/ok");
+    for (int frame = 0; frame < 600 && !given.done(); ++frame) {
+        screen.app.step();
+        for (const char* box : {"talk", "msgbox"})
+            if (screen.isShown(box)) screen.click(box);
+    }
+
+    ASSERT_TRUE(given.answer());
+    for (std::size_t i = 0; i < promised.size(); ++i)
+        EXPECT_EQ(order.previews[i].figure(city), promised[i]) << order.previews[i].line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, Previews, testing::ValuesIn(kOrders), testing::PrintToStringParamName());
+
+}  // namespace
