@@ -149,6 +149,31 @@ TEST_F(ArmyOrders, AFarTapAsksWhatItsTileCallsFor) {
     EXPECT_THAT(shown("talk"), testing::AllOf(testing::SizeIs(3), testing::Each("TALK.DELE_CANT_MOVE_TO")));
 }
 
+TEST_F(ArmyOrders, AnAcceptedFarOrderSetsOutAtOnceAndStands) {
+    constexpr GridXY kFrom{8, 28};
+    constexpr GridXY kFarAway{8, 1};
+    addOwnArmy(kFrom);
+    world.start();
+    ports::answers().confirm = {true};
+
+    EXPECT_TRUE(order(1, {kFarAway}));
+    EXPECT_LT(world.army(1).cxy.y, kFrom.y);
+    EXPECT_EQ(world.army(1).delegateType, ARMYDELEGATE::MOVE);
+    EXPECT_EQ(world.army(1).dxy, kFarAway);
+}
+
+TEST_F(ArmyOrders, AWithdrawalEndsInsideTheHomeCity) {
+    constexpr GridXY kNearHome{8, 8};
+    addOwnArmy(kNearHome);
+    world.start();
+    const int garrison = world.city(1).soldier + world.army(1).soldier;
+
+    EXPECT_TRUE(order(1, {kNearHome}, {kWithdraw}));
+    EXPECT_EQ(world.city(1).soldier, garrison);
+    EXPECT_TRUE(world.hero(2).isCurInSourceSheshi());
+    EXPECT_EQ(world.tile(kNearHome).armyid, 0);
+}
+
 TEST_F(ArmyOrders, ATransportUnloadsAndItsEscortGoesHome) {
     world.addCity(3, {5, 22}, 1);
     world.addArmy(1, {5, 19}, {2}).transport().gold(700);
