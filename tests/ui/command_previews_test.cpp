@@ -7,6 +7,7 @@
 #include "commands/building/personnel.h"
 #include "commands/building/ruler.h"
 #include "commands/building/war.h"
+#include "ports/windowless/command_answers.h"
 #include "support/screen/panel_screen.h"
 #include "support/world.h"
 #include "ui/dialogs/command_dialogs.h"
@@ -45,6 +46,12 @@ struct Order {
 };
 
 void PrintTo(const Order& order, std::ostream* out) { *out << order.name; }
+
+/// An army is paid for once it has carried out its first order: to march a little way and stand by.
+void lineUpAMarch(DataCity&) {
+    ports::commandAnswers().tile = {GridXY{8, 8}};
+    ports::commandAnswers().menu = {{0}};
+}
 
 const std::vector<Order> kOrders = {
     {"Develop", "kaifa", cmdKaifa, {"kaifa/any_plot"}, {}, {kPoints, kGold}},
@@ -87,6 +94,8 @@ const std::vector<Order> kOrders = {
      {},
      {kPoints, kGold, kTechPoints}},
     {"Drill", "xunlian", cmdXunlian, {}, {}, {kPoints, kMorale}},
+    {"March", "war", cmdZhanzheng, {}, {"officers"}, {kPoints, kSoldiers, kGold, kFood}, lineUpAMarch},
+    {"Transport", "trans", cmdYunshu, {}, {"officers"}, {kPoints, kSoldiers, kGold, kFood}, lineUpAMarch},
     {"Move", "yidong", cmdYidong, {}, {"officers", "destination"}, {kPoints}},
     {"Summon", "zhaohuan", cmdZhaohuan, {}, {"officers"}, {kPoints}},
     {"Search", "sousuo", cmdSousuo, {}, {}, {kPoints}},

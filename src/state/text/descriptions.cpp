@@ -45,8 +45,9 @@ std::string herolist2str(const HeroList& heroes) {
 }
 
 std::string guanzhiAttr2str(const GuanzhiInfo& office) {
-    const std::string attribute = wordFor(office.att, 1, {"统率+", "武力+", "智力+", "政治+", "魅力+"}, "");
-    return attribute.empty() ? "" : attribute + std::to_string(office.add);
+    const std::string attribute =
+        wordFor(office.att, 1, {"COMMON.TONG", "COMMON.WU", "COMMON.ZHI", "COMMON.ZHENG", "COMMON.MEI"}, "");
+    return attribute.empty() ? "" : Translate::Str(attribute) + "+" + std::to_string(office.add);
 }
 
 std::string szcardName(const SzCardInfo& card) {
