@@ -1,11 +1,13 @@
 // The map's animations, played by the real rules in virtual time.
 #include "base/log.h"
 #include "combat/battlefield.h"
+#include "combat/facilities/field_works.h"
 #include "combat/stratagems/stratagems.h"
 #include "engine/scene/sprite_renderer.h"
 #include "map3d/camera/camera3d.h"
 #include "map3d/effects/auras.h"
 #include "map3d/effects/big_map_effect.h"
+#include "map3d/effects/components.h"
 #include "map3d/view/army_view.h"
 #include "ports/messages.h"
 #include "rules/effects/army_death.h"
@@ -163,6 +165,45 @@ TEST(Animations, EveryTacticAndStratagemIsShownAndPutsEverythingBack) {
     }
 }
 
+TEST_F(Battle, WorksTowersAndSignalsTakeTheirTimeAndPutEverythingBack) {
+    using enum POOLITEM;
+    constexpr GridXY kTower{14, 6};
+    mine(kCentre);
+    addFacility(SHESHITYPE::ZHEN, kSouth, 1);
+    addFacility(SHESHITYPE::TOUSHITAI, kTower, 2);
+    begin();
+    Shown shown;
+    MapAnimations& animations = BigMapEffect::Inst->animations();
+    DataSheshi& camp = *DataHelper::getObjAtTile(kSouth).sheshi();
+    DataSheshi& tower = *DataHelper::getObjAtTile(kTower).sheshi();
+
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+        double seconds;
+        std::optional<POOLITEM> effect = {};
+    };
+    const Case cases[] = {
+        {"repairs", [&] { doXiubu(army(1), camp); }, 2.2},
+        {"falling rocks", [&] { animations.playLuoshi(kTower, kCentre); }, 2.2, HITDUST},
+        {"catapult tower", [&] { animations.playToushitaiToushi(tower, army(1), kCentre); }, 3.4, SHITOU},
+        {"rock spray", [&] { animations.playSplash(kCentre); }, 1, SPLASH_LAUNCHER},
+        {"music", [&] { animations.playJunyuetai(kSouth); }, 1.2, JUNYUETAI_EFFECT},
+        {"muzzle flash", [&] { animations.playMGunFire1(kCentre, kTower, 3); }, 0.8, MGUN_FIRE_1},
+        {"message", [&] { animations.playFlyText(kCentre, "Hold!"); }, 1.5},
+        {"voice", [&] { animations.PlayVoice(army(1), VOICE_ID::ACTKNOWLEDGED); }, 0, VOICE},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Log::Capture log;
+        EXPECT_NEAR(shown.secondsOf(each.play), each.seconds, 0.35);
+        EXPECT_TRUE(!each.effect || pool().lentCount(*each.effect) + pool().idleCount(*each.effect) > 0);
+        EXPECT_THAT(shown.unreturned(), IsEmpty());
+        EXPECT_TRUE(shown.viewsStandOnTheirTiles());
+        EXPECT_THAT(log.errors, IsEmpty());
+    }
+}
+
 TEST(Animations, ASeededBattleEndsTheSameShownAndUnshown) {
     const auto fought = [](const Scene& scene, bool onScreen) {
         Battlefield field;
@@ -177,6 +218,19 @@ TEST(Animations, ASeededBattleEndsTheSameShownAndUnshown) {
     };
     for (const Scene& scene : everyScene())
         EXPECT_EQ(fought(scene, true), fought(scene, false)) << scene.name;
+
+    const auto toTheDeath = [](Battlefield& field) {
+        DataArmy* attacker = &field.army(1);
+        DataArmy* defender = &field.army(2);
+        for (int blow = 0; blow < 200 && !attacker->removed() && !defender->removed(); ++blow) {
+            doArmyAttack(*attacker, defender, defender->cxy, {}, /*ranged=*/false);
+            std::swap(attacker, defender);
+        }
+    };
+    const Scene battle{"to the death", WEAPON::QIANG, POOLITEM::ARMY_DEAD, toTheDeath};
+    const auto seen = fought(battle, true);
+    EXPECT_EQ(seen, fought(battle, false));
+    EXPECT_EQ(seen.first.size(), 2u);  // one of the three has fallen
 }
 
 TEST(Animations, OneThatOutlivesItsArmiesEndsQuietly) {
@@ -255,6 +309,18 @@ TEST_F(Battle, AMarchEmbarksAtTheShoreAndCanBeHurriedOrGoUnseen) {
     EXPECT_THAT(shown.unreturned(), IsEmpty());
 }
 
+TEST_F(Battle, ADefenderTurnsBackFromItsAttackerInsteadOfSnapping) {
+    mine(kCentre);
+    foe(kSouth);
+    begin();
+    Shown shown;
+    const auto faceAway = [&] { LogicHelper::faceArmyTo(army(2), kBehind); };
+    shown.screen.run(faceAway);
+    EXPECT_LT(shown.secondsOf(faceAway), 0.05);
+    shown.screen.run([&] { ports::effects().playArmyAttackNormal(army(1), kSouth, &army(2), false); });
+    EXPECT_NEAR(shown.secondsOf(faceAway), 0.25, 0.07);
+}
+
 TEST_F(Battle, AFireRelitWhileItFadesStaysLit) {
     begin();
     Shown shown;
@@ -305,6 +371,16 @@ TEST_F(Battle, ACloudDriftsIntoViewBeforeItIsRecycled) {
     const auto inView = [&] { return Camera3D::Instance->Contain(cloud.position()); };
     EXPECT_FALSE(inView());
     EXPECT_TRUE(shown.screen.app.stepUntil(inView, 20.f));
+
+    BigMapEffect::Inst->EnableCloud(false);
+    const engine::Vec3 halted = cloud.position();
+    shown.screen.app.stepFor(1.f);
+    EXPECT_EQ(cloud.position(), halted);
+    EXPECT_FALSE(cloud.get<engine::SpriteRenderer>()->running());
+    BigMapEffect::Inst->EnableCloud(true);
+    shown.screen.app.stepFor(1.f);
+    EXPECT_GT(cloud.position().z, halted.z);
+    EXPECT_TRUE(cloud.get<engine::SpriteRenderer>()->running());
 }
 
 }  // namespace

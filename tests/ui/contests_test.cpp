@@ -3,6 +3,7 @@
 #include "combat/battlefield.h"
 #include "combat/debate/debate.h"
 #include "combat/duel/duel.h"
+#include "engine/anim/clip.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/driver.h"
 #include "map3d/camera/camera3d.h"
@@ -10,6 +11,7 @@
 #include "ui/framework/pieces.h"
 #include "ui/panels/contests/debate_stage.h"
 #include "ui/panels/contests/duel_stage.h"
+#include "ui/panels/contests/horseman.h"
 
 namespace {
 
@@ -82,6 +84,49 @@ TEST_F(Contest, AnAutomaticDuelOffersNoStances) {
     open();
     setting().autopk = true;
     EXPECT_GE(play([&] { return duel(); }, [] { EXPECT_FALSE(usable("duel/stances")); }), 0);
+}
+
+TEST_F(Contest, EveryEndingOfADuelLeavesTheStageFitForTheNext) {
+    using ports::Side;
+    open();
+    ports::DuelStagePort& stage = *duelStage;
+    const auto endingIn = [&](void (ports::DuelStagePort::*exit)(Side)) {
+        stage.open(hero(2), hero(4), Side::A);
+        const auto horsemen = screen->app.scene().root().all<ViewHeroPK>();
+        for (ViewHeroPK* horseman : horsemen) {
+            EXPECT_EQ(horseman->node().all<ClipPlayer>().size(), 2u);  // the horse and its rider
+            EXPECT_LT(std::abs(horseman->node().position().x), 4.f);
+        }
+        stage.playApproach();
+        stage.playPow(Side::A);
+        stage.endFight();
+        if (exit) (stage.*exit)(Side::B);
+        stage.showResult("The end", exit ? std::optional(Side::A) : std::nullopt);
+        stage.pause(2.f);
+        const auto onStage = std::ranges::count_if(
+            horsemen, [](ViewHeroPK* horseman) { return std::abs(horseman->node().position().x) < 6.f; });
+        stage.close();
+        return static_cast<int>(onStage);
+    };
+    EXPECT_EQ(play([&] { return endingIn(&ports::DuelStagePort::playFall); }, [] {}), 1);
+    EXPECT_EQ(play([&] { return endingIn(&ports::DuelStagePort::playEscape); }, [] {}), 1);
+    EXPECT_EQ(play([&] { return endingIn(nullptr); }, [] {}), 2);
+}
+
+TEST_F(Contest, ATiradeCanBeChosenOnceItIsOffered) {
+    open();
+    ports::DebateStagePort& stage = *debateStage;
+    const auto choice = [&] {
+        stage.open(hero(2), hero(4));
+        EXPECT_FALSE(usable("debate/a/buttons/pow"));
+        const auto kind = stage.choose(ports::Side::A, {.pow = true})->kind;
+        stage.close();
+        return static_cast<int>(kind);
+    };
+    const auto press = [] {
+        if (Widget* button = usable("debate/a/buttons/pow")) driver::click(*button);
+    };
+    EXPECT_EQ(play(choice, press), static_cast<int>(ports::DebateChoice::Kind::Pow));
 }
 
 TEST_F(Contest, ADebateIsArguedCardByCard) {

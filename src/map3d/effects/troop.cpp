@@ -68,7 +68,9 @@ void Troop::playFaceTo(GridXY xy) const {
     if (!view() || xy == m_xy) return;
     const float heading = Fx::calcAngle(m_xy, xy);
     const float turn = std::abs(Fx::shortTurn(m_node->rotation().y, heading));
-    const bool shown = BigMapEffect::isVisible(xy) && MapData::calcGridDir(m_xy, xy) != m_army->dir;
+    // Not the record's direction: a defender or an archer has turned without changing it.
+    const CONST::MAP_DIR facing = ViewArmy3D::Angle2Dir(Fx::shortTurn(0.f, m_node->rotation().y));
+    const bool shown = BigMapEffect::isVisible(xy) && MapData::calcGridDir(m_xy, xy) != facing;
     Fx::turnModelAngle(*m_node, heading, shown ? turn / kDegreesPerSecond : 0.f);
 }
 
