@@ -47,12 +47,15 @@ void EfVoice::Play(const DataHero& hero, VOICE_ID id, std::function<void()> onCo
     if (id == VOICE_ID::ACTKNOWLEDGED)
         clip = SoundManager::instance().pickVoice(SoundNames::Voice::Response, hero.Male());
     if (!clip) return onCompleted();
+    m_secondsLeft = clip->seconds();
     playOn(audiosource, std::move(clip), /*loop=*/false);
     m_onCompleted = std::move(onCompleted);
 }
 
-void EfVoice::update(float /*seconds*/) {
-    if (m_onCompleted && !audiosource.isPlaying()) std::exchange(m_onCompleted, nullptr)();
+void EfVoice::update(float seconds) {
+    m_secondsLeft -= seconds;  // without an audio device the source never comes to its end
+    if (m_onCompleted && (m_secondsLeft <= 0 || !audiosource.isPlaying()))
+        std::exchange(m_onCompleted, nullptr)();
 }
 
 void EfRotatePingpong::play(Axis axis, float degree, float time) {

@@ -47,6 +47,7 @@ public:
 private:
     engine::AudioSource audiosource;
     std::function<void()> m_onCompleted;
+    float m_secondsLeft = 0;
 };
 
 /// Rocks the node for ever.
