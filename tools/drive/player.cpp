@@ -53,11 +53,6 @@ void deliverInput() {
     app().step();
 }
 
-void clickAt(Vec2 pixel) {
-    input::injectClick(pixel);
-    deliverInput();
-}
-
 /// The one in front, of the panels that wait for an answer.
 Panel* awaitedPanel(const Widget& root) {
     Panel* front = nullptr;
@@ -86,13 +81,6 @@ Widget* playableCard() {
     return nullptr;
 }
 
-bool waitsForPlayer() {
-    if (app().inTransition() || app().sceneName() == SCENE_NAME::PRESTART) return false;
-    if (awaitedPanel(canvas()) || playableCard()) return true;
-    if (app().sceneName() == SCENE_NAME::START) return isUsable("tap") || isUsable("agreed");
-    return !SceneBigMap::Inst || TurnLoop::cmdEnable();
-}
-
 void requireTile(GridXY tile) {
     if (!MapView3D::Instance) fail("the map is not open");
     if (!MapData::inMap(tile)) fail("there is no such tile");
@@ -111,6 +99,18 @@ std::string digestOfGame() {
 }
 
 }  // namespace
+
+bool waitsForPlayer() {
+    if (app().inTransition() || app().sceneName() == SCENE_NAME::PRESTART) return false;
+    if (awaitedPanel(canvas()) || playableCard()) return true;
+    if (app().sceneName() == SCENE_NAME::START) return isUsable("tap") || isUsable("agreed");
+    return !SceneBigMap::Inst || TurnLoop::cmdEnable();
+}
+
+void clickAt(Vec2 pixel) {
+    input::injectClick(pixel);
+    deliverInput();
+}
 
 void wait(std::string_view widget) {
     stepUntil([&] { return !app().inTransition() && isUsable(widget); }, "it never comes");

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/math.h"
 #include "state/map/grid_xy.h"
 
 namespace drive {
@@ -14,6 +15,10 @@ void wait(std::string_view widget);
 /// Until the application has nothing to do but wait for the player.
 void idle();
 void pass(float seconds);
+/// Whether the game waits for the player: a question, a debate's card or, on the big map, the orders.
+bool waitsForPlayer();
+/// A real press and release at the pixel, delivered.
+void clickAt(engine::Vec2 pixel);
 
 // These first wait out a transition, and then send real pointer events.
 void click(std::string_view widget);

@@ -8,6 +8,7 @@
 
 #include "base/format.h"
 #include "base/strings.h"
+#include "drive/clicker.h"
 #include "drive/player.h"
 
 namespace drive {
@@ -56,6 +57,14 @@ constexpr Command kCommands[] = {
     {"state", ": prints scene, tasks, date and a digest",
      [](Call& call) { call.output << state() << std::endl; }},
     {"shot", "FILE.png", [](Call& call) { shot(call.text); }},
+    {"explore", "SEED COUNT: random inputs, until an error is logged or nothing can be done",
+     [](Call& call) {
+         const auto seed = call.next<std::uint64_t>();
+         const Exploration done = explore(seed, call.next<int>());
+         call.output << strFormat("explored {0} inputs on {1} screens{2}", done.inputs, done.screens,
+                                  done.quit ? ", until the game quit" : "")
+                     << std::endl;
+     }},
 };
 
 void runLine(std::string_view line, std::ostream& output) {
