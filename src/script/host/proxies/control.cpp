@@ -1,0 +1,51 @@
+#include "script/host/proxies/control.h"
+
+#include "base/tasks.h"
+#include "ports/scenes.h"
+#include "script/host/proxies/conversions.h"
+#include "script/runtime/values/host_error.h"
+#include "services/resources/sounds.h"
+#include "services/sound/sound_manager.h"
+#include "state/records/const/stories.h"
+
+using namespace script;
+
+namespace KELO_STUB {
+namespace {
+
+void PlaySFX(const NativeCall& call) {
+    if (engine::AudioClipPtr clip = Datacenter::getAudioClip(toText(call.args[0])))
+        SoundManager::instance().PlayAudioClip(std::move(clip));
+}
+
+/// The scenario's music stands in for that of the map at peace.
+void PlayBGM(const NativeCall& call) {
+    if (engine::AudioClipPtr clip = Datacenter::getAudioClip(toText(call.args[0])))
+        SoundManager::instance().PlayBG(BGM::BATTLE_SAFE, std::move(clip));
+}
+
+/// The game is not saved.
+void ExitStory() { ports::scenes().loadScene(SCENE_NAME::MAINMENU); }
+
+void Sleep(const NativeCall& call) {
+    if (call.args.empty()) throw HostError("Control.Sleep needs a number of seconds");
+    tasks::delay(toFloat(call.args[0]));
+}
+
+}  // namespace
+
+const MemberTable& ProxyControl::members() {
+    using Member = MembersOf<ProxyControl>;
+    static const MemberTable table{
+        Member::method("PlaySFX", [](ProxyControl&, const NativeCall& call) { PlaySFX(call); }),
+        Member::method("PlayBGM", [](ProxyControl&, const NativeCall& call) { PlayBGM(call); }),
+        Member::method("StopBGM", [](ProxyControl&, const NativeCall&) { SoundManager::instance().StopBGM(); }),
+        Member::method("ExitStory", [](ProxyControl&, const NativeCall&) { ExitStory(); }),
+        Member::waitingMethod("Sleep", [](ProxyControl&, const NativeCall& call) { Sleep(call); }),
+    };
+    return table;
+}
+
+void ProxyControl::RegObject(ScriptRunningMachine& srm) { srm.SetGlobalVariable("Control", make<ProxyControl>()); }
+
+}  // namespace KELO_STUB
