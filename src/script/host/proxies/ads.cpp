@@ -28,6 +28,5 @@ const MemberTable& ProxyAds::members() {
     return table;
 }
 
-void ProxyAds::RegObject(ScriptRunningMachine& srm) { srm.SetGlobalVariable("Ads", make<ProxyAds>()); }
 
 }  // namespace KELO_STUB

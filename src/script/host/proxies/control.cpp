@@ -46,6 +46,5 @@ const MemberTable& ProxyControl::members() {
     return table;
 }
 
-void ProxyControl::RegObject(ScriptRunningMachine& srm) { srm.SetGlobalVariable("Control", make<ProxyControl>()); }
 
 }  // namespace KELO_STUB

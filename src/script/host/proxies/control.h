@@ -2,14 +2,13 @@
 // waiting.
 #pragma once
 
-#include "script/runtime/machine.h"
+#include "script/runtime/values/member_table.h"
+#include "script/runtime/values/object.h"
 
 namespace KELO_STUB {
 
 class ProxyControl final : public script::ObjectValue {
 public:
-    static void RegObject(script::ScriptRunningMachine& srm);
-
     ProxyControl() : ObjectValue(members()) {}
     static const script::MemberTable& members();
 };

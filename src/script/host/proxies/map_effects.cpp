@@ -181,7 +181,7 @@ Value ProxyMap::ShowIndicator(const NativeCall& call) {
     const auto bits = static_cast<std::uint32_t>(toInteger(call.args[1]));
     const std::vector<GridXY> tiles = tilesOnMap(call.args[0], "the tiles to pick from");
     if (BigMapEffect::Inst && resRef::exists()) {
-        const std::optional<int> picked = pickHighlighted(tiles, IntColor32ToColor(bits));
+        const std::optional<int> picked = pickHighlighted(tiles, Misc::IntColor32ToColor(bits));
         return picked ? Value(make<ProxyGridXY>(tiles[*picked])) : Value();
     }
     const std::optional<GridXY> picked =

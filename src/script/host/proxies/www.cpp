@@ -25,6 +25,5 @@ const MemberTable& ProxyWWW::members() {
     return table;
 }
 
-void ProxyWWW::RegObject(ScriptRunningMachine& srm) { srm.SetGlobalVariable("WWW", make<ProxyWWW>()); }
 
 }  // namespace KELO_STUB

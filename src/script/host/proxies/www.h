@@ -1,14 +1,13 @@
 // The global "WWW" of scenario scripts: plain web requests, which the script waits on.
 #pragma once
 
-#include "script/runtime/machine.h"
+#include "script/runtime/values/member_table.h"
+#include "script/runtime/values/object.h"
 
 namespace KELO_STUB {
 
 class ProxyWWW final : public script::ObjectValue {
 public:
-    static void RegObject(script::ScriptRunningMachine& srm);
-
     ProxyWWW() : ObjectValue(members()) {}
     static const script::MemberTable& members();
 };

@@ -30,9 +30,9 @@ const MemberTable& ProxyUI::members() {
     return table;
 }
 
-void ProxyUI::RegObject(ScriptRunningMachine& srm) {
+Ref<ProxyUI> ProxyUI::create() {
     CustomUIHelper::Inst().Release();
-    srm.SetGlobalVariable("UI", make<ProxyUI>());
+    return make<ProxyUI>();
 }
 
 void ProxyUI::trace(Tracer& tracer) {

@@ -3,14 +3,15 @@
 #pragma once
 
 #include "script/host/ui/widget_registry.h"
-#include "script/runtime/machine.h"
+#include "script/runtime/values/member_table.h"
+#include "script/runtime/values/object.h"
 
 namespace KELO_STUB {
 
 class ProxyUI final : public script::ObjectValue {
 public:
-    /// Makes the object and sets it as the global "UI". A new context starts with no script-built widgets.
-    static void RegObject(script::ScriptRunningMachine& srm);
+    /// The global "UI" of a new context, which starts with no script-built widgets.
+    static script::Ref<ProxyUI> create();
 
     ProxyUI() : ObjectValue(members()) {}
     static const script::MemberTable& members();

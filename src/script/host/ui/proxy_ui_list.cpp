@@ -5,9 +5,11 @@
 
 #include "base/format.h"
 #include "ports/questions.h"
+#include "script/host/kelo_stub.h"
 #include "script/host/proxies/proxy_base.h"
 #include "script/host/ui/proxy_ui.h"
 #include "script/host/ui/script_calls.h"
+#include "script/runtime/values/conversions.h"
 #include "state/records/army.h"
 #include "state/records/building.h"
 #include "state/records/group.h"
@@ -133,8 +135,8 @@ std::string typeNameOf(const Value& value) {
     return utf8Of(ConvertToString(value));
 }
 
-Ref<ArrayObject> answerOf(const NativeCall& call, const ports::ListAnswer& answer) {
-    Ref<ArrayObject> rows = call.context.Srm().CreateNewArray();
+Ref<ArrayObject> answerOf(const ports::ListAnswer& answer) {
+    Ref<ArrayObject> rows = KeloStub::newArray();
     if (answer)
         for (int row : *answer) rows->Add(row);
     return rows;
@@ -152,7 +154,7 @@ Value ProxyUI::ShowList(const NativeCall& call) {
     }
     const ListOptions options = optionsOf(*param);
     if (auto* config = param->GetOwnProperty("config").as<ObjectValue>())
-        return answerOf(call, askDescribed(describedRows(*config, data), options));
+        return answerOf(askDescribed(describedRows(*config, data), options));
 
     std::optional<ports::ListRows> rows = recordRows(data);
     if (!rows) {
@@ -162,7 +164,7 @@ Value ProxyUI::ShowList(const NativeCall& call) {
     const ports::ListQuestion question{.title = options.title, .rows = std::move(*rows),
                                        .min_select = options.min, .max_select = options.max,
                                        .force_select = options.force};
-    return answerOf(call, ports::questions().pickFromList(question));
+    return answerOf(ports::questions().pickFromList(question));
 }
 
 }  // namespace KELO_STUB

@@ -1,5 +1,6 @@
 // The UI object's members for the script's own widgets.
 #include "base/files.h"
+#include "base/format.h"
 #include "map3d/camera/camera3d.h"
 #include "map3d/map_geometry.h"
 #include "script/host/proxies/conversions.h"
@@ -8,6 +9,7 @@
 #include "script/host/ui/proxy_ui.h"
 #include "script/host/ui/script_calls.h"
 #include "script/runtime/values/conversions.h"
+#include "script/runtime/values/functions.h"
 #include "script/runtime/values/host_error.h"
 #include "services/resources/texts.h"
 #include "state/records/save.h"
