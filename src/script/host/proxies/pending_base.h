@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/dbg.h"
 #include "script/runtime/values/conversions.h"
 #include "script/runtime/values/host_error.h"
 #include "script/runtime/values/object.h"
@@ -52,5 +53,7 @@ struct ProxyHelper {
                 asInteger(object->GetOwnProperty(script::Name("y")))};
     }
 };
+
+inline void scriptLog(const std::string& text) { Dbg::KsLog.write(text); }
 
 }  // namespace KELO_STUB
