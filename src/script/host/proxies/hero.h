@@ -1,0 +1,32 @@
+// The hero as scripts see him: names, dates, family, likes, attributes, office, whereabouts, loyalty, merit,
+// health, state, items and aptitudes, and the few of them that a scenario may change.
+#pragma once
+
+#include "script/host/proxies/pending_base.h"
+#include "script/host/proxies/weapons.h"
+#include "script/runtime/values/array.h"
+#include "state/records/fwd.h"
+
+namespace KELO_STUB {
+
+class ProxyHero : public ProxyData {
+public:
+    explicit ProxyHero(DataHero& hero);
+
+    DataHero& hero() const { return m_hero; }
+
+    /// After the rules gave him an item or took one.
+    void UpdateItems();
+
+    static const script::MemberTable& members();
+    void trace(script::Tracer& tracer) override;
+
+private:
+    DataHero& m_hero;
+    script::Ref<script::ArrayObject> m_likeheros;
+    script::Ref<script::ArrayObject> m_hateheros;
+    script::Ref<script::ArrayObject> m_itemids;
+    script::Ref<ProxyWeaponCaps> m_weaponCaps;
+};
+
+}  // namespace KELO_STUB
