@@ -23,10 +23,10 @@ const MemberTable& ProxyAds::members() {
     using Member = MembersOf<ProxyAds>;
     static const MemberTable table{
         Member::property("isRewardVideoReady", [](ProxyAds&) { return ports::adverts().isRvReady(); }),
-        Member::waitingMethod("PlayRewardVideo", [](ProxyAds&, const NativeCall&) { return PlayRewardVideo(); }),
+        Member::waitingMethod("PlayRewardVideo",
+                              [](ProxyAds&, const NativeCall&) { return PlayRewardVideo(); }),
     };
     return table;
 }
-
 
 }  // namespace KELO_STUB

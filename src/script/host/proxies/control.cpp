@@ -39,12 +39,12 @@ const MemberTable& ProxyControl::members() {
     static const MemberTable table{
         Member::method("PlaySFX", [](ProxyControl&, const NativeCall& call) { PlaySFX(call); }),
         Member::method("PlayBGM", [](ProxyControl&, const NativeCall& call) { PlayBGM(call); }),
-        Member::method("StopBGM", [](ProxyControl&, const NativeCall&) { SoundManager::instance().StopBGM(); }),
+        Member::method("StopBGM",
+                       [](ProxyControl&, const NativeCall&) { SoundManager::instance().StopBGM(); }),
         Member::method("ExitStory", [](ProxyControl&, const NativeCall&) { ExitStory(); }),
         Member::waitingMethod("Sleep", [](ProxyControl&, const NativeCall& call) { Sleep(call); }),
     };
     return table;
 }
-
 
 }  // namespace KELO_STUB

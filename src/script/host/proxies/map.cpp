@@ -90,7 +90,8 @@ const MemberTable& ProxyTile::members() {
 const MemberTable& ProxyMap::members() {
     using Member = MembersOf<ProxyMap>;
     auto method = [](Name name, Value (*body)(const NativeCall&)) {
-        return Member::method(std::move(name), [body](ProxyMap&, const NativeCall& call) { return body(call); });
+        return Member::method(std::move(name),
+                              [body](ProxyMap&, const NativeCall& call) { return body(call); });
     };
     auto waiting = [](Name name, Value (*body)(const NativeCall&)) {
         return Member::waitingMethod(std::move(name),
@@ -163,7 +164,9 @@ Value ProxyMap::SetFireTurns(const NativeCall& call) {
     return {};
 }
 
-Value ProxyMap::GetFireTurns(const NativeCall& call) { return MapData::getTile(tileOnMap(call.args[0]))->fired; }
+Value ProxyMap::GetFireTurns(const NativeCall& call) {
+    return MapData::getTile(tileOnMap(call.args[0]))->fired;
+}
 
 Value ProxyMap::GetArmy(const NativeCall& call) {
     const int armyid = MapData::getTile(tileOnMap(call.args[0]))->armyid;

@@ -61,7 +61,8 @@ public:
 
     GridXY tile(const char* key) const {
         const Value value = m_options.GetOwnProperty(key);
-        if (!value.as<ObjectValue>()) throw HostError(std::string("MAP.PlayEffect: ") + key + " must be a tile");
+        if (!value.as<ObjectValue>())
+            throw HostError(std::string("MAP.PlayEffect: ") + key + " must be a tile");
         return tileOnMap(value);
     }
     DataArmy& army(const char* key) const {
@@ -115,11 +116,17 @@ struct EffectKind {
 
 const EffectKind kEffects[] = {
     {"explosion", false,
-     [](const EffectOptions& o) -> Play { return [xy = o.tile("xy")] { ports::effects().playExplosion(xy, 1.f); }; }},
+     [](const EffectOptions& o) -> Play {
+         return [xy = o.tile("xy")] { ports::effects().playExplosion(xy, 1.f); };
+     }},
     {"complete", false,
-     [](const EffectOptions& o) -> Play { return [xy = o.tile("xy")] { ports::effects().playSheshiCompleted(xy); }; }},
+     [](const EffectOptions& o) -> Play {
+         return [xy = o.tile("xy")] { ports::effects().playSheshiCompleted(xy); };
+     }},
     {"upgrade", false,
-     [](const EffectOptions& o) -> Play { return [xy = o.tile("xy")] { ports::effects().playUpgrade(xy); }; }},
+     [](const EffectOptions& o) -> Play {
+         return [xy = o.tile("xy")] { ports::effects().playUpgrade(xy); };
+     }},
     {"firework", false,
      [](const EffectOptions& o) -> Play {
          return [xy = o.tile("xy"), count = o.integer("count")] { ports::effects().playFirework(xy, count); };
@@ -127,7 +134,9 @@ const EffectKind kEffects[] = {
     {"luolei", false,
      [](const EffectOptions& o) -> Play { return [xy = o.tile("xy")] { ports::effects().playLuolei(xy); }; }},
     {"music", false,
-     [](const EffectOptions& o) -> Play { return [xy = o.tile("xy")] { ports::effects().playJunyuetai(xy); }; }},
+     [](const EffectOptions& o) -> Play {
+         return [xy = o.tile("xy")] { ports::effects().playJunyuetai(xy); };
+     }},
     {"attack_lighting_1", false,
      [](const EffectOptions& o) -> Play {
          return [xy = o.tile("xy")] {
@@ -141,11 +150,14 @@ const EffectKind kEffects[] = {
     {"army_format", true, armyFormat},
     {"army_move_by_path", true,
      [](const EffectOptions& o) -> Play {
-         return [&army = o.army("armyid"), path = o.path("path")] { ports::effects().playArmyMoving(army, path); };
+         return [&army = o.army("armyid"), path = o.path("path")] {
+             ports::effects().playArmyMoving(army, path);
+         };
      }},
     {"army_attack_normal", true,
      [](const EffectOptions& o) -> Play {
-         return [&source = o.army("source_armyid"), &dest = o.army("dest_armyid"), critical = o.flag("critical")] {
+         return [&source = o.army("source_armyid"), &dest = o.army("dest_armyid"),
+                 critical = o.flag("critical")] {
              ports::effects().playArmyAttackNormal(source, dest.cxy, MapObject(&dest), critical);
          };
      }},
@@ -199,8 +211,10 @@ Value ProxyMap::PlayEffect(const NativeCall& call) {
     if (call.args.empty() || call.args[0].isNull()) throw HostError("MAP.PlayEffect needs the effect's name");
     const std::string name = toText(call.args[0]);
     const Value& given = call.args[1];
-    if (!given.isNull() && !given.as<ObjectValue>()) throw HostError("MAP.PlayEffect: the options must be an object");
-    Ref<ObjectValue> options = given.isNull() ? make<ObjectValue>() : Ref<ObjectValue>(given.as<ObjectValue>());
+    if (!given.isNull() && !given.as<ObjectValue>())
+        throw HostError("MAP.PlayEffect: the options must be an object");
+    Ref<ObjectValue> options =
+        given.isNull() ? make<ObjectValue>() : Ref<ObjectValue>(given.as<ObjectValue>());
     const bool wait = options->HasOwnProperty("async") ? toBoolean(options->GetOwnProperty("async")) : true;
 
     const EffectKind* kind = effectNamed(name);

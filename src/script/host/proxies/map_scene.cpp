@@ -59,7 +59,9 @@ Value ProxyMap::ZoomTo(const NativeCall& call) {
 
 Value ProxyMap::InScreen(const NativeCall& call) { return ports::map().isInCamera(tileOnMap(call.args[0])); }
 
-Value ProxyMap::Grid2Pos(const NativeCall& call) { return vectorOf(GridToGPos(tileOnMap(call.args[0]), 0.f)); }
+Value ProxyMap::Grid2Pos(const NativeCall& call) {
+    return vectorOf(GridToGPos(tileOnMap(call.args[0]), 0.f));
+}
 
 // ---- Words over tiles
 
@@ -144,8 +146,8 @@ void ProxyMapObject::trace(Tracer& tracer) {
 const MemberTable& ProxyMapObject::members() {
     using Member = MembersOf<ProxyMapObject>;
     // Each of the three keeps one vector object, refreshed from the transform whenever it is read.
-    auto vector = [](Name name, Ref<ProxyVector3> ProxyMapObject::*kept, engine::Vec3 (engine::Node::*get)() const,
-                     void (engine::Node::*set)(engine::Vec3)) {
+    auto vector = [](Name name, Ref<ProxyVector3> ProxyMapObject::* kept,
+                     engine::Vec3 (engine::Node::*get)() const, void (engine::Node::*set)(engine::Vec3)) {
         return Member::property(
             std::move(name),
             [kept, get](ProxyMapObject& self) {

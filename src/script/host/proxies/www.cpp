@@ -25,5 +25,4 @@ const MemberTable& ProxyWWW::members() {
     return table;
 }
 
-
 }  // namespace KELO_STUB

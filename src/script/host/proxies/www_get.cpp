@@ -1,9 +1,9 @@
 #include "script/host/proxies/www_get.h"
 
-#include <curl/curl.h>
-
 #include <memory>
 #include <stop_token>
+
+#include <curl/curl.h>
 
 #include "base/log.h"
 #include "base/tasks.h"

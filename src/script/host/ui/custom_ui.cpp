@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "base/log.h"
 #include "base/format.h"
+#include "base/log.h"
 #include "base/strings.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/label.h"
@@ -192,7 +192,8 @@ Widget& CustomUIHelper::buildInput(UINodeInput& node, Widget& parent, bool scrip
 }
 
 template <class Node>
-std::shared_ptr<Node> CustomUIHelper::addWidget(UINodeInfo& document, const Json& json, std::string_view path) {
+std::shared_ptr<Node> CustomUIHelper::addWidget(UINodeInfo& document, const Json& json,
+                                                std::string_view path) {
     UINodeTree* parent = GetTsNode(document, path);
     Widget* parentWidget = parent ? parent->rt.get() : nullptr;
     if (!parentWidget) return nullptr;

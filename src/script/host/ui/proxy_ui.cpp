@@ -10,7 +10,8 @@ namespace KELO_STUB {
 const MemberTable& ProxyUI::members() {
     using Member = MembersOf<ProxyUI>;
     auto dialog = [](Name name, Value (*body)(const NativeCall&)) {
-        return Member::waitingMethod(std::move(name), [body](ProxyUI&, const NativeCall& call) { return body(call); });
+        return Member::waitingMethod(std::move(name),
+                                     [body](ProxyUI&, const NativeCall& call) { return body(call); });
     };
     static const MemberTable table{
         dialog("MsgBox", &ProxyUI::MsgBox),

@@ -55,7 +55,8 @@ listv3_celllist describedRows(ObjectValue& config, const ArrayObject& data) {
         if (!title) throw HostError("ShowList: each title must be an object");
         cells.m_title.push_back(listv3_atom::Create(
             toInteger(title->GetOwnProperty("tabid")), toText(title->GetOwnProperty("text")),
-            toFloat(title->GetOwnProperty("width")), static_cast<ALIGN>(toInteger(title->GetOwnProperty("halign")))));
+            toFloat(title->GetOwnProperty("width")),
+            static_cast<ALIGN>(toInteger(title->GetOwnProperty("halign")))));
     }
     std::vector<std::vector<std::string>> rows;
     for (const Value& entry : data.List()) {
@@ -70,8 +71,11 @@ listv3_celllist describedRows(ObjectValue& config, const ArrayObject& data) {
 /// Without a screen, a described list is answered as the windowless questions answer any list.
 ports::ListAnswer askDescribed(listv3_celllist cells, const ListOptions& options) {
     if (resRef::exists())
-        return pick({.title = options.title, .celllist = std::move(cells), .min_select = options.min,
-                     .max_select = options.max, .force_select = options.force});
+        return pick({.title = options.title,
+                     .celllist = std::move(cells),
+                     .min_select = options.min,
+                     .max_select = options.max,
+                     .force_select = options.force});
     if (!options.force) return std::nullopt;
     std::vector<int> first;
     for (int row = 0; row < std::min(options.min, cells.rowCount()); ++row) first.push_back(row);
@@ -161,8 +165,10 @@ Value ProxyUI::ShowList(const NativeCall& call) {
         scriptLog(strFormat("ShowList.param.data invalid object type:{0}", typeNameOf(data.At(0))));
         return {};
     }
-    const ports::ListQuestion question{.title = options.title, .rows = std::move(*rows),
-                                       .min_select = options.min, .max_select = options.max,
+    const ports::ListQuestion question{.title = options.title,
+                                       .rows = std::move(*rows),
+                                       .min_select = options.min,
+                                       .max_select = options.max,
                                        .force_select = options.force};
     return answerOf(ports::questions().pickFromList(question));
 }

@@ -16,9 +16,9 @@ namespace {
 
 template <class P>
 ProxyClass globalClass(std::string name) {
-    return {.name = std::move(name),
-            .members = &P::members(),
-            .sample = [](SSContext&) -> Value { return make<P>(); }};
+    return {.name = std::move(name), .members = &P::members(), .sample = [](SSContext&) -> Value {
+                return make<P>();
+            }};
 }
 
 template <class P>
@@ -30,8 +30,8 @@ GlobalObject globalObject(std::string name) {
 std::shared_ptr<CUSTOMUI::UINodeBase> sampleNode(const std::string& type) {
     static int documents = 0;
     const std::string name = "sample" + std::to_string(++documents);
-    const std::string text = R"({"app": ")" + std::string(CustomUIHelper::kAppIdentifier) + R"(", "name": ")" +
-                             name + R"(", "res": {}, "children": [{"type": ")" + type +
+    const std::string text = R"({"app": ")" + std::string(CustomUIHelper::kAppIdentifier) +
+                             R"(", "name": ")" + name + R"(", "res": {}, "children": [{"type": ")" + type +
                              R"(", "name": "w", "texture": "ui:board", "active": true, "touchmask": true}]})";
     const std::shared_ptr<CUSTOMUI::UINodeInfo> document = CustomUIHelper::Inst().LoadUI(text);
     return document ? document->children.front() : nullptr;
@@ -50,10 +50,11 @@ ProxyClass widgetClass(std::string name, const char* type) {
 void registerMap(Registry& registry) {
     registry.map = [](SSContext&) -> Value { return make<ProxyMap>(); };
     registry.classes.push_back(globalClass<ProxyMap>("ProxyMap"));
-    registry.classes.push_back({.name = "ProxyTile", .members = &ProxyTile::members(), .sample = [](SSContext&) {
-                                    TileData* tile = MapData::getTile({0, 0});
-                                    return tile ? Value(make<ProxyTile>(*tile)) : Value();
-                                }});
+    registry.classes.push_back(
+        {.name = "ProxyTile", .members = &ProxyTile::members(), .sample = [](SSContext&) {
+             TileData* tile = MapData::getTile({0, 0});
+             return tile ? Value(make<ProxyTile>(*tile)) : Value();
+         }});
     registry.classes.push_back(
         {.name = "ProxyMapObject", .members = &ProxyMapObject::members(), .sample = [](SSContext&) -> Value {
              return make<ProxyMapObject>(engine::Node::create("sample"), 1, "sample", GridXY{0, 0});
@@ -64,9 +65,11 @@ void registerWidgets(Registry& registry) {
     registry.classes.push_back({.name = "ProxyWidget",
                                 .constructor = std::string(ProxyWidget::kConstructor),
                                 .construct = [](const NativeCall&) -> Value { return make<ProxyWidget>(); }});
-    registry.classes.push_back(widgetClass<ProxyWidgetImage, CUSTOMUI::UINodeImage>("ProxyWidgetImage", "image"));
+    registry.classes.push_back(
+        widgetClass<ProxyWidgetImage, CUSTOMUI::UINodeImage>("ProxyWidgetImage", "image"));
     registry.classes.push_back(widgetClass<ProxyWidgetText, CUSTOMUI::UINodeText>("ProxyWidgetText", "text"));
-    registry.classes.push_back(widgetClass<ProxyWidgetInput, CUSTOMUI::UINodeInput>("ProxyWidgetInput", "input"));
+    registry.classes.push_back(
+        widgetClass<ProxyWidgetInput, CUSTOMUI::UINodeInput>("ProxyWidgetInput", "input"));
 }
 
 }  // namespace

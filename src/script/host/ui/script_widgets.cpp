@@ -86,20 +86,19 @@ engine::InputField* fieldOf(const ProxyWidget& widget) {
 
 const MemberTable& inputMembers() {
     using Input = MembersOf<ProxyWidgetInput>;
-    static const MemberTable table(
-        ProxyWidget::members(),
-        {
-            Input::property(
-                "text",
-                [](ProxyWidgetInput& self) {
-                    const engine::InputField* field = fieldOf(self);
-                    return field ? field->text() : self.input().text;
-                },
-                [](ProxyWidgetInput& self, const Value& value) {
-                    self.input().text = toText(value);
-                    CustomUIHelper::SetInputText(self.rect(), self.input().text);
-                }),
-        });
+    static const MemberTable table(ProxyWidget::members(),
+                                   {
+                                       Input::property(
+                                           "text",
+                                           [](ProxyWidgetInput& self) {
+                                               const engine::InputField* field = fieldOf(self);
+                                               return field ? field->text() : self.input().text;
+                                           },
+                                           [](ProxyWidgetInput& self, const Value& value) {
+                                               self.input().text = toText(value);
+                                               CustomUIHelper::SetInputText(self.rect(), self.input().text);
+                                           }),
+                                   });
     return table;
 }
 
@@ -133,15 +132,18 @@ const MemberTable& ProxyWidget::members() {
                 self.node()->name = toText(value);
                 if (engine::Widget* rect = self.rect()) rect->rename(self.node()->name);
             }),
-        Member::property("position", [](ProxyWidget& self) { return self.m_position; }, &ProxyWidget::setPosition),
-        Member::property("size", [](ProxyWidget& self) { return self.m_size; }, &ProxyWidget::setSize),
+        Member::property(
+            "position", [](ProxyWidget& self) { return self.m_position; }, &ProxyWidget::setPosition),
+        Member::property(
+            "size", [](ProxyWidget& self) { return self.m_size; }, &ProxyWidget::setSize),
         Member::property(
             "active", [](ProxyWidget& self) { return self.rect() && self.rect()->visible(); },
             [](ProxyWidget& self, const Value& value) {
                 CustomUIHelper::SetActive(self.rect(), toBoolean(value));
             }),
         Member::property(
-            "touchmask", [](ProxyWidget& self) { return self.node()->touchmask; }, &ProxyWidget::setTouchmask),
+            "touchmask", [](ProxyWidget& self) { return self.node()->touchmask; },
+            &ProxyWidget::setTouchmask),
         Member::property("children", [](ProxyWidget& self) { return self.children(); }),
     };
     return table;
@@ -227,7 +229,8 @@ void ProxyWidgetInput::hookField() {
     engine::InputField* field = fieldOf(*this);
     if (!field) return;
     Ref<ProxyWidgetInput> self(this);
-    field->onChange([self](const std::string& text) { callOwnFunction(*self, "OnValueChange", {Value(text)}); });
+    field->onChange(
+        [self](const std::string& text) { callOwnFunction(*self, "OnValueChange", {Value(text)}); });
     field->onSubmit([self](const std::string& text) { callOwnFunction(*self, "OnSubmit", {Value(text)}); });
 }
 

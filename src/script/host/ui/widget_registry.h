@@ -16,7 +16,8 @@ public:
     /// The widget at the path; a root is never given.
     script::Ref<ProxyWidget> GetWidget(std::string_view path) const;
     /// A widget object for a node that the builder added, as the last child of the widget at `path`.
-    script::Ref<ProxyWidget> AddWidget(const std::shared_ptr<CUSTOMUI::UINodeBase>& node, std::string_view path);
+    script::Ref<ProxyWidget> AddWidget(const std::shared_ptr<CUSTOMUI::UINodeBase>& node,
+                                       std::string_view path);
     /// Widgets stay for the life of the script context.
     void DelWidget(std::string_view /*path*/) {}
 
