@@ -54,8 +54,8 @@ TEST_F(ScriptMenus, AnUntouchedMenuComesBackTheSame) {
 }
 
 TEST_F(ScriptMenus, OnlyTheGivenArrayAndAYesCount) {
-    const std::size_t usual = BigMapCmd::getSysMenu().size();
     hook("return [];");
+    const std::size_t usual = BigMapCmd::getSysMenu().size();
     EXPECT_EQ(offered().size(), usual);
     world.eval("RegGameHandler({ModifySysMenu: function(m) { m.splice(0, m.length); return 1; }})");
     EXPECT_EQ(offered().size(), 0u);
