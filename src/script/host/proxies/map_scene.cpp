@@ -1,5 +1,7 @@
 // The map object's members for staging scenes: the camera, the scenario's own 3D objects, and words over
 // tiles.
+#include <cmath>
+
 #include "map3d/effects/big_map_effect.h"
 #include "map3d/map_geometry.h"
 #include "map3d/view/map_object_view.h"
@@ -52,7 +54,9 @@ Value ProxyMap::GetFocus(const NativeCall&) { return make<ProxyGridXY>(ports::ma
 
 /// Up to a half, the ground; beyond it, the overview.
 Value ProxyMap::ZoomTo(const NativeCall& call) {
-    const float zoom = std::clamp(toFloat(call.args[0]), 0.f, 1.f);
+    const float asked = toFloat(call.args[0]);
+    if (std::isnan(asked)) throw HostError("MAP.ZoomTo needs a number");
+    const float zoom = std::clamp(asked, 0.f, 1.f);
     if (MapView3D::Instance) MapView3D::Instance->ZoomTo(zoom);
     return {};
 }
