@@ -22,16 +22,12 @@ function showTally() {
     UI.GetWidget("tally/board/count").text = "Banners raised: " + raised() + " of " + kGoal;
 }
 
-// A staged scene over the player's seat.
-function raiseTheFirstCall() {
+// A staged scene where the player looks: fireworks, a cheer, and the ruler's word.
+function raiseBanner() {
     var here = MAP.GetFocus();
     MAP.FocusTo(here, true);
-    MAP.PlayEffect("firework", {xy: here, count: 3});
+    MAP.PlayEffect("firework", {xy: here, count: 3, async: false});
     MAP.BubbleTalk(here, "For the Han!");
-    UI.MsgBox("", ["The Han is falling apart.", "Raise its banner three times, and the realm will follow you."]);
-}
-
-function raiseBanner() {
     Story.storage.raised = raised() + 1;
     showTally();
     var force = playerForce();
@@ -42,8 +38,8 @@ function raiseBanner() {
 RegGameHandler({
     OnStoryStart: function() {
         Story.storage.raised = 0;
-        raiseTheFirstCall();
         showTally();
+        UI.MsgBox("", ["The Han is falling apart.", "Raise its banner three times, and the realm will follow you."]);
     },
     OnStoryLoad: function() { showTally(); },
     ModifySysMenu: function(menu) {
