@@ -23,12 +23,14 @@ public:
     HttpServer() {
         server.set_read_timeout(5, 0);
         server.set_write_timeout(5, 0);
-        server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-            const std::scoped_lock lock(m_mutex);
-            m_requests.push_back(request);
-            if (m_requests.size() <= kMostRequests) return httplib::Server::HandlerResponse::Unhandled;
+        server.set_pre_routing_handler([this](const httplib::Request&, httplib::Response& response) {
+            if (++m_count <= kMostRequests) return httplib::Server::HandlerResponse::Unhandled;
             response.status = 503;
             return httplib::Server::HandlerResponse::Handled;
+        });
+        server.set_logger([this](const httplib::Request& request, const httplib::Response&) {
+            const std::scoped_lock lock(m_mutex);
+            m_requests.push_back(request);  // with its body, which has been read by now
         });
     }
     HttpServer(const HttpServer&) = delete;
@@ -64,6 +66,7 @@ public:
     int port = 0;
 
 private:
+    std::atomic<int> m_count = 0;
     std::mutex m_mutex;
     std::vector<httplib::Request> m_requests;
     std::thread m_thread;
