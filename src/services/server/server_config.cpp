@@ -1,5 +1,6 @@
 #include "services/server/server_config.h"
 
+#include "base/dbg.h"
 #include "base/json_fields.h"
 #include "base/log.h"
 #include "base/platform.h"
@@ -61,6 +62,15 @@ void SysCfg::fields(JsonFields& field) {
     field("LogArmydeleEnable", LogArmydeleEnable);
     field("LogTaskEnable", LogTaskEnable);
     field("LogPathCalcEnable", LogPathCalcEnable);
+}
+
+void applyLogSwitches(const SysCfg& cfg) {
+    Dbg::Inst.ai_common_switch = cfg.LogCommonEnable;
+    Dbg::Inst.ai_junshi_switch = cfg.LogJunshiEnable;
+    Dbg::Inst.ai_neizheng_switch = cfg.LogNeizhengEnable;
+    Dbg::Inst.ai_army_common_switch = cfg.LogArmyEnable;
+    Dbg::Inst.ai_army_deletgate_switch = cfg.LogArmydeleEnable;
+    Dbg::Inst.pathcalc_switch = cfg.LogPathCalcEnable;
 }
 
 std::vector<std::string> defaultStoryServers() {

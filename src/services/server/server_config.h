@@ -32,6 +32,9 @@ struct SysCfg {
     void fields(JsonFields& field);
 };
 
+/// Sets the channels of the computer's planners and of path finding.
+void applyLogSwitches(const SysCfg& cfg);
+
 /// By default: the socket entry of the setting "story_socket_server", when there is one, then the story
 /// endpoint of the server root by HTTPS and by HTTP. Nothing without a root.
 std::vector<std::string> defaultStoryServers();
