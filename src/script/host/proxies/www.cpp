@@ -1,7 +1,7 @@
 #include "script/host/proxies/www.h"
 
 #include "script/host/proxies/conversions.h"
-#include "script/host/proxies/www_get.h"
+#include "services/web/www.h"
 
 using namespace script;
 
@@ -11,7 +11,7 @@ namespace {
 /// The body as text on status 200, else null. Posting sends the same GET: scenarios rely on it.
 Value GetAsync(const NativeCall& call) {
     if (call.args.empty()) return {};
-    return WebGet::Get(toText(call.args[0]));
+    return WWWHelper::Get(toText(call.args[0]));
 }
 
 }  // namespace
