@@ -13,6 +13,7 @@
 #include "base/tasks.h"
 #include "base/translate.h"
 #include "ports/script.h"
+#include "script/host/script_step.h"
 #include "setup/new_game.h"
 #include "setup/saves.h"
 #include "setup/startup.h"
@@ -75,6 +76,7 @@ int run(const CommandLine& options) {
     const sim::Report report =
         sim::play(options.number("--turns").value_or(kDefaultTurns), options.number("--player").value_or(0));
     if (const auto file = options.text("--save")) saveFile(*file);
+    ScriptStep::close();  // the script's storage goes into the save
     std::cout << report.toJson() << '\n';
     return report.errors == 0 ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include "ports/scenes.h"
 #include "rules/effects/ending.h"
 #include "rules/tally.h"
+#include "script/host/script_step.h"
 #include "setup/consistency.h"
 #include "state/records/group.h"
 #include "state/records/save.h"
@@ -86,6 +87,7 @@ bool isLastTurnOfYear() {
 void openGame() {
     TurnLoop::prepareMap();
     AI::init();
+    ScriptStep::open();
     TurnLoop::prepareGame();
     TurnLoop::openStory();
 }

@@ -82,8 +82,9 @@ void OpenMainScript() {
 SSContext& Create() {
     Drop();
     held() = std::make_unique<SSContext>(Datacenter::curGame);
-    held()->Init();
-    return *held();
+    SSContext& context = *held();
+    context.Init();
+    return context;
 }
 
 void Release(SSContext* sc) {

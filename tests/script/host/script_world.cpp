@@ -2,6 +2,9 @@
 
 #include "script/host/script_helper.h"
 #include "script/runtime/values/conversions.h"
+#include "services/resources/res_helper.h"
+#include "state/records/story.h"
+#include "state/storage/encoding.h"
 
 ScriptWorld::ScriptWorld() {
     addTwoRealms();
@@ -18,9 +21,26 @@ ScriptWorld::~ScriptWorld() {
     Dbg::Inst.ks_switch = m_wasLogging;
 }
 
+void ScriptWorld::addScript(const std::string& filename, std::string_view text) {
+    const int id = m_nextResource++;
+    story().res.set(id, Res{.id = id,
+                            .filename = filename,
+                            .type = ResType::SCRIPT,
+                            .data = std::string(ResHelper::scriptjs_head) + GameDB::encode(text)});
+}
+
+void ScriptWorld::startOnce() {
+    if (!Datacenter::curGame) start();
+}
+
+SSContext* ScriptWorld::openScenario() {
+    startOnce();
+    run([] { ScriptHelper::OpenMainScript(); });
+    return ScriptHelper::current();
+}
+
 SSContext& ScriptWorld::open(std::string_view main) {
-    if (!m_started) start();
-    m_started = true;
+    startOnce();
     run([&] {
         SSContext& context = ScriptHelper::Create();
         if (!main.empty()) context.LoadScript(std::string(main), "main.js");

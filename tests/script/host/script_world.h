@@ -22,9 +22,15 @@ public:
     ScriptWorld();
     ~ScriptWorld();
 
+    /// A script resource of the scenario, before the game starts.
+    void addScript(const std::string& filename, std::string_view text);
+
     /// Starts the game, if it has not been, and opens a context that runs `main` as the scenario's main
     /// script.
     SSContext& open(std::string_view main = {});
+    /// Starts the game, if it has not been, and looks for its main script as the big map does. Null when the
+    /// scenario has none.
+    SSContext* openScenario();
     SSContext& context() const;
 
     /// Runs a script line in the global scope, which may wait, and gives the value of its last statement.
@@ -35,6 +41,8 @@ public:
     Log::Capture log;
 
 private:
-    bool m_started = false;
+    void startOnce();
+
+    int m_nextResource = 1;
     bool m_wasLogging = Dbg::Inst.ks_switch;
 };
