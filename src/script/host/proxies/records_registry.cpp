@@ -33,8 +33,13 @@ std::function<script::Value(SSContext&)> sampleOf(std::function<Record*()> first
 }
 
 DataArmy* firstArmy() { return firstOf(Datacenter::getArmys()); }
-DataArmy* firstTransport() {
-    return firstOf(Datacenter::getArmys([](const DataArmy& army) { return army.trans.has_value(); }));
+/// A transport's cargo, or else a city's stock.
+script::Value firstStock(SSContext&) {
+    if (DataArmy* transport =
+            firstOf(Datacenter::getArmys([](const DataArmy& army) { return army.trans.has_value(); })))
+        return script::make<ProxyWeapons>(*transport);
+    DataCity* city = firstOf(Datacenter::getCitys());
+    return city ? script::Value(script::make<ProxyWeapons>(*city)) : script::Value();
 }
 DataHero* firstHero() { return firstOf(Datacenter::getHeros()); }
 DataGroup* firstGroup() { return firstOf(Datacenter::getGroups()); }
@@ -44,13 +49,21 @@ DataSubGroup* firstLegion() {
 }
 DataSheshi* firstFacility() { return firstOf(Datacenter::getSheshis()); }
 DataBuilding* firstCity() { return firstOf(Datacenter::getCitys()); }
+/// A city serves where there is none, as its members include those of a gate.
 DataBuilding* firstGateOrHarbour() {
-    return firstOf(Datacenter::getBuildings([](const DataBuilding& building) { return !building.asCity(); }));
+    DataBuilding* gate =
+        firstOf(Datacenter::getBuildings([](const DataBuilding& building) { return !building.asCity(); }));
+    return gate ? gate : firstCity();
 }
 const SheshiInfo* firstKind() { return firstOf(Datacenter::getSheshiInfos()); }
 DataItem* firstItem() { return firstOf(Datacenter::getItems()); }
 DataRelation* firstRelation() { return firstOf(Datacenter::getRelations()); }
-DataAllyGroup* firstCoalition() { return firstOf(Datacenter::getAllyGroups()); }
+/// Without one in the game, a coalition of nobody that stands outside it: its members only read.
+DataAllyGroup* firstCoalition() {
+    static DataAllyGroup nobody;
+    DataAllyGroup* coalition = firstOf(Datacenter::getAllyGroups());
+    return coalition ? coalition : &nobody;
+}
 DataSave* theGame() { return Datacenter::curGame.get(); }
 
 template <class Proxy>
@@ -86,7 +99,8 @@ void registerRecordProxies(Registry& registry) {
     registry.classes.push_back(row<ProxyArmy>("ProxyArmy", ProxyArmy::members(), firstArmy));
     registry.classes.push_back(row<ProxyItem>("ProxyItem", ProxyItem::members(), firstItem));
     registry.classes.push_back(row<ProxyArmyAttr>("ProxyArmyAttr", ProxyArmyAttr::members(), firstArmy));
-    registry.classes.push_back(row<ProxyWeapons>("ProxyWeapons", ProxyWeapons::members(), firstTransport));
+    registry.classes.push_back(
+        {.name = "ProxyWeapons", .members = &ProxyWeapons::members(), .sample = firstStock});
     registry.classes.push_back(
         row<ProxyWeaponCaps>("ProxyWeaponCaps", ProxyWeaponCaps::members(), firstHero));
     registry.classes.push_back(row<ProxyRelation>("ProxyRelation", ProxyRelation::members(), firstRelation));
