@@ -23,8 +23,9 @@ protected:
 
 TEST_F(StoryHeroes, ANewHeroTakesWhatTheDescriptionGivesWithinBounds) {
     open();
-    const std::string id = run("Story.AddHero({name_f: 'ABCDEF', name_l: '诸葛孔明亮', name_alias: 'ABCDEFGH', like: 200,"
-                               " yili: 0, nature: 9, tong_base: 120, wu_base: -4, motherid: 3, male: false});");
+    const std::string id =
+        run("Story.AddHero({name_f: 'ABCDEF', name_l: '诸葛孔明亮', name_alias: 'ABCDEFGH', like: 200,"
+            " yili: 0, nature: 9, tong_base: 120, wu_base: -4, motherid: 3, male: false});");
     const HeroInfo& info = *hero(id).heroinfo;
     EXPECT_EQ(info.fnames.at("zh"), "ABCD");
     EXPECT_EQ(info.lnames.at("zh"), "诸葛孔明");
@@ -49,16 +50,17 @@ TEST_F(StoryHeroes, AChildWithoutAffinityTakesHisFathers) {
 TEST_F(StoryHeroes, ADescriptionThatCannotBeReadMakesNoHero) {
     open();
     const std::size_t heroes = Datacenter::getHerosEx().size();
-    for (const char* bad : {"Story.AddHero(5);", "Story.AddHero({likeheros: 5});", "Story.AddHero({ayear: 'x'});",
-                            "Story.AddHero();"})
+    for (const char* bad : {"Story.AddHero(5);", "Story.AddHero({likeheros: 5});",
+                            "Story.AddHero({ayear: 'x'});", "Story.AddHero();"})
         EXPECT_THAT(run(bad), testing::StartsWith("error:")) << bad;
     EXPECT_EQ(Datacenter::getHerosEx().size(), heroes);
 }
 
 TEST_F(StoryHeroes, DeathTakesTheCommandersArmyWithHim) {
     open();
-    EXPECT_EQ(runAsync("var results = [Story.DoHeroDie(2), Story.DoHeroDie(2), Story.DoHeroDie(99)]; results;"),
-              "[True, True, 0]");
+    EXPECT_EQ(
+        runAsync("var results = [Story.DoHeroDie(2), Story.DoHeroDie(2), Story.DoHeroDie(99)]; results;"),
+        "[True, True, 0]");
     EXPECT_TRUE(world.hero(2).isDead());
     EXPECT_EQ(Datacenter::getArmy(1), nullptr);
     EXPECT_TRUE(logged("HERO DEAD: heroa=99 not exist"));
@@ -70,7 +72,8 @@ TEST_F(StoryHeroes, JoiningIsRefusedForMastersCaptivesAndTheirOwnForce) {
         {"Story.DoHeroJoin(99, 1, 1)", "HERO JOIN: hero=99 not exist"},
         {"Story.DoHeroJoin(1, 2, 2)", "HERO JOIN: hero=1 is a master of group=1, not allowed join"},
         {"Story.DoHeroJoin(8, 1, 1)", "HERO JOIN: hero=8 is a fulu of group=2, not allowed join"},
-        {"Story.DoHeroJoin(2, 1, 2)", "HERO JOIN: hero=2 group=1 not allowed to join the group it current at"},
+        {"Story.DoHeroJoin(2, 1, 2)",
+         "HERO JOIN: hero=2 group=1 not allowed to join the group it current at"},
         {"Story.DoHeroJoin(2, 9, 2)", "HERO JOIN: dest group=9 not exist"},
         {"Story.DoHeroJoin(7, 1, 1000)", "HERO JOIN: facility=1000 holds no building"},
     };

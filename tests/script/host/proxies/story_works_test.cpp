@@ -37,7 +37,8 @@ TEST_F(StoryWorks, AFacilityIsRefusedWhereItCannotStand) {
         {"Story.AddFacility(1, 1, {x: 14, y: 14})", "not allowed add a facility with type=1"},
         {"Story.AddFacility(77, 1, {x: 14, y: 14})", "no such a facility with type=77"},
         {"Story.AddFacility(5, 1, {x: 14, y: 40})", "xy=[14,40] out of map"},
-        {"Story.AddFacility(5, 1, {x: 20, y: 3})", "facility(5) must set on a movable terrain. but on terrain=CHUAN"},
+        {"Story.AddFacility(5, 1, {x: 20, y: 3})",
+         "facility(5) must set on a movable terrain. but on terrain=CHUAN"},
         {"Story.AddFacility(5, 1, {x: 10, y: 12})", "facility(5) cannot stand on facility=1000"},
     };
     for (const auto& [call, message] : refusals) {
@@ -58,7 +59,8 @@ TEST_F(StoryWorks, OnlyLesserFacilitiesAreRazed) {
 }
 
 TEST_F(StoryWorks, AnArmySetsOutWhereverTheScriptPutsIt) {
-    const std::string id = addArmy("{buildingid: 1, heroids: [1], xy: {x: 20, y: 15}, weapon_land: 2, weapon_water: 10}");
+    const std::string id =
+        addArmy("{buildingid: 1, heroids: [1], xy: {x: 20, y: 15}, weapon_land: 2, weapon_water: 10}");
     const DataArmy& army = world.army(std::stoi(id));
     EXPECT_EQ(army.cxy, GridXY(20, 15));
     EXPECT_EQ(army.wp_l, CONST::WEAPON::QIANG);
@@ -84,11 +86,13 @@ TEST_F(StoryWorks, AnArmyIsRefusedBeforeAnythingIsMade) {
         {"{buildingid: 1, heroids: [1, 7, 1, 7]}", "CREATE ARMY: heroids expext 1-3, but 4"},
         {"{buildingid: 1, heroids: []}", "CREATE ARMY: heroids expext 1-3, but 0"},
         {"{buildingid: 1, heroids: [1, 1]}", "CREATE ARMY: hero id=1 is listed twice"},
-        {"{buildingid: 1, heroids: [3]}", "CREATE ARMY: hero id=3 group=2,1 not equal building id=1 group=1,1"},
+        {"{buildingid: 1, heroids: [3]}",
+         "CREATE ARMY: hero id=3 group=2,1 not equal building id=1 group=1,1"},
         {"{buildingid: 1, heroids: [2]}", "CREATE ARMY: hero id=2 already in army:1"},
         {"{buildingid: 1, heroids: [1]}", "CREATE ARMY: must spec an XY"},
         {"{buildingid: 1, heroids: [1], xy: {x: 20, y: 3}}", "CREATE ARMY: xy=[20,3] not a movable grid"},
-        {"{buildingid: 1, heroids: [1], xy: {x: 12, y: 8}}", "CREATE ARMY: xy=[12,8] not a free grid, armyid=1"},
+        {"{buildingid: 1, heroids: [1], xy: {x: 12, y: 8}}",
+         "CREATE ARMY: xy=[12,8] not a free grid, armyid=1"},
         {"{buildingid: 1, heroids: [1], xy: {x: 20, y: 15}, weapon_land: 2}",
          "invalid weapon types, armyid:0 wp_l:2,wp_w:0"},
         {"{buildingid: 1, heroids: [1], xy: {x: 20, y: 15}, weapon_land: 10, weapon_water: 10}",
@@ -131,8 +135,9 @@ TEST_F(StoryWorks, AnUnknownTaskIsLogged) {
 
 TEST(StoryWorksHooks, WorkingOutStrengthFromItsOwnHookDoesNotGoOnForEver) {
     ScriptWorld world;
-    world.open("var calls = 0; RegGameHandler({CalcArmyAttr: function(id) { calls = calls + 1;"
-               " Story.DoCalcArmyAttr(id); return {atk_l: 80}; }});");
+    world.open(
+        "var calls = 0; RegGameHandler({CalcArmyAttr: function(id) { calls = calls + 1;"
+        " Story.DoCalcArmyAttr(id); return {atk_l: 80}; }});");
     EXPECT_EQ(world.text("Story.DoCalcArmyAttr(1); calls"), "1");
     EXPECT_EQ(world.army(1).atk_l, 80);
 }
