@@ -35,6 +35,7 @@ void showDecisions() {
     Dbg::Inst.ai_neizheng_switch = true;
     Dbg::Inst.ai_junshi_switch = true;
     Dbg::Inst.ai_army_deletgate_switch = true;
+    Dbg::Inst.ks_switch = true;  // the scenario's script log
 }
 
 void applySettings(const CommandLine& options) {
@@ -92,7 +93,8 @@ int main(int argc, char** argv) {
          {"--seed", "S", "the seed that decides the game; 1 by default"},
          {"--player", "FORCE", "a force that is the player's, and only ends its turns"},
          {"--threads", "on|off", "whether the computer may think on several threads; on by default"},
-         {"--verbose", "", "write the log, with the computer's decisions, to standard error"},
+         {"--verbose", "",
+          "write the log, with the computer's decisions and the script log, to standard error"},
          {"--save", "FILE", "save the game here at the end"}},
         run);
 }

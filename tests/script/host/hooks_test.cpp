@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ports/script.h"
+#include "rules/formulas/army_attributes.h"
 #include "script_world.h"
+#include "state/records/army.h"
 #include "state/records/const.h"
+#include "turn/new_turn.h"
 
 namespace {
 
@@ -103,6 +106,26 @@ TEST(Hooks, EventsHandOverTheirArguments) {
         ports::script().Handle_OnMapClick({12, 7});
     });
     EXPECT_EQ(world.text("heard.join('|')"), R"(1:attack:True:False|2:1|2:none|3:2:True|{"x":12,"y":7})");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Hooks, TheGameCallsThemFromItsOwnPlaces) {
+    ScriptWorld world;
+    world.addScript("main.js", R"(
+        var turns = 0;
+        RegGameHandler({
+            OnNewTurn: function() { turns++; },
+            CalcArmyAttr: function(id) { return {atk_l: 77}; },
+        });
+    )");
+    ASSERT_NE(world.openScenario(), nullptr);
+    world.run([] { TurnLoop::nextXun(false); });
+    EXPECT_EQ(world.text("turns"), "1");
+    DataHelper::applyScriptedArmyAttr(world.army(1));
+    EXPECT_EQ(world.army(1).atk_l, 77);
 }
 
 }  // namespace
