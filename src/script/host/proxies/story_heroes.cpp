@@ -149,7 +149,8 @@ int addHero(ProxyStory& story, const Value& value) {
     auto* object = value.as<script::ObjectValue>();
     if (!object) throw HostError("AddHero takes a description of the hero.");
     const Description description = describe(*object);
-    const int home = toInteger(description.read("buildingid"));  // read always: none means no home
+    const int homeid = toInteger(description.read("buildingid"));  // read always: none means no home
+    const int home = Datacenter::getSheshi(homeid) ? homeid : 0;
 
     DataHero& hero = Datacenter::newInternalHero();
     description.applyTo(*hero.heroinfo);

@@ -47,6 +47,12 @@ TEST_F(StoryHeroes, AChildWithoutAffinityTakesHisFathers) {
     EXPECT_EQ(hero(run("Story.AddHero({fatherid: 1, like: 5});")).heroinfo->like, 5);
 }
 
+TEST_F(StoryHeroes, ANewHeroLivesInTheFacilityNamedIfThereIsOne) {
+    open();
+    EXPECT_EQ(hero(run("Story.AddHero({buildingid: 2});")).sheshi, &world.facility(2));
+    EXPECT_EQ(hero(run("Story.AddHero({buildingid: 77});")).sheshiid, 0);
+}
+
 TEST_F(StoryHeroes, ADescriptionThatCannotBeReadMakesNoHero) {
     open();
     const std::size_t heroes = Datacenter::getHerosEx().size();
