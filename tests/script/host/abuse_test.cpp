@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "script/host/proxies/proxy_base.h"
 #include "script/host/proxies/registry.h"
 #include "script/runtime/values/functions.h"
 #include "script/runtime/values/member_table.h"
 #include "script_world.h"
 #include "setup/consistency.h"
+#include "setup/linking/validation.h"
+#include "state/records/army.h"
 
 namespace {
 
@@ -39,12 +42,18 @@ std::vector<Value> wrongValues(SSContext& context) {
             1e12,    Value::nan()};
 }
 
-/// What a script sees of the game's consistency: the findings of the check, which must not grow.
+/// What is wrong with the game: the ids, positions and lengths that a saved game could not have, and what
+/// the turn's watch finds. A script must not add to these.
 std::vector<std::string> findings() {
     const Log::Capture log;
     Datacenter::check_db();
     std::vector<std::string> lines = log.warnings;
     lines.insert(lines.end(), log.errors.begin(), log.errors.end());
+    try {
+        Datacenter::validateGame(*Datacenter::curGame);
+    } catch (const InvalidGame& fault) {
+        lines.emplace_back(fault.what());
+    }
     return lines;
 }
 
@@ -109,6 +118,43 @@ private:
     std::vector<Value> m_values;
 };
 
+void abuseClass(Abuse& abuse, const KELO_STUB::ProxyClass& cls, SSContext& context) {
+    ASSERT_TRUE(cls.sample) << cls.name << " has no sample";
+    const Value sample = cls.sample(context);
+    ASSERT_TRUE(sample.isObject()) << "the test world has no " << cls.name;
+    for (const script::ClassMember& member : cls.members->all()) abuse.member(sample, member);
+}
+
+/// A class that writes what it is given, unchecked, to show that the check sees what that does.
+class ProxyCarelessArmy final : public KELO_STUB::ProxyRecord<DataArmy> {
+public:
+    explicit ProxyCarelessArmy(DataArmy& army) : ProxyRecord(members(), army, army.id, "Army") {}
+
+    static const script::MemberTable& members() {
+        using Member = script::MembersOf<ProxyCarelessArmy>;
+        static const script::MemberTable table{Member::property(
+            "groupid", [](ProxyCarelessArmy& self) { return self.record().groupid; },
+            [](ProxyCarelessArmy& self, const Value& value) {
+                self.record().groupid = KELO_STUB::toInteger(value);
+            })};
+        return table;
+    }
+};
+
+TEST(Abuse, TheCheckSeesACarelessMember) {
+    ScriptWorld world;
+    SSContext& context = world.open();
+    const std::vector<std::string> before = findings();
+    Abuse abuse(world, context);
+    const KELO_STUB::ProxyClass careless{
+        .name = "ProxyCarelessArmy",
+        .members = &ProxyCarelessArmy::members(),
+        .sample = [&](SSContext&) -> Value { return script::make<ProxyCarelessArmy>(world.army(1)); },
+    };
+    abuseClass(abuse, careless, context);
+    EXPECT_NE(findings(), before);
+}
+
 TEST(Abuse, EveryMemberWithMissingNullAndWrongArguments) {
     ScriptWorld world;
     SSContext& context = world.open();
@@ -118,10 +164,7 @@ TEST(Abuse, EveryMemberWithMissingNullAndWrongArguments) {
 
     for (const KELO_STUB::ProxyClass& cls : KELO_STUB::registry().classes) {
         if (!cls.members) continue;
-        ASSERT_TRUE(cls.sample) << cls.name << " has no sample";
-        const Value sample = cls.sample(context);
-        ASSERT_TRUE(sample.isObject()) << "the test world has no " << cls.name;
-        for (const script::ClassMember& member : cls.members->all()) abuse.member(sample, member);
+        abuseClass(abuse, cls, context);
         EXPECT_EQ(findings(), before) << "after " << cls.name;
     }
     const script::ScriptRunningMachine& srm = context.Srm();

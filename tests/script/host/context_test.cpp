@@ -8,6 +8,7 @@
 #include "script_world.h"
 #include "services/release/release_version.h"
 #include "state/records/story.h"
+#include "state/storage/data_folder.h"
 
 namespace {
 
@@ -144,6 +145,21 @@ TEST(Context, ReleasingTwiceIsHarmless) {
     ScriptHelper::Release(&context);
     EXPECT_FALSE(ports::script().hasScript());
     EXPECT_EQ(ports::script().Handle_CheckGameEnd(), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Context, TheEditorExportsTheScenariosScriptsIntoTheDataFolder) {
+    ScriptWorld world;
+    world.addScript("main.js", "var a = 1;");
+    world.addScript("../../escape.js", "var b = 2;");
+    world.start();
+    GameDB::PrepareLastStoryDir();
+    ScriptHelper::ExtraAllScript(world.game());
+    EXPECT_EQ(Files::read(GameDB::GetLastStoryDir() / "main.js"), "var a = 1;");
+    EXPECT_FALSE(Files::isFile(Platform::dataDir().parent_path() / "escape.js"));
 }
 
 }  // namespace
