@@ -9,7 +9,6 @@
 #include "base/platform.h"
 #include "base/random.h"
 #include "base/translate.h"
-#include "ports/script.h"
 #include "rules/formulas/chance.h"
 #include "rules/formulas/hero_traits.h"
 #include "setup/custom_heroes.h"
@@ -138,7 +137,6 @@ DataHero& GenBaby(const DataHero& father, const DataHero* mother) {
     child.state = HEROSTATE::WEIDENGCHANG;
     child.sheshiid = father.sheshiid;
     Datacenter::linkHero(child);
-    ports::script().AddHero(child);
     return child;
 }
 

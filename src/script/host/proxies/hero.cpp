@@ -69,8 +69,6 @@ void marry(DataHero& hero, const Value& value) {
 
 ProxyHero::ProxyHero(DataHero& hero)
     : ProxyRecord(members(), hero, hero.id, "hero"),
-      m_likeheros(arrayOf(hero.heroinfo->likehero)),
-      m_hateheros(arrayOf(hero.heroinfo->hatehero)),
       m_itemids(script::make<script::ArrayObject>()),
       m_weaponCaps(script::make<ProxyWeaponCaps>(hero)) {
     UpdateItems();
@@ -79,6 +77,13 @@ ProxyHero::ProxyHero(DataHero& hero)
 void ProxyHero::UpdateItems() {
     m_itemids->Clear();
     for (const DataItem* item : record().items) m_itemids->Add(item->id);
+}
+
+/// Made when a script first asks, so that a hero who is still being made has his likes in it.
+const script::Ref<script::ArrayObject>& ProxyHero::listOnce(script::Ref<script::ArrayObject>& list,
+                                                            std::vector<int> HeroInfo::* ids) const {
+    if (!list) list = arrayOf(record().heroinfo.get()->*ids);
+    return list;
 }
 
 void ProxyHero::trace(script::Tracer& tracer) {
@@ -113,8 +118,10 @@ const script::MemberTable& ProxyHero::members() {
         Member::property(
             "like", [](Self& self) { return self.record().heroinfo->like; },
             [](Self& self, const Value& value) { self.record().heroinfo->like = toInteger(value); }),
-        Member::property("likeheros", [](Self& self) { return self.m_likeheros; }),
-        Member::property("hateheros", [](Self& self) { return self.m_hateheros; }),
+        Member::property("likeheros",
+                         [](Self& self) { return self.listOnce(self.m_likeheros, &HeroInfo::likehero); }),
+        Member::property("hateheros",
+                         [](Self& self) { return self.listOnce(self.m_hateheros, &HeroInfo::hatehero); }),
         Member::property(
             "skillid", [](Self& self) { return static_cast<int>(self.record().heroinfo->skillid); },
             [](Self& self, const Value& value) {

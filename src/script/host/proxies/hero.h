@@ -7,6 +7,7 @@
 #include "script/host/proxies/weapons.h"
 #include "script/runtime/values/array.h"
 #include "state/records/fwd.h"
+#include "state/records/hero_info.h"
 
 namespace KELO_STUB {
 
@@ -25,8 +26,11 @@ public:
     void trace(script::Tracer& tracer) override;
 
 private:
-    script::Ref<script::ArrayObject> m_likeheros;
-    script::Ref<script::ArrayObject> m_hateheros;
+    const script::Ref<script::ArrayObject>& listOnce(script::Ref<script::ArrayObject>& list,
+                                                     std::vector<int> HeroInfo::* ids) const;
+
+    mutable script::Ref<script::ArrayObject> m_likeheros;
+    mutable script::Ref<script::ArrayObject> m_hateheros;
     script::Ref<script::ArrayObject> m_itemids;
     script::Ref<ProxyWeaponCaps> m_weaponCaps;
 };

@@ -39,6 +39,9 @@ TEST_F(StoryHeroes, ANewHeroTakesWhatTheDescriptionGivesWithinBounds) {
     EXPECT_FALSE(info.male);
     EXPECT_EQ(hero(id).sheshiid, 0);
     EXPECT_EQ(run("Story.GetHero(" + id + ").name;"), "ABCD诸葛孔明");
+    EXPECT_EQ(run("Story.AddHero({likeheros: [3, 4]}); var last = Story.GetHeros(); last[last.length - "
+                  "1].likeheros;"),
+              "[3, 4]");
 }
 
 TEST_F(StoryHeroes, AChildWithoutAffinityTakesHisFathers) {
