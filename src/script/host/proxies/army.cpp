@@ -9,6 +9,7 @@
 #include "ports/map.h"
 #include "rules/field/armies.h"
 #include "script/host/proxies/weapons.h"
+#include "script/runtime/values/conversions.h"
 #include "script/runtime/values/member_table.h"
 #include "services/resources/pictures.h"
 #include "state/map/map_data.h"
@@ -50,19 +51,19 @@ void moveTo(ProxyArmy& self, const Value& value) {
 }
 
 void setState(DataArmy& army, const Value& value) {
-    const int state = asInteger(value);
+    const int state = toInteger(value);
     if (state < 0 || state > kHighestState) throw HostError("An army's state runs from 0 to 2.");
     LogicHelper::setArmyState(present(army), static_cast<CONST::ARMYSTATE>(state));
 }
 
 void setActed(DataArmy& army, const Value& value) {
-    const bool acted = asBoolean(value);
+    const bool acted = toBoolean(value);
     if (army.removed()) army.acted = acted;
     else LogicHelper::setArmyActed(army, acted);
 }
 
 void setDelegate(DataArmy& army, const Value& value) {
-    const auto order = static_cast<CONST::ARMYDELEGATE>(asInteger(value));
+    const auto order = static_cast<CONST::ARMYDELEGATE>(toInteger(value));
     if (army.removed()) army.delegateType = order;
     else LogicHelper::setArmyDelegate(army, order);
 }
@@ -109,18 +110,18 @@ Value unitScale(DataArmy& army) {
 }
 
 void setUnitCount(DataArmy& army, const Value& value) {
-    const int count = asInteger(value);
+    const int count = toInteger(value);
     if (ViewArmy3D* view = viewOf(army); view && count > 0) view->setUnitCount(count);
 }
 
 void setUnitScale(DataArmy& army, const Value& value) {
-    const int scale = asInteger(value);
+    const int scale = toInteger(value);
     if (ViewArmy3D* view = viewOf(army)) view->setUnitScale(static_cast<float>(scale));
 }
 
 }  // namespace
 
-ProxyArmyAttr::ProxyArmyAttr(DataArmy& army) : ProxyData(members()), m_army(army) {}
+ProxyArmyAttr::ProxyArmyAttr(DataArmy& army) : ProxyRecord(members(), army) {}
 
 const script::MemberTable& ProxyArmyAttr::members() {
     using Member = script::MembersOf<ProxyArmyAttr>;
@@ -128,7 +129,7 @@ const script::MemberTable& ProxyArmyAttr::members() {
         return Member::property(
             name, [attribute](ProxyArmyAttr& self) { return self.army().*attribute; },
             [attribute](ProxyArmyAttr& self, const Value& value) {
-                self.army().*attribute = asInteger(value);
+                self.army().*attribute = toInteger(value);
             });
     };
     static const script::MemberTable table{
@@ -141,8 +142,7 @@ const script::MemberTable& ProxyArmyAttr::members() {
 }
 
 ProxyArmy::ProxyArmy(DataArmy& army)
-    : ProxyData(members(), army.id, "Army"),
-      m_army(army),
+    : ProxyRecord(members(), army, army.id, "Army"),
       m_xy(script::make<ProxyGridXY>(army.cxy)),
       m_dxy(script::make<ProxyGridXY>(army.dxy)),
       m_heroidlist(script::make<script::ArrayObject>()),
@@ -152,9 +152,9 @@ ProxyArmy::ProxyArmy(DataArmy& army)
 
 void ProxyArmy::UpdateArmy() {
     m_heroidlist->Clear();
-    for (const int heroid : m_army.heroidlist) m_heroidlist->Add(heroid);
-    if (!m_trans && m_army.type == CONST::ARMYTYPE::TRANS && m_army.trans)
-        m_trans = script::make<ProxyWeapons>(m_army);
+    for (const int heroid : record().heroidlist) m_heroidlist->Add(heroid);
+    if (!m_trans && record().type == CONST::ARMYTYPE::TRANS && record().trans)
+        m_trans = script::make<ProxyWeapons>(record());
 }
 
 void ProxyArmy::trace(script::Tracer& tracer) {
@@ -170,72 +170,72 @@ const script::MemberTable& ProxyArmy::members() {
     using Member = script::MembersOf<ProxyArmy>;
     using Self = ProxyArmy;
     static const script::MemberTable table{
-        Member::property("id", [](Self& self) { return self.m_army.id; }),
-        Member::property("groupid", [](Self& self) { return self.m_army.groupid; }),
-        Member::property("subgroupid", [](Self& self) { return self.m_army.subgroupid; }),
-        Member::property("buildingid", [](Self& self) { return self.m_army.sheshiid; }),
+        Member::property("id", [](Self& self) { return self.record().id; }),
+        Member::property("groupid", [](Self& self) { return self.record().groupid; }),
+        Member::property("subgroupid", [](Self& self) { return self.record().subgroupid; }),
+        Member::property("buildingid", [](Self& self) { return self.record().sheshiid; }),
         Member::property(
             "xy",
             [](Self& self) {
-                self.m_xy->FromGridXY(self.m_army.cxy);
+                self.m_xy->FromGridXY(self.record().cxy);
                 return self.m_xy;
             },
             moveTo),
         Member::property("heroids", [](Self& self) { return self.m_heroidlist; }),
-        Member::property("type", [](Self& self) { return static_cast<int>(self.m_army.type); }),
+        Member::property("type", [](Self& self) { return static_cast<int>(self.record().type); }),
         Member::property(
-            "gold", [](Self& self) { return self.m_army.gold; },
-            [](Self& self, const Value& value) { self.m_army.setGold(asInteger(value)); }),
+            "gold", [](Self& self) { return self.record().gold; },
+            [](Self& self, const Value& value) { self.record().setGold(toInteger(value)); }),
         Member::property(
-            "food", [](Self& self) { return self.m_army.food; },
-            [](Self& self, const Value& value) { self.m_army.setFood(asInteger(value)); }),
+            "food", [](Self& self) { return self.record().food; },
+            [](Self& self, const Value& value) { self.record().setFood(toInteger(value)); }),
         Member::property(
-            "soldier", [](Self& self) { return self.m_army.soldier; },
+            "soldier", [](Self& self) { return self.record().soldier; },
             [](Self& self, const Value& value) {
-                self.m_army.setSoldier(asInteger(value));
-                announceStrength(self.m_army);
+                self.record().setSoldier(toInteger(value));
+                announceStrength(self.record());
             }),
-        Member::property("weapon_land", [](Self& self) { return static_cast<int>(self.m_army.wp_l); }),
-        Member::property("weapon_water", [](Self& self) { return static_cast<int>(self.m_army.wp_w); }),
+        Member::property("weapon_land", [](Self& self) { return static_cast<int>(self.record().wp_l); }),
+        Member::property("weapon_water", [](Self& self) { return static_cast<int>(self.record().wp_w); }),
         Member::property(
-            "mp", [](Self& self) { return self.m_army.qili; },
+            "mp", [](Self& self) { return self.record().qili; },
             [](Self& self, const Value& value) {
-                self.m_army.setQili(asInteger(value));
-                announceStrength(self.m_army);
+                self.record().setQili(toInteger(value));
+                announceStrength(self.record());
             }),
         Member::property(
-            "state", [](Self& self) { return static_cast<int>(self.m_army.state); },
-            [](Self& self, const Value& value) { setState(self.m_army, value); }),
+            "state", [](Self& self) { return static_cast<int>(self.record().state); },
+            [](Self& self, const Value& value) { setState(self.record(), value); }),
         Member::property(
-            "stateturns", [](Self& self) { return self.m_army.badcounts; },
-            [](Self& self, const Value& value) { self.m_army.setBadcount(asInteger(value)); }),
+            "stateturns", [](Self& self) { return self.record().badcounts; },
+            [](Self& self, const Value& value) { self.record().setBadcount(toInteger(value)); }),
         Member::property(
-            "aitype", [](Self& self) { return static_cast<int>(self.m_army.delegateType); },
-            [](Self& self, const Value& value) { setDelegate(self.m_army, value); }),
+            "aitype", [](Self& self) { return static_cast<int>(self.record().delegateType); },
+            [](Self& self, const Value& value) { setDelegate(self.record(), value); }),
         Member::property(
-            "targetid", [](Self& self) { return self.m_army.targetid; },
-            [](Self& self, const Value& value) { self.m_army.targetid = asInteger(value); }),
+            "targetid", [](Self& self) { return self.record().targetid; },
+            [](Self& self, const Value& value) { self.record().targetid = toInteger(value); }),
         Member::property(
             "destxy",
             [](Self& self) {
-                self.m_dxy->FromGridXY(self.m_army.dxy);
+                self.m_dxy->FromGridXY(self.record().dxy);
                 return self.m_dxy;
             },
-            [](Self& self, const Value& value) { self.m_army.dxy = ProxyHelper::JsObj2Gridxy(value); }),
+            [](Self& self, const Value& value) { self.record().dxy = ProxyHelper::JsObj2Gridxy(value); }),
         Member::property("attr", [](Self& self) { return self.m_attr; }),
         Member::property(
-            "acted", [](Self& self) { return self.m_army.acted; },
-            [](Self& self, const Value& value) { setActed(self.m_army, value); }),
+            "acted", [](Self& self) { return self.record().acted; },
+            [](Self& self, const Value& value) { setActed(self.record(), value); }),
         Member::property("trans", [](Self& self) { return self.m_trans; }),
         Member::property(
             "frames", [](Self&) { return Value(); },
-            [](Self& self, const Value& value) { setFrames(self.m_army, value); }),
+            [](Self& self, const Value& value) { setFrames(self.record(), value); }),
         Member::property(
-            "unit_count", [](Self& self) { return unitCount(self.m_army); },
-            [](Self& self, const Value& value) { setUnitCount(self.m_army, value); }),
+            "unit_count", [](Self& self) { return unitCount(self.record()); },
+            [](Self& self, const Value& value) { setUnitCount(self.record(), value); }),
         Member::property(
-            "unit_scale", [](Self& self) { return unitScale(self.m_army); },
-            [](Self& self, const Value& value) { setUnitScale(self.m_army, value); }),
+            "unit_scale", [](Self& self) { return unitScale(self.record()); },
+            [](Self& self, const Value& value) { setUnitScale(self.record(), value); }),
         Member::property(
             "flag_enable", [](Self&) { return Value(); }, [](Self&, const Value&) {}),
     };

@@ -1,5 +1,6 @@
 #include "script/host/proxies/diplomacy.h"
 
+#include "script/runtime/values/conversions.h"
 #include "script/runtime/values/member_table.h"
 #include "state/records/diplomacy.h"
 #include "state/records/group.h"
@@ -12,29 +13,29 @@ using script::Value;
 int idOf(const DataGroup* group) { return group ? group->id : 0; }
 
 void setState(DataRelation& relation, const Value& value) {
-    relation.state = static_cast<CONST::RELATIONSTATE>(asInteger(value));
+    relation.state = static_cast<CONST::RELATIONSTATE>(toInteger(value));
     if (relation.state == CONST::RELATIONSTATE::STOPWAR) relation.stopwar_time = ProxyRelation::kTruceTurns;
 }
 
 }  // namespace
 
-ProxyRelation::ProxyRelation(DataRelation& relation) : ProxyData(members()), m_relation(relation) {}
+ProxyRelation::ProxyRelation(DataRelation& relation) : ProxyRecord(members(), relation) {}
 
 const script::MemberTable& ProxyRelation::members() {
     using Self = ProxyRelation;
     using Member = script::MembersOf<Self>;
     static const script::MemberTable table{
-        Member::property("groupida", [](Self& self) { return idOf(self.m_relation.groupa); }),
-        Member::property("groupidb", [](Self& self) { return idOf(self.m_relation.groupb); }),
+        Member::property("groupida", [](Self& self) { return idOf(self.record().groupa); }),
+        Member::property("groupidb", [](Self& self) { return idOf(self.record().groupb); }),
         Member::property(
-            "relation", [](Self& self) { return self.m_relation.relation; },
-            [](Self& self, const Value& value) { self.m_relation.relation = asInteger(value); }),
+            "relation", [](Self& self) { return self.record().relation; },
+            [](Self& self, const Value& value) { self.record().relation = toInteger(value); }),
         Member::property(
-            "state", [](Self& self) { return static_cast<int>(self.m_relation.state); },
-            [](Self& self, const Value& value) { setState(self.m_relation, value); }),
+            "state", [](Self& self) { return static_cast<int>(self.record().state); },
+            [](Self& self, const Value& value) { setState(self.record(), value); }),
         Member::property(
-            "stopwartime", [](Self& self) { return self.m_relation.stopwar_time; },
-            [](Self& self, const Value& value) { self.m_relation.stopwar_time = asInteger(value); }),
+            "stopwartime", [](Self& self) { return self.record().stopwar_time; },
+            [](Self& self, const Value& value) { self.record().stopwar_time = toInteger(value); }),
     };
     return table;
 }
@@ -61,9 +62,7 @@ bool ProxyIdList::writeComputed(const script::Name& name, const Value&) {
 }
 
 ProxyAllyGroup::ProxyAllyGroup(DataAllyGroup& coalition)
-    : ProxyData(members()),
-      m_coalition(coalition),
-      m_members(script::make<ProxyIdList>(coalition.membergroupids)) {}
+    : ProxyRecord(members(), coalition), m_members(script::make<ProxyIdList>(coalition.membergroupids)) {}
 
 void ProxyAllyGroup::trace(script::Tracer& tracer) {
     ProxyData::trace(tracer);
@@ -74,10 +73,10 @@ const script::MemberTable& ProxyAllyGroup::members() {
     using Self = ProxyAllyGroup;
     using Member = script::MembersOf<Self>;
     static const script::MemberTable table{
-        Member::property("id", [](Self& self) { return self.m_coalition.id; }),
-        Member::property("leadergroupid", [](Self& self) { return self.m_coalition.leadergroupid; }),
+        Member::property("id", [](Self& self) { return self.record().id; }),
+        Member::property("leadergroupid", [](Self& self) { return self.record().leadergroupid; }),
         Member::property("membergroupids", [](Self& self) { return self.m_members; }),
-        Member::property("targetgroupid", [](Self& self) { return self.m_coalition.targetid; }),
+        Member::property("targetgroupid", [](Self& self) { return self.record().targetid; }),
     };
     return table;
 }

@@ -3,23 +3,23 @@
 
 #include <vector>
 
-#include "script/host/proxies/pending_base.h"
+#include "script/host/proxies/proxy_base.h"
+#include "script/host/proxies/value_objects.h"
 #include "state/records/fwd.h"
 
 namespace KELO_STUB {
 
-class ProxyRelation : public ProxyData {
+class ProxyRelation : public ProxyRecord<DataRelation> {
 public:
     /// Turns of cease-fire that a script's truce lasts: six months.
     static constexpr int kTruceTurns = 18;
 
     explicit ProxyRelation(DataRelation& relation);
 
-    DataRelation& relation() const { return m_relation; }
+    DataRelation& relation() const { return record(); }
     static const script::MemberTable& members();
 
 private:
-    DataRelation& m_relation;
 };
 
 /// A list of ids in a record, read as it stands: `length` and elements by index. Scripts cannot change it.
@@ -36,16 +36,15 @@ private:
     const std::vector<int>& m_ids;
 };
 
-class ProxyAllyGroup : public ProxyData {
+class ProxyAllyGroup : public ProxyRecord<DataAllyGroup> {
 public:
     explicit ProxyAllyGroup(DataAllyGroup& coalition);
 
-    DataAllyGroup& coalition() const { return m_coalition; }
+    DataAllyGroup& coalition() const { return record(); }
     static const script::MemberTable& members();
     void trace(script::Tracer& tracer) override;
 
 private:
-    DataAllyGroup& m_coalition;
     script::Ref<ProxyIdList> m_members;
 };
 

@@ -18,21 +18,21 @@ using script::HostError;
 using script::Value;
 
 void changeOwner(DataSheshi& sheshi, const Value& value) {
-    DataGroup* owner = Datacenter::getGroup(asInteger(value));
+    DataGroup* owner = Datacenter::getGroup(toInteger(value));
     LogicHelper::markDirty(sheshi.group);
     sheshi.setGroup(owner);
     LogicHelper::markDirty(owner);
 }
 
 void complete(DataSheshi& sheshi, const Value& value) {
-    if (!asBoolean(value) || sheshi.comp) return;
+    if (!toBoolean(value) || sheshi.comp) return;
     if (sheshi.removed()) sheshi.comp = true;
     else LogicHelper::setSheshiComp(sheshi);
 }
 
 /// The view faces a facility as it does when it is made: a gate the other way round, a harbour its water.
 void turn(DataSheshi& sheshi, const Value& value) {
-    const int angle = asInteger(value);
+    const int angle = toInteger(value);
     if (sheshi.removed()) throw HostError("The facility " + std::to_string(sheshi.id) + " is no more.");
     sheshi.angle = angle;
     ViewSheshi3D* view = MapView3D::Instance ? MapView3D::Instance->viewOf(sheshi) : nullptr;
@@ -51,7 +51,7 @@ script::ClassMember store(const char* name, int DataBuilding::* field, void (Dat
     return script::MembersOf<Self>::property(
         name, [field](Self& self) { return self.building().*field; },
         [setter](Self& self, const Value& value) {
-            (self.building().*setter)(asInteger(value));
+            (self.building().*setter)(toInteger(value));
             announceStores(self.building());
         });
 }
@@ -71,9 +71,7 @@ DataCity& cityOf(ProxyBuilding& self) { return *self.building().asCity(); }
 ProxyFacility::ProxyFacility(DataSheshi& sheshi) : ProxyFacility(sheshi, members()) {}
 
 ProxyFacility::ProxyFacility(DataSheshi& sheshi, const script::MemberTable& members)
-    : ProxyData(members, sheshi.id, "Facility"),
-      m_sheshi(sheshi),
-      m_xy(script::make<ProxyGridXY>(sheshi.xy)) {}
+    : ProxyRecord(members, sheshi, sheshi.id, "Facility"), m_xy(script::make<ProxyGridXY>(sheshi.xy)) {}
 
 void ProxyFacility::trace(script::Tracer& tracer) {
     ProxyData::trace(tracer);
@@ -84,29 +82,29 @@ const script::MemberTable& ProxyFacility::members() {
     using Self = ProxyFacility;
     using Member = script::MembersOf<Self>;
     static const script::MemberTable table{
-        Member::property("id", [](Self& self) { return self.m_sheshi.id; }),
-        Member::property("type", [](Self& self) { return self.m_sheshi.type; }),
+        Member::property("id", [](Self& self) { return self.record().id; }),
+        Member::property("type", [](Self& self) { return self.record().type; }),
         Member::property("klass",
-                         [](Self& self) { return static_cast<int>(self.m_sheshi.sheshiinfo->classs); }),
-        Member::property("name", [](Self& self) { return self.m_sheshi.Name(); }),
+                         [](Self& self) { return static_cast<int>(self.record().sheshiinfo->classs); }),
+        Member::property("name", [](Self& self) { return self.record().Name(); }),
         Member::property(
-            "groupid", [](Self& self) { return self.m_sheshi.groupid; },
-            [](Self& self, const Value& value) { changeOwner(self.m_sheshi, value); }),
+            "groupid", [](Self& self) { return self.record().groupid; },
+            [](Self& self, const Value& value) { changeOwner(self.record(), value); }),
         Member::property(
-            "hp", [](Self& self) { return self.m_sheshi.hp; },
-            [](Self& self, const Value& value) { self.m_sheshi.setHp(asInteger(value)); }),
-        Member::property("maxhp", [](Self& self) { return self.m_sheshi.MaxHp(); }),
+            "hp", [](Self& self) { return self.record().hp; },
+            [](Self& self, const Value& value) { self.record().setHp(toInteger(value)); }),
+        Member::property("maxhp", [](Self& self) { return self.record().MaxHp(); }),
         Member::property("xy", [](Self& self) { return self.m_xy; }),
-        Member::property("radius", [](Self& self) { return self.m_sheshi.sheshiinfo->size; }),
+        Member::property("radius", [](Self& self) { return self.record().sheshiinfo->size; }),
         Member::property(
-            "comp", [](Self& self) { return self.m_sheshi.comp; },
-            [](Self& self, const Value& value) { complete(self.m_sheshi, value); }),
+            "comp", [](Self& self) { return self.record().comp; },
+            [](Self& self, const Value& value) { complete(self.record(), value); }),
         Member::property(
-            "angle", [](Self& self) { return self.m_sheshi.angle; },
-            [](Self& self, const Value& value) { turn(self.m_sheshi, value); }),
+            "angle", [](Self& self) { return self.record().angle; },
+            [](Self& self, const Value& value) { turn(self.record(), value); }),
         Member::property(
-            "used", [](Self& self) { return self.m_sheshi.used; },
-            [](Self& self, const Value& value) { self.m_sheshi.used = asBoolean(value); }),
+            "used", [](Self& self) { return self.record().used; },
+            [](Self& self, const Value& value) { self.record().used = toBoolean(value); }),
     };
     return table;
 }
@@ -138,7 +136,7 @@ const script::MemberTable& ProxyBuilding::members() {
     static const script::MemberTable table(
         ProxyFacility::members(),
         {
-            Member::property("subgroupid", [](Self& self) { return self.m_building.subgroupid; }),
+            Member::property("subgroupid", [](Self& self) { return self.building().subgroupid; }),
             store<Self>("soldier", &DataBuilding::soldier, &DataBuilding::setSoldier),
             limit<Self>("maxsoldier", &DataBuilding::MaxSoldier),
             store<Self>("gold", &DataBuilding::gold, &DataBuilding::setGold),
@@ -160,8 +158,8 @@ const script::MemberTable& ProxyBuilding::cityMembers() {
             Member::property(
                 "security", [](Self& self) { return cityOf(self).zhian; },
                 [](Self& self, const Value& value) {
-                    cityOf(self).setZhian(asInteger(value));
-                    announceStores(self.m_building);
+                    cityOf(self).setZhian(toInteger(value));
+                    announceStores(self.building());
                 }),
             Member::property("nbs", [](Self& self) { return self.m_nbs; }),
             Member::property("stateid", [](Self& self) { return cityOf(self).cityinfo->zhouid; }),
@@ -173,21 +171,21 @@ const script::MemberTable& ProxyBuilding::cityMembers() {
 // Kinds of facility.
 
 ProxyFacilityInfo::ProxyFacilityInfo(const SheshiInfo& info)
-    : ProxyData(members(), 0, "FacilityInfo"), m_info(info) {}
+    : ProxyRecord(members(), info, 0, "FacilityInfo") {}
 
 const script::MemberTable& ProxyFacilityInfo::members() {
     using Self = ProxyFacilityInfo;
     using Member = script::MembersOf<Self>;
     const auto number = [](const char* name, int SheshiInfo::* field) {
-        return Member::property(name, [field](Self& self) { return self.m_info.*field; });
+        return Member::property(name, [field](Self& self) { return self.record().*field; });
     };
     static const script::MemberTable table{
         number("id", &SheshiInfo::id),
-        Member::property("name", [](Self& self) { return nameIn(self.m_info.names); }),
-        Member::property("description", [](Self& self) { return nameIn(self.m_info.details); }),
-        Member::property("klass", [](Self& self) { return static_cast<int>(self.m_info.classs); }),
-        Member::property("active", [](Self& self) { return self.m_info.active; }),
-        Member::property("needtech", [](Self& self) { return enumToString(self.m_info.need); }),
+        Member::property("name", [](Self& self) { return nameIn(self.record().names); }),
+        Member::property("description", [](Self& self) { return nameIn(self.record().details); }),
+        Member::property("klass", [](Self& self) { return static_cast<int>(self.record().classs); }),
+        Member::property("active", [](Self& self) { return self.record().active; }),
+        Member::property("needtech", [](Self& self) { return enumToString(self.record().need); }),
         number("terrains", &SheshiInfo::mask),
         number("value", &SheshiInfo::add),
         number("maxhp", &SheshiInfo::hp),
@@ -196,7 +194,7 @@ const script::MemberTable& ProxyFacilityInfo::members() {
         number("reflection_range", &SheshiInfo::range1),
         number("min_range", &SheshiInfo::range2),
         number("max_range", &SheshiInfo::range3),
-        Member::property("flammable", [](Self& self) { return self.m_info.fire; }),
+        Member::property("flammable", [](Self& self) { return self.record().fire; }),
         number("maxnr", &SheshiInfo::maxnr),
     };
     return table;

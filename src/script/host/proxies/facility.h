@@ -2,18 +2,21 @@
 // troops, stores and weapons; and the rule record of each kind of facility.
 #pragma once
 
-#include "script/host/proxies/pending_base.h"
+#include "script/host/proxies/proxy_base.h"
+#include "script/host/proxies/value_objects.h"
 #include "script/host/proxies/weapons.h"
 #include "script/runtime/values/array.h"
 #include "state/records/fwd.h"
 
 namespace KELO_STUB {
 
-class ProxyFacility : public ProxyData {
+class ProxyFacility : public ProxyRecord<DataSheshi> {
 public:
+    static constexpr std::string_view kConstructor = "Facility";
+
     explicit ProxyFacility(DataSheshi& sheshi);
 
-    DataSheshi& sheshi() const { return m_sheshi; }
+    DataSheshi& sheshi() const { return record(); }
 
     static const script::MemberTable& members();
     void trace(script::Tracer& tracer) override;
@@ -22,38 +25,40 @@ protected:
     ProxyFacility(DataSheshi& sheshi, const script::MemberTable& members);
 
 private:
-    DataSheshi& m_sheshi;
     script::Ref<ProxyGridXY> m_xy;
 };
 
 /// A city, gate or harbour: the facility's members, then the building's. A city has four more.
 class ProxyBuilding : public ProxyFacility {
 public:
+    static constexpr std::string_view kConstructor = "Building";
+
     /// The building must stand on its facility.
     explicit ProxyBuilding(DataBuilding& building);
 
-    DataBuilding& building() const { return m_building; }
+    DataBuilding& building() const { return *m_building; }
 
     static const script::MemberTable& members();
     static const script::MemberTable& cityMembers();
     void trace(script::Tracer& tracer) override;
 
 private:
-    DataBuilding& m_building;
+    RecordRef<DataBuilding> m_building;
     script::Ref<ProxyWeapons> m_weapons;
     script::Ref<script::ArrayObject> m_nbs;  // of a city
 };
 
 /// A kind of facility, read-only.
-class ProxyFacilityInfo : public ProxyData {
+class ProxyFacilityInfo : public ProxyRecord<const SheshiInfo> {
 public:
+    static constexpr std::string_view kConstructor = "FacilityInfo";
+
     explicit ProxyFacilityInfo(const SheshiInfo& info);
 
-    const SheshiInfo& info() const { return m_info; }
+    const SheshiInfo& info() const { return record(); }
     static const script::MemberTable& members();
 
 private:
-    const SheshiInfo& m_info;
 };
 
 }  // namespace KELO_STUB

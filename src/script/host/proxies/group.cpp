@@ -1,7 +1,7 @@
 #include "script/host/proxies/group.h"
 
 #include "rules/effects/notices.h"
-#include "script/host/proxies/factories.h"
+#include "script/host/kelo_stub.h"
 #include "script/runtime/values/member_table.h"
 #include "state/records/group.h"
 #include "state/records/rule_info.h"
@@ -19,41 +19,41 @@ void refreshBoard(const DataGroup* group) {
 
 }  // namespace
 
-ProxySubGroup::ProxySubGroup(DataSubGroup& legion)
-    : ProxyData(members(), legion.id, "subgroup"), m_legion(legion) {}
+ProxySubGroup::ProxySubGroup(DataSubGroup& legion) : ProxyRecord(members(), legion, legion.id, "subgroup") {}
 
 const script::MemberTable& ProxySubGroup::members() {
     using Self = ProxySubGroup;
     using Member = script::MembersOf<Self>;
     static const script::MemberTable table{
-        Member::property("id", [](Self& self) { return self.m_legion.id; }),
-        Member::property("groupid", [](Self& self) { return self.m_legion.groupid; }),
-        Member::property("leaderid", [](Self& self) { return self.m_legion.leaderid; }),
+        Member::property("id", [](Self& self) { return self.record().id; }),
+        Member::property("groupid", [](Self& self) { return self.record().groupid; }),
+        Member::property("leaderid", [](Self& self) { return self.record().leaderid; }),
         Member::property(
-            "strategy", [](Self& self) { return static_cast<int>(self.m_legion.fangzheng1); },
+            "strategy", [](Self& self) { return static_cast<int>(self.record().fangzheng1); },
             [](Self& self, const Value& value) {
-                self.m_legion.fangzheng1 = static_cast<CONST::SB_FANGZHEN>(asInteger(value));
+                self.record().fangzheng1 = static_cast<CONST::SB_FANGZHEN>(toInteger(value));
             }),
         Member::property(
-            "targetid", [](Self& self) { return self.m_legion.targetid1; },
-            [](Self& self, const Value& value) { self.m_legion.targetid1 = asInteger(value); }),
+            "targetid", [](Self& self) { return self.record().targetid1; },
+            [](Self& self, const Value& value) { self.record().targetid1 = toInteger(value); }),
         Member::property(
-            "ap", [](Self& self) { return self.m_legion.mp; },
+            "ap", [](Self& self) { return self.record().mp; },
             [](Self& self, const Value& value) {
-                self.m_legion.setMp(asInteger(value));
-                refreshBoard(self.m_legion.group);
+                self.record().setMp(toInteger(value));
+                refreshBoard(self.record().group);
             }),
     };
     return table;
 }
 
-ProxyGroup::ProxyGroup(DataGroup& group) : ProxyData(members(), group.id, "Group"), m_group(group) {
+ProxyGroup::ProxyGroup(DataGroup& group) : ProxyRecord(members(), group, group.id, "Group") {
     UpdateSubgroup();
 }
 
 void ProxyGroup::UpdateSubgroup() {
     m_subgroups = script::make<script::ArrayObject>();
-    for (DataSubGroup* legion : m_group.subgroups) m_subgroups->Add(CreateSubGroupObject(*legion));
+    for (DataSubGroup* legion : record().subgroups)
+        m_subgroups->Add(KeloStub::create<ProxySubGroup>(*legion));
 }
 
 void ProxyGroup::trace(script::Tracer& tracer) {
@@ -65,37 +65,37 @@ const script::MemberTable& ProxyGroup::members() {
     using Self = ProxyGroup;
     using Member = script::MembersOf<Self>;
     static const script::MemberTable table{
-        Member::property("id", [](Self& self) { return self.m_group.id; }),
-        Member::property("masterid", [](Self& self) { return self.m_group.masterid; }),
-        Member::property("adviserid", [](Self& self) { return self.m_group.junshiid; }),
-        Member::property("titleid", [](Self& self) { return static_cast<int>(self.m_group.jueweiid); }),
+        Member::property("id", [](Self& self) { return self.record().id; }),
+        Member::property("masterid", [](Self& self) { return self.record().masterid; }),
+        Member::property("adviserid", [](Self& self) { return self.record().junshiid; }),
+        Member::property("titleid", [](Self& self) { return static_cast<int>(self.record().jueweiid); }),
         Member::property(
-            "nationname", [](Self& self) { return self.m_group.guohao; },
-            [](Self& self, const Value& value) { self.m_group.guohao = asText(value); }),
+            "nationname", [](Self& self) { return self.record().guohao; },
+            [](Self& self, const Value& value) { self.record().guohao = toText(value); }),
         Member::property(
-            "strategy", [](Self& self) { return static_cast<int>(self.m_group.fangzheng); },
+            "strategy", [](Self& self) { return static_cast<int>(self.record().fangzheng); },
             [](Self& self, const Value& value) {
-                self.m_group.fangzheng = static_cast<CONST::ZHANLUE>(asInteger(value));
+                self.record().fangzheng = static_cast<CONST::ZHANLUE>(toInteger(value));
             }),
         Member::property(
-            "targetid", [](Self& self) { return self.m_group.targetid; },
-            [](Self& self, const Value& value) { self.m_group.targetid = asInteger(value); }),
+            "targetid", [](Self& self) { return self.record().targetid; },
+            [](Self& self, const Value& value) { self.record().targetid = toInteger(value); }),
         Member::property(
-            "exp", [](Self& self) { return self.m_group.sp; },
+            "exp", [](Self& self) { return self.record().sp; },
             [](Self& self, const Value& value) {
-                self.m_group.setSp(asInteger(value));
-                refreshBoard(&self.m_group);
+                self.record().setSp(toInteger(value));
+                refreshBoard(&self.record());
             }),
         Member::property(
-            "isplayer", [](Self& self) { return self.m_group.isplayer; },
-            [](Self& self, const Value& value) { self.m_group.isplayer = asBoolean(value); }),
+            "isplayer", [](Self& self) { return self.record().isplayer; },
+            [](Self& self, const Value& value) { self.record().isplayer = toBoolean(value); }),
         Member::property("subgroups", [](Self& self) { return self.m_subgroups; }),
-        Member::property("level",
-                         [](Self& self) { return self.m_group.groupfix ? self.m_group.groupfix->level : 0; }),
-        Member::property("active", [](Self& self) { return self.m_group.active; }),
+        Member::property(
+            "level", [](Self& self) { return self.record().groupfix ? self.record().groupfix->level : 0; }),
+        Member::property("active", [](Self& self) { return self.record().active; }),
         Member::property(
             "selectable",
-            [](Self& self) { return self.m_group.groupfix && self.m_group.groupfix->selectable; }),
+            [](Self& self) { return self.record().groupfix && self.record().groupfix->selectable; }),
     };
     return table;
 }

@@ -2,28 +2,32 @@
 // legion's leader, policy, target and command points.
 #pragma once
 
-#include "script/host/proxies/pending_base.h"
+#include "script/host/proxies/proxy_base.h"
+#include "script/host/proxies/value_objects.h"
 #include "script/runtime/values/array.h"
 #include "state/records/fwd.h"
 
 namespace KELO_STUB {
 
-class ProxySubGroup : public ProxyData {
+class ProxySubGroup : public ProxyRecord<DataSubGroup> {
 public:
+    static constexpr std::string_view kConstructor = "SubGroup";
+
     explicit ProxySubGroup(DataSubGroup& legion);
 
-    DataSubGroup& legion() const { return m_legion; }
+    DataSubGroup& legion() const { return record(); }
     static const script::MemberTable& members();
 
 private:
-    DataSubGroup& m_legion;
 };
 
-class ProxyGroup : public ProxyData {
+class ProxyGroup : public ProxyRecord<DataGroup> {
 public:
+    static constexpr std::string_view kConstructor = "Group";
+
     explicit ProxyGroup(DataGroup& group);
 
-    DataGroup& group() const { return m_group; }
+    DataGroup& group() const { return record(); }
 
     /// Makes a new list of new legion proxies. Whoever holds the old list keeps it.
     void UpdateSubgroup();
@@ -33,7 +37,6 @@ public:
     void trace(script::Tracer& tracer) override;
 
 private:
-    DataGroup& m_group;
     script::Ref<script::ArrayObject> m_subgroups;
 };
 

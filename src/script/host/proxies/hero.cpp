@@ -25,7 +25,7 @@ script::Ref<script::ArrayObject> arrayOf(const std::vector<int>& ids) {
 /// Names are set in the language in which they are stored. Null is no name.
 std::string nameText(const Value& value) {
     if (value.isNull()) throw HostError("A name cannot be null.");
-    return asText(value);
+    return toText(value);
 }
 
 Value storedIn(const LanguageTexts& texts) {
@@ -54,7 +54,7 @@ script::ClassMember baseOf(const char* name, int HeroInfo::* attribute) {
 script::ClassMember bonusOf(const char* name, int DataHero::* bonus) {
     return Member::property(
         name, [bonus](Self& self) { return self.hero().*bonus; },
-        [bonus](Self& self, const Value& value) { self.hero().*bonus = asInteger(value); });
+        [bonus](Self& self, const Value& value) { self.hero().*bonus = toInteger(value); });
 }
 
 script::ClassMember effectiveOf(const char* name, int (DataHero::*attribute)() const) {
@@ -62,16 +62,13 @@ script::ClassMember effectiveOf(const char* name, int (DataHero::*attribute)() c
 }
 
 void marry(DataHero& hero, const Value& value) {
-    setLink(hero.wi, hero.wiid, Datacenter::getHero(asInteger(value)));
+    setLink(hero.wi, hero.wiid, Datacenter::getHero(toInteger(value)));
 }
 
 }  // namespace
 
 ProxyHero::ProxyHero(DataHero& hero)
-    : ProxyData(members(), hero.id, "hero"),
-      m_hero(hero),
-      m_likeheros(arrayOf(hero.heroinfo->likehero)),
-      m_hateheros(arrayOf(hero.heroinfo->hatehero)),
+    : ProxyRecord(members(), hero, hero.id, "hero"),
       m_itemids(script::make<script::ArrayObject>()),
       m_weaponCaps(script::make<ProxyWeaponCaps>(hero)) {
     UpdateItems();
@@ -79,7 +76,14 @@ ProxyHero::ProxyHero(DataHero& hero)
 
 void ProxyHero::UpdateItems() {
     m_itemids->Clear();
-    for (const DataItem* item : m_hero.items) m_itemids->Add(item->id);
+    for (const DataItem* item : record().items) m_itemids->Add(item->id);
+}
+
+/// Made when a script first asks, so that a hero who is still being made has his likes in it.
+const script::Ref<script::ArrayObject>& ProxyHero::listOnce(script::Ref<script::ArrayObject>& list,
+                                                            std::vector<int> HeroInfo::* ids) const {
+    if (!list) list = arrayOf(record().heroinfo.get()->*ids);
+    return list;
 }
 
 void ProxyHero::trace(script::Tracer& tracer) {
@@ -92,38 +96,40 @@ void ProxyHero::trace(script::Tracer& tracer) {
 
 const script::MemberTable& ProxyHero::members() {
     static const script::MemberTable table{
-        Member::property("id", [](Self& self) { return self.m_hero.id; }),
+        Member::property("id", [](Self& self) { return self.record().id; }),
         nameMember("name_f", &HeroInfo::fnames, true),
         nameMember("name_l", &HeroInfo::lnames, true),
-        Member::property("name", [](Self& self) { return self.m_hero.storedName(); }),
+        Member::property("name", [](Self& self) { return self.record().storedName(); }),
         nameMember("name_ext", &HeroInfo::names_ext, false),
         nameMember("name_alias", &HeroInfo::names_prefix, false),
         Member::property(
-            "male", [](Self& self) { return self.m_hero.heroinfo->male; },
-            [](Self& self, const Value& value) { self.m_hero.heroinfo->male = asBoolean(value); }),
+            "male", [](Self& self) { return self.record().heroinfo->male; },
+            [](Self& self, const Value& value) { self.record().heroinfo->male = toBoolean(value); }),
         Member::property(
-            "faceid", [](Self& self) { return self.m_hero.heroinfo->faceid; },
-            [](Self& self, const Value& value) { self.m_hero.heroinfo->faceid = asText(value); }),
-        Member::property("ayear", [](Self& self) { return self.m_hero.heroinfo->ayear; }),
-        Member::property("byear", [](Self& self) { return self.m_hero.heroinfo->byear; }),
+            "faceid", [](Self& self) { return self.record().heroinfo->faceid; },
+            [](Self& self, const Value& value) { self.record().heroinfo->faceid = toText(value); }),
+        Member::property("ayear", [](Self& self) { return self.record().heroinfo->ayear; }),
+        Member::property("byear", [](Self& self) { return self.record().heroinfo->byear; }),
         Member::property(
-            "dyear", [](Self& self) { return self.m_hero.heroinfo->dyear; },
-            [](Self& self, const Value& value) { self.m_hero.heroinfo->dyear = asInteger(value); }),
-        Member::property("fatherid", [](Self& self) { return self.m_hero.heroinfo->faid; }),
-        Member::property("motherid", [](Self& self) { return self.m_hero.heroinfo->moid; }),
+            "dyear", [](Self& self) { return self.record().heroinfo->dyear; },
+            [](Self& self, const Value& value) { self.record().heroinfo->dyear = toInteger(value); }),
+        Member::property("fatherid", [](Self& self) { return self.record().heroinfo->faid; }),
+        Member::property("motherid", [](Self& self) { return self.record().heroinfo->moid; }),
         Member::property(
-            "like", [](Self& self) { return self.m_hero.heroinfo->like; },
-            [](Self& self, const Value& value) { self.m_hero.heroinfo->like = asInteger(value); }),
-        Member::property("likeheros", [](Self& self) { return self.m_likeheros; }),
-        Member::property("hateheros", [](Self& self) { return self.m_hateheros; }),
+            "like", [](Self& self) { return self.record().heroinfo->like; },
+            [](Self& self, const Value& value) { self.record().heroinfo->like = toInteger(value); }),
+        Member::property("likeheros",
+                         [](Self& self) { return self.listOnce(self.m_likeheros, &HeroInfo::likehero); }),
+        Member::property("hateheros",
+                         [](Self& self) { return self.listOnce(self.m_hateheros, &HeroInfo::hatehero); }),
         Member::property(
-            "skillid", [](Self& self) { return static_cast<int>(self.m_hero.heroinfo->skillid); },
+            "skillid", [](Self& self) { return static_cast<int>(self.record().heroinfo->skillid); },
             [](Self& self, const Value& value) {
-                self.m_hero.heroinfo->skillid = static_cast<CONST::SKILLID>(asInteger(value));
+                self.record().heroinfo->skillid = static_cast<CONST::SKILLID>(toInteger(value));
             }),
         Member::property("strategy",
-                         [](Self& self) { return static_cast<int>(self.m_hero.heroinfo->zhanlue); }),
-        Member::property("followid", [](Self& self) { return self.m_hero.heroinfo->followid; }),
+                         [](Self& self) { return static_cast<int>(self.record().heroinfo->zhanlue); }),
+        Member::property("followid", [](Self& self) { return self.record().heroinfo->followid; }),
         baseOf("tong_base", &HeroInfo::tong),
         baseOf("wu_base", &HeroInfo::wu),
         baseOf("zhi_base", &HeroInfo::zhi),
@@ -139,35 +145,37 @@ const script::MemberTable& ProxyHero::members() {
         effectiveOf("zhi", &DataHero::Zhi),
         effectiveOf("zheng", &DataHero::Zheng),
         effectiveOf("mei", &DataHero::Mei),
-        Member::property("groupid", [](Self& self) { return self.m_hero.groupid; }),
-        Member::property("subgroupid", [](Self& self) { return self.m_hero.subgroupid; }),
-        Member::property("buildingid", [](Self& self) { return self.m_hero.sheshiid; }),
-        Member::property("curbuildingid",
-                         [](Self& self) { return self.m_hero.cursheshi ? self.m_hero.cursheshi->id : 0; }),
+        Member::property("groupid", [](Self& self) { return self.record().groupid; }),
+        Member::property("subgroupid", [](Self& self) { return self.record().subgroupid; }),
+        Member::property("buildingid", [](Self& self) { return self.record().sheshiid; }),
+        Member::property(
+            "curbuildingid",
+            [](Self& self) { return self.record().cursheshi ? self.record().cursheshi->id : 0; }),
         Member::property("curarmyid",
-                         [](Self& self) { return self.m_hero.curarmy ? self.m_hero.curarmy->id : 0; }),
-        Member::property("officeid", [](Self& self) { return static_cast<int>(self.m_hero.guanzhiid); }),
+                         [](Self& self) { return self.record().curarmy ? self.record().curarmy->id : 0; }),
+        Member::property("officeid", [](Self& self) { return static_cast<int>(self.record().guanzhiid); }),
         Member::property(
-            "loyalty", [](Self& self) { return self.m_hero.Zhong(); },
-            [](Self& self, const Value& value) { self.m_hero.setZhong(asInteger(value)); }),
+            "loyalty", [](Self& self) { return self.record().Zhong(); },
+            [](Self& self, const Value& value) { self.record().setZhong(toInteger(value)); }),
         Member::property(
-            "exp", [](Self& self) { return self.m_hero.exp; },
-            [](Self& self, const Value& value) { self.m_hero.setExp(asInteger(value)); }),
+            "exp", [](Self& self) { return self.record().exp; },
+            [](Self& self, const Value& value) { self.record().setExp(toInteger(value)); }),
         Member::property(
-            "hp", [](Self& self) { return self.m_hero.hp; },
-            [](Self& self, const Value& value) { self.m_hero.setHp(asInteger(value)); }),
+            "hp", [](Self& self) { return self.record().hp; },
+            [](Self& self, const Value& value) { self.record().setHp(toInteger(value)); }),
         Member::property(
-            "mateid", [](Self& self) { return self.m_hero.wiid; },
-            [](Self& self, const Value& value) { marry(self.m_hero, value); }),
-        Member::property("brotherid", [](Self& self) { return self.m_hero.brid; }),
+            "mateid", [](Self& self) { return self.record().wiid; },
+            [](Self& self, const Value& value) { marry(self.record(), value); }),
+        Member::property("brotherid", [](Self& self) { return self.record().brid; }),
         Member::property("weaponcaps", [](Self& self) { return self.m_weaponCaps; }),
         Member::property(
-            "acted", [](Self& self) { return self.m_hero.acted; },
-            [](Self& self, const Value& value) { self.m_hero.acted = asBoolean(value); }),
-        Member::property("taskid", [](Self& self) { return self.m_hero.task ? self.m_hero.task->id : 0; }),
-        Member::property("state", [](Self& self) { return static_cast<int>(self.m_hero.state); }),
+            "acted", [](Self& self) { return self.record().acted; },
+            [](Self& self, const Value& value) { self.record().acted = toBoolean(value); }),
+        Member::property("taskid",
+                         [](Self& self) { return self.record().task ? self.record().task->id : 0; }),
+        Member::property("state", [](Self& self) { return static_cast<int>(self.record().state); }),
         Member::property("itemids", [](Self& self) { return self.m_itemids; }),
-        Member::property("maxequipt", [](Self& self) { return self.m_hero.heroinfo->itemactives; }),
+        Member::property("maxequipt", [](Self& self) { return self.record().heroinfo->itemactives; }),
     };
     return table;
 }

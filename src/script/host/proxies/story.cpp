@@ -6,13 +6,14 @@
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/unicode.h"
+#include "script/host/kelo_stub.h"
 #include "script/host/proxies/army.h"
 #include "script/host/proxies/diplomacy.h"
 #include "script/host/proxies/facility.h"
-#include "script/host/proxies/factories.h"
 #include "script/host/proxies/group.h"
 #include "script/host/proxies/hero.h"
 #include "script/host/proxies/item.h"
+#include "script/host/script_helper.h"
 #include "script/runtime/builtins/json.h"
 #include "script/runtime/call_scope.h"
 #include "script/runtime/context.h"
@@ -96,18 +97,15 @@ std::vector<script::ClassMember> propertyMembers() {
     for (const auto& [name, field] : kSwitches) {
         members.push_back(Member::property(
             name, [field](Self& self) { return self.game().story->cfg.*field; },
-            [field](Self& self, const Value& value) { self.game().story->cfg.*field = asBoolean(value); }));
+            [field](Self& self, const Value& value) { self.game().story->cfg.*field = toBoolean(value); }));
     }
     return members;
 }
 
 }  // namespace
 
-ProxyStory::ProxyStory(script::ScriptRunningMachine& srm, std::shared_ptr<DataSave> save)
-    : ProxyData(members(), 1, "Story"),
-      m_settings(script::make<ProxyStorySettings>(*save)),
-      m_srm(srm),
-      m_save(std::move(save)) {}
+ProxyStory::ProxyStory(script::ScriptRunningMachine& srm, DataSave& save)
+    : StoryObject(members()), m_settings(script::make<ProxyStorySettings>(save)), m_srm(srm), m_save(save) {}
 
 ProxyStory::~ProxyStory() = default;
 
@@ -122,7 +120,7 @@ void ProxyStory::Init() {
     for (DataHero* hero : Datacenter::getHeros()) AddHero(*hero);
     m_facilityInfos = {};
     for (const SheshiInfo* info : Datacenter::getSheshiInfos())
-        m_facilityInfos.set(info->id, CreateFacilityInfoObject(*info));
+        m_facilityInfos.set(info->id, KeloStub::create<ProxyFacilityInfo>(*info));
     m_facilitys = {};
     m_buildings = {};
     for (DataSheshi* sheshi : Datacenter::getSheshis()) {
@@ -135,31 +133,10 @@ void ProxyStory::Init() {
     for (DataItem* item : Datacenter::getItems()) AddItem(*item);
 }
 
-// The storage.
-
-void ProxyStory::LoadData() {
-    const std::u16string text = Unicode::toUtf16(m_save->storearea.value_or(""));
-    script::ScriptContext context(m_srm, false);
-    Value stored = script::ParseJSON(context, text);
-    m_storearea = stored.as<script::ObjectValue>() ? stored : Value(m_srm.CreateNewObject());
-}
-
-void ProxyStory::SaveData() {
-    if (m_storearea.isNull()) {
-        m_save->storearea = "";
-        return;
-    }
-    try {
-        m_save->storearea = Unicode::toUtf8(script::ConvertToJSONString(m_storearea));
-    } catch (const script::HostError& failure) {  // a storage that holds itself: keep what was saved last
-        Log::warning("The script's storage cannot be saved: {0}", failure.what());
-    }
-}
-
 // Keeping in step.
 
 void ProxyStory::AddGroup(DataGroup& group) {
-    if (auto proxy = CreateGroupObject(group)) m_groups.set(group.id, proxy);
+    if (auto proxy = KeloStub::create<ProxyGroup>(group)) m_groups.set(group.id, proxy);
 }
 
 void ProxyStory::UpdateGroup(DataGroup& group) {
@@ -175,7 +152,8 @@ void ProxyStory::AddAllyGroup(DataAllyGroup& coalition) {
 }
 
 void ProxyStory::AddHero(DataHero& hero) {
-    if (auto proxy = CreateHeroObject(hero)) m_heros.set(hero.id, proxy);
+    if (m_heros.contains(hero.id)) return;  // the game may announce him, and a script ask first
+    if (auto proxy = KeloStub::create<ProxyHero>(hero)) m_heros.set(hero.id, proxy);
 }
 
 void ProxyStory::UpdateHeroItems(int heroid) {
@@ -183,16 +161,16 @@ void ProxyStory::UpdateHeroItems(int heroid) {
 }
 
 void ProxyStory::AddFacility(DataSheshi& sheshi) {
-    if (auto proxy = CreateFacilityObject(sheshi)) m_facilitys.set(sheshi.id, proxy);
+    if (auto proxy = KeloStub::create<ProxyFacility>(sheshi)) m_facilitys.set(sheshi.id, proxy);
 }
 
 void ProxyStory::AddBuilding(DataSheshi& sheshi) {
     if (!sheshi.building || sheshi.building->sheshi != &sheshi) return;
-    if (auto proxy = CreateBuildingObject(*sheshi.building)) m_buildings.set(sheshi.id, proxy);
+    if (auto proxy = KeloStub::create<ProxyBuilding>(*sheshi.building)) m_buildings.set(sheshi.id, proxy);
 }
 
 void ProxyStory::AddArmy(DataArmy& army) {
-    if (auto proxy = CreateArmyObject(army)) m_armys.set(army.id, proxy);
+    if (auto proxy = KeloStub::create<ProxyArmy>(army)) m_armys.set(army.id, proxy);
 }
 
 void ProxyStory::UpdateArmyInfo(DataArmy& army) {
@@ -200,7 +178,7 @@ void ProxyStory::UpdateArmyInfo(DataArmy& army) {
 }
 
 void ProxyStory::AddItem(DataItem& item) {
-    if (auto proxy = CreateItemObject(item)) m_items.set(item.id, proxy);
+    if (auto proxy = KeloStub::create<ProxyItem>(item)) m_items.set(item.id, proxy);
 }
 
 void ProxyStory::addNewHeroes() {
@@ -247,7 +225,7 @@ bool ProxyStory::checkSubgroupExist(int groupid, int subgroupid) const {
 
 void ProxyStory::JSLog(const script::NativeCall& call, const std::string& text) {
     const auto stack = call.context.CallStack();
-    scriptLog((stack.empty() ? std::string() : stack.back()->ToString()) + text);
+    ScriptHelper::JSLog((stack.empty() ? std::string() : stack.back()->ToString()) + text);
 }
 
 void ProxyStory::DumpArmys() const {
@@ -264,7 +242,7 @@ void ProxyStory::DumpArmys() const {
 }
 
 void ProxyStory::trace(script::Tracer& tracer) {
-    ProxyData::trace(tracer);
+    StoryObject::trace(tracer);
     traceTable(tracer, m_groups);
     traceTable(tracer, m_relations);
     traceTable(tracer, m_AllyGroups);
@@ -274,19 +252,12 @@ void ProxyStory::trace(script::Tracer& tracer) {
     traceTable(tracer, m_facilitys);
     traceTable(tracer, m_armys);
     traceTable(tracer, m_items);
-    tracer(m_storearea);
     tracer(m_settings);
 }
 
 const script::MemberTable& ProxyStory::members() {
     static const script::MemberTable table = [] {
-        script::MemberTable members{
-            Member::property(
-                "storage", [](Self& self) { return self.m_storearea; },
-                [](Self& self, const Value& value) {
-                    self.m_storearea = value.as<script::ObjectValue>() ? value : Value();
-                }),
-        };
+        script::MemberTable members{StoryObject::storageMember()};
         for (auto topic :
              {propertyMembers, storyQueryMembers, storyHeroMembers, storyWorkMembers, storyForceMembers})
             for (script::ClassMember& member : topic()) members.add(std::move(member));

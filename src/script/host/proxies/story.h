@@ -3,7 +3,6 @@
 // members that query and change the game (story_*.cpp).
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "base/table.h"
@@ -13,7 +12,7 @@
 #include "script/host/proxies/group.h"
 #include "script/host/proxies/hero.h"
 #include "script/host/proxies/item.h"
-#include "script/host/proxies/pending_base.h"
+#include "script/host/proxies/story_object.h"
 #include "script/runtime/values/array.h"
 #include "script/runtime/values/member_table.h"
 #include "state/records/diplomacy.h"
@@ -25,38 +24,37 @@ class ScriptRunningMachine;
 
 namespace KELO_STUB {
 
-class ProxyStory : public ProxyData {
+class ProxyStory : public StoryObject {
 public:
+    static constexpr std::string_view kConstructor = "Story";
+
     template <class Proxy, class Key = int>
     using ProxyTable = Table<Key, script::Ref<Proxy>>;
 
-    ProxyStory(script::ScriptRunningMachine& srm, std::shared_ptr<DataSave> save);
+    ProxyStory(script::ScriptRunningMachine& srm, DataSave& save);
     ~ProxyStory() override;
 
     /// Makes a script object for every record.
-    void Init();
-    /// Reads the script's storage from the save, and SaveData writes it there.
-    void LoadData();
-    void SaveData();
+    void Init() override;
 
     // Kept in step with the records by the game.
-    void AddGroup(DataGroup& group);
-    void DelGroup(int id) { m_groups.erase(id); }
-    void UpdateGroup(DataGroup& group);
-    void AddRelation(DataRelation& relation);
-    void DelRelation(RelationKey key) { m_relations.erase(key); }
-    void AddAllyGroup(DataAllyGroup& coalition);
-    void DelAllyGroup(int id) { m_AllyGroups.erase(id); }
-    void AddHero(DataHero& hero);
+    void AddGroup(DataGroup& group) override;
+    void DelGroup(int id) override { m_groups.erase(id); }
+    void UpdateGroup(DataGroup& group) override;
+    void AddRelation(DataRelation& relation) override;
+    void DelRelation(RelationKey key) override { m_relations.erase(key); }
+    void AddAllyGroup(DataAllyGroup& coalition) override;
+    void DelAllyGroup(int id) override { m_AllyGroups.erase(id); }
+    void AddHero(DataHero& hero) override;
     void DelHero(int id) { m_heros.erase(id); }
-    void UpdateHeroItems(int heroid);
-    void AddFacility(DataSheshi& sheshi);
-    void DelFacility(int id) { m_facilitys.erase(id); }
+    void UpdateHeroItems(int heroid) override;
+    void AddFacility(DataSheshi& sheshi) override;
+    void DelFacility(int id) override { m_facilitys.erase(id); }
     void AddBuilding(DataSheshi& sheshi);
     void DelBuilding(int id) { m_buildings.erase(id); }
-    void AddArmy(DataArmy& army);
-    void DelArmy(int id) { m_armys.erase(id); }
-    void UpdateArmyInfo(DataArmy& army);
+    void AddArmy(DataArmy& army) override;
+    void DelArmy(int id) override { m_armys.erase(id); }
+    void UpdateArmyInfo(DataArmy& army) override;
     void AddItem(DataItem& item);
     void DelItem(int id) { m_items.erase(id); }
 
@@ -90,7 +88,6 @@ public:
 
     DataSave& game() const { return *m_save; }
     script::ScriptRunningMachine& machine() const { return m_srm; }
-    const script::Value& storage() const { return m_storearea; }
     const script::Ref<ProxyStorySettings>& settings() const { return m_settings; }
 
     /// A line on the script's log, after the place in the script that called.
@@ -111,10 +108,9 @@ private:
     ProxyTable<ProxyFacility> m_facilitys;
     ProxyTable<ProxyArmy> m_armys;
     ProxyTable<ProxyItem> m_items;
-    script::Value m_storearea;
     script::Ref<ProxyStorySettings> m_settings;
     script::ScriptRunningMachine& m_srm;
-    std::shared_ptr<DataSave> m_save;  // the records live as long as their script objects
+    RecordRef<DataSave> m_save;
 };
 
 // The members of each topic, which members() joins.

@@ -12,11 +12,11 @@ const script::Value& argument(const script::NativeCall& call, std::size_t index)
 }
 
 int intArgument(const script::NativeCall& call, std::size_t index) {
-    return asInteger(argument(call, index));
+    return toInteger(argument(call, index));
 }
 
 int intArgumentOr(const script::NativeCall& call, std::size_t index, int fallback) {
-    return index < call.args.size() ? asInteger(call.args[index]) : fallback;
+    return index < call.args.size() ? toInteger(call.args[index]) : fallback;
 }
 
 }  // namespace KELO_STUB

@@ -5,6 +5,7 @@
 #include "combat/duel/duel.h"
 #include "rules/effects/defection.h"
 #include "script/host/proxies/story_calls.h"
+#include "script/host/script_helper.h"
 #include "setup/lifecycle/forces.h"
 #include "state/records/building.h"
 #include "state/records/group.h"
@@ -25,7 +26,7 @@ constexpr char kBreakawayTag[] = "SUBGROUP INDPENDCY";
 constexpr char kCityTag[] = "CITY INDPENDCY";
 
 bool refuse(const std::string& text) {
-    scriptLog(text);
+    ScriptHelper::JSLog(text);
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "rules/formulas/loyalty.h"
 #include "rules/formulas/totals.h"
 #include "script/host/proxies/story_calls.h"
+#include "script/host/script_helper.h"
 #include "setup/custom_heroes.h"
 #include "setup/linking/link_records.h"
 #include "state/records/army.h"
@@ -51,7 +52,7 @@ std::vector<int> idsOf(const Value& value) {
     const script::ArrayObject* array = script::asArray(value);
     if (!array) throw HostError("A list of heroes is an array of their ids.");
     std::vector<int> ids;
-    for (const Value& id : array->List()) ids.push_back(asInteger(id));
+    for (const Value& id : array->List()) ids.push_back(toInteger(id));
     return ids;
 }
 
@@ -63,7 +64,7 @@ public:
 
     void text(const char* key, LanguageTexts HeroInfo::* texts, std::size_t length) {
         if (const auto value = present(key))
-            edit([texts, name = cut(asText(*value), length)](HeroInfo& info) {
+            edit([texts, name = cut(toText(*value), length)](HeroInfo& info) {
                 (info.*texts)[kNameLanguage] = name;
             });
     }
@@ -72,15 +73,15 @@ public:
         if (const auto value = present(key))
             edit([field, converted = convert(*value)](HeroInfo& info) { info.*field = converted; });
     }
-    void number(const char* key, int HeroInfo::* field) { this->field(key, field, asInteger); }
+    void number(const char* key, int HeroInfo::* field) { this->field(key, field, toInteger); }
     void bounded(const char* key, int HeroInfo::* field, int lowest, int highest) {
         this->field(key, field,
-                    [=](const Value& value) { return std::clamp(asInteger(value), lowest, highest); });
+                    [=](const Value& value) { return std::clamp(toInteger(value), lowest, highest); });
     }
     template <class E>
     void enumerator(const char* key, E HeroInfo::* field, int lowest, int highest) {
         this->field(key, field, [=](const Value& value) {
-            return static_cast<E>(std::clamp(asInteger(value), lowest, highest));
+            return static_cast<E>(std::clamp(toInteger(value), lowest, highest));
         });
     }
     bool has(const char* key) const { return m_object.HasOwnProperty(key); }
@@ -107,8 +108,8 @@ Description describe(script::ObjectValue& object) {
     d.text("name_l", &HeroInfo::lnames, kNameLength);
     d.text("name_ext", &HeroInfo::names_ext, kNameLength);
     d.text("name_alias", &HeroInfo::names_prefix, kAliasLength);
-    d.field("faceid", &HeroInfo::faceid, asText);
-    d.field("male", &HeroInfo::male, asBoolean);
+    d.field("faceid", &HeroInfo::faceid, toText);
+    d.field("male", &HeroInfo::male, toBoolean);
     d.number("ayear", &HeroInfo::ayear);
     d.number("byear", &HeroInfo::byear);
     d.number("dyear", &HeroInfo::dyear);
@@ -148,7 +149,8 @@ int addHero(ProxyStory& story, const Value& value) {
     auto* object = value.as<script::ObjectValue>();
     if (!object) throw HostError("AddHero takes a description of the hero.");
     const Description description = describe(*object);
-    const int home = asInteger(description.read("buildingid"));  // read always: none means no home
+    const int homeid = toInteger(description.read("buildingid"));  // read always: none means no home
+    const int home = Datacenter::getSheshi(homeid) ? homeid : 0;
 
     DataHero& hero = Datacenter::newInternalHero();
     description.applyTo(*hero.heroinfo);
@@ -162,7 +164,7 @@ int addHero(ProxyStory& story, const Value& value) {
 Value doHeroDie(int heroid) {
     DataHero* hero = Datacenter::getHero(heroid);
     if (!hero) {
-        scriptLog(strFormat("{0}: heroa={1} not exist", kDeadTag, heroid));
+        ScriptHelper::JSLog(strFormat("{0}: heroa={1} not exist", kDeadTag, heroid));
         return 0;
     }
     if (hero->isDead()) return true;
@@ -192,7 +194,7 @@ std::optional<JoinOrder> checkJoin(const NativeCall& call) {
     if (state < static_cast<int>(HEROSTATE::YIBAN) || state > static_cast<int>(HEROSTATE::WEIFAXIAN))
         throw HostError("A hero joins as an officer (3), a free hero (4), or one yet to appear (5, 6).");
     const auto refuse = [](const std::string& text) {
-        scriptLog(text);
+        ScriptHelper::JSLog(text);
         return std::nullopt;
     };
     DataHero* hero = Datacenter::getHero(heroid);

@@ -24,7 +24,7 @@ using Member = script::MembersOf<ProxyStory>;
 bool accepts(const NativeCall& call, script::AbstractFunctionObject& filter, const Value& proxy) {
     script::ScriptContext unwaiting(call.context, false);
     const Value answer = script::invoke(unwaiting, call.owner, filter, {proxy});
-    return !answer.isNull() && asBoolean(answer);
+    return !answer.isNull() && toBoolean(answer);
 }
 
 /// A walk of a snapshot, since a filter may add to the tables.

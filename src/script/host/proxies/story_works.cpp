@@ -12,6 +12,7 @@
 #include "rules/formulas/weapon_classes.h"
 #include "script/host/proxies/facility.h"
 #include "script/host/proxies/story_calls.h"
+#include "script/host/script_helper.h"
 #include "script/runtime/machine.h"
 #include "setup/lifecycle/armies.h"
 #include "state/map/hex.h"
@@ -63,9 +64,9 @@ Value addFacility(ProxyStory& story, const NativeCall& call) {
 
 void delFacility(int id) {
     DataSheshi* sheshi = Datacenter::getSheshi(id);
-    if (!sheshi) return scriptLog(strFormat("facility:{0} not exists", id));
+    if (!sheshi) return ScriptHelper::JSLog(strFormat("facility:{0} not exists", id));
     if (sheshi->standsForBuilding())
-        return scriptLog(strFormat("facility:{0} is a city, gate or harbour", id));
+        return ScriptHelper::JSLog(strFormat("facility:{0} is a city, gate or harbour", id));
     LogicHelper::removeSheshi(*sheshi);
 }
 
@@ -89,7 +90,7 @@ public:
 private:
     Value read(const char* key) const { return m_description.GetOwnProperty(key); }
     std::nullopt_t refuse(const std::string& text) const {
-        scriptLog(text);
+        ScriptHelper::JSLog(text);
         return std::nullopt;
     }
     bool checkBuilding();
@@ -109,7 +110,7 @@ std::optional<Muster> ArmyOrder::check() {
 }
 
 bool ArmyOrder::checkBuilding() {
-    const int id = asInteger(read("buildingid"));
+    const int id = toInteger(read("buildingid"));
     if (id == 0) return refuse(std::string(kArmyTag) + ": buildingid must be a non-zero"), false;
     m_sheshi = Datacenter::getSheshi(id);
     if (!m_sheshi) return refuse(strFormat("{0}: building id={1} not exist", kArmyTag, id)), false;
@@ -130,7 +131,7 @@ bool ArmyOrder::checkHeroes() {
     if (ids->Length() < 1 || ids->Length() > kMaxArmyHeroes)
         return refuse(strFormat("{0}: heroids expext 1-3, but {1}", kArmyTag, ids->Length())), false;
     for (const Value& id : ids->List()) {
-        const int heroid = asInteger(id);
+        const int heroid = toInteger(id);
         if (!checkHero(Datacenter::getHero(heroid), heroid)) return false;
     }
     return true;
@@ -173,13 +174,13 @@ bool ArmyOrder::checkTile() {
 }
 
 bool ArmyOrder::checkKind() {
-    const int type = asInteger(read("type"));
+    const int type = toInteger(read("type"));
     if (type != static_cast<int>(CONST::ARMYTYPE::BATTLE) && type != static_cast<int>(CONST::ARMYTYPE::TRANS))
         return refuse(strFormat("{0}: type={1} is neither 0 (battle) nor 1 (transport)", kArmyTag, type)),
                false;
     m_muster.type = static_cast<CONST::ARMYTYPE>(type);
     if (m_muster.type == CONST::ARMYTYPE::TRANS) return true;
-    const int land = asInteger(read("weapon_land")), water = asInteger(read("weapon_water"));
+    const int land = toInteger(read("weapon_land")), water = toInteger(read("weapon_water"));
     m_muster.land = static_cast<WEAPON>(land);
     m_muster.water = static_cast<WEAPON>(water);
     const bool known = DataHelper::isLandWp(m_muster.land) && m_muster.water >= WEAPON::ZOUKE &&
@@ -222,7 +223,8 @@ void doCalcArmyAttr(int id) {
     static int depth = 0;
     DataArmy* army = Datacenter::getArmy(id);
     if (!army) return;
-    if (depth > 0) return scriptLog("DoCalcArmyAttr: not while the strength of an army is being worked out");
+    if (depth > 0)
+        return ScriptHelper::JSLog("DoCalcArmyAttr: not while the strength of an army is being worked out");
     ++depth;
     const struct Leave {
         ~Leave() { --depth; }
@@ -244,7 +246,7 @@ Value damage(ProxyStory& story, int attackerid, int defenderid) {
 
 void taskDismiss(int id) {
     if (DataTask* task = Datacenter::getTask(id)) TaskHelper::dismissTask(*task);
-    else scriptLog(strFormat("task:{0} not exists", id));
+    else ScriptHelper::JSLog(strFormat("task:{0} not exists", id));
 }
 
 }  // namespace

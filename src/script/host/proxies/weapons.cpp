@@ -53,9 +53,9 @@ std::optional<WEAPON> weaponOfKey(std::u16string_view key) {
 
 // Stocks.
 
-ProxyWeapons::ProxyWeapons(DataBuilding& building) : ProxyData(members()), m_building(&building) {}
+ProxyWeapons::ProxyWeapons(DataBuilding& building) : ProxyData(members()), m_building(building) {}
 
-ProxyWeapons::ProxyWeapons(DataArmy& transport) : ProxyData(members()), m_transport(&transport) {}
+ProxyWeapons::ProxyWeapons(DataArmy& transport) : ProxyData(members()), m_transport(transport) {}
 
 const script::MemberTable& ProxyWeapons::members() { return kNoMembers; }
 
@@ -66,7 +66,7 @@ WeaponStock& ProxyWeapons::stock() const {
 }
 
 int ProxyWeapons::limitOf(WEAPON kind) const {
-    if (m_building) return DataHelper::calcMaxWeapon(m_building, kind);
+    if (m_building) return DataHelper::calcMaxWeapon(m_building.get(), kind);
     return DataHelper::isBigWp(kind) ? Cfg::ARMY::TRANS_MAX_BIGWP : Cfg::ARMY::TRANS_MAX_WP;
 }
 
@@ -99,21 +99,20 @@ std::optional<Value> ProxyWeapons::readComputed(const Name& name) {
 bool ProxyWeapons::writeComputed(const Name& name, const Value& value) {
     const std::optional<WEAPON> kind = weaponOfKey(name.text());
     if (!kind) return false;
-    AddWeapon(*kind, asInteger(value));
+    AddWeapon(*kind, toInteger(value));
     return true;
 }
 
 // Aptitudes.
 
-ProxyWeaponCaps::ProxyWeaponCaps(DataHero& hero)
-    : ProxyData(members(), hero.id, "WeaponCaps"), m_hero(hero) {}
+ProxyWeaponCaps::ProxyWeaponCaps(DataHero& hero) : ProxyRecord(members(), hero, hero.id, "WeaponCaps") {}
 
 const script::MemberTable& ProxyWeaponCaps::members() { return kNoMembers; }
 
 int& ProxyWeaponCaps::entryOf(const Name& name) const {
-    const int index = asInteger(Value(name));
-    if (index < 0 || index >= static_cast<int>(m_hero.wpcap.size())) throw HostError::outOfRange();
-    return m_hero.wpcap[index];
+    const int index = toInteger(Value(name));
+    if (index < 0 || index >= static_cast<int>(record().wpcap.size())) throw HostError::outOfRange();
+    return record().wpcap[index];
 }
 
 std::optional<Value> ProxyWeaponCaps::readComputed(const Name& name) {
@@ -124,7 +123,7 @@ std::optional<Value> ProxyWeaponCaps::readComputed(const Name& name) {
 bool ProxyWeaponCaps::writeComputed(const Name& name, const Value& value) {
     if (name == script::KEY___PROTO__) return false;
     int& entry = entryOf(name);
-    const int aptitude = asInteger(value);
+    const int aptitude = toInteger(value);
     if (aptitude < kLowestAptitude || aptitude > kHighestAptitude)
         throw HostError("An aptitude runs from 1 (C) to 4 (S).");
     entry = aptitude;

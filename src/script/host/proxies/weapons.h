@@ -5,7 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "script/host/proxies/pending_base.h"
+#include "script/host/proxies/proxy_base.h"
+#include "script/host/proxies/value_objects.h"
 #include "state/records/const/armies.h"
 #include "state/records/fwd.h"
 #include "state/records/weapons.h"
@@ -34,12 +35,12 @@ private:
     std::optional<script::Value> readComputed(const script::Name& name) override;
     bool writeComputed(const script::Name& name, const script::Value& value) override;
 
-    DataBuilding* m_building = nullptr;
-    DataArmy* m_transport = nullptr;
+    RecordRef<DataBuilding> m_building;
+    RecordRef<DataArmy> m_transport;
 };
 
 /// A hero's aptitude grades, by weapon type: index 3 is his aptitude for horses.
-class ProxyWeaponCaps : public ProxyData {
+class ProxyWeaponCaps : public ProxyRecord<DataHero> {
 public:
     explicit ProxyWeaponCaps(DataHero& hero);
 
@@ -50,8 +51,6 @@ private:
 
     std::optional<script::Value> readComputed(const script::Name& name) override;
     bool writeComputed(const script::Name& name, const script::Value& value) override;
-
-    DataHero& m_hero;
 };
 
 /// The weapon that a key of a stock names: "2" to "9" and the words, with "10" and "11" for the two ships.

@@ -1,19 +1,18 @@
 // Weapon stocks, cargo and aptitudes, reached by key.
-#include "script/host/story_world.h"
+#include "script/host/proxies/records_world.h"
 
 namespace {
 
 using CONST::WEAPON;
 
-class Weapons : public StoryTest {
+class Weapons : public RecordsTest {
 protected:
     Weapons() {
-        world.addTwoRealms();
         world.editBuilding(1).stock(WEAPON::QIANG, 900).stock(WEAPON::LOUCHUAN, 1);
-        world.addArmy(1, {8, 8}, {2}).transport();
+        world.addArmy(3, {8, 8}, {1}).transport();
         world.editHero(1).aptitude(CONST::WEAPONTYPE::JUNMA, CONST::WEAPONCAP::A);
-        start();
-        run("var w = Story.GetBuilding(1).weapons; var cargo = Story.GetArmy(1).trans;"
+        open();
+        run("var w = Story.GetBuilding(1).weapons; var cargo = Story.GetArmy(3).trans;"
             "var caps = Story.GetHero(1).weaponcaps;");
     }
 };
@@ -47,8 +46,8 @@ TEST_F(Weapons, TheTextNamesTheKindsInTheStocksOrder) {
 
 TEST_F(Weapons, ATransportCarriesOneEngineOfAKind) {
     EXPECT_EQ(run("cargo.toushi = 3; cargo.qiang = 20000; [cargo.toushi, cargo.qiang];"), "[1, 15000]");
-    EXPECT_EQ(world.army(1).trans->weapons.at(WEAPON::TOUSHI), 1);
-    EXPECT_EQ(run("Story.GetArmy(1).trans == cargo;"), "True");
+    EXPECT_EQ(world.army(3).trans->weapons.at(WEAPON::TOUSHI), 1);
+    EXPECT_EQ(run("var same = Story.GetArmy(3).trans == cargo; same;"), "True");
 }
 
 TEST_F(Weapons, AptitudesAreReadAndWrittenByWeaponType) {
