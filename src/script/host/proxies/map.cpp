@@ -178,7 +178,7 @@ Value ProxyMap::GetArmy(const NativeCall& call) {
 Value ProxyMap::GetFacility(const NativeCall& call) {
     const int sheshiid = MapData::getTile(tileOnMap(call.args[0]))->sheshiid;
     if (sheshiid == 0) return {};
-    return MapLinks::storyFacility(call, sheshiid);
+    return MapLinks::storyFacility(sheshiid);
 }
 
 // ---- Paths, ranges and lines

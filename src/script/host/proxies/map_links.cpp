@@ -1,10 +1,10 @@
 #include "script/host/proxies/map_links.h"
 
+#include "script/host/context.h"
 #include "script/host/proxies/army.h"
 #include "script/host/proxies/facility.h"
 #include "script/host/proxies/story.h"
-#include "script/runtime/context.h"
-#include "script/runtime/machine.h"
+#include "script/host/script_helper.h"
 
 using namespace script;
 
@@ -12,10 +12,10 @@ namespace KELO_STUB::MapLinks {
 
 Value newArmyObject(DataArmy& army) { return make<ProxyArmy>(army); }
 
-Value storyFacility(const NativeCall& call, int sheshiid) {
-    const Value story = call.context.Srm().GetGlobalVariable("Story");
-    auto* proxy = story.as<ProxyStory>();
-    return proxy ? Value(proxy->GetFacility(sheshiid)) : Value();
+Value storyFacility(int sheshiid) {
+    SSContext* context = ScriptHelper::current();
+    auto* story = context ? dynamic_cast<ProxyStory*>(&context->PStory()) : nullptr;
+    return story ? Value(story->GetFacility(sheshiid)) : Value();
 }
 
 }  // namespace KELO_STUB::MapLinks

@@ -10,6 +10,6 @@ namespace KELO_STUB::MapLinks {
 /// Made afresh on every call, without the army constructor's prototype.
 script::Value newArmyObject(DataArmy& army);
 /// The story's object of the facility, or null when it has none.
-script::Value storyFacility(const script::NativeCall& call, int sheshiid);
+script::Value storyFacility(int sheshiid);
 
 }  // namespace KELO_STUB::MapLinks

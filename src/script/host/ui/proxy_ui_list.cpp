@@ -1,11 +1,14 @@
 // The UI object's selection list: of game records that the script hands over, or of rows it describes.
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
 #include "base/format.h"
+#include "base/translate.h"
 #include "ports/questions.h"
 #include "script/host/kelo_stub.h"
+#include "script/host/proxies/facility.h"
 #include "script/host/proxies/proxy_base.h"
 #include "script/host/ui/proxy_ui.h"
 #include "script/host/ui/script_calls.h"
@@ -24,7 +27,7 @@ namespace KELO_STUB {
 namespace {
 
 struct ListOptions {
-    std::string title = "请选择";
+    std::string title = Translate::Str("SCRIPT.CHOOSE");
     int min = 0;
     int max = 0;
     bool force = false;
@@ -86,8 +89,13 @@ ports::ListAnswer askDescribed(listv3_celllist cells, const ListOptions& options
 
 template <class Record>
 Record* recordOf(const Value& value) {
-    auto* proxy = value.as<ProxyRecord<Record>>();
-    return proxy ? &proxy->record() : nullptr;
+    if constexpr (std::is_same_v<Record, DataBuilding>) {
+        auto* proxy = value.as<ProxyBuilding>();
+        return proxy ? &proxy->building() : nullptr;
+    } else {
+        auto* proxy = value.as<ProxyRecord<Record>>();
+        return proxy ? &proxy->record() : nullptr;
+    }
 }
 
 template <class Record>

@@ -50,6 +50,9 @@ TEST(MapTiles, ArmiesFireAndQueries) {
                    "a.id; t"),
         "False 1");
     EXPECT_EQ(world.text("var t = MAP.GetArmy({x: 13, y: 8}) == null; t"), "True");
+    EXPECT_EQ(world.text("var f = MAP.GetFacility({x: 5, y: 8}); var t = f == Story.GetFacility(f.id); t"),
+              "True");
+    EXPECT_EQ(world.text("var t = MAP.GetFacility({x: 13, y: 8}) == null; t"), "True");
 
     world.eval("MAP.SetFireTurns({x: 14, y: 9}, 3)");
     EXPECT_EQ(world.text("var t = MAP.GetFireTurns({x: 14, y: 9}); t"), "3");

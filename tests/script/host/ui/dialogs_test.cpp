@@ -65,6 +65,20 @@ TEST_F(Dialogs, ListsOfRowsTheScriptDescribes) {
     EXPECT_ANY_THROW(world.eval("UI.ShowList(3)"));
 }
 
+TEST_F(Dialogs, ListsOfRecordsLeaveOutWhatIsNoHero) {
+    const std::string heroes = "var data = [Story.GetHero(1), null, Story.GetHero(3)]; ";
+    ports::answers().pickFromList.push_back(std::vector<int>{1});
+    EXPECT_EQ(world.text(heroes + "var t = UI.ShowList({data: data, max_selection: 1}); t"), "[1]");
+    ASSERT_EQ(shown("pickFromList").size(), 1u);
+    EXPECT_EQ(shown("pickFromList")[0].value, 2);  // rows
+
+    ports::answers().pickFromList.push_back(std::nullopt);
+    EXPECT_EQ(world.text(heroes + "var t = UI.ShowList({data: data, max_selection: 1}).length; t"), "0");
+    EXPECT_EQ(world.text("var t = UI.ShowList({data: [Story.GetGroup(1), Story.GetGroup(2)]}).length; t"),
+              "0");
+    EXPECT_ANY_THROW(world.eval("UI.ShowList({data: [Story.GetGroup(1), Story.GetHero(1)]})"));
+}
+
 TEST_F(Dialogs, TheScreensSizeIsReadOnly) {
     EXPECT_EQ(world.text("var w = UI.ScreenWidth; UI.ScreenWidth = 5; var t = UI.ScreenWidth == w; t"),
               "True");
