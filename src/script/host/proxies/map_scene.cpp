@@ -112,7 +112,7 @@ Value ProxyMap::DelMapObject(const NativeCall& call) {
     const int id = toInteger(call.args[0]);
     if (MapView3D::Instance) MapView3D::Instance->DelMapObject(id);
     else if (const auto found = m_mapobj.find(id); found != m_mapobj.end())
-        found->second->transform("MAP.DelMapObject").destroy();
+        found->second->transform("deleting a map object").destroy();
     m_mapobj.erase(id);
     return {};
 }
@@ -155,11 +155,11 @@ const MemberTable& ProxyMapObject::members() {
         return Member::property(
             std::move(name),
             [kept, get](ProxyMapObject& self) {
-                (self.*kept)->FromVector3((self.transform("MAP object").*get)());
+                (self.*kept)->FromVector3((self.transform("a map object").*get)());
                 return self.*kept;
             },
             [kept, set](ProxyMapObject& self, const Value& value) {
-                engine::Node& node = self.transform("MAP object");
+                engine::Node& node = self.transform("a map object");
                 if (!value.as<ObjectValue>()) throw HostError("a map object's vector must be an object");
                 Ref<ProxyVector3> written = ProxyHelper::JsObj2Vector3(value);
                 (node.*set)(written->ToVector3());
