@@ -197,6 +197,8 @@ std::shared_ptr<Node> CustomUIHelper::addWidget(UINodeInfo& document, const Json
     UINodeTree* parent = GetTsNode(document, path);
     Widget* parentWidget = parent ? parent->rt.get() : nullptr;
     if (!parentWidget) return nullptr;
+    if (segmentsOf(path).size() > kMaxDepth)
+        throw std::runtime_error("custom-UI widgets are nested too deeply");
     auto node = nodeAs<Node>(readNode(json));
     if (!node) return nullptr;
     countWidget();

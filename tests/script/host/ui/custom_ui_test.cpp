@@ -89,6 +89,13 @@ TEST_F(Builder, NestingAndCountsAreBounded) {
         deep = R"({"type": "text", "name": "n", "children": [)" + deep + "]}";
     EXPECT_THROW(helper.LoadUI(document("deep", "", deep)), std::exception);
 
+    auto doc = helper.LoadUI(document("added", "", R"({"type": "text", "name": "n"})"));
+    std::string path = "added/n";
+    for (int level = 1; level < CustomUIHelper::kMaxDepth; ++level, path += "/n")
+        ASSERT_NE(helper.AddWidgetText(*doc, Json::parse(R"({"type": "text", "name": "n"})"), path), nullptr);
+    EXPECT_THROW(helper.AddWidgetText(*doc, Json::parse(R"({"type": "text", "name": "n"})"), path),
+                 std::exception);
+
     std::string many;
     for (int i = 0; i <= CustomUIHelper::kMaxWidgets; ++i)
         many += std::string(i ? "," : "") + R"({"type": "text"})";
