@@ -133,6 +133,7 @@ ProxyMap::ProxyMap()
     : ObjectValue(members()),
       m_width(MapData::MapWidth()),
       m_height(MapData::MapHeight()),
+      m_cache(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height)),
       m_tiles(make<ArrayObject>()) {
     for (int x = 0; x < m_width; ++x) {
         auto column = make<ArrayObject>();
@@ -144,6 +145,7 @@ ProxyMap::ProxyMap()
 void ProxyMap::trace(Tracer& tracer) {
     ObjectValue::trace(tracer);
     tracer(m_tiles);
+    for (Ref<ProxyTile>& tile : m_cache) tracer(tile);
     for (auto& [id, object] : m_mapobj) tracer(object);
 }
 
@@ -151,9 +153,14 @@ Value ProxyMap::GetTile(const NativeCall& call) {
     const GridXY xy = ProxyHelper::JsObj2Gridxy(call.args[0]);
     if (xy.x < 0 || xy.x >= m_width || xy.y < 0 || xy.y >= m_height || !MapData::inMap(xy))
         throw HostError("MAP.GetTile: the tile " + xy.ToString() + " is off the map");
-    auto& column = *m_tiles->At(xy.x).as<ArrayObject>();
-    if (column.At(xy.y).isNull()) column.Set(xy.y, make<ProxyTile>(*MapData::getTile(xy)));
-    return column.At(xy.y);
+    Ref<ProxyTile>& tile = m_cache[static_cast<std::size_t>(xy.x * m_height + xy.y)];
+    if (!tile) {
+        tile = make<ProxyTile>(*MapData::getTile(xy));
+        // What a script did to `tiles` is its own affair.
+        if (ArrayObject* column = asArray(m_tiles->At(xy.x)); column && xy.y < column->Length())
+            column->Set(xy.y, tile);
+    }
+    return tile;
 }
 
 // ---- Fire, armies and facilities

@@ -85,7 +85,8 @@ private:
     static script::Value PlayEffect(const script::NativeCall& call);
 
     int m_width, m_height;
-    script::Ref<script::ArrayObject> m_tiles;  // of columns, whose cells are null until a tile is asked for
+    std::vector<script::Ref<ProxyTile>> m_cache;  // column after column; empty until a tile is asked for
+    script::Ref<script::ArrayObject> m_tiles;     // the same for scripts to read, as columns of cells
     std::map<int, script::Ref<ProxyMapObject>> m_mapobj;
 };
 

@@ -24,6 +24,10 @@ TEST(MapTiles, ATileIsOneObjectAndReadsTheGridLive) {
     EXPECT_EQ(world.text("var t = MAP.GetTile({x: 12, y: 8}).armyid; t"), "1");
     EXPECT_EQ(world.text("var t = MAP.GetTile({x: 5, y: 8}).area; t"), "1");
     EXPECT_EQ(world.text("var t = MAP.Width + 'x' + MAP.Height; t"), "30x20");
+    EXPECT_EQ(world.text("var t = MAP.tiles[12][8] == MAP.GetTile({x: 12, y: 8}); t"), "True");
+    world.eval("MAP.tiles[3] = 5; MAP.tiles[4][1] = {armyid: 9}");  // what scripts do to the cache is theirs
+    EXPECT_EQ(world.text("var t = MAP.GetTile({x: 3, y: 1}).armyid + MAP.GetTile({x: 4, y: 1}).armyid; t"),
+              "0");
 
     world.eval("MAP.GetTile({x: 3, y: 3}).terrain = 7");  // a river
     EXPECT_EQ(MapData::getTile({3, 3})->terrain, CONST::TERRAIN::HE);
