@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/tasks.h"
+#include "commands/menu_flow.h"
 #include "map3d/effects/big_map_effect.h"
 #include "map3d/effects/playback.h"
 #include "map3d/effects/troop.h"
@@ -29,6 +30,7 @@ namespace {
 /// The player's pick among the highlighted tiles, in the colour the script chose; nothing on cancel, when
 /// the highlight stays until the script closes it.
 std::optional<int> pickHighlighted(const std::vector<GridXY>& tiles, engine::Color color) {
+    const MenuFlow::CommandRunning picking;  // a tap is the pick, and gives no order of its own
     Indicators& indicators = BigMapEffect::Inst->indicators();
     indicators.showIndicator(tiles, color, 0);
     auto& cancel = panel<ui_globalcancel>();
