@@ -20,7 +20,9 @@ constexpr const char* kPanel = R"({"app": "org.meridox.game", "name": "tally", "
        {"type": "image", "name": "raise", "texture": "ui:button", "filltype": "sliced", "active": true,
         "touchmask": true, "position": {"x": 0, "y": -40}, "size": {"x": 200, "y": 56}},
        {"type": "image", "name": "deaf", "texture": "ui:button", "active": true,
-        "position": {"x": 150, "y": -40}, "size": {"x": 60, "y": 56}}]}]})";
+        "position": {"x": 150, "y": -40}, "size": {"x": 60, "y": 56}}]},
+    {"type": "input", "name": "motto", "text": "", "active": true,
+     "position": {"x": 0, "y": -100}, "size": {"x": 300, "y": 50}}]})";
 
 /// A started game and a screen, on which the scenario's script shows the panel "tally".
 struct WidgetEvents : ::testing::Test {
@@ -63,6 +65,16 @@ TEST_F(WidgetEvents, AWidgetWithoutItsMaskHearsNothing) {
     screen.click("tally/raise");
     screen.click("tally/deaf");  // built without the mask, it takes no hits: the board behind hears the click
     EXPECT_EQ(heard(), "");
+}
+
+TEST_F(WidgetEvents, AnEntryFieldTellsOfEachChangeWithTheWholeText) {
+    run(R"(var motto = UI.GetWidget('tally/motto');
+           motto.OnValueChange = function(text) { heard.push(text); };)");
+    screen.click("tally/motto");
+    for (const char* letter : {"H", "a", "n"}) engine::driver::type(letter);
+    screen.app.step();
+    EXPECT_EQ(heard(), "H,Ha,Han");
+    EXPECT_EQ(world.text("var t = UI.GetWidget('tally/motto').text; t"), "Han");
 }
 
 TEST_F(WidgetEvents, ADragReportsWhereThePointerIsFromTheScreensMiddle) {
