@@ -58,7 +58,7 @@ void runBuiltIn(SSContext& context, const std::string& path, bool required) {
 
 SSContext::SSContext(std::shared_ptr<DataSave> game)
     : m_game(std::move(game)),
-      m_srm(std::make_shared<script::ScriptRunningMachine>(script::CoreFeatures::FullFeatures)),
+      m_srm(std::make_unique<script::ScriptRunningMachine>(script::CoreFeatures::FullFeatures)),
       m_ps(script::make<KELO_STUB::BasicStory>()) {
     m_srm->SetWorkMode(kWorkMode);
     m_srm->WorkPath = Platform::dataDir();
@@ -140,9 +140,9 @@ void SSContext::SaveData() {
 
 void SSContext::LoadScript(const std::string& content, const std::string& filename) {
     ScriptHelper::JSLog("load script:" + filename);
-    const std::shared_ptr<script::ScriptRunningMachine> machine = m_srm;
+    script::ScriptRunningMachine& machine = *m_srm;
     try {
-        machine->RunAsync(content, filename);
+        machine.RunAsync(content, filename);
     } catch (const script::KeloScriptException& error) {
         ScriptHelper::JSLog(messageOf(error));
         if (error.InnerException() && Platform::inEditor()) {
@@ -167,8 +167,8 @@ void SSContext::LoadScriptFromScript(const std::string& filename) {
 }
 
 void SSContext::RunCmd(const std::string& line, const ErrorHandler& handler) {
-    const std::shared_ptr<script::ScriptRunningMachine> machine = m_srm;
-    machine->RunAsync(line, "console.js", handler);
+    script::ScriptRunningMachine& machine = *m_srm;
+    machine.RunAsync(line, "console.js", handler);
 }
 
 void SSContext::Release() {
@@ -190,9 +190,9 @@ script::Value SSContext::CallFunction(const script::Value& owner, const script::
 
 script::Value SSContext::CallFunctionAsync(const script::Value& owner, const script::Value& function,
                                            script::Arguments args) {
-    const std::shared_ptr<script::ScriptRunningMachine> machine = m_srm;
+    script::ScriptRunningMachine& machine = *m_srm;
     try {
-        return machine->InvokeFunctionAsync(owner, function, args);
+        return machine.InvokeFunctionAsync(owner, function, args);
     } catch (const script::KeloScriptException& error) {
         logScriptError(error);
         raiseHostFailureInEditor(error);
@@ -250,9 +250,9 @@ ports::ScriptResult SSContext::CallFunction(const std::string& name) {
 }
 
 void SSContext::CallFunctionAsync(const std::string& name) {
-    const std::shared_ptr<script::ScriptRunningMachine> machine = m_srm;
+    script::ScriptRunningMachine& machine = *m_srm;
     try {
-        machine->InvokeFunctionIfExistedAsync(script::Name(name));
+        machine.InvokeFunctionIfExistedAsync(script::Name(name));
     } catch (const script::KeloScriptException& error) {
         logScriptError(error);
     }

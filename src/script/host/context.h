@@ -153,9 +153,9 @@ private:
     void loadStorage();
 
     std::shared_ptr<DataSave> m_game;
-    // Shared with the calls that wait, so that the context may go while a script waits: the call then ends
-    // when its wait does, touching nothing of the context.
-    std::shared_ptr<script::ScriptRunningMachine> m_srm;
+    // The context, and the machine with it, may go while a script waits: the script then ends when its wait
+    // does, and the calls that wait touch nothing of the context after it.
+    std::unique_ptr<script::ScriptRunningMachine> m_srm;
     script::Ref<KELO_STUB::StoryObject> m_ps;
     script::Value m_pmap;
     script::Value m_handler;

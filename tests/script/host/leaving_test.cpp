@@ -18,7 +18,7 @@ protected:
         SSContext& context = world.open(R"(
             var done = 0;
             RegGameHandler({
-                OnNewTurn: function() { Wait(); done++; },
+                OnNewTurn: function() { Wait(); RegGameHandler({}); LoadScript("x.js"); done++; },
                 OnMapClick: function(xy) { Wait(); done++; },
             });
         )");
