@@ -43,6 +43,15 @@ TEST_F(Story, OneRecordIsOneObjectUntilTheGameIsLoadedAgain) {
     EXPECT_EQ(run("[Story.GetHero(2).note];"), "[undefined]");
 }
 
+TEST_F(Story, ItsObjectsInheritFromTheirConstructors) {
+    open();
+    EXPECT_EQ(
+        run("Hero.prototype.kind = 'officer'; Army.prototype.kind = 'host';"
+            "var kinds = [Story.GetHero(2).kind, Story.GetArmy(1).kind, Story.GetGroup(1) instanceof Group];"
+            "kinds;"),
+        "[officer, host, True]");
+}
+
 TEST_F(Story, ItsCalendarIsReadOnlyAndItsSwitchesAreTheScenarios) {
     open();
     EXPECT_EQ(run("Story.year = 1; Story.ai_attack_en = false; [Story.year, Story.month, Story.tendays, "
