@@ -98,6 +98,14 @@ TEST_F(Story, AHeroWhoComesIntoTheGameIsFound) {
     EXPECT_EQ(run("var last = Story.GetHeros(); last[last.length - 1].id;"), std::to_string(announced.id));
 }
 
+TEST_F(Story, ItsObjectsCanBeWrittenAsText) {
+    open();
+    EXPECT_THAT(run("var text = JSON.stringify([Story.GetHero(1), Story.GetArmy(1), Story.GetBuilding(1),"
+                    " Story.GetGroup(1), Story.GetRelation(1, 2), Story.GetItem(1), Story.settings]); text;"),
+                testing::HasSubstr(R"("name_f":)"));
+    EXPECT_THAT(run("var text = JSON.stringify(Story); text;"), testing::HasSubstr(R"("sid":9)"));
+}
+
 TEST_F(Story, MembersThatWaitDoNothingWhereNothingCanWait) {
     open();
     EXPECT_EQ(run("[Story.DoHeroDie(2)];"), "[undefined]");
