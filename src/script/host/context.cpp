@@ -96,30 +96,28 @@ void SSContext::installGlobals() {
         m_srm->SetGlobalVariable("MAP", m_pmap);
     }
 
-    m_srm->SetGlobalVariable("RegGameHandler",
-                             script::makeFunction("RegGameHandler", [this](const script::NativeCall& call) {
-                                 if (call.args.empty()) return;
-                                 const script::Value& handler = call.args[0];
-                                 m_handler = handler.isObject() ? handler : script::Value();
-                             }));
-    m_srm->SetGlobalVariable("LoadScript", script::makeFunction(
-                                               "LoadScript",
-                                               [this](const script::NativeCall& call) {
-                                                   if (!call.args.empty())
-                                                       LoadScriptFromScript(script::utf8Of(call.args[0]));
-                                               },
-                                               true));
-
+    installFunctions();
     for (const KELO_STUB::GlobalObject& object : registry.objects)
         m_srm->SetGlobalVariable(object.name, object.make(*this));
 }
 
+void SSContext::installFunctions() {
+    const auto regGameHandler = [this](const script::NativeCall& call) {
+        if (call.args.empty()) return;
+        const script::Value& handler = call.args[0];
+        m_handler = handler.isObject() ? handler : script::Value();
+    };
+    const auto loadScript = [this](const script::NativeCall& call) {
+        if (!call.args.empty()) LoadScriptFromScript(script::utf8Of(call.args[0]));
+    };
+    m_srm->SetGlobalVariable("RegGameHandler", script::makeFunction("RegGameHandler", regGameHandler));
+    m_srm->SetGlobalVariable("LoadScript", script::makeFunction("LoadScript", loadScript, true));
+}
+
 void SSContext::runPolyfill() {
     if (ScriptHelper::authorMode()) {
-        if (const auto found = ScriptHelper::findDataFile(kPolyfillFile, {})) {
-            LoadScript(found->text, found->path);
-            return;
-        }
+        const auto found = ScriptHelper::findDataFile(kPolyfillFile, {});
+        if (found && !found->text.empty()) return LoadScript(found->text, found->path);
     }
     runBuiltIn(*this, kPolyfillScript, false);
 }
@@ -155,11 +153,9 @@ void SSContext::LoadScript(const std::string& content, const std::string& filena
 void SSContext::LoadScriptFromScript(const std::string& filename) {
     if (ScriptHelper::authorMode()) {
         const std::string inStory = "story_" + std::to_string(m_game->storyid) + "/" + filename;
-        if (const auto found = ScriptHelper::findDataFile(inStory, filename)) {
-            Log::warning("{0}", found->text);
-            LoadScript(found->text, found->path);
-            return;
-        }
+        const auto found = ScriptHelper::findDataFile(inStory, filename);
+        if (found) Log::warning("{0}", found->text);
+        if (found && !found->text.empty()) return LoadScript(found->text, found->path);
     }
     const std::optional<std::string> text = Datacenter::getResScript(filename);
     if (!text) throw script::HostError("LoadScript: the scenario has no script " + filename);

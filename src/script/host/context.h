@@ -149,6 +149,7 @@ private:
     void modifyMenu(std::string_view hook, std::vector<ui_dynmenu_cell>& menu, std::optional<int> id);
     bool callMenu(const ui_dynmenu_cell& cell, script::Arguments args);
     void installGlobals();
+    void installFunctions();
     void runPolyfill();
     void loadStorage();
 

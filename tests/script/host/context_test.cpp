@@ -106,8 +106,11 @@ TEST(Context, TheAuthorInDeveloperModeLoadsFromTheDataFolder) {
 
     writeDataFile("lib.js", "var from = 'data folder';");
     EXPECT_EQ(world.text("LoadScript('lib.js'); from"), "data folder");
-    writeDataFile("story_" + std::to_string(World::kStoryId) + "/lib.js", "var from = 'story folder';");
+    const std::string inStory = "story_" + std::to_string(World::kStoryId) + "/lib.js";
+    writeDataFile(inStory, "var from = 'story folder';");
     EXPECT_EQ(world.text("LoadScript('lib.js'); from"), "story folder");
+    writeDataFile(inStory, "");  // an empty file leaves the resource
+    EXPECT_EQ(world.text("LoadScript('lib.js'); from"), "resource");
 }
 
 TEST(Context, TheStorageSurvivesASaveAndALoad) {
