@@ -75,7 +75,8 @@ std::vector<std::vector<std::string>> frameNames(const Value& value) {
         throw HostError("frames takes six lists of pictures, one for each direction.");
     std::vector<std::vector<std::string>> names;
     for (std::size_t dir = 0; dir < kFrameDirections.size(); ++dir) {
-        const script::ArrayObject* frames = script::asArray(directions->At(static_cast<int>(dir)));
+        const Value listed = directions->At(static_cast<int>(dir));
+        const script::ArrayObject* frames = script::asArray(listed);
         if (!frames || frames->Length() == 0) throw HostError("Each direction needs a list of pictures.");
         auto& list = names.emplace_back();
         for (const Value& frame : frames->List()) {

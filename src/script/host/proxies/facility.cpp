@@ -42,6 +42,13 @@ void turn(DataSheshi& sheshi, const Value& value) {
     view->node().setRotation({rotation.x, degrees, rotation.z});
 }
 
+/// As the scenario names it, whatever the player's language.
+std::string storedName(const DataSheshi& sheshi) {
+    if (!sheshi.building) return nameIn(sheshi.sheshiinfo->names);
+    const BuildingFix* fix = sheshi.building->buildingfix;
+    return fix ? nameIn(fix->names) : std::string();
+}
+
 void announceStores(const DataBuilding& building) {
     if (!building.removed()) ports::map().updateBuildingHud(building);
 }
@@ -86,7 +93,7 @@ const script::MemberTable& ProxyFacility::members() {
         Member::property("type", [](Self& self) { return self.record().type; }),
         Member::property("klass",
                          [](Self& self) { return static_cast<int>(self.record().sheshiinfo->classs); }),
-        Member::property("name", [](Self& self) { return self.record().Name(); }),
+        Member::property("name", [](Self& self) { return storedName(self.record()); }),
         Member::property(
             "groupid", [](Self& self) { return self.record().groupid; },
             [](Self& self, const Value& value) { changeOwner(self.record(), value); }),

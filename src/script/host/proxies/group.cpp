@@ -4,6 +4,7 @@
 #include "script/host/kelo_stub.h"
 #include "script/runtime/values/member_table.h"
 #include "state/records/group.h"
+#include "state/records/hero.h"
 #include "state/records/rule_info.h"
 #include "state/store/datacenter.h"
 
@@ -15,6 +16,14 @@ using script::Value;
 /// The main board shows the points of the force whose turn it is.
 void refreshBoard(const DataGroup* group) {
     if (group && !group->removed() && group == Datacenter::curGroup) LogicHelper::updateGroupBoard(*group);
+}
+
+/// The force goes by its state's name at once, as it would after a load; without one, by its master's.
+void renameState(DataGroup& group, std::string name) {
+    group.guohao = std::move(name);
+    if (!group.guohao.empty()) group.groupName = shown(group.guohao);
+    else if (group.master) group.groupName = group.master->Name();
+    refreshBoard(&group);
 }
 
 }  // namespace
@@ -71,7 +80,7 @@ const script::MemberTable& ProxyGroup::members() {
         Member::property("titleid", [](Self& self) { return static_cast<int>(self.record().jueweiid); }),
         Member::property(
             "nationname", [](Self& self) { return self.record().guohao; },
-            [](Self& self, const Value& value) { self.record().guohao = toText(value); }),
+            [](Self& self, const Value& value) { renameState(self.record(), toText(value)); }),
         Member::property(
             "strategy", [](Self& self) { return static_cast<int>(self.record().fangzheng); },
             [](Self& self, const Value& value) {

@@ -7,6 +7,7 @@
 #include "state/records/sheshi.h"
 #include "state/records/task.h"
 #include "state/store/lookups.h"
+#include "state/store/rule_lookups.h"
 
 namespace KELO_STUB {
 namespace {
@@ -59,6 +60,12 @@ script::ClassMember bonusOf(const char* name, int DataHero::* bonus) {
 
 script::ClassMember effectiveOf(const char* name, int (DataHero::*attribute)() const) {
     return Member::property(name, [attribute](Self& self) { return (self.hero().*attribute)(); });
+}
+
+/// His skill's rule record goes with it, so that its lesser skills and its name follow.
+void learn(DataHero& hero, int skill) {
+    hero.heroinfo->skillid = static_cast<CONST::SKILLID>(skill);
+    hero.skillInfo = Datacenter::getSkillInfo(hero.heroinfo->skillid);
 }
 
 void marry(DataHero& hero, const Value& value) {
@@ -124,9 +131,7 @@ const script::MemberTable& ProxyHero::members() {
                          [](Self& self) { return self.listOnce(self.m_hateheros, &HeroInfo::hatehero); }),
         Member::property(
             "skillid", [](Self& self) { return static_cast<int>(self.record().heroinfo->skillid); },
-            [](Self& self, const Value& value) {
-                self.record().heroinfo->skillid = static_cast<CONST::SKILLID>(toInteger(value));
-            }),
+            [](Self& self, const Value& value) { learn(self.record(), toInteger(value)); }),
         Member::property("strategy",
                          [](Self& self) { return static_cast<int>(self.record().heroinfo->zhanlue); }),
         Member::property("followid", [](Self& self) { return self.record().heroinfo->followid; }),

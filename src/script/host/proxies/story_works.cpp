@@ -89,9 +89,9 @@ public:
 
 private:
     Value read(const char* key) const { return m_description.GetOwnProperty(key); }
-    std::nullopt_t refuse(const std::string& text) const {
+    static bool refuse(const std::string& text) {
         ScriptHelper::JSLog(text);
-        return std::nullopt;
+        return false;
     }
     bool checkBuilding();
     bool checkHeroes();
@@ -111,25 +111,23 @@ std::optional<Muster> ArmyOrder::check() {
 
 bool ArmyOrder::checkBuilding() {
     const int id = toInteger(read("buildingid"));
-    if (id == 0) return refuse(std::string(kArmyTag) + ": buildingid must be a non-zero"), false;
+    if (id == 0) return refuse(std::string(kArmyTag) + ": buildingid must be a non-zero");
     m_sheshi = Datacenter::getSheshi(id);
-    if (!m_sheshi) return refuse(strFormat("{0}: building id={1} not exist", kArmyTag, id)), false;
-    if (m_sheshi->groupid == 0)
-        return refuse(std::string(kArmyTag) + ": building groupid=0 isnt allowed"), false;
+    if (!m_sheshi) return refuse(strFormat("{0}: building id={1} not exist", kArmyTag, id));
+    if (m_sheshi->groupid == 0) return refuse(std::string(kArmyTag) + ": building groupid=0 isnt allowed");
     if (m_sheshi->sheshiinfo->classs != CONST::SHESHICLASS::FIXED || !m_sheshi->building)
-        return refuse(strFormat("{0}: building type error={1}", kArmyTag,
-                                enumToString(m_sheshi->sheshiinfo->classs))),
-               false;
+        return refuse(
+            strFormat("{0}: building type error={1}", kArmyTag, enumToString(m_sheshi->sheshiinfo->classs)));
     m_muster.building = m_sheshi->building;
     return true;
 }
 
 bool ArmyOrder::checkHeroes() {
-    const script::ArrayObject* ids = script::asArray(read("heroids"));
-    if (!ids)
-        return refuse(std::string(kArmyTag) + ": heroids must be a non-null array in type number"), false;
+    const Value listed = read("heroids");  // kept, as the array may be a getter's
+    const script::ArrayObject* ids = script::asArray(listed);
+    if (!ids) return refuse(std::string(kArmyTag) + ": heroids must be a non-null array in type number");
     if (ids->Length() < 1 || ids->Length() > kMaxArmyHeroes)
-        return refuse(strFormat("{0}: heroids expext 1-3, but {1}", kArmyTag, ids->Length())), false;
+        return refuse(strFormat("{0}: heroids expext 1-3, but {1}", kArmyTag, ids->Length()));
     for (const Value& id : ids->List()) {
         const int heroid = toInteger(id);
         if (!checkHero(Datacenter::getHero(heroid), heroid)) return false;
@@ -139,45 +137,40 @@ bool ArmyOrder::checkHeroes() {
 
 bool ArmyOrder::checkHero(DataHero* hero, int heroid) {
     const DataBuilding& building = *m_muster.building;
-    if (!hero) return refuse(strFormat("{0}: hero id={1} not exist", kArmyTag, heroid)), false;
+    if (!hero) return refuse(strFormat("{0}: hero id={1} not exist", kArmyTag, heroid));
     if (!hero->isWork())
-        return refuse(strFormat("{0}: hero id={1} has a bad state:{2}", kArmyTag, heroid,
-                                enumToString(hero->state))),
-               false;
+        return refuse(
+            strFormat("{0}: hero id={1} has a bad state:{2}", kArmyTag, heroid, enumToString(hero->state)));
     if (hero->groupid != building.groupid || hero->subgroupid != building.subgroupid)
         return refuse(strFormat("{0}: hero id={1} group={2},{3} not equal building id={4} group={5},{6}",
                                 kArmyTag, heroid, hero->groupid, hero->subgroupid, m_sheshi->id,
-                                building.groupid, building.subgroupid)),
-               false;
+                                building.groupid, building.subgroupid));
     if (hero->curarmy)
-        return refuse(strFormat("{0}: hero id={1} already in army:{2}", kArmyTag, heroid, hero->curarmy->id)),
-               false;
+        return refuse(strFormat("{0}: hero id={1} already in army:{2}", kArmyTag, heroid, hero->curarmy->id));
     if (std::ranges::find(m_muster.heroes, hero) != m_muster.heroes.end())
-        return refuse(strFormat("{0}: hero id={1} is listed twice", kArmyTag, heroid)), false;
+        return refuse(strFormat("{0}: hero id={1} is listed twice", kArmyTag, heroid));
     m_muster.heroes.push_back(hero);
     return true;
 }
 
 bool ArmyOrder::checkTile() {
     const Value place = read("xy");
-    if (!place.as<script::ObjectValue>()) return refuse(std::string(kArmyTag) + ": must spec an XY"), false;
+    if (!place.as<script::ObjectValue>()) return refuse(std::string(kArmyTag) + ": must spec an XY");
     m_muster.xy = ProxyHelper::JsObj2Gridxy(place);
     const TileData* tile = MapData::getTile(m_muster.xy);
     const std::string where = std::string(kArmyTag) + ": xy=" + m_muster.xy.ToString();
-    if (!tile) return refuse(where + " not exist in map"), false;
-    if (!tile->passable()) return refuse(where + " not a movable grid"), false;
+    if (!tile) return refuse(where + " not exist in map");
+    if (!tile->passable()) return refuse(where + " not a movable grid");
     if (tile->armyid != 0 || tile->sheshiid != 0)
         return refuse(strFormat("{0}: xy={1} not a free grid, armyid={2} or sheshiid={3}", kArmyTag,
-                                m_muster.xy.ToString(), tile->armyid, tile->sheshiid)),
-               false;
+                                m_muster.xy.ToString(), tile->armyid, tile->sheshiid));
     return true;
 }
 
 bool ArmyOrder::checkKind() {
     const int type = toInteger(read("type"));
     if (type != static_cast<int>(CONST::ARMYTYPE::BATTLE) && type != static_cast<int>(CONST::ARMYTYPE::TRANS))
-        return refuse(strFormat("{0}: type={1} is neither 0 (battle) nor 1 (transport)", kArmyTag, type)),
-               false;
+        return refuse(strFormat("{0}: type={1} is neither 0 (battle) nor 1 (transport)", kArmyTag, type));
     m_muster.type = static_cast<CONST::ARMYTYPE>(type);
     if (m_muster.type == CONST::ARMYTYPE::TRANS) return true;
     const int land = toInteger(read("weapon_land")), water = toInteger(read("weapon_water"));
@@ -186,7 +179,7 @@ bool ArmyOrder::checkKind() {
     const bool known = DataHelper::isLandWp(m_muster.land) && m_muster.water >= WEAPON::ZOUKE &&
                        m_muster.water <= WEAPON::DOUJIAN;
     if (!known)
-        return refuse(strFormat("invalid weapon types, armyid:{0} wp_l:{1},wp_w:{2}", 0, land, water)), false;
+        return refuse(strFormat("invalid weapon types, armyid:{0} wp_l:{1},wp_w:{2}", 0, land, water));
     return true;
 }
 

@@ -19,7 +19,10 @@ protected:
 TEST_F(Forces, PointsKeepWithinTheirBoundsAndNamesTakeAnyText) {
     EXPECT_EQ(run("wei.exp = 10000; wei.exp;"), "5000");
     EXPECT_EQ(run("wei.subgroups[0].ap = -1; wei.subgroups[0].ap;"), "0");
+    EXPECT_EQ(run("wei.nationname = 'Wei'; wei.nationname;"), "Wei");
+    EXPECT_EQ(world.force(1).Name(), "Wei");
     EXPECT_EQ(run("wei.nationname = null; wei.nationname;"), "");
+    EXPECT_EQ(world.force(1).Name(), world.hero(1).Name());
     EXPECT_EQ(
         run("wei.nationname = 12; wei.strategy = 3; wei.isplayer = false; [wei.nationname, wei.strategy];"),
         "[12, 3]");

@@ -4,6 +4,7 @@
 #include "rules/effects/items.h"
 #include "script/host/proxies/records_world.h"
 #include "state/records/group.h"
+#include "state/store/rule_lookups.h"
 
 namespace {
 
@@ -56,6 +57,15 @@ TEST_F(Hero, ItsItemsFollowTheRulesAndItsLikesStayAsTheyWere) {
     });
     world.hero(2).heroinfo->likehero = {};
     EXPECT_EQ(run("var lists = [items, likes, h.likeheros]; lists;"), "[[1, 2], [3, 4], [3, 4]]");
+}
+
+TEST_F(Hero, ANewSkillBringsItsRuleRecord) {
+    const CONST::SKILLID skill = Datacenter::getSkillids().front();
+    run("h.skillid = " + std::to_string(static_cast<int>(skill)) + ";");
+    EXPECT_EQ(world.hero(2).skillInfo, Datacenter::getSkillInfo(skill));
+    EXPECT_TRUE(world.hero(2).hasSkill(skill));
+    run("h.skillid = 0;");
+    EXPECT_FALSE(world.hero(2).hasSkill(skill));
 }
 
 TEST_F(Hero, WhatItCannotWriteItReads) {

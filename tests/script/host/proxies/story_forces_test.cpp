@@ -69,7 +69,22 @@ TEST_F(StoryForces, ASecondLegionBreaksAwayWithTheMasterGiven) {
     const DataGroup& founded = *world.hero(7).group;
     EXPECT_NE(founded.id, 1);
     EXPECT_EQ(founded.masterid, 7);
-    EXPECT_EQ(run("Story.GetGroup(" + std::to_string(founded.id) + ").masterid;"), "7");
+    const std::string id = std::to_string(founded.id);
+    EXPECT_EQ(run("var known = [Story.GetGroup(" + id + ").masterid, Story.GetRelation(1, " + id +
+                  ").relation, Story.GetGroup(1).subgroups.length]; known;"),
+              "[7, 50, 1]");
+}
+
+TEST_F(StoryForces, ASecondLegionGoesOverToAnotherForcesLegion) {
+    world.editBuilding(3).owner(1, 2);
+    world.editHero(7).serves(1, 2);
+    world.editForce(1).with(
+        [](DataGroup& group) { group.subgroups.add(DataSubGroup{.id = 2, .groupid = 1}); });
+    open();
+    expectRefused("Story.DoSubGroupSurrunder(1, 2, 2, 4)", "SUBGROUP SURRUNDER:[to]groupid=2.4 not exist");
+    EXPECT_EQ(runAsync("var r = Story.DoSubGroupSurrunder(1, 2, 2, 1); r;"), "True");
+    EXPECT_EQ(world.city(3).groupid, 2);
+    EXPECT_EQ(run("Story.GetGroup(1).subgroups.length;"), "1");
 }
 
 TEST_F(StoryForces, ACityBreaksAwayButNotAGateOrTheRulersSeat) {

@@ -43,6 +43,15 @@ TEST_F(Story, OneRecordIsOneObjectUntilTheGameIsLoadedAgain) {
     EXPECT_EQ(run("[Story.GetHero(2).note];"), "[undefined]");
 }
 
+TEST_F(Story, ItsObjectsInheritFromTheirConstructors) {
+    open();
+    EXPECT_EQ(
+        run("Hero.prototype.kind = 'officer'; Army.prototype.kind = 'host';"
+            "var kinds = [Story.GetHero(2).kind, Story.GetArmy(1).kind, Story.GetGroup(1) instanceof Group];"
+            "kinds;"),
+        "[officer, host, True]");
+}
+
 TEST_F(Story, ItsCalendarIsReadOnlyAndItsSwitchesAreTheScenarios) {
     open();
     EXPECT_EQ(run("Story.year = 1; Story.ai_attack_en = false; [Story.year, Story.month, Story.tendays, "
@@ -87,6 +96,14 @@ TEST_F(Story, AHeroWhoComesIntoTheGameIsFound) {
     DataHero& announced = Datacenter::newInternalHero();
     ports::script().AddHero(announced);
     EXPECT_EQ(run("var last = Story.GetHeros(); last[last.length - 1].id;"), std::to_string(announced.id));
+}
+
+TEST_F(Story, ItsObjectsCanBeWrittenAsText) {
+    open();
+    EXPECT_THAT(run("var text = JSON.stringify([Story.GetHero(1), Story.GetArmy(1), Story.GetBuilding(1),"
+                    " Story.GetGroup(1), Story.GetRelation(1, 2), Story.GetItem(1), Story.settings]); text;"),
+                testing::HasSubstr(R"("name_f":)"));
+    EXPECT_THAT(run("var text = JSON.stringify(Story); text;"), testing::HasSubstr(R"("sid":9)"));
 }
 
 TEST_F(Story, MembersThatWaitDoNothingWhereNothingCanWait) {
