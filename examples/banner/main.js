@@ -39,11 +39,13 @@ RegGameHandler({
     OnStoryStart: function() {
         Story.storage.raised = 0;
         showTally();
-        UI.MsgBox("", ["The Han is falling apart.", "Raise its banner three times, and the realm will follow you."]);
+        UI.MsgBox("", ["The Han is falling apart.",
+                       "Raise its banner three times, and the realm will follow you."]);
     },
     OnStoryLoad: function() { showTally(); },
     ModifySysMenu: function(menu) {
-        menu.push({id: 99, name: "Raise the banner", active: true, interactable: true, callback: raiseBanner});
+        menu.push({id: 99, name: "Raise the banner", active: true, interactable: true,
+                   callback: raiseBanner});
         return true;
     },
     CheckGameEnd: function() { return raised() >= kGoal ? 1 : -1; },

@@ -22,9 +22,9 @@ class Banner(unittest.TestCase):
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
         self.data_dir = folder.name
-        subprocess.run([sys.executable, REPOSITORY / "examples" / "pack.py", REPOSITORY / "examples" / "banner",
-                        "--into", self.data_dir, "--title", "The Banner", "--resources", RESOURCES],
-                       check=True, capture_output=True)
+        examples = REPOSITORY / "examples"
+        subprocess.run([sys.executable, examples / "pack.py", examples / "banner", "--into", self.data_dir,
+                        "--title", "The Banner", "--resources", RESOURCES], check=True, capture_output=True)
 
     def play(self, *steps):
         result = subprocess.run([PROGRAM, "--lang", "en", "--seed", "1", "--data-dir", self.data_dir],
