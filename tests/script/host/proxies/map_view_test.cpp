@@ -7,7 +7,12 @@
 #include "map3d/map_geometry.h"
 #include "map3d/view/map_object_view.h"
 #include "script/host/script_world.h"
+#include "script/host/ui/custom_ui.h"
 #include "script/runtime/values/conversions.h"
+#include "state/records/save.h"
+#include "state/records/story.h"
+#include "state/storage/data_folder.h"
+#include "state/store/datacenter.h"
 #include "support/screen/map_screen.h"
 
 namespace {
@@ -82,6 +87,18 @@ TEST_F(OnTheMap, ObjectsThatTheScriptPlacesMoveInTheView) {
     EXPECT_EQ(screen.view().GetMapObject(id), nullptr);
     EXPECT_EQ(run("var t = MAP.InScreen({x: 10, y: 10}) + ' ' + MAP.InScreen({x: 29, y: 19}); t"),
               "True False");
+}
+
+TEST_F(OnTheMap, AWidgetPlacedAtATilesUiPositionShowsOverTheTile) {
+    Datacenter::curGame->story->isMyStory = true;
+    GameDB::writeTextFile("mark.json", R"({"app": "org.meridox.game", "name": "mark", "res": {}, "children": [
+        {"type": "image", "name": "dot", "texture": "ui:button", "active": true, "size": {"x": 20, "y": 20}}]})");
+    run("UI.LoadWidget('mark.json'); UI.GetWidget('mark/dot').position = UI.TileXY2UIPos({x: 12, y: 11});");
+    screen.app.step();
+    const engine::Rect shown = CustomUIHelper::Inst().findWidget("mark/dot")->screenRect();
+    const engine::Vec2 tile = screen.pixelOf({12, 11});
+    EXPECT_NEAR(shown.center().x, tile.x, 2.f);
+    EXPECT_NEAR(shown.center().y, tile.y, 2.f);
 }
 
 }  // namespace
