@@ -11,6 +11,7 @@
 #include "script/runtime/context.h"
 #include "script/runtime/diagnostics/debugger.h"
 #include "script/runtime/values/conversions.h"
+#include "script/runtime/values/host_error.h"
 #include "services/resources/outside_data.h"
 #include "services/resources/texts.h"
 #include "state/records/story.h"
@@ -131,9 +132,19 @@ void SSContext::loadStorage() {
     m_ps->setStorage(storage.isObject() ? storage : script::Value(m_srm->CreateNewObject()));
 }
 
+// A storage that cannot be written as text, such as one that holds itself, must not cost the player his
+// save: the game keeps the storage it last wrote.
 void SSContext::SaveData() {
     const script::Value& storage = m_ps->storage();
-    m_game->storearea = storage.isObject() ? Unicode::toUtf8(script::ConvertToJSONString(storage)) : "";
+    if (!storage.isObject()) {
+        m_game->storearea = "";
+        return;
+    }
+    try {
+        m_game->storearea = Unicode::toUtf8(script::ConvertToJSONString(storage));
+    } catch (const script::HostError& error) {
+        Log::warning("the script's storage was not saved: {0}", error.what());
+    }
 }
 
 void SSContext::LoadScript(const std::string& content, const std::string& filename) {

@@ -133,6 +133,15 @@ TEST(Context, TheStorageSurvivesASaveAndALoad) {
     EXPECT_EQ(world.text("var t = JSON.stringify(Story.storage); t"), "{}");
 }
 
+TEST(Context, AStorageThatHoldsItselfKeepsTheLastOneSaved) {
+    ScriptWorld world;
+    world.open("Story.storage.a = 1;");
+    world.saveAndReload();
+    world.open("Story.storage.me = Story.storage;");
+    world.saveAndReload();
+    EXPECT_EQ(world.game().storearea, R"({"a":1})");
+}
+
 TEST(Context, ADamagedStorageLoadsAsWhatCanBeRead) {
     ScriptWorld world;
     world.start();
