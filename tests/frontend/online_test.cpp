@@ -31,6 +31,7 @@
 #include "state/text/word_filter.h"
 #include "support/screen/panel_screen.h"
 #include "support/temp_dir.h"
+#include "ui/framework/pieces.h"
 #include "ui/panels/hud/reward.h"
 
 namespace {
@@ -142,6 +143,15 @@ TEST_F(Workshop, BadServersLeaveTheMenuReachableAndTheFilesWhole) {
                                             sink.write("{\"rc\":0", 7);
                                             return false;  // and the connection goes
                                         });
+         }},
+        {"slow",
+         [](const auto&, auto& reply) {
+             reply.set_content_provider(
+                 20, "text/json", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                     std::this_thread::sleep_for(
+                         1200ms);  // a byte at a time, more slowly than the stall limit
+                     return sink.write("{", 1);
+                 });
          }},
         {"garbage", sending([] { return std::string("<html>down for repairs</html>"); })},
         {"oversized", sending([] { return envelope(std::string(3 << 20, 'x')); })},
