@@ -214,7 +214,7 @@ class Online(unittest.TestCase):
         self.assertEqual(sum(path == "/meridox2/client.php" and query.get("cmd") == "storylike"
                              for path, query in servers.requests), 1)
         for lines in (before, after):
-            self.assertTrue(any("like" in line and "disabled" in line for line in lines), lines)
+            self.assertTrue(any(line.split()[:1] == ["like"] and "disabled" in line for line in lines), lines)
 
 
 unittest.main()

@@ -31,6 +31,7 @@
 #include "state/text/word_filter.h"
 #include "support/screen/panel_screen.h"
 #include "support/temp_dir.h"
+#include "ui/framework/pieces.h"
 #include "ui/panels/hud/reward.h"
 
 namespace {
@@ -143,6 +144,15 @@ TEST_F(Workshop, BadServersLeaveTheMenuReachableAndTheFilesWhole) {
                                             return false;  // and the connection goes
                                         });
          }},
+        {"slow",
+         [](const auto&, auto& reply) {
+             reply.set_content_provider(
+                 20, "text/json", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                     std::this_thread::sleep_for(
+                         1200ms);  // a byte at a time, more slowly than the stall limit
+                     return sink.write("{", 1);
+                 });
+         }},
         {"garbage", sending([] { return std::string("<html>down for repairs</html>"); })},
         {"oversized", sending([] { return envelope(std::string(3 << 20, 'x')); })},
         {"not a scenario", sending([] { return envelope("bm90IGEgc2NlbmFyaW8="); })},
@@ -216,6 +226,38 @@ TEST_F(Workshop, ADownloadedScenarioIsStoredWithProgress) {
     game.play("wait story0; click story0; click ok; wait selectgroup");
 }
 
+TEST_F(Workshop, AnInstalledScenarioCanBeReportedAndALikeWithoutAnAnswerSaysSo) {
+    answer("getstorylist", envelope(R"({"cur_page":1,"pages":1,"list":[{"sid":2,"title":"Built in"}]})"));
+    on("storylike", [](const auto&, auto& reply) { reply.status = 404; });
+    server.server.Post("/services/ruvareport.php",
+                       [](const auto&, auto& reply) { reply.set_content(envelope(""), "text/json"); });
+    FrontEnd game;
+    game.openMainMenu();
+    game.play(
+        "click newgame; click download; click manager; wait storymanager/row0; click storymanager/row0");
+    game.play("click storymanager/like");
+    EXPECT_TRUE(game.app.stepUntil(
+        [&] { return engine::driver::shows(game.widget("storymanager"), "The network failed"); }, 30));
+    EXPECT_FALSE(game.widget("storymanager/like").enabled());
+    ASSERT_TRUE(game.app.stepUntil([&] { return !game.widget("storymanager/sysmsg").isShown(); }, 30));
+
+    game.play(
+        "click storymanager/report; click contentreport/content; type Its passes are drawn wrong; click "
+        "contentreport/ok");
+    ASSERT_TRUE(game.app.stepUntil([&] { return !game.widget("contentreport").isShown(); }, 30));
+    std::vector<httplib::Request> reports;
+    for (httplib::Request& request : server.requests())
+        if (request.path == "/services/ruvareport.php") reports.push_back(std::move(request));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].get_param_value("cmd"), "ruva_report");
+    EXPECT_EQ(reports[0].get_param_value("sid"), "2");
+    EXPECT_EQ(reports[0].get_param_value("text"), "Its passes are drawn wrong");
+
+    game.play("click storymanager/ok");  // it is installed already
+    game.play("wait msgbox; click msgbox");
+    closeOf(game, "storymanager");
+}
+
 /// A picture of another size than the built-in faces, as a data URI.
 std::string otherFace() {
     engine::Image picture(32, 40);
@@ -256,16 +298,16 @@ TEST(ReportDialog, MasksAsHeTypesAndWantsSixteenCharacters) {
     Datacenter::setInvalidWords({"traitor"});
     PanelScreen screen;
     auto sent = screen.ask([] { return panel<ui_report>().Open("1001 Workshop"); });
-    screen.click("report/content");
+    screen.click("contentreport/content");
     engine::driver::type("the traitor is ");
     EXPECT_EQ(panel<ui_report>().text(), "the ******* is ");
-    EXPECT_FALSE(screen.canvas().get("report/ok").enabled());
+    EXPECT_FALSE(screen.canvas().get("contentreport/ok").enabled());
     engine::driver::type("x");
-    EXPECT_TRUE(screen.canvas().get("report/ok").enabled());
-    screen.click("report/ok");
+    EXPECT_TRUE(screen.canvas().get("contentreport/ok").enabled());
+    screen.click("contentreport/ok");
     ASSERT_TRUE(sent.done());
     EXPECT_TRUE(sent.answer());
-    EXPECT_FALSE(screen.canvas().get("report/ok").enabled());  // one report for one opening
+    EXPECT_FALSE(screen.canvas().get("contentreport/ok").enabled());  // one report for one opening
     Datacenter::setInvalidWords({});
 }
 

@@ -56,12 +56,11 @@ SceneMainmenu::SceneMainmenu() : MenuScene(SCENE_NAME::MAINMENU) {
     if (isStoreChannel()) addEntry("privacy", "NOTICE.PRIVACY", showPrivacyPolicy);
     addEntry("quit", "MENU.QUIT", ShowQuit);
     const std::string& news = ReleaseVersion::Instance().meridox2param.news;
-    stage()
-        .add<Label>("news", news)
-        .at(Align::BottomLeft, 24, 20)
-        .width(560)
-        .wrap()
-        .fontSize(18)
+    Label& board = stage().add<Label>("news", news).wrap().fontSize(19).color(style::kPaper);
+    board.at(Align::BottomLeft, 24, 20)
+        .width(520)
+        .background(style::kVeil)
+        .padding({14, 8})
         .visible(!news.empty());
 }
 

@@ -8,7 +8,7 @@
 using namespace engine;
 
 ui_report::ui_report()
-    : Dialog("report", {}, {.width = 720}),
+    : Dialog("contentreport", {}, {.width = 720}),
       ipContent(body().add<InputField>("content", tr("REPORT.HINT")).maxLength(400)) {
     ipContent.height(180);
     ipContent.onChange([this](const std::string& typed) { changed(typed); });

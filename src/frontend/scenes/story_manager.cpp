@@ -20,6 +20,7 @@
 #include "services/web/www.h"
 #include "setup/stories.h"
 #include "state/records/story_index.h"
+#include "state/storage/data_folder.h"
 #include "ui/framework/dialogs/message_boxes.h"
 #include "ui/framework/style.h"
 #include "ui/panels/registry.h"
@@ -385,6 +386,7 @@ void ui_storymanager::downloadStory(int sid, const std::string& downloadcode) {
                 size > 0 ? std::min(1.0f, static_cast<float>(bytes) / size) : 0,
                 Misc::GracefulSize(static_cast<float>(bytes)));
         });
+        if (text && Platform::inEditor()) GameDB::writeTextFile("lastdownload.text", *text);
         if (text) reply = readEnvelope(*text);
     }
     if (!reply) return showSysMsgAsync(networkError());

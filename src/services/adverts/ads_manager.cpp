@@ -77,8 +77,8 @@ void QuvoAdsAdapter::CreateRvRequest() {
             [this](const std::string& message) {
                 adplay_state = ADPLAY_STATE::END;
                 Log::info("QUVOADS:failed:{0}", message);
-                Release();
                 ResetTimer(false);
+                Release();  // last: it destroys this callback
             },
         .shown =
             [this] {
@@ -90,7 +90,7 @@ void QuvoAdsAdapter::CreateRvRequest() {
             [this] {
                 adplay_state = ADPLAY_STATE::END;
                 Log::info("QUVOADS:closed");
-                Release();
+                Release();  // last: it destroys this callback
             },
         .completed =
             [this] {

@@ -173,6 +173,7 @@ std::optional<std::string> FetchAsHttpGet(const RuvaCmd& cmd, const Progress& pr
 
 std::optional<std::string> FetchAsSocket(const RuvaCmd& cmd, const Progress& progress) {
     if (!m_so) return RSP_ERR_CONNECT_ERROR;
+    Log::info("CLIENTAGENT.SOCK {0}", cmd.AsLogText());
     m_so->OnRecvProgress = progress;
     const std::optional<std::string> reply = m_so->Fetch(cmd.AsSocketCmd());
     tasks::nextFrame();  // so that the last count of bytes is shown
