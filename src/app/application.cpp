@@ -2,6 +2,9 @@
 
 #include "app/plugs.h"
 #include "app/resource_cache_plug.h"
+#include "base/settings_store.h"
+#include "base/tasks.h"
+#include "base/translate.h"
 #include "engine/app/app.h"
 #include "frontend/scenes/big_map_scene.h"
 #include "frontend/scenes/force_scene.h"
@@ -12,6 +15,7 @@
 #include "frontend/scenes/splash_scene.h"
 #include "frontend/scenes/story_scene.h"
 #include "frontend/scenes/title_scene.h"
+#include "ports/messages.h"
 #include "services/device/device_helper.h"
 #include "services/release/release_version.h"
 #include "setup/startup.h"
@@ -40,6 +44,18 @@ void registerScenes() {
     name<SceneBigMap>(SCENE_NAME::BIGMAP);
 }
 
+/// Tells the player when his settings cannot be kept, as on a full disk or a read-only data folder.
+struct SettingsWarning {
+    SettingsWarning() {
+        SettingsStore::onWriteFailure([](const std::string& reason) {
+            tasks::scene().start([text = Translate::StrFormat("MSG.SETTINGS_NOT_SAVED", reason)] {
+                ports::messages().msgbox(text);
+            });
+        });
+    }
+    ~SettingsWarning() { SettingsStore::onWriteFailure({}); }
+};
+
 }  // namespace
 
 struct Application::Parts {
@@ -52,6 +68,7 @@ struct Application::Parts {
     ApplicationPlug application;
     ResourceCachePlug resourceCache;
     DiskCachePlug diskCache;
+    SettingsWarning settingsWarning;
     engine::Connection lowMemory = DeviceHelper::lowmemorydelegate().connect(Datacenter::OnLowMemoery);
 };
 

@@ -1,5 +1,7 @@
 #include "base/settings_store.h"
 
+#include <utility>
+
 #include "base/files.h"
 #include "base/log.h"
 #include "base/numeric.h"
@@ -10,6 +12,16 @@ namespace {
 
 Files::Path g_loadedFrom;
 Json g_values;
+
+bool& failing() {
+    static bool failed = false;
+    return failed;
+}
+
+std::function<void(const std::string&)>& teller() {
+    static std::function<void(const std::string&)> tell;
+    return tell;
+}
 
 Files::Path file() { return Platform::dataDir() / "settings.json"; }
 
@@ -53,9 +65,13 @@ void setAll(const Json::Object& changed) {
     for (const auto& [key, value] : changed) values().set(key, value);
     try {
         Files::write(file(), values().dump());
+        failing() = false;
     } catch (const FileError& error) {
         Log::warning("the settings were not saved: {0}", error.what());
+        if (!std::exchange(failing(), true) && teller()) teller()(error.what());
     }
 }
+
+void onWriteFailure(std::function<void(const std::string& reason)> tell) { teller() = std::move(tell); }
 
 }  // namespace SettingsStore

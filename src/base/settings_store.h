@@ -1,6 +1,7 @@
 // The persistent key-value store behind the settings: "settings.json" in the data folder.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,5 +21,9 @@ std::optional<std::string> getString(std::string_view key);
 /// Writes at once. When that fails a warning is logged, and the value lasts until the program ends.
 void set(std::string_view key, Json value);
 void setAll(const Json::Object& changed);
+
+/// Who tells the player, with the reason, when a write fails after the last one succeeded, so that a full
+/// disk is reported once and not at every change.
+void onWriteFailure(std::function<void(const std::string& reason)> tell);
 
 }  // namespace SettingsStore

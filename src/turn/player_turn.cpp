@@ -3,7 +3,9 @@
 #include "ai/armies/delegation.h"
 #include "ai/turn.h"
 #include "base/dbg.h"
+#include "base/files.h"
 #include "base/lists.h"
+#include "base/log.h"
 #include "base/platform.h"
 #include "base/preference.h"
 #include "base/scoped.h"
@@ -81,12 +83,22 @@ bool isAutosaveDue() {
     }
 }
 
+// A full disk or a read-only folder is no fault of the game's: the slot keeps its old file, and he is told.
+void saveAutomatically() {
+    try {
+        Datacenter::saveAsync(kAutosaveSlot);
+    } catch (const FileError& error) {
+        Log::warning("the automatic save failed: {0}", error.what());
+        LogicHelper::showMessage("MSG.AUTOSAVE_NOT_SAVED", error.what());
+    }
+}
+
 void doAutosave() {
     if (isAutosaveDue()) {
         Log::info("auto save to slot 0");
         ports::hud().busyToast(Translate::Str("COMMON.SAVING_NOW"));
         const Finally close([] { ports::hud().closeToast(); });
-        Datacenter::saveAsync(kAutosaveSlot);
+        saveAutomatically();
     }
     if (Platform::inEditor()) Datacenter::saveAsyncDev();
 }

@@ -5,6 +5,9 @@
 #include "base/platform.h"
 #include "base/preference.h"
 #include "base/rewards.h"
+#include "base/settings_store.h"
+#include "support/failing_disk.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -40,6 +43,29 @@ TEST(Preference, ADamagedFileIsSetAside) {
     startWithSettings("{oops");
     EXPECT_EQ(Preference::SysLanguage(), "unknown");
     EXPECT_EQ(Files::read(Platform::dataDir() / "settings.json.damaged"), "{oops");
+}
+
+TEST(Preference, AFailedWriteKeepsTheOldFileAndIsToldOnceUntilOneSucceeds) {
+    const std::filesystem::path file = Platform::dataDir() / "settings.json";
+    SettingsStore::set("kept", 1);
+    const std::optional<std::string> before = Files::read(file);
+    std::vector<std::string> told;
+    SettingsStore::onWriteFailure([&](const std::string& reason) { told.push_back(reason); });
+    {
+        const FullDisk disk(10);
+        SettingsStore::set("lost", std::string(100, 'x'));
+        SettingsStore::set("also lost", 2);
+    }
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(Files::read(file), before);
+    EXPECT_EQ(SettingsStore::getInt("also lost"), 2);  // until the program ends
+
+    SettingsStore::set("written", 3);
+    const TempDir elsewhere;
+    Platform::setDataDir(unwritableFolder(elsewhere.path()));
+    SettingsStore::set("lost", 4);
+    EXPECT_EQ(told.size(), 2u);
+    SettingsStore::onWriteFailure({});
 }
 
 TEST(Preference, ThreadsNeedMoreThanTwoProcessors) {

@@ -6,6 +6,7 @@
 
 #include "ai/turn.h"
 #include "base/log.h"
+#include "base/platform.h"
 #include "base/preference.h"
 #include "base/random.h"
 #include "ports/plug.h"
@@ -18,7 +19,10 @@
 #include "setup/new_game.h"
 #include "setup/saves.h"
 #include "state/storage/data_folder.h"
+#include "state/storage/save_files.h"
 #include "state/store/datacenter.h"
+#include "support/failing_disk.h"
+#include "support/temp_dir.h"
 #include "support/world.h"
 #include "turn/controls.h"
 
@@ -165,11 +169,58 @@ TEST_F(Turns, FailedStepsAreShownAndTheGameGoesOn) {
     const Log::Capture log;
     endTurns(1);
 
-    EXPECT_EQ(log.errors.size(), 2u);
+    EXPECT_EQ(log.errors.size(), 1u);  // the hook's; the disk is no fault of the game's
     EXPECT_THAT(ports::transcript().texts("msgbox"),
-                ElementsAre("SYS.TURN_STEP_FAILED", "SYS.TURN_STEP_FAILED"));
+                ElementsAre("MSG.AUTOSAVE_NOT_SAVED", "SYS.TURN_STEP_FAILED"));
     EXPECT_THAT(date(), ElementsAre(200, 1, 1));
     EXPECT_TRUE(TurnLoop::cmdEnable());
+}
+
+TEST_F(Turns, AnAutosaveThatCannotBeWrittenIsToldAndTheOldOneStaysWhole) {
+    Preference::setAutoSaveOption(kSaveEveryTurn);
+    start();
+    endTurns(1);
+    const std::optional<std::string> saved = GameDB::readSaveRaw(0);
+    ASSERT_TRUE(saved);
+
+    const TempDir elsewhere;
+    const std::filesystem::path dataDir = Platform::dataDir();
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"a full disk",
+         [&] {
+             const FullDisk disk;
+             endTurns(1);
+         }},
+        {"an unwritable folder",
+         [&] {
+             Platform::setDataDir(unwritableFolder(elsewhere.path()));
+             endTurns(1);
+             Platform::setDataDir(dataDir);
+         }},
+    };
+    for (const auto& [what, endTurnOnFailingDisk] : failures) {
+        ports::transcript().clear();
+        const Log::Capture log;
+        endTurnOnFailingDisk();
+        EXPECT_THAT(ports::transcript().texts("msgbox"), ElementsAre("MSG.AUTOSAVE_NOT_SAVED")) << what;
+        EXPECT_THAT(log.errors, testing::IsEmpty()) << what;
+        EXPECT_EQ(GameDB::readSaveRaw(0), saved) << what;
+        EXPECT_TRUE(TurnLoop::cmdEnable()) << what;
+    }
+}
+
+TEST_F(Turns, AWinEndsTheGameAlsoWhenItsRecordCannotBeWritten) {
+    Preference::setAutoSaveOption(0);
+    start();
+    script.verdict = 1;
+    ports::transcript().clear();
+    {
+        const FullDisk disk(0);
+        endTurns(1);
+    }
+    EXPECT_THAT(ports::transcript().texts("msgbox"), ElementsAre("MSG.RECORD_NOT_SAVED"));
+    EXPECT_EQ(ports::transcript().all("statics").size(), 1u);
+    EXPECT_FALSE(TurnLoop::cmdEnable());
 }
 
 TEST_F(Turns, NothingRunsAfterTheEnd) {

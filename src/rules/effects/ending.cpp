@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/files.h"
+#include "base/log.h"
 #include "base/scoped.h"
 #include "base/tasks.h"
 #include "base/translate.h"
@@ -9,6 +11,7 @@
 #include "ports/messages.h"
 #include "ports/scenes.h"
 #include "ports/script.h"
+#include "rules/effects/notices.h"
 #include "setup/history.h"
 #include "state/records/group.h"
 #include "state/records/save.h"
@@ -34,9 +37,15 @@ void playEpilogue(std::string_view trigger) {
     ports::script().Handle_OnStoryEnd();
 }
 
+// A record that cannot be written, as on a full disk, must not keep the game from ending.
 void recordVictory() {
     Datacenter::AddHistoryRecord(HistoryRecordType::GAME_WIN);
-    Datacenter::SaveHistoryRecord();
+    try {
+        Datacenter::SaveHistoryRecord();
+    } catch (const FileError& error) {
+        Log::warning("the record of the game was not saved: {0}", error.what());
+        LogicHelper::showMessage("MSG.RECORD_NOT_SAVED", error.what());
+    }
     ports::messages().statics(Datacenter::curGame->statics);
 }
 

@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Builds and runs every benchmark in the release build, the computer's turns of scenario 8 in meridox-sim,
+and the rebuild after a change to a rule file, and prints each figure against its limit. Exits with 1 when a
+figure is over its limit. The raw results are kept in build/bench/.
+
+usage: bench/run.py [--jobs N] [--only NAME...] [--no-build] [--no-rebuild]
+"""
+import argparse
+import json
+import os
+import re
+import subprocess
+import sys
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+BUILD = ROOT / "build"
+OUT = BUILD / "bench"
+PROGRAMS = ["tasks", "labels", "scene", "paths", "saves", "map", "list"]
+SIM_TURNS = 36
+RULE_FILE = ROOT / "src/rules/formulas/battle_damage.cpp"
+
+
+class Figure:
+    """One line of the table: a figure, its unit, what it was before and the most it may be."""
+
+    def __init__(self, name, unit, limit=None, before=None):
+        self.name, self.unit, self.limit, self.before = name, unit, limit, before
+        self.values = []
+
+    def text(self):
+        if not self.values:
+            return "not measured"
+        low, high = min(self.values), max(self.values)
+        return f"{low:.3g}" if low == high else f"{low:.3g}-{high:.3g}"
+
+    def holds(self):
+        return self.limit is None or not self.values or max(self.values) <= self.limit
+
+
+def figures():
+    return {
+        "save": Figure("a save holds the main thread", "ms", 30, "1.9-2.9"),
+        "load": Figure("a load", "ms", 300, "32-36"),
+        "new": Figure("a new game", "ms"),
+        "startup": Figure("start-up with one save", "ms"),
+        "path": Figure("a path between neighbouring cities", "ms", 0.1, "0.020"),
+        "labels": Figure("300 moving labels, a frame", "ms", 16, "5.8"),
+        "pan": Figure("panning, a frame", "ms", None, "14.8-16.9"),
+        "summary": Figure("summary mode, a frame", "ms", None, "10.5"),
+        "open": Figure("map ready", "s", None, "0.94"),
+        "season": Figure("change of season", "s", None, "0.69"),
+        "battle": Figure("24 armies and ten fires, a frame", "ms", None, "14.8"),
+        "ai_mean": Figure("the computer's turn, scenario 8, mean", "ms", 100),
+        "ai_max": Figure("the computer's turn, scenario 8, longest", "ms", 500),
+        "ai_memory": Figure("the computer's turns, scenario 8, memory", "MB", 150),
+        "rebuild": Figure("a changed rule file rebuilt and linked", "s", 15),
+    }
+
+
+def ms(entry, key="real_time"):
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[entry["time_unit"]]
+    return entry[key] * scale
+
+
+# Which figure a benchmark's entry gives, by the start of its name, and which of its times.
+ENTRIES = [
+    (r"save/", "save", "cpu_time", 1), (r"load/", "load", "real_time", 1),
+    (r"newGame/", "new", "real_time", 1), (r"startUp/", "startup", "real_time", 1),
+    (r"pathBetweenNeighbouringCities", "path", "real_time", 1),
+    (r"movingLabels", "labels", "real_time", 1), (r"Pan/summary", "summary", "real_time", 1),
+    (r"Pan/", "pan", "real_time", 1), (r"OpenMap", "open", "real_time", 1e-3),
+    (r"ChangeSeason", "season", "real_time", 1e-3), (r"Battle", "battle", "real_time", 1),
+]
+
+
+def build(targets, jobs):
+    subprocess.run(["cmake", "--preset", "release", "--log-level=WARNING"], cwd=ROOT, check=True,
+                   stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", "build", f"-j{jobs}", "--target", *targets], cwd=ROOT, check=True,
+                   stdout=subprocess.DEVNULL)
+
+
+def run_benchmark(program, table):
+    out = OUT / f"{program}.json"
+    subprocess.run([BUILD / "bin" / f"{program}_bench", "--benchmark_format=console",
+                    f"--benchmark_out={out}", "--benchmark_out_format=json"], check=True,
+                   stdout=subprocess.DEVNULL)
+    for entry in json.loads(out.read_text())["benchmarks"]:
+        for pattern, key, time_key, scale in ENTRIES:
+            if re.match(pattern, entry["name"]):
+                table[key].values.append(ms(entry, time_key) * scale)
+                break
+
+
+def run_simulation(table):
+    command = ["/usr/bin/time", "-f", "peak_kb=%M", BUILD / "bin/meridox-sim", "--story", "8",
+               "--turns", str(SIM_TURNS)]
+    result = subprocess.run(command, capture_output=True, text=True, check=True)
+    (OUT / "sim.txt").write_text(result.stdout + result.stderr)
+    report = json.loads(next(line for line in reversed(result.stdout.splitlines()) if line.startswith("{")))
+    table["ai_mean"].values.append(report["ms_mean"])
+    table["ai_max"].values.append(report["ms_max"])
+    table["ai_memory"].values.append(int(re.search(r"peak_kb=(\d+)", result.stderr)[1]) / 1024)
+
+
+def time_rebuild(table, jobs):
+    """With the compiler cache off, so that the file is compiled indeed."""
+    os.utime(RULE_FILE)
+    environment = dict(os.environ, CCACHE_DISABLE="1")
+    start = time.monotonic()
+    subprocess.run(["cmake", "--build", "build", f"-j{jobs}", "--target", "meridox"], cwd=ROOT, env=environment,
+                   check=True, stdout=subprocess.DEVNULL)
+    table["rebuild"].values.append(time.monotonic() - start)
+
+
+def machine():
+    cpu = next((line.split(":", 1)[1].strip() for line in open("/proc/cpuinfo") if line.startswith("model name")),
+               "unknown")
+    memory = next(line.split()[1] for line in open("/proc/meminfo") if line.startswith("MemTotal"))
+    return (f"{os.cpu_count()} cores ({cpu}), {int(memory) / 1024 / 1024:.1f} GB, "
+            f"load {os.getloadavg()[0]:.1f} at the start")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--jobs", type=int, default=3, help="for building; 3 by default")
+    parser.add_argument("--only", nargs="+", choices=PROGRAMS + ["sim"], help="these programs alone")
+    parser.add_argument("--no-build", action="store_true", help="use what is built")
+    parser.add_argument("--no-rebuild", action="store_true", help="do not time the rebuild")
+    options = parser.parse_args()
+
+    programs = options.only or PROGRAMS + ["sim"]
+    if not options.no_build:
+        build([f"{name}_bench" if name != "sim" else "meridox-sim" for name in programs] + ["meridox"],
+              options.jobs)
+    OUT.mkdir(parents=True, exist_ok=True)
+    print(machine(), flush=True)
+    table = figures()
+    for program in programs:
+        print(f"running {program}", flush=True)
+        run_simulation(table) if program == "sim" else run_benchmark(program, table)
+    if not options.no_rebuild and not options.only:
+        time_rebuild(table, options.jobs)
+
+    print(f"\n{'figure':<46} {'measured':>12} {'before':>10} {'limit':>7}")
+    for figure in table.values():
+        if not figure.values:
+            continue
+        limit = "-" if figure.limit is None else f"{figure.limit:g}"
+        mark = "" if figure.holds() else "  OVER"
+        print(f"{figure.name + ' (' + figure.unit + ')':<46} {figure.text():>12} {figure.before or '-':>10} "
+              f"{limit:>7}{mark}")
+    print(f"load {os.getloadavg()[0]:.1f} at the end")
+    return 0 if all(figure.holds() for figure in table.values()) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
