@@ -84,9 +84,9 @@ def build(targets, jobs):
 
 def run_benchmark(program, table):
     out = OUT / f"{program}.json"
-    subprocess.run([BUILD / "bin" / f"{program}_bench", "--benchmark_format=console",
-                    f"--benchmark_out={out}", "--benchmark_out_format=json"], check=True,
-                   stdout=subprocess.DEVNULL)
+    with open(OUT / f"{program}.txt", "w") as console:
+        subprocess.run([BUILD / "bin" / f"{program}_bench", f"--benchmark_out={out}",
+                        "--benchmark_out_format=json"], check=True, stdout=console, stderr=console)
     for entry in json.loads(out.read_text())["benchmarks"]:
         for pattern, key, time_key, scale in ENTRIES:
             if re.match(pattern, entry["name"]):

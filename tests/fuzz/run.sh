@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Runs fuzz targets of build/fuzz, each on one core for so many seconds, at most four at once, and keeps
-# their corpora and findings in build/fuzz. Seeds come from build/fuzz/seeds/NAME, where there are any.
+# their corpora and findings in build/fuzz. The first inputs are those of tests/fuzz/seeds.py.
 # usage: tests/fuzz/run.sh SECONDS NAME...      for example: tests/fuzz/run.sh 600 save scenario events basic
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 seconds=$1
 shift
 fuzz=build/fuzz
+[[ -d $fuzz/seeds ]] || python3 tests/fuzz/seeds.py
 
 run_one() {
     local name=$1
