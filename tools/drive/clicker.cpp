@@ -16,6 +16,7 @@
 #include "engine/widgets/driver.h"
 #include "engine/widgets/widgets.h"
 #include "map3d/view/map_view.h"
+#include "ports/scenes.h"
 
 using namespace engine;
 
@@ -28,8 +29,9 @@ constexpr int kMostSameScreen = 400;    // inputs on one unchanging screen, befo
 constexpr std::size_t kRemembered = 12;
 constexpr int kMostMisses = 50;  // picks in a row that turn out to be out of reach
 
-// What would end the run rather than test anything.
+// What would end the run rather than test anything: the button, and Escape where it asks to quit.
 constexpr std::string_view kNeverClicked[] = {"quit"};
+constexpr std::string_view kNoEscapeIn[] = {SCENE_NAME::START, SCENE_NAME::MAINMENU};
 
 // The chance of each kind of input, where it can be made at all.
 constexpr double kTapChance = 0.25;
@@ -91,6 +93,7 @@ public:
         }
         if (misses >= kMostMisses) fail("a dead end: nothing that can be used is in reach");
         done.screens = static_cast<int>(m_screens.size());
+        done.last = lastInputs();
         return done;
     }
 
@@ -109,10 +112,14 @@ private:
         return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(m_random)];
     }
 
-    [[noreturn]] void fail(const std::string& why) const {
+    std::string lastInputs() const {
         std::string last;
         for (const std::string& input : m_last) last += "\n  " + input;
-        throw std::runtime_error(why + ", after these inputs:" + last);
+        return last;
+    }
+
+    [[noreturn]] void fail(const std::string& why) const {
+        throw std::runtime_error(why + ", after these inputs:" + lastInputs());
     }
 
     void settle() {
@@ -143,7 +150,9 @@ private:
 
     /// What it did, or nothing when what it picked was out of reach.
     std::optional<std::string> makeInput(const std::vector<Widget*>& usable) {
-        if (chance(kEscapeChance)) return pressEscape();
+        if (chance(kEscapeChance) &&
+            std::ranges::find(kNoEscapeIn, app().sceneName()) == std::end(kNoEscapeIn))
+            return pressEscape();
         if (canvas().focus() && chance(kTypeChance)) return typeText();
         if (MapView3D::Instance && (usable.empty() || chance(kTapChance))) return tapMap();
         if (usable.empty()) return std::nullopt;

@@ -11,6 +11,7 @@ struct Exploration {
     int inputs = 0;     ///< made before it stopped
     int screens = 0;    ///< different sets of usable widgets seen
     bool quit = false;  ///< the game was told to quit, which ends the run early
+    std::string last;   ///< the last inputs, a line each
 };
 
 /// Makes at most `inputs` inputs. Throws std::runtime_error, with the last inputs made, when an error is

@@ -62,7 +62,7 @@ constexpr Command kCommands[] = {
          const auto seed = call.next<std::uint64_t>();
          const Exploration done = explore(seed, call.next<int>());
          call.output << strFormat("explored {0} inputs on {1} screens{2}", done.inputs, done.screens,
-                                  done.quit ? ", until the game quit" : "")
+                                  done.quit ? ", until the game quit after:" + done.last : "")
                      << std::endl;
      }},
 };
