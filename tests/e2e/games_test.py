@@ -4,6 +4,8 @@ import sys
 import tempfile
 import unittest
 
+import small_war
+
 PROGRAM = sys.argv.pop(1)
 
 TITLE = "wait start/tap; click tap"
@@ -37,6 +39,69 @@ class Campaign(Game):
                           "click system; idle; clicktext Save game; idle; click slot3; proceed; state")
         loaded = self.play("click loadgame; click slot3; proceed; state", END_TURN)
         self.assertEqual(saved, loaded)
+
+
+def order(place, group, entry):
+    return f"tap {place}; idle; clicktext {group}; idle; clicktext {entry}; idle"
+
+
+def march(army, to):
+    """Moves an army within this turn's reach, and lets it stand by there."""
+    return f"tap {army}; pass 1; tap {to}; pass 3; clicktext Stand by; proceed"
+
+
+def attack(army, stand, target):
+    """Moves an army, which may stay where it is, and has it attack."""
+    return f"tap {army}; pass 1; tap {stand}; pass 3; clicktext Attack; pass 1; tap {target}; pass 5"
+
+
+class SmallWar(Game):
+    """Cao Cao in Chenliu and Xuchang, strong, against Liu Bei in Pei, weak, and no other force."""
+    CHENLIU, PEI = "114 74", "136 74"
+    BEFORE_PEI = "134 74"  # a tile from the wall
+    WALL = "135 74"
+    OPEN = "click newgame; click download; click story0; click ok; idle"
+    PLAY = "click ok; click ok; proceed"
+    NEXT_TURN = "click run; click confirm/ok; proceed"
+
+    def setUp(self):
+        super().setUp()
+        small_war.install(PROGRAM, self.data_dir)
+
+    def develop(self, facility):
+        return (order(self.CHENLIU, "City", "Develop") +
+                f"; click kaifa/facility; idle; click select_sheshi/{facility}; click select_sheshi/ok"
+                "; click kaifa/any_plot; click kaifa/ok; proceed")
+
+    def test_is_won_by_clicks(self):
+        barracks, forge = self.develop("card2"), self.develop("card3")
+        cavalry = (order(self.CHENLIU, "Military", "March out") +
+                   "; click war/officers; click list/row0; click list/ok"
+                   "; click war/weapon; idle; click bingzhuang_set/card4; click bingzhuang_set/ok"
+                   "; click war/ok; pass 1; tap 120 74; pass 3; clicktext Stand by; proceed")
+        # Both need what was developed two turns before.
+        conscript = order(self.CHENLIU, "City", "Conscript") + "; click zhengbing/ok; proceed"
+        halberds = (order(self.CHENLIU, "City", "Produce") + "; click bingzhuang/weapon; idle"
+                    "; click bingzhuang_set/card1; click bingzhuang_set/ok; click bingzhuang/ok; proceed")
+        judge = "wait talk; click talk; wait zhanfu/execute; click zhanfu/execute; proceed"
+        lines = self.play(self.OPEN, self.PLAY,
+                          barracks, forge, cavalry, self.NEXT_TURN,
+                          march("120 74", "126 74"), self.NEXT_TURN,
+                          conscript, halberds, march("126 74", "132 74"), self.NEXT_TURN,
+                          attack("132 74", self.BEFORE_PEI, self.WALL), "proceed", self.NEXT_TURN,
+                          attack(self.BEFORE_PEI, self.BEFORE_PEI, self.WALL), judge,
+                          "expect has overcome every rival; wait statics/ok; proceed; state")
+        self.assertRegex(lines[-1], "^scene=mainmenu ")
+
+    def test_is_lost_when_the_strong_side_comes(self):
+        as_liu_bei = "click city_12; click city_14; expect You command: Liu Bei"
+        patrol = order(self.PEI, "City", "Patrol") + "; click xuncha/ok; proceed"
+        waiting = [self.NEXT_TURN] * 25
+        lines = self.play(self.OPEN, as_liu_bei, self.PLAY, patrol, *waiting, "state",
+                          "click run; click confirm/ok; idle; expect has fallen; click msgbox; pass 1",
+                          "expect All is lost; wait slot0; state")
+        self.assertRegex(lines[-2], "^scene=bigmap .* date=195-2-1 ")
+        self.assertRegex(lines[-1], "^scene=loadgame ")
 
 
 class RandomGame(Game):
