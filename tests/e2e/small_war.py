@@ -17,6 +17,7 @@ WEAK_OFFICERS = (636, 99)  # Liu Bei and Guan Yu; the rest of his house is free
 WEAK_GARRISON = {"soldier": 600, "gold": 300, "food": 4000}
 WEAK_WALLS = 500  # durability, which the built-in city has five times over
 WEAK_ARMS = 300  # of each weapon
+STRONG_POINTS = 5000  # of technique, enough for any research
 
 
 def decode(text):
@@ -69,6 +70,10 @@ def weaken(story):
     story["sheshis"][str(WEAK_CITY)]["hp"] = WEAK_WALLS
 
 
+def strengthen(story):
+    story["groups"][str(STRONG)]["sp"] = STRONG_POINTS
+
+
 def retitle(story):
     story["sid"] = SID
     story["info"].update(title="小战", description="曹操与刘备，二城对一城。", storystartinfo="",
@@ -89,5 +94,6 @@ def install(program, data_dir):
     story = decode(pathlib.Path(resources_of(program), BASE).read_text())
     keep_two_forces(story)
     weaken(story)
+    strengthen(story)
     retitle(story)
     pathlib.Path(data_dir, f"story_{SID}.dat").write_text(encode(story))

@@ -156,6 +156,16 @@ TEST_F(Dialogs, OneClosedByForceInTheMiddleOfAChoiceGivesNoAnswer) {
     EXPECT_EQ(tasks::taskCount(), 0);
 }
 
+TEST_F(Dialogs, TheForcesOwnLegionShowsTheLeaderItHas) {
+    world.editHero(2).tong(99).office(CONST::GUANZHI{1});  // whom the legion's cities would choose
+    start();
+    const DataSubGroup& own = world.legion(1);
+    ASSERT_EQ(own.leader, &world.hero(1));
+    screen->ask([&] { return dialogs.juntuan(world.legion(1)); });
+    EXPECT_EQ(screen->text("juntuan/leader_card/name"), world.hero(1).Name());
+    EXPECT_FALSE(canConfirm("juntuan"));
+}
+
 TEST_F(Dialogs, FoodBeyondTheGranaryCannotBeBought) {
     start();
     DataCity& city = world.city(1);
