@@ -1,6 +1,9 @@
 // What a command's dialog promises is what the command then does.
+#include <regex>
+
 #include <gmock/gmock.h>
 
+#include "base/lists.h"
 #include "base/translate.h"
 #include "commands/building/domestic.h"
 #include "commands/building/missions.h"
@@ -8,6 +11,11 @@
 #include "commands/building/ruler.h"
 #include "commands/building/war.h"
 #include "ports/windowless/command_answers.h"
+#include "rules/effects/legions.h"
+#include "state/records/army.h"
+#include "state/records/group.h"
+#include "state/records/task.h"
+#include "state/store/lookups.h"
 #include "support/screen/panel_screen.h"
 #include "support/world.h"
 #include "ui/dialogs/command_dialogs.h"
@@ -23,7 +31,16 @@ using Clicks = std::vector<std::string>;
 struct Preview {
     const char* line;
     int (*figure)(DataCity& city);
+    bool stated = false;  // the line gives the figure itself, not a cost or a change
 };
+
+/// How long the latest task takes, in days.
+int daysOfLatestTask(DataCity&) {
+    const std::vector<DataTask*> tasks = Datacenter::getTasks();
+    return tasks.empty() ? 0 : (tasks.back()->pre_xuns + tasks.back()->after_xuns) * 10;
+}
+
+DataSubGroup* secondLegion(DataCity& city) { return city.group->getSubGroup(2); }
 
 const Preview kPoints{"mp", [](DataCity& city) -> int { return city.subgroup->mp; }};
 const Preview kTechPoints{"sp", [](DataCity& city) -> int { return city.group->sp; }};
@@ -33,6 +50,17 @@ const Preview kSoldiers{"soldiers", [](DataCity& city) -> int { return city.sold
 const Preview kOrder{"order", [](DataCity& city) -> int { return city.zhian; }};
 const Preview kMorale{"morale", [](DataCity& city) -> int { return city.qili; }};
 const Preview kSpears{"stock", [](DataCity& city) -> int { return city.stockOf(WEAPON::QIANG); }};
+const Preview kDays{"time", daysOfLatestTask, true};
+const Preview kForceOfficers{"count", [](DataCity& city) -> int { return countOf(city.group->heros); }};
+const Preview kLegionCities{
+    "cities",
+    [](DataCity& city) -> int { return secondLegion(city) ? countOf(secondLegion(city)->citys) : 0; }, true};
+const Preview kLegionOfficers{
+    "officers",
+    [](DataCity& city) -> int {
+        return secondLegion(city) ? countOf(LogicHelper::officersOf(*secondLegion(city))) : 0;
+    },
+    true};
 
 struct Order {
     std::string name;
@@ -54,7 +82,7 @@ void lineUpAMarch(DataCity&) {
 }
 
 const std::vector<Order> kOrders = {
-    {"Develop", "kaifa", cmdKaifa, {"kaifa/any_plot"}, {}, {kPoints, kGold}},
+    {"Develop", "kaifa", cmdKaifa, {"kaifa/any_plot"}, {}, {kPoints, kGold, kDays}},
     {"Conscript", "zhengbing", cmdZhengbing, {}, {}, {kPoints, kGold, kSoldiers}},
     {"ConscriptIntoFullBarracks",
      "zhengbing",
@@ -68,7 +96,7 @@ const std::vector<Order> kOrders = {
      cmdShengchanbingzhuang,
      {"bingzhuang/weapon", "bingzhuang_set/ok"},
      {},
-     {kPoints, kGold, kSpears}},
+     {kPoints, kGold, kSpears, kDays}},
     {"Patrol", "xuncha", cmdXuncha, {}, {}, {kPoints, kGold, kOrder}},
     {"Buy",
      "shangren",
@@ -92,34 +120,37 @@ const std::vector<Order> kOrders = {
      cmdYanjiujiqiao,
      {"tech/technology", "tech_set/tech1", "tech_set/ok"},
      {},
-     {kPoints, kGold, kTechPoints}},
+     {kPoints, kGold, kTechPoints, kDays}},
     {"Drill", "xunlian", cmdXunlian, {}, {}, {kPoints, kMorale}},
     {"March", "war", cmdZhanzheng, {}, {"officers"}, {kPoints, kSoldiers, kGold, kFood}, lineUpAMarch},
     {"Transport", "trans", cmdYunshu, {}, {"officers"}, {kPoints, kSoldiers, kGold, kFood}, lineUpAMarch},
-    {"Move", "yidong", cmdYidong, {}, {"officers", "destination"}, {kPoints}},
-    {"Summon", "zhaohuan", cmdZhaohuan, {}, {"officers"}, {kPoints}},
+    {"Move", "yidong", cmdYidong, {}, {"officers", "destination"}, {kPoints, kDays}},
+    {"Summon", "zhaohuan", cmdZhaohuan, {}, {"officers"}, {kPoints, kDays}},
     {"Search", "sousuo", cmdSousuo, {}, {}, {kPoints}},
     {"Recruit", "dengyong", cmdDengyong, {}, {"target", "officer"}, {kPoints}},
     {"Reward", "baojiang", cmdBaojiang, {}, {}, {kPoints, kGold}},
-    {"Gift", "qinshan", cmdQinshan, {}, {"officer", "force"}, {kPoints, kGold}},
-    {"Ally", "tongmeng", cmdTongmeng, {}, {"officer", "force"}, {kPoints, kGold}},
-    {"CeaseFire", "tingzhan", cmdTingzhan, {}, {"officer", "force"}, {kPoints, kGold}},
+    {"Gift", "qinshan", cmdQinshan, {}, {"officer", "force"}, {kPoints, kGold, kDays}},
+    {"Ally", "tongmeng", cmdTongmeng, {}, {"officer", "force"}, {kPoints, kGold, kDays}},
+    {"CeaseFire", "tingzhan", cmdTingzhan, {}, {"officer", "force"}, {kPoints, kGold, kDays}},
     {"Rivalry", "erhu", cmdErhu, {}, {"officer", "target", "destination"}, {kPoints}},
     {"Revolt", "quhu", cmdQuhu, {}, {"officer", "target"}, {kPoints}},
     {"Rumour", "liuyan", cmdLiuyan, {}, {"officer", "target"}, {kPoints}},
     {"Brothers", "jieyi", cmdJieyi, {}, {"elder", "younger1"}, {kTechPoints}},
     {"Marriage", "jieyin", cmdJieyin, {}, {"husband", "wife"}, {kTechPoints}},
+    {"Exile", "liufang", cmdLiufang, {}, {"officers"}, {kForceOfficers}},
+    {"Legion", "juntuan", cmdJuntuan, {"list/row1", "list/ok"}, {"cities"}, {kLegionCities, kLegionOfficers}},
 };
 
-/// "60->68" names the outcome; "300/2500" and "300" name a cost.
-int promisedBy(const std::string& text, int before) {
+/// "60->68" names the outcome; "300/2500" and "300" name a cost, unless the line states the figure.
+int promisedBy(const std::string& text, int before, bool stated) {
+    if (stated) return std::stoi(text);
     const std::size_t arrow = text.find("->");
     return arrow == std::string::npos ? before - std::stoi(text) : std::stoi(text.substr(arrow + 2));
 }
 
-class Previews : public testing::TestWithParam<Order> {
+class OrderWorld : public testing::Test {
 protected:
-    Previews() {
+    OrderWorld() {
         world.addTwoRealms();
         world.editForce(1).points(5000);
         world.editBuilding(1).with([](DataBuilding& city) {
@@ -143,6 +174,8 @@ protected:
     CommandDialogs dialogs;
 };
 
+class Previews : public OrderWorld, public testing::WithParamInterface<Order> {};
+
 TEST_P(Previews, ComeTrue) {
     const Order& order = GetParam();
     DataCity& city = world.city(1);
@@ -160,7 +193,8 @@ TEST_P(Previews, ComeTrue) {
 
     std::vector<int> promised;
     for (const Preview& preview : order.previews)
-        promised.push_back(promisedBy(screen.text(order.form + "/" + preview.line), preview.figure(city)));
+        promised.push_back(
+            promisedBy(screen.text(order.form + "/" + preview.line), preview.figure(city), preview.stated));
     screen.click(order.form + "/ok");
     for (int frame = 0; frame < 600 && !given.done(); ++frame) {
         screen.app.step();
@@ -174,5 +208,46 @@ TEST_P(Previews, ComeTrue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, Previews, testing::ValuesIn(kOrders), testing::PrintToStringParamName());
+
+/// "34 / 29", perhaps in a colour.
+std::pair<int, int> landAndWater(std::string text) {
+    text = std::regex_replace(text, std::regex("<[^>]*>"), "");
+    const std::size_t slash = text.find('/');
+    return {std::stoi(text.substr(0, slash)), std::stoi(text.substr(slash + 1))};
+}
+
+TEST_F(OrderWorld, AnArmyMarchesWithTheStrengthThatItsFormShowed) {
+    struct Line {
+        const char* name;
+        int DataArmy::* ashore;
+        int DataArmy::* afloat;
+    };
+    const Line lines[] = {{"attack", &DataArmy::atk_l, &DataArmy::atk_w},
+                          {"defence", &DataArmy::def_l, &DataArmy::def_w},
+                          {"intellect", &DataArmy::zhi, &DataArmy::zhi},
+                          {"construction", &DataArmy::devspeed, &DataArmy::devspeed},
+                          {"movement", &DataArmy::yidong_l, &DataArmy::yidong_w}};
+    world.city(1).weapons[WEAPON::QIANG] = 3000;
+    lineUpAMarch(world.city(1));
+    PanelScreen screen(LANG::EN);
+    const auto given = screen.ask([&] { return cmdZhanzheng(world.city(1)); });
+    for (const char* path :
+         {"war/officers", "list/row1", "list/ok", "war/weapon", "bingzhuang_set/card1", "bingzhuang_set/ok"})
+        screen.click(path);
+    std::vector<std::pair<int, int>> shown;
+    for (const Line& line : lines)
+        shown.push_back(landAndWater(screen.text(std::string("war/") + line.name)));
+    screen.click("war/ok");
+    for (int frame = 0; frame < 600 && !given.done(); ++frame) screen.app.step();
+
+    ASSERT_TRUE(given.answer());
+    const std::vector<DataArmy*> armies = Datacenter::getArmys();
+    ASSERT_EQ(armies.size(), 1);
+    EXPECT_EQ(armies[0]->wp_l, WEAPON::QIANG);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(armies[0]->*lines[i].ashore, shown[i].first) << lines[i].name;
+        EXPECT_EQ(armies[0]->*lines[i].afloat, shown[i].second) << lines[i].name;
+    }
+}
 
 }  // namespace
