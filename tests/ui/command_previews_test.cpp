@@ -1,15 +1,19 @@
 // What a command's dialog promises is what the command then does.
+#include <map>
 #include <regex>
 
 #include <gmock/gmock.h>
 
+#include "base/format.h"
 #include "base/lists.h"
+#include "base/numeric.h"
 #include "base/translate.h"
 #include "commands/building/domestic.h"
 #include "commands/building/missions.h"
 #include "commands/building/personnel.h"
 #include "commands/building/ruler.h"
 #include "commands/building/war.h"
+#include "engine/widgets/widgets.h"
 #include "ports/windowless/command_answers.h"
 #include "rules/effects/legions.h"
 #include "state/records/army.h"
@@ -132,6 +136,18 @@ const std::vector<Order> kOrders = {
     {"Gift", "qinshan", cmdQinshan, {}, {"officer", "force"}, {kPoints, kGold, kDays}},
     {"Ally", "tongmeng", cmdTongmeng, {}, {"officer", "force"}, {kPoints, kGold, kDays}},
     {"CeaseFire", "tingzhan", cmdTingzhan, {}, {"officer", "force"}, {kPoints, kGold, kDays}},
+    {"AllyWithGold",
+     "tongmeng",
+     cmdTongmeng,
+     {"tongmeng/gold", "calc/key_3", "calc/key_100", "calc/ok"},
+     {"officer", "force"},
+     {kPoints, kGold}},
+    {"CeaseFireWithGold",
+     "tingzhan",
+     cmdTingzhan,
+     {"tingzhan/gold", "calc/key_2", "calc/key_100", "calc/ok"},
+     {"officer", "force"},
+     {kPoints, kGold}},
     {"Rivalry", "erhu", cmdErhu, {}, {"officer", "target", "destination"}, {kPoints}},
     {"Revolt", "quhu", cmdQuhu, {}, {"officer", "target"}, {kPoints}},
     {"Rumour", "liuyan", cmdLiuyan, {}, {"officer", "target"}, {kPoints}},
@@ -248,6 +264,39 @@ TEST_F(OrderWorld, AnArmyMarchesWithTheStrengthThatItsFormShowed) {
         EXPECT_EQ(armies[0]->*lines[i].ashore, shown[i].first) << lines[i].name;
         EXPECT_EQ(armies[0]->*lines[i].afloat, shown[i].second) << lines[i].name;
     }
+}
+
+/// The officer column of each post's row, where a post that changes hands is marked with a coloured arrow.
+std::map<int, std::string> holdersShown(PanelScreen& screen, const DataGroup& force) {
+    std::map<int, std::string> shown;
+    for (const auto& [post, holder] : force.m_guanzhimap) {
+        const engine::Widget* row = screen.canvas().find(strFormat("guanzhi/post{0}", toInt(post)));
+        if (!row) continue;
+        const std::string text = dynamic_cast<const engine::Label&>(*row->children().back()).text();
+        if (!text.empty()) shown[toInt(post)] = text.substr(0, text.find('<'));
+    }
+    return shown;
+}
+
+TEST_F(OrderWorld, PostsAreFilledAsTheirTableShowed) {
+    world.force(1).jueweiid = CONST::JUEWEI{4};
+    for (const int id : {2, 5}) {
+        world.hero(id).exp = 60000;
+        world.hero(id).heroinfo->wu = 95;  // for the military posts
+    }
+    PanelScreen screen(LANG::EN);
+    const auto given = screen.ask([&] { return cmdGuanzhi(world.city(1)); });
+    screen.click("guanzhi/auto");
+    const std::map<int, std::string> shown = holdersShown(screen, world.force(1));
+    screen.click("guanzhi/ok");
+    screen.app.step();
+
+    ASSERT_TRUE(given.answer());
+    ASSERT_FALSE(shown.empty());
+    std::map<int, std::string> held;
+    for (const auto& [post, holder] : world.force(1).m_guanzhimap)
+        if (holder) held[toInt(post)] = holder->Name();
+    EXPECT_EQ(held, shown);
 }
 
 }  // namespace
