@@ -2,9 +2,10 @@
 
 usage: dialog_shots.py PROGRAM FOLDER [LANGUAGE...]
 
-It plays the small war as Cao Cao up to the turn in which his barracks and forge stand, opens each command of
-Chenliu and each picker inside it, and backs out of all of them, so the game goes on unchanged. The pictures
-are FOLDER/<dialog>_<language>.png.
+It plays the small war as Cao Cao twice. Once up to the turn in which his barracks and forge stand, where it
+opens each command of Chenliu and each picker inside it, and backs out of all of them. Once to war: a mounted
+army with gold marches on Pei, looks at its field works and stratagems on the way, and takes the city, which
+brings a captive. The pictures are FOLDER/<dialog>_<language>.png.
 """
 import pathlib
 import subprocess
@@ -66,16 +67,48 @@ def shots(folder, language):
         yield f"click {form}/back; idle"
 
 
+def march(army, to):
+    return f"tap {army}; pass 1; tap {to}; pass 3; click dynmenu1/1; proceed"
+
+
+def war(folder, language):
+    shot = f"shot {folder}/{{0}}_{language}.png"
+    yield (f"tap {CHENLIU}; idle; click dynmenu1/2; idle; click dynmenu2/2; idle"
+           "; click war/officers; click list/row0; click list/ok"
+           "; click war/weapon; idle; click bingzhuang_set/card4; click bingzhuang_set/ok"
+           "; click war/gold; idle; click zhanli_set/gold/number; idle; " + shot.format("calc") +
+           "; click calc/key_max; click calc/ok; click zhanli_set/ok; " + shot.format("war_ready") +
+           "; click war/ok; pass 1; tap 120 74; pass 3; click dynmenu1/1; proceed")
+    yield NEXT_TURN
+    yield f"tap 120 74; pass 1; tap 126 74; pass 3; click dynmenu1/6; idle; {shot.format('stratagems')}; escape"
+    yield "idle; click dynmenu1/7; pass 1; tap 126 75; idle"
+    yield shot.format("shezhi") + "; click shezhi/card0; " + shot.format("shezhi_card") + "; click shezhi/back"
+    yield "pass 1; tap 126 74; pass 3; click dynmenu1/1; proceed"  # Back has put the army where it stood
+    yield NEXT_TURN
+    yield march("126 74", "132 74")
+    yield NEXT_TURN
+    # Mounted and paid, it takes Pei at the first blow.
+    yield "tap 132 74; pass 1; tap 134 74; pass 3; click dynmenu1/2; pass 1; tap 135 74; pass 5"
+    yield f"wait talk; click talk; wait zhanfu/execute; {shot.format('zhanfu')}; click zhanfu/detail; idle"
+    yield shot.format("zhanfu_detail") + "; click list/back; idle"
+
+
 def main(program, folder, languages):
     folder = pathlib.Path(folder).resolve()
     folder.mkdir(parents=True, exist_ok=True)
     for language in languages:
         with tempfile.TemporaryDirectory() as data_dir:
             small_war.install(program, data_dir)
-            steps = [OPEN, PLAY, develop("card2"), develop("card3"), NEXT_TURN, NEXT_TURN,
-                     *shots(folder, language), "state"]
-            subprocess.run([program, "--lang", language, "--seed", "1", "--data-dir", data_dir],
-                           input="\n".join(steps).replace("; ", "\n"), text=True, check=True)
+            play(program, data_dir, language, [OPEN, PLAY, develop("card2"), develop("card3"), NEXT_TURN,
+                                               NEXT_TURN, *shots(folder, language)])
+        with tempfile.TemporaryDirectory() as data_dir:
+            small_war.install(program, data_dir)
+            play(program, data_dir, language, [OPEN, PLAY, *war(folder, language)])
+
+
+def play(program, data_dir, language, steps):
+    subprocess.run([program, "--lang", language, "--seed", "1", "--data-dir", data_dir],
+                   input="\n".join(steps).replace("; ", "\n"), text=True, check=True)
 
 
 if __name__ == "__main__":
