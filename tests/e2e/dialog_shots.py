@@ -22,8 +22,9 @@ LIST = ("list", "officers")
 
 
 def develop(card):
-    return (f"tap {CHENLIU}; idle; click dynmenu1/1; idle; click dynmenu2/1; idle; click kaifa/facility; idle"
-            f"; click select_sheshi/{card}; click select_sheshi/ok; click kaifa/any_plot; click kaifa/ok; proceed")
+    return (f"tap {CHENLIU}; idle; click dynmenu1/1; idle; click dynmenu2/1; idle"
+            f"; click kaifa/facility; idle; click select_sheshi/{card}; click select_sheshi/ok"
+            "; click kaifa/any_plot; click kaifa/ok; proceed")
 
 
 # A command by its places in the two menus, its form, and the pickers that it opens: (form, button).
@@ -63,7 +64,8 @@ def shots(folder, language):
             yield LEADS[form].format(folder=folder, language=language)
         yield f"shot {folder}/{form}_{language}.png"
         for picker, button in pickers:
-            yield f"click {form}/{button}; idle; shot {folder}/{form}_{picker}_{language}.png; click {picker}/back"
+            yield f"click {form}/{button}; idle; shot {folder}/{form}_{picker}_{language}.png"
+            yield f"click {picker}/back"
         yield f"click {form}/back; idle"
 
 
@@ -80,10 +82,12 @@ def war(folder, language):
            "; click calc/key_max; click calc/ok; click zhanli_set/ok; " + shot.format("war_ready") +
            "; click war/ok; pass 1; tap 120 74; pass 3; click dynmenu1/1; proceed")
     yield NEXT_TURN
-    yield f"tap 120 74; pass 1; tap 126 74; pass 3; click dynmenu1/6; idle; {shot.format('stratagems')}; escape"
+    yield "tap 120 74; pass 1; tap 126 74; pass 3; click dynmenu1/6; idle"
+    yield shot.format("stratagems") + "; escape"
     yield "idle; click dynmenu1/7; pass 1; tap 126 75; idle"
-    yield shot.format("shezhi") + "; click shezhi/card0; " + shot.format("shezhi_card") + "; click shezhi/back"
-    yield "pass 1; tap 126 74; pass 3; click dynmenu1/1; proceed"  # Back has put the army where it stood
+    yield shot.format("shezhi") + "; click shezhi/card0; " + shot.format("shezhi_card")
+    yield "click shezhi/back"
+    yield "pass 1; tap 126 74; pass 3; click dynmenu1/1; proceed"  # Back put the army where it stood
     yield NEXT_TURN
     yield march("126 74", "132 74")
     yield NEXT_TURN

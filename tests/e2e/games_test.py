@@ -29,6 +29,41 @@ class Game(unittest.TestCase):
         return result.stdout.splitlines()
 
 
+class Session:
+    """The application, driven a line at a time, for a game whose length is not known beforehand."""
+
+    def __init__(self, data_dir):
+        self.process = subprocess.Popen([PROGRAM, "--lang", "en", "--seed", "1", "--data-dir", data_dir],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, text=True)
+        self.errors = None
+
+    def send(self, *steps):
+        self.process.stdin.write("\n".join(steps).replace("; ", "\n") + "\n")
+        self.process.stdin.flush()
+
+    def screen(self):
+        """The visible widgets, and the state."""
+        self.send("dump; state")
+        lines = []
+        while not lines or not lines[-1].startswith("scene="):
+            line = self.process.stdout.readline()
+            if not line:
+                raise AssertionError(self.close())
+            lines.append(line.rstrip("\n"))
+        return lines
+
+    def close(self):
+        """What it reported of errors."""
+        if self.errors is None:
+            self.process.stdin.close()
+            self.errors = self.process.stderr.read()
+            self.process.stdout.close()
+            self.process.stderr.close()
+            self.process.wait()
+        return self.errors
+
+
 class Campaign(Game):
     def test_orders_are_given_and_the_game_goes_on_after_a_restart(self):
         develop = "clicktext City; idle; clicktext Develop; idle; click any_plot; click kaifa/ok; proceed"
@@ -63,6 +98,9 @@ class SmallWar(Game):
     OPEN = "click newgame; click download; click story0; click ok; idle"
     PLAY = "click ok; click ok; proceed"
     NEXT_TURN = "click run; click confirm/ok; proceed"
+    END_TURN = "click run; click confirm/ok"  # and nothing more, for the fall of Pei may come next
+    ANSWERS = [("msgbox", "click msgbox"), ("talk", "click talk"), ("confirm", "click confirm/ok")]
+    MOST_ANSWERS = 200
 
     def setUp(self):
         super().setUp()
@@ -96,13 +134,22 @@ class SmallWar(Game):
     def test_is_lost_when_the_strong_side_comes(self):
         as_liu_bei = "click city_12; click city_14; expect You command: Liu Bei"
         patrol = order(self.PEI, "City", "Patrol") + "; click xuncha/ok; proceed"
-        waiting = [self.NEXT_TURN] * 25
-        lines = self.play(self.OPEN, as_liu_bei, self.PLAY, patrol, *waiting, "state",
-                          "click run; click confirm/ok; idle; expect has fallen; click msgbox; pass 1",
-                          "expect All is lost; wait slot0; state")
-        self.assertRegex(lines[-2], "^scene=bigmap .* date=195-2-1 ")
-        self.assertRegex(lines[-1], "^scene=loadgame ")
-
+        session = Session(self.data_dir)
+        self.addCleanup(session.close)
+        session.send(TITLE, self.OPEN, as_liu_bei, self.PLAY, patrol)
+        for _ in range(self.MOST_ANSWERS):
+            session.send("idle")
+            shown = "\n".join(session.screen())
+            if "has fallen" in shown:
+                break
+            # Whatever waits for him: a message, a speaker, a question, or his turn.
+            answer = next((click for widget, click in self.ANSWERS if f" {widget} [" in shown), self.END_TURN)
+            session.send(answer)
+        else:
+            self.fail("Pei still stands")
+        session.send("click msgbox; pass 1; expect All is lost; wait slot0")
+        self.assertRegex(session.screen()[-1], "^scene=loadgame ")
+        self.assertEqual(session.close(), "")
 
 class RandomGame(Game):
     def test_is_dealt_and_played(self):
