@@ -299,4 +299,53 @@ TEST_F(OrderWorld, PostsAreFilledAsTheirTableShowed) {
     EXPECT_EQ(held, shown);
 }
 
+/// A free woman in the city, whom either officer may try to win over, and how the first of them stands to
+/// her.
+class Recruiting : public testing::TestWithParam<std::pair<const char*, void (*)(DataHero& candidate)>> {
+protected:
+    Recruiting() {
+        world.addTwoRealms();
+        world.addHero(9, 1).female().unattached();
+        world.start();
+    }
+
+    World world;
+    CommandDialogs dialogs;
+};
+
+TEST_P(Recruiting, SucceedsWithTheChanceShown) {
+    DataHero& candidate = world.hero(9);
+    GetParam().second(candidate);
+    PanelScreen screen(LANG::EN);
+    const auto given = screen.ask([&] { return cmdDengyong(world.city(1)); });
+    const auto hearAdviser = [&] {
+        for (; screen.isShown("talk"); screen.app.step()) screen.click("talk");
+    };
+    for (const char* picker : {"dengyong/target", "dengyong/officer"}) {
+        for (const char* path : {picker, "list/row0", "list/ok"}) screen.click(path);
+        hearAdviser();
+    }
+    const std::string chance = screen.text("dengyong/rate");
+    screen.click("dengyong/ok");
+    for (int frame = 0; frame < 600 && !given.done(); ++frame) {
+        screen.app.step();
+        for (const char* box : {"talk", "msgbox"})
+            if (screen.isShown(box)) screen.click(box);
+    }
+
+    ASSERT_TRUE(given.answer());
+    EXPECT_EQ(chance, candidate.groupid == 1 ? "100%" : "0%");
+    EXPECT_EQ(candidate.groupid == 1, GetParam().first == std::string_view("Spouse"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chances, Recruiting,
+                         testing::Values(std::pair{"Spouse",
+                                                   +[](DataHero& candidate) {
+                                                       for (const int id : {1, 2})
+                                                           Datacenter::getHero(id)->wiid = candidate.id;
+                                                   }},
+                                         std::pair{"JustRefused",
+                                                   +[](DataHero& candidate) { candidate.dy_succ_deny = 3; }}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 }  // namespace
