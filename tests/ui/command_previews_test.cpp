@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "ai/graph/ai_map.h"
+#include "ai/turn.h"
 #include "base/format.h"
 #include "base/lists.h"
 #include "base/numeric.h"
@@ -347,5 +349,45 @@ INSTANTIATE_TEST_SUITE_P(Chances, Recruiting,
                                          std::pair{"JustRefused",
                                                    +[](DataHero& candidate) { candidate.dy_succ_deny = 3; }}),
                          [](const auto& info) { return std::string(info.param.first); });
+
+/// The ally's city stands beside the rival's.
+class Aid : public testing::Test {
+protected:
+    Aid() {
+        world.addTwoRealms();
+        world.addForce(3);
+        world.addCity(3, {24, 24}, 3);
+        world.addHero(5, 3);
+        world.setRelation(1, 3, 90, RELATIONSTATE::ALLIED);
+        world.start();
+        world.run(AI::init);
+    }
+    ~Aid() override { AI::deInit(); }
+
+    World world{30, 30};
+    CommandDialogs dialogs;
+};
+
+TEST_F(Aid, IsAskedForWithThePointsAndJourneyShown) {
+    DataCity& city = world.city(1);
+    ASSERT_TRUE(AIMap::isNeighbour(2, 3));
+    PanelScreen screen(LANG::EN);
+    const auto given = screen.ask([&] { return cmdYuanjun(city); });
+    for (const char* picker : {"yuanjun/officer", "yuanjun/target", "yuanjun/ally"})
+        for (const char* path : {picker, "list/row0", "list/ok"}) screen.click(path);
+    const int points = promisedBy(screen.text("yuanjun/mp"), city.subgroup->mp, false);
+    const int days = promisedBy(screen.text("yuanjun/time"), 0, true);
+    const int gold = city.gold;
+    screen.click("yuanjun/ok");
+    for (int frame = 0; frame < 600 && !given.done(); ++frame) {
+        screen.app.step();
+        if (screen.isShown("talk")) screen.click("talk");
+    }
+
+    ASSERT_TRUE(given.answer());
+    EXPECT_EQ(city.subgroup->mp, points);
+    EXPECT_EQ(daysOfLatestTask(city), days);
+    EXPECT_EQ(city.gold, gold);  // paid only if the ally agrees
+}
 
 }  // namespace
