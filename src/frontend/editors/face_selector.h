@@ -7,7 +7,7 @@
 
 class ui_face_selector : public Dialog {
 public:
-    static constexpr PanelHome kHome{PanelRoot::Common, PanelLayer::List};
+    static constexpr PanelHome kHome{.layer = PanelLayer::List, .transient = false};
     static constexpr int kColumns = 6;
     static constexpr int kRows = 3;
 

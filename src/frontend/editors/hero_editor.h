@@ -17,7 +17,7 @@ class InputField;
 
 class ui_heroeditor : public Dialog {
 public:
-    static constexpr PanelHome kHome{PanelRoot::Common, PanelLayer::Dialog};
+    static constexpr PanelHome kHome{.layer = PanelLayer::Dialog, .transient = false};
     static constexpr const char* INVALID_WORD_1 = "*";
     static constexpr const char* INVALID_WORD_2 = "**";
 
