@@ -4,6 +4,7 @@
 #include "engine/app/scene.h"
 #include "engine/widgets/canvas.h"
 #include "frontend/scenes/error_capture.h"
+#include "frontend/tutorial/turtal_helper.h"
 #include "ui/dialogs/command_dialogs.h"
 #include "ui/panels/contests/debate_stage.h"
 #include "ui/panels/contests/duel_stage.h"
@@ -34,4 +35,5 @@ private:
     CommandDialogs m_dialogs;
     DuelStage m_duelStage{root()};
     DebateStage m_debateStage{root()};
+    TutorialDriver m_tutorial;
 };
