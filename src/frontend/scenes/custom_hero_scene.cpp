@@ -33,9 +33,8 @@ SceneCustomHero::SceneCustomHero() : BoardScene(SCENE_NAME::CUSTOMHERO, tr("CUST
     m_btn_edithero = addButton("edit", "CUSTOMHERO.EDIT", &SceneCustomHero::Editero);
     m_btn_deletehero = addButton("delete", "CUSTOMHERO.DELETE", &SceneCustomHero::DeleteHero);
     okButton().hide();
+    LoadCustomHeros();
 }
-
-void SceneCustomHero::start() { LoadCustomHeros(); }
 
 void SceneCustomHero::onBack() { goTo(SCENE_NAME::MAINMENU, EFFECT::CANCEL); }
 
@@ -61,8 +60,8 @@ void SceneCustomHero::NewHero() {
     std::optional<DataHero> made = panel<ui_heroeditor>().Open(Datacenter::newCustomHero(), true);
     if (!made) return;
     Datacenter::addCustonHero(std::move(*made));
+    LoadCustomHeros();  // the file is written while the player looks at the list
     Datacenter::saveCustomHero();
-    LoadCustomHeros();
 }
 
 void SceneCustomHero::Editero() {
@@ -72,8 +71,8 @@ void SceneCustomHero::Editero() {
     if (!edited) return;
     // In his place, so that the heroes who name him as kin or leader keep him.
     Datacenter::replaceCustomHero(std::move(*edited));
+    LoadCustomHeros();  // the file is written while the player looks at the list
     Datacenter::saveCustomHero();
-    LoadCustomHeros();
 }
 
 void SceneCustomHero::DeleteHero() {
@@ -83,6 +82,6 @@ void SceneCustomHero::DeleteHero() {
     if (!panel<ui_confirm>().Show(Translate::StrFormat("CUSTOMHERO.SURE_TO_DELETE", hero->DebugName())))
         return;
     Datacenter::delCustomHero(id);
+    LoadCustomHeros();  // the file is written while the player looks at the list
     Datacenter::saveCustomHero();
-    LoadCustomHeros();
 }

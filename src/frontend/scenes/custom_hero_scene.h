@@ -10,8 +10,6 @@ class SceneCustomHero : public BoardScene {
 public:
     SceneCustomHero();
 
-    void start() override;
-
 private:
     void onBack() override;
 
