@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "base/misc.h"
 #include "base/numeric.h"
+#include "base/resources.h"
 #include "services/resources/res_helper.h"
 #include "services/textures/colors.h"
 #include "services/textures/texture_helper.h"
@@ -87,6 +88,7 @@ namespace FaceMakingManager {
 namespace {
 
 constexpr std::string_view kPartsFile = "faceres.dat";
+constexpr std::string_view kBuiltInParts = "database/faceres";
 constexpr float kDegreesPerRadian = 57.29578f;
 
 std::optional<Metadata> m_metadata;
@@ -205,8 +207,12 @@ void updateDataPack() {
 
 void reloadMetadata() {
     m_metadata.reset();
-    GameDB::readOrSetAside(GameDB::pathOf(kPartsFile),
-                           [](const std::string& text) { m_metadata = readMetadata(text); });
+    const bool own = GameDB::readOrSetAside(GameDB::pathOf(kPartsFile),
+                                            [](const std::string& text) { m_metadata = readMetadata(text); });
+    if (own) return;
+    // Our own parts, when the data folder brings none.
+    if (const std::optional<std::string> builtIn = Resources::read(kBuiltInParts))
+        m_metadata = readMetadata(*builtIn);
 }
 
 bool isInited() { return m_metadata.has_value(); }

@@ -115,7 +115,8 @@ inline constexpr int kMaxSide = 1024;
 /// Loads the parts file and offers the composer to the resource loader.
 void initOnce();
 void updateDataPack();
-/// A missing, empty or damaged file leaves the composer without parts; a damaged one is set aside.
+/// A damaged or empty file leaves the composer without parts, and a damaged one is set aside; without a
+/// file the built-in parts serve.
 void reloadMetadata();
 bool isInited();
 const FACEMAKING::Metadata* metadata();

@@ -157,19 +157,23 @@ TEST_F(FaceMaking, TheLoaderUsesTheCentre) {
                  std::runtime_error);
 }
 
-TEST(FaceMakingFile, AMissingEmptyOrDamagedFileLeavesNoParts) {
+TEST(FaceMakingFile, ADamagedFileCountsAsMissingAndAnEmptyOneGivesNoParts) {
     FaceMakingManager::reloadMetadata();
-    EXPECT_FALSE(FaceMakingManager::isInited());
-    EXPECT_FALSE(FaceMakingManager::getFaceFromCode(code({}), FACE_STYLE_BIT::LARGE));
+    const bool withoutFile = FaceMakingManager::isInited();  // the built-in parts, where they are installed
 
     const Json tinyCanvas = Json::Object{{"canvas_w", 1}, {"canvas_h", 12}};
     const Json hugeCanvas = Json::Object{{"canvas_w", 1 << 30}, {"canvas_h", 12}};
-    for (const std::string& text : {std::string(), std::string("not stored at all"), GameDB::encode("[1, 2"),
+    for (const std::string& text : {std::string("not stored at all"), GameDB::encode("[1, 2"),
                                     GameDB::encode(tinyCanvas.dump()), GameDB::encode(hugeCanvas.dump())}) {
         GameDB::writeTextFile("faceres.dat", text);
         FaceMakingManager::reloadMetadata();
-        EXPECT_FALSE(FaceMakingManager::isInited()) << text;
+        EXPECT_EQ(FaceMakingManager::isInited(), withoutFile) << text;
+        EXPECT_FALSE(GameDB::readTextFile("faceres.dat")) << "set aside";
     }
+    GameDB::writeTextFile("faceres.dat", "");
+    FaceMakingManager::reloadMetadata();
+    EXPECT_FALSE(FaceMakingManager::isInited());
+    EXPECT_FALSE(FaceMakingManager::getFaceFromCode(code({}), FACE_STYLE_BIT::LARGE));
 }
 
 }  // namespace

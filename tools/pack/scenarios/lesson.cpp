@@ -16,6 +16,7 @@ namespace {
 constexpr std::string_view kGrades = "CBAS";
 constexpr int kFullLoyalty = 100;
 constexpr int kLifespan = 60;
+constexpr std::int64_t kUntinted = 0xffffffff;
 
 std::vector<int> namedOfficers(const Json& root, const Roster& roster, const SourceLine& where) {
     std::vector<int> ids;
@@ -77,6 +78,22 @@ LanguageTexts named(const Json& pair) {
     return {{"zh", pair.items().at(0).asString()}, {"en", pair.items().at(1).asString()}};
 }
 
+// A face that the game composes from its parts, each drawn over the whole of the portrait.
+std::string portraitCode(const Json& parts) {
+    Json::Array placed;
+    for (const Json& part : parts.items()) {
+        placed.push_back(Json::Object{{"groupid", part.items().at(0)},
+                                      {"id", part.items().at(1)},
+                                      {"pos", Json::Object{{"x", 0}, {"y", 0}}},
+                                      {"scale", Json::Object{{"x", 1}, {"y", 1}}},
+                                      {"color", kUntinted},
+                                      {"rotate", 0}});
+    }
+    const Json code =
+        Json::Object{{"version", 1}, {"resversion", 1}, {"parts", placed}, {"bgcolor", kUntinted}};
+    return "data:facemaker/v1;base64," + GameDB::encode(code.dump());
+}
+
 // A nameless captain of the enemy: not in the officers' table, so that no other scenario has him.
 void addCaptain(DataStory& story, const Json& source, const Places& places, int year, const SourceLine& where,
                 Phrasebook& phrases) {
@@ -92,7 +109,7 @@ void addCaptain(DataStory& story, const Json& source, const Places& places, int 
                    {"en", info->fnames["en"] + " " + info->lnames["en"]}};
     phrases.add(info->names);
     info->male = true;
-    info->faceid = "def:" + std::to_string(source["face"].asInt());
+    info->faceid = portraitCode(source["portrait"]);
     for (const auto& [field, member] : {std::pair{"tong", &HeroInfo::tong},
                                         {"wu", &HeroInfo::wu},
                                         {"zhi", &HeroInfo::zhi},
