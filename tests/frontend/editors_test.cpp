@@ -152,8 +152,9 @@ TEST_F(CustomHeroes, TheFacePickerTurnsPagesOfEighteenAndPicksAtOnce) {
     EXPECT_EQ(label("face_selector/page"), strFormat("{0}/{0}", pages));
     const int onLastPage = count - 18 * (pages - 1);
     EXPECT_TRUE(game.widget("face_selector/face" + std::to_string(onLastPage - 1)).isShown());
-    if (onLastPage < 18)
+    if (onLastPage < 18) {
         EXPECT_FALSE(game.widget("face_selector/face" + std::to_string(onLastPage)).isShown());
+    }
 
     game.play("click face_selector/face0; idle");
     EXPECT_EQ(editor().hero().heroinfo->faceid, strFormat("def:{0}", faces.faceIds()[18 * (pages - 1)]));
