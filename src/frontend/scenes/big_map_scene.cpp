@@ -5,6 +5,7 @@
 #include "base/tasks.h"
 #include "map3d/big_map.h"
 #include "ports/hud.h"
+#include "script/host/script_step.h"
 #include "state/records/save.h"
 #include "state/records/story.h"
 #include "state/store/datacenter.h"
@@ -32,6 +33,7 @@ SceneBigMap::SceneBigMap() {
 
 SceneBigMap::~SceneBigMap() {
     AI::deInit();
+    ScriptStep::close();
     TurnLoop::resetControls();
     Inst = nullptr;
 }
@@ -56,12 +58,14 @@ void SceneBigMap::load() {
     AI::init();
     announce(0.7f, "SYS.LOAD_EFFECT");
     Datacenter::curGame->story->isMyStory = Platform::inEditor();
+    ScriptStep::open();
     announce(0.7f, "SYS.MAP_BUILD_TEXTURE");
     TurnLoop::prepareGame();
 }
 
 void SceneBigMap::AsyncQuit() {
     AI::deInit();
+    ScriptStep::release();
     MapBuilder3D::Instance->CancelGenTexture();
     tasks::delay(kPauseBeforeLeaving);
 }
