@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/tasks.h"
+#include "frontend/front_end.h"
 #include "frontend/tutorial/turtal_helper.h"
 #include "ports/menu.h"
 #include "ports/windowless/answers.h"
@@ -13,6 +14,7 @@
 #include "state/records/hero.h"
 #include "state/records/save.h"
 #include "state/records/sheshi.h"
+#include "state/records/story.h"
 #include "state/store/datacenter.h"
 #include "state/store/lookups.h"
 #include "support/built_in_story.h"
@@ -190,6 +192,23 @@ TEST_F(Tutorial, TheEndAsksToLeaveAndComesBackWhileThePlayerStays) {
     run();
     EXPECT_EQ(ports::transcript().count("confirm"), 2);
     EXPECT_THAT(ports::transcript().texts("loadScene"), ElementsAre("mainmenu"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TutorialScript, KeepsTheEnemyAtHomeInANewGame) {
+    FrontEnd game;
+    game.openMainMenu();
+    game.play(
+        "click newgame; click history; idle; click story0; click ok; idle; click ok; idle; click ok; idle");
+    game.play("wait story/ok; click story/ok; idle");
+    const DataStoryCfg& switches = Datacenter::curGame->story->cfg;
+    EXPECT_FALSE(switches.ai_attack);
+    EXPECT_FALSE(switches.ai_dev_en);
+    EXPECT_FALSE(switches.ai_zhengbing_en);
+    EXPECT_TRUE(switches.ai_defend);
 }
 
 }  // namespace
