@@ -167,7 +167,7 @@ protected:
     void SetUp() override {
         game.openMainMenu();
         for (int id = kFather; id < kFather + 6; ++id) addCustomHero(id, true, 30);
-        game.play("click newgame; click history; click story2; click ok; idle");
+        game.play("click newgame; click history; click story3; click ok; idle");
     }
 
     static DataCustomGroup force(int master, std::vector<int> heroes, int city = 0) {
