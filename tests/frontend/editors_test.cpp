@@ -90,6 +90,23 @@ TEST_F(CustomHeroes, EditingKeepsTheTiesOfOthersAndCancelChangesNobody) {
     EXPECT_FALSE(infoOf(kFather).male);
 }
 
+TEST_F(CustomHeroes, AFatherIsAnOlderManOrNobody) {
+    game.openMainMenu();
+    addCustomHero(kFather, true, 40);
+    addCustomHero(kSon, false, 40);        // a woman
+    addCustomHero(kFather + 2, true, 10);  // too young
+    game.play("click customhero; idle; click new; idle; click heroeditor/father; idle");
+    EXPECT_TRUE(game.widget("list/row1").isShown());
+    EXPECT_FALSE(game.widget("list/row2").isShown());
+    game.play("click list/row1; click list/ok; idle");
+    EXPECT_EQ(editor().hero().heroinfo->faid, kFather);
+    EXPECT_EQ(editor().hero().fa, Datacenter::getCustomHero(kFather));
+
+    game.play("click heroeditor/father; idle; click list/row0; click list/ok; idle");
+    EXPECT_EQ(editor().hero().heroinfo->faid, 0);
+    EXPECT_EQ(editor().hero().fa, nullptr);
+}
+
 TEST_F(CustomHeroes, AFullStoreTakesNoNewHeroAndDeletingCutsTies) {
     game.openMainMenu();
     addCustomHero(kFather, true, 40);
