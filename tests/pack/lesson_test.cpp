@@ -63,7 +63,7 @@ TEST(Lesson, HoldsWhatTheLessonsExpect) {
     for (const auto& [id, fix] : story.groupfix) EXPECT_EQ(fix->selectable, id == kPlayer) << id;
     EXPECT_EQ(story.settingconstraint.mapfog, std::vector<bool>{false});
     EXPECT_EQ(story.settingconstraint.bdeads, std::vector<int>{0});
-    EXPECT_EQ(story.settingconstraint.lifes.size(), 1u);
+    EXPECT_EQ(story.settingconstraint.lifes, std::vector<int>{static_cast<int>(CONST::LIFE::INFINIT)});
     ASSERT_EQ(story.res.size(), 1u);
     EXPECT_EQ(story.res.begin()->second.filename, "main.js");
     EXPECT_NE(
