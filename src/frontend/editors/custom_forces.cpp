@@ -92,12 +92,11 @@ std::vector<DataCity*> ui_customgroup_editor::GetUnusedCity(const DataCustomGrou
 
 void ui_customgroup_editor::pickMaster() {
     const HeroList heroes = GetUnusedCustomHeros(m_cgroup);
-    const DataHero* master = Datacenter::getCustomHero(m_cgroup.masterid);
-    const auto chosen =
-        pickOneFrom(heroes, {.title = tr("CUSTOMGROUP.SET_MASTER"),
-                             .celllist = ui_listv3_helper::FromCustomHerolist(heroes),
-                             .default_selected = ui_listv3_helper::makeDefaultSelected(
-                                 heroes, master ? HeroList{const_cast<DataHero*>(master)} : HeroList{})});
+    DataHero* master = Datacenter::getCustomHero(m_cgroup.masterid);
+    const auto chosen = pickOneFrom(heroes, {.title = tr("CUSTOMGROUP.SET_MASTER"),
+                                             .celllist = ui_listv3_helper::FromCustomHerolist(heroes),
+                                             .default_selected = ui_listv3_helper::makeDefaultSelected(
+                                                 heroes, master ? HeroList{master} : HeroList{})});
     if (!chosen) return;
     m_cgroup.masterid = (*chosen)->id;
     RefreshCustomGroupUI();

@@ -15,6 +15,8 @@ namespace {
 constexpr int kBuiltInPack = 1;
 constexpr Vec2 kFaceSize{96, 120};
 
+}  // namespace
+
 std::vector<int> builtInFaceIds() {
     std::vector<int> ids;
     if (const DataResPack* pack = Datacenter::getResPack(kBuiltInPack)) {
@@ -22,8 +24,6 @@ std::vector<int> builtInFaceIds() {
     }
     return ids;
 }
-
-}  // namespace
 
 ui_face_selector::ui_face_selector()
     : Dialog("face_selector", tr("EDITOR.CHOOSE_FACE"), {.width = 700}), faceidlist(builtInFaceIds()) {

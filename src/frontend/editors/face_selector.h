@@ -5,6 +5,9 @@
 
 #include "ui/framework/dialog.h"
 
+/// The face ids of the built-in resource pack, in its order; none without the pack.
+std::vector<int> builtInFaceIds();
+
 class ui_face_selector : public Dialog {
 public:
     static constexpr PanelHome kHome{.layer = PanelLayer::List, .transient = false};

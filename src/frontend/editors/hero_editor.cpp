@@ -10,10 +10,8 @@
 #include "services/resources/pictures.h"
 #include "setup/custom_heroes.h"
 #include "state/records/hero_info.h"
-#include "state/records/res_pack.h"
 #include "state/records/rule_info.h"
 #include "state/store/rule_lookups.h"
-#include "state/store/scenario_resources.h"
 #include "state/text/descriptions.h"
 #include "state/text/labels.h"
 #include "state/text/word_filter.h"
@@ -36,7 +34,6 @@ constexpr int kLikeMin = 1;
 constexpr int kLikeMax = 150;
 constexpr int kHighestAmbition = 5;
 constexpr int kNamePartLength = 2;
-constexpr int kBuiltInPack = 1;
 
 struct Attribute {
     const char* name;
@@ -106,14 +103,6 @@ std::optional<int> wholeNumber(const std::string& text) {
     const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), number);
     if (error != std::errc() || end != trimmed.data() + trimmed.size()) return std::nullopt;
     return number;
-}
-
-std::vector<int> builtInFaceIds() {
-    std::vector<int> ids;
-    if (const DataResPack* pack = Datacenter::getResPack(kBuiltInPack)) {
-        for (const auto& [id, face] : pack->faces) ids.push_back(id);
-    }
-    return ids;
 }
 
 InputField& addInput(Widget& parent, std::string name, std::string caption) {
