@@ -6,6 +6,7 @@
 #include "map3d/big_map.h"
 #include "ports/hud.h"
 #include "script/host/script_step.h"
+#include "services/release/release_version.h"
 #include "state/records/save.h"
 #include "state/records/story.h"
 #include "state/store/datacenter.h"
@@ -49,6 +50,7 @@ void SceneBigMap::start() {
 }
 
 void SceneBigMap::load() {
+    applyLogSwitches(ReleaseVersion::Instance().meridox2param.sysCfg);
     BigMap::open([](float progress, const std::string& textKey) {
         ports::hud().setLoadingProgress(progress, textKey);
     });
@@ -57,7 +59,8 @@ void SceneBigMap::load() {
     announce(0.5f, "SYS.LOAD_AI");
     AI::init();
     announce(0.7f, "SYS.LOAD_EFFECT");
-    Datacenter::curGame->story->isMyStory = Platform::inEditor();
+    Datacenter::curGame->story->isMyStory =
+        ReleaseVersion::Instance().checkDevPermission(Datacenter::curGame->storyid);
     ScriptStep::open();
     announce(0.7f, "SYS.MAP_BUILD_TEXTURE");
     TurnLoop::prepareGame();
