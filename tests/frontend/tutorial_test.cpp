@@ -71,6 +71,13 @@ TEST_F(Tutorial, OtherScenariosPassThroughUntouched) {
     EXPECT_TRUE(ports::transcript().entries().empty());
 }
 
+TEST_F(Tutorial, ATutorialWithoutItsGuideTeachesNothing) {
+    Datacenter::curGame->heros.remove(99);
+    Init();
+    run();
+    EXPECT_TRUE(ports::transcript().texts("talk").empty());
+}
+
 TEST_F(Tutorial, TheFirstTurnTeachesTheScreenAndAsksForAMarket) {
     const int legionPoints = Datacenter::getGroup(1)->subgroups[0]->mp;
     run();

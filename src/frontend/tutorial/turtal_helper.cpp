@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "frontend/tutorial/task_bar.h"
 #include "ports/hud.h"
 #include "ports/menu.h"
@@ -132,6 +133,12 @@ bool battle() {
     return true;
 }
 
+bool hasItsCast(const State& s) {
+    return s.m_hero_eldest && s.m_hero_second && s.m_hero_third && s.m_group_player &&
+           !s.m_group_player->subgroups.empty() && s.m_city_player && s.m_city_player->sheshi &&
+           s.m_city_enemy;
+}
+
 }  // namespace
 
 State& state() {
@@ -165,6 +172,7 @@ void Init() {
 void Turtail(const ui_dynmenu_cell* cell) {
     if (!Datacenter::curGame || !isTurtailStory(*Datacenter::curGame->story)) return;
     State& s = state();
+    if (!hasItsCast(s)) return Log::warning("the tutorial lacks its heroes, force or cities");
     if (!isTurialCompleted(TURTAILS::T1)) {
         Turtail_1();
         record(TURTAILS::T1);
