@@ -1,0 +1,60 @@
+#include "devtools/harness/cases.h"
+
+#include <gmock/gmock.h>
+
+#include "app/application.h"
+#include "base/log.h"
+#include "base/platform.h"
+#include "devtools/harness/harness.h"
+#include "devtools/harness/placement.h"
+#include "engine/app/app.h"
+#include "frontend/scenes/big_map_scene.h"
+#include "state/records/group.h"
+#include "state/store/lookups.h"
+#include "support/world.h"
+
+namespace {
+
+constexpr float kPatience = 120;
+constexpr float kAfterwards = 2;
+
+/// The big map opened directly in the editor, with the harness in it, offscreen and in virtual time.
+class HarnessGame {
+public:
+    explicit HarnessGame(std::string_view caseName) {
+        Platform::setFacts({.channel = APPChannel::EDITOR, .editor = true});
+        test2::m_inited = false;
+        test2::BigMapTestScene = true;
+        m_game.emplace();
+        test2::placeHarness(caseName);
+        test2::openBigMap();
+    }
+
+    ~HarnessGame() {
+        m_game.reset();
+        SceneBigMap::AfterStartUp = nullptr;
+        resetGameState();
+    }
+
+    bool setUp() {
+        return app.stepUntil([&] { return m_log.contains("test case set up"); }, kPatience);
+    }
+
+    engine::App app{{.display = engine::Display::Offscreen}};
+    Log::Capture m_log;
+
+private:
+    std::optional<Application> m_game;
+};
+
+TEST(Harness, SetsUpEveryCaseWithoutAnError) {
+    for (const test2::TestCase& testCase : test2::testCases()) {
+        SCOPED_TRACE(testCase.name);
+        HarnessGame game(testCase.name);
+        ASSERT_TRUE(game.setUp());
+        game.app.stepFor(kAfterwards);
+        EXPECT_THAT(game.m_log.errors, testing::IsEmpty());
+    }
+}
+
+}  // namespace
