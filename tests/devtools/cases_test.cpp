@@ -22,6 +22,7 @@ constexpr float kAfterwards = 2;
 class HarnessGame {
 public:
     explicit HarnessGame(std::string_view caseName) {
+        setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
         Platform::setFacts({.channel = APPChannel::EDITOR, .editor = true});
         test2::m_inited = false;
         test2::BigMapTestScene = true;
@@ -55,6 +56,24 @@ TEST(Harness, SetsUpEveryCaseWithoutAnError) {
         game.app.stepFor(kAfterwards);
         EXPECT_THAT(game.m_log.errors, testing::IsEmpty());
     }
+}
+
+TEST(Harness, StopsACaseAtAnIdThatTheScenarioLacks) {
+    test2::load_sid = 3;  // which has no Liu Dai
+    HarnessGame game("tc_4748");
+    EXPECT_FALSE(game.setUp());
+    EXPECT_THAT(game.m_log.errors, testing::Contains(testing::HasSubstr("there is no force 31")));
+    test2::load_sid = 2;
+}
+
+TEST(Harness, SetsNoHookWhenTheMapIsReachedThroughTheFrontEnd) {
+    test2::BigMapTestScene = false;
+    test2::onStart([] {});
+    EXPECT_FALSE(SceneBigMap::AfterStartUp);
+    Platform::setFacts({.editor = false});
+    test2::BigMapTestScene = true;
+    test2::onCreate();
+    EXPECT_FALSE(test2::BigMapTestScene);
 }
 
 }  // namespace
