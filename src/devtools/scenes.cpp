@@ -3,11 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "devtools/domestic_old_scene.h"
+
 namespace devtools {
 namespace {
 
 const std::vector<DevScene>& all() {
-    static const std::vector<DevScene> scenes = {};
+    static const std::vector<DevScene> scenes = {
+        {"domestic_old", "the older development panel, on a city of the harness's force",
+         [] { return std::make_unique<OldDomesticScene>(); }},
+    };
     return scenes;
 }
 
