@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "devtools/domestic_old_scene.h"
+#include "devtools/shadow_baker.h"
 
 namespace devtools {
 namespace {
@@ -12,6 +13,8 @@ const std::vector<DevScene>& all() {
     static const std::vector<DevScene> scenes = {
         {"domestic_old", "the older development panel, on a city of the harness's force",
          [] { return std::make_unique<OldDomesticScene>(); }},
+        {"shadow_bake", "bakes the ground shadows of the built-in models into the resources",
+         [] { return std::make_unique<SceneCombine>(); }},
     };
     return scenes;
 }
