@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/dev_scenes.h"
 #include "devtools/domestic_old_scene.h"
 #include "devtools/shadow_baker.h"
 
@@ -15,6 +16,12 @@ const std::vector<DevScene>& all() {
          [] { return std::make_unique<OldDomesticScene>(); }},
         {"shadow_bake", "bakes the ground shadows of the built-in models into the resources",
          [] { return std::make_unique<SceneCombine>(); }},
+        {"heads", "a wall of the portraits of the first resource pack, filled in random order",
+         [] { return std::make_unique<SceneShow>(); }},
+        {"terrain", "a grid mesh of 200 by 200 cells raised by a height map of noise",
+         [] { return std::make_unique<SceneTerrain>(); }},
+        {"threads", "fifty slow items of work on the worker threads, stopped after the 25th",
+         [] { return std::make_unique<testMultiThreading>(); }},
     };
     return scenes;
 }
