@@ -55,6 +55,8 @@ TEST(Harness, SetsUpEveryCaseWithoutAnError) {
         ASSERT_TRUE(game.setUp());
         game.app.stepFor(kAfterwards);
         EXPECT_THAT(game.m_log.errors, testing::IsEmpty());
+        if (const char* folder = std::getenv("MERIDOX_SNAPSHOTS"))
+            game.app.saveFrame(std::filesystem::path(folder) / (std::string(testCase.name) + ".png"));
     }
 }
 
