@@ -9,6 +9,7 @@
 #include "devtools/harness/placement.h"
 #include "engine/app/app.h"
 #include "frontend/scenes/big_map_scene.h"
+#include "ports/scenes.h"
 #include "state/records/group.h"
 #include "state/store/lookups.h"
 #include "support/world.h"
@@ -68,14 +69,29 @@ TEST(Harness, StopsACaseAtAnIdThatTheScenarioLacks) {
     test2::load_sid = 2;
 }
 
-TEST(Harness, SetsNoHookWhenTheMapIsReachedThroughTheFrontEnd) {
-    test2::BigMapTestScene = false;
-    test2::onStart([] {});
-    EXPECT_FALSE(SceneBigMap::AfterStartUp);
-    Platform::setFacts({.editor = false});
+TEST(Harness, LeavesAGameReachedThroughTheMenusAlone) {
+    HarnessGame game("tc_test_scenario_import");
+    ASSERT_TRUE(game.setUp());
+    EXPECT_TRUE(game.m_log.contains("test l2 start:True"));
+    game.app.loadScene(std::string(SCENE_NAME::MAINMENU));
+    EXPECT_FALSE(test2::BigMapTestScene);
+    Datacenter::getGroup(1)->isplayer = false;
+
+    test2::openBigMap();
+    game.app.stepFor(kAfterwards);
+    EXPECT_TRUE(game.m_log.contains("test l2 start:False"));
+    EXPECT_EQ(std::ranges::count(game.m_log.infos, "test case set up"), 1);
+    EXPECT_FALSE(Datacenter::getGroup(1)->isplayer);
+}
+
+TEST(Harness, SetsNoHookOutsideTheEditor) {
+    test2::m_inited = false;
     test2::BigMapTestScene = true;
     test2::onCreate();
     EXPECT_FALSE(test2::BigMapTestScene);
+    test2::onStart([] {});
+    EXPECT_FALSE(SceneBigMap::AfterStartUp);
+    EXPECT_FALSE(test2::m_inited);
 }
 
 }  // namespace

@@ -109,8 +109,12 @@ void pathcalc_performance() {
         for (const DataCity* to : from->nbslist) {
             ++count;
             const auto path = searchPath(from->sheshi->xy, to->sheshi->xy);
-            if (path && !path->empty()) ++succ;
-            else Log::warning("faild:{0}->{1}", from->DebugName(), to->DebugName()), ++fail;
+            if (path && !path->empty()) {
+                ++succ;
+            } else {
+                Log::warning("faild:{0}->{1}", from->DebugName(), to->DebugName());
+                ++fail;
+            }
         }
     }
     const auto elapsed = std::chrono::steady_clock::now() - began;
