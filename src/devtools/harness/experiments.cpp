@@ -1,14 +1,21 @@
 #include "devtools/harness/experiments.h"
 
+#include <algorithm>
+
 #include "base/files.h"
 #include "base/log.h"
 #include "base/platform.h"
+#include "base/tasks.h"
 #include "devtools/splat_smooth.h"
+#include "engine/text/rich_text.h"
 #include "map3d/view/map_view.h"
 #include "ports/hud.h"
 #include "services/resources/model_helper.h"
+#include "state/records/group.h"
 #include "state/storage/encoding.h"
 #include "ui/framework/dialogs/toasts.h"
+#include "ui/framework/lists/list_panel.h"
+#include "ui/framework/lists/lists.h"
 #include "ui/panels/registry.h"
 
 namespace test1 {
@@ -54,3 +61,41 @@ void test_obj_import() {
 }
 
 }  // namespace test2
+
+namespace SceneCombineTests {
+namespace {
+
+constexpr const char* kMarkedUp[] = {
+    "<color=#ff0000>red</color>",
+    "white<color=#ff0000>red</color>",
+    "white1<color=#ff0000>red</color>white2",
+    "white1<color=#ff0000>red</color>white2<color=#00ff00>green</color>",
+};
+constexpr int kEmptyForces = 20;
+
+int tagsIn(const char* text) {
+    const auto symbols = engine::splitRichText(text);
+    return static_cast<int>(std::ranges::count_if(symbols, &engine::RichSymbol::isTag));
+}
+
+}  // namespace
+
+std::vector<int> test_richtext_split() {
+    std::vector<int> tags;
+    for (const char* text : kMarkedUp) tags.push_back(tagsIn(text));
+    return tags;
+}
+
+void test_typer() {
+    tagsIn(std::end(kMarkedUp)[-1]);
+    tasks::nextFrame();
+}
+
+void test_listv3() {
+    static std::vector<DataGroup> forces(kEmptyForces);
+    std::vector<DataGroup*> rows;
+    for (DataGroup& force : forces) rows.push_back(&force);
+    panel<ui_listv3>().open({.title = "test", .celllist = ui_listv3_helper::FromGrouplist(rows)});
+}
+
+}  // namespace SceneCombineTests

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/gfx/image.h"
 
@@ -26,3 +27,14 @@ void test_event();
 void test_obj_import();
 
 }  // namespace test2
+
+namespace SceneCombineTests {
+
+/// Splits marked-up texts into tags and characters; gives how many symbols were tags, text by text.
+std::vector<int> test_richtext_split();
+/// The same for the last of them, then waits a frame.
+void test_typer();
+/// Opens the scene's list panel titled "test" with twenty empty forces.
+void test_listv3();
+
+}  // namespace SceneCombineTests
