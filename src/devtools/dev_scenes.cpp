@@ -12,7 +12,9 @@
 #include "engine/core/noise.h"
 #include "engine/scene/camera.h"
 #include "engine/widgets/widgets.h"
+#include "frontend/scenes/story_manager.h"
 #include "services/resources/res_helper.h"
+#include "services/web/story_service.h"
 #include "setup/startup.h"
 #include "state/records/res_pack.h"
 #include "state/store/library.h"
@@ -82,6 +84,16 @@ SceneTerrain::SceneTerrain() {
     TerrainManager& terrain = ground.add<TerrainManager>();
     terrain.heightMap = noiseHeightMap();
     terrain.SetTerrain(4096, 4096, 200, 200, -10, 300);
+}
+
+void SceneTest::start() {
+    constexpr float kPatience = 20;
+    constexpr int kExVersion = 1280;
+    ClientAgent::TestServers({strFormat("sock:127.0.0.1:{0}", kStoryPort)});
+    tasks::delay(kPatience);
+    const RuvaCmd list = RuvaCmdHelper::GetStoryListCmdString(
+        1, 2, static_cast<int>(ui_storymanager::TOPMODE::TOTAL), kExVersion, 0, std::nullopt);
+    Log::info(ClientAgent::Fetch(list).value_or(""));
 }
 
 void testMultiThreading::start() {

@@ -34,6 +34,14 @@ public:
     SceneTerrain();
 };
 
+/// Tests a story server on this machine's socket, and after a while asks it for two scenarios.
+class SceneTest : public engine::Scene {
+public:
+    static constexpr int kStoryPort = 7260;  // where a developer's own story server listens
+
+    void start() override;
+};
+
 /// Fifty items of work, a second each, on a pool of threads, stopped once the work past the 25th is done.
 class testMultiThreading : public engine::Scene {
 public:

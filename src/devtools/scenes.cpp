@@ -20,6 +20,8 @@ const std::vector<DevScene>& all() {
          [] { return std::make_unique<SceneShow>(); }},
         {"terrain", "a grid mesh of 200 by 200 cells raised by a height map of noise",
          [] { return std::make_unique<SceneTerrain>(); }},
+        {"story_socket", "tests a story server on this machine's socket, then asks it for two scenarios",
+         [] { return std::make_unique<SceneTest>(); }},
         {"threads", "fifty slow items of work on the worker threads, stopped after the 25th",
          [] { return std::make_unique<testMultiThreading>(); }},
     };

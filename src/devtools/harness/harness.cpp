@@ -131,6 +131,7 @@ void prepareEnvironment() {
     if (hasBootstrap()) return;
     ownBootstrap = std::make_unique<ReleaseVersion>();
     GameDB::initOnce(false);
+    ownBootstrap->loadLocalSysCfg();
 }
 
 void tc_simulate_newgame(int sid) {
