@@ -1,6 +1,8 @@
 // The scene in which the game is played. It is entered with a new or a loaded game in Datacenter::curGame.
 #pragma once
 
+#include <functional>
+
 #include "engine/app/scene.h"
 #include "engine/widgets/canvas.h"
 #include "frontend/scenes/error_capture.h"
@@ -15,6 +17,9 @@ class SceneBigMap : public engine::Scene {
 public:
     /// Null in every other scene.
     static inline SceneBigMap* Inst = nullptr;
+    /// Runs at every start of the scene, once the map is shown and before the game goes on. The developers'
+    /// harness prepares its test cases here; nothing in the game sets it.
+    static inline std::function<void()> AfterStartUp;
 
     SceneBigMap();
     ~SceneBigMap() override;
