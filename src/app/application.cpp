@@ -7,6 +7,7 @@
 #include "base/translate.h"
 #include "engine/app/app.h"
 #include "frontend/scenes/big_map_scene.h"
+#include "frontend/scenes/custom_hero_scene.h"
 #include "frontend/scenes/force_scene.h"
 #include "frontend/scenes/menu_scenes.h"
 #include "frontend/scenes/options_scene.h"
@@ -42,6 +43,7 @@ void registerScenes() {
     name<SceneLoadgame>(SCENE_NAME::LOADGAME);
     name<SceneHistory>(SCENE_NAME::HISTORY_RECORD);
     name<SceneBigMap>(SCENE_NAME::BIGMAP);
+    name<SceneCustomHero>(SCENE_NAME::CUSTOMHERO);
 }
 
 /// Tells the player when his settings cannot be kept, as on a full disk or a read-only data folder.
