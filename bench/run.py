@@ -110,21 +110,22 @@ def time_rebuild(table, jobs):
     os.utime(RULE_FILE)
     environment = dict(os.environ, CCACHE_DISABLE="1")
     start = time.monotonic()
-    subprocess.run(["cmake", "--build", "build", f"-j{jobs}", "--target", "meridox"], cwd=ROOT, env=environment,
-                   check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", "build", f"-j{jobs}", "--target", "meridox"], cwd=ROOT,
+                   env=environment, check=True, stdout=subprocess.DEVNULL)
     table["rebuild"].values.append(time.monotonic() - start)
 
 
 def machine():
-    cpu = next((line.split(":", 1)[1].strip() for line in open("/proc/cpuinfo") if line.startswith("model name")),
-               "unknown")
+    cpu = next((line.split(":", 1)[1].strip() for line in open("/proc/cpuinfo")
+                if line.startswith("model name")), "unknown")
     memory = next(line.split()[1] for line in open("/proc/meminfo") if line.startswith("MemTotal"))
     return (f"{os.cpu_count()} cores ({cpu}), {int(memory) / 1024 / 1024:.1f} GB, "
             f"load {os.getloadavg()[0]:.1f} at the start")
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--jobs", type=int, default=3, help="for building; 3 by default")
     parser.add_argument("--only", nargs="+", choices=PROGRAMS + ["sim"], help="these programs alone")
     parser.add_argument("--no-build", action="store_true", help="use what is built")

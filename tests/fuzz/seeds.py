@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the first inputs of the fuzz targets into build/fuzz/seeds/NAME, from the built resources and the tests.
+"""Writes the first inputs of the fuzz targets into build/fuzz/seeds/NAME, from the built resources and the
+tests.
 
 usage: tests/fuzz/seeds.py [BUILD]      BUILD is the build whose resources are read, build by default
 """
@@ -72,7 +73,8 @@ def png(width, height):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
     header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) +
+            chunk(b"IEND", b""))
 
 
 def data_uris():
@@ -85,8 +87,9 @@ def data_uris():
 
 
 def replies():
-    for number, reply in enumerate(['{"rc":0,"info":"ok","payload":"{\\"a\\":1}"}', '{"rc":-3,"info":"\\u4e2d"}',
-                                    '{"rc":0,"payload":{"x":[1,2,3]}}', "[]"]):
+    envelopes = ['{"rc":0,"info":"ok","payload":"{\\"a\\":1}"}', '{"rc":-3,"info":"\\u4e2d"}',
+                 '{"rc":0,"payload":{"x":[1,2,3]}}', "[]"]
+    for number, reply in enumerate(envelopes):
         write("reply", f"{number}.json", reply)
         write("reply", f"{number}.frame", b"\0" + struct.pack("<i", len(reply)) + reply.encode())
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Runs meridox-drive's random player from the title and from each scenario, in parallel, each run with its own
-data folder, until so many inputs are made. Prints the inputs made and the screens seen; exits with 1 when a run
-crashed, logged an error or met a dead end, and prints how to repeat that run.
+"""Runs meridox-drive's random player from the title and from each scenario, in parallel, each run with its
+own data folder, until so many inputs are made. Prints the inputs made and the screens seen; exits with 1 when
+a run crashed, logged an error or met a dead end, and prints how to repeat that run.
 
 usage: clicker.py PROGRAM [--inputs N] [--per-run N] [--jobs N] [--seed S] [--minutes M]
 """
@@ -50,7 +50,8 @@ def run(program, where, beginning, seed, inputs, seconds):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("program")
     parser.add_argument("--inputs", type=int, default=300, help="in all; 300 by default")
     parser.add_argument("--per-run", type=int, default=100, help="inputs of one run; 100 by default")
