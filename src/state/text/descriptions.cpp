@@ -29,7 +29,9 @@ std::string nameOf(const T* record, const char* vanished = "?") {
 
 }  // namespace
 
-std::string heroSex2str(const DataHero& hero) { return hero.Male() ? "男" : "女"; }
+std::string heroSex2str(const DataHero& hero) {
+    return Translate::Str(hero.Male() ? "LABEL.MALE" : "LABEL.FEMALE");
+}
 
 std::string heroState2str(const DataHero& hero) {
     if (hero.isMaster()) return "君主";

@@ -27,7 +27,10 @@ std::string heroXingge2str(HEROXINGGE xingge) {
 }
 
 std::string heroYili2str(HEROYILI yili) {
-    return wordFor(yili, 1, {"容易背叛", "无情义", "普通", "情义坚定", "不会背叛"});
+    return translated(yili, 1,
+                      {"LABEL.YILI_FICKLE", "LABEL.YILI_FAITHLESS", "LABEL.YILI_ORDINARY",
+                       "LABEL.YILI_STEADFAST", "LABEL.YILI_UNSWERVING"},
+                      "err");
 }
 
 std::string heroYiliDetail(HEROYILI yili) {
@@ -64,7 +67,10 @@ std::string itemState2str(ITEMSTATE state) {
 }
 
 std::string weaponType2str(WEAPONTYPE type) {
-    return wordFor(type, 0, {"槍", "戟", "弩", "騎兵", "兵器", "水军", "劍"});
+    return translated(type, 0,
+                      {"LABEL.WEAPON_QIANG", "LABEL.WEAPON_JI", "LABEL.WEAPON_NU", "LABEL.WEAPON_QI",
+                       "LABEL.WEAPON_BINGQI", "LABEL.WEAPON_SHUIJUN", "LABEL.WEAPON_JIAN"},
+                      "err");
 }
 
 std::string weaponCap2Str(WEAPONCAP cap) {
@@ -106,7 +112,10 @@ std::string fangzhenDetail(SB_FANGZHEN policy) {
 }
 
 std::string zhanlue2str(ZHANLUE strategy) {
-    return wordFor(strategy, 1, {"中华统一", "地方统一", "州统一", "维持现状"});
+    return translated(
+        strategy, 1,
+        {"LABEL.ZHANLUE_REALM", "LABEL.ZHANLUE_REGION", "LABEL.ZHANLUE_PROVINCE", "LABEL.ZHANLUE_HOLD"},
+        "err");
 }
 
 std::string zhanlueDetail(ZHANLUE strategy) {

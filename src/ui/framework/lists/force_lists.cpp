@@ -1,6 +1,7 @@
 // The tables of forces, legions, alliances, ranks, posts and policies.
 #include "base/misc.h"
 #include "setup/custom_heroes.h"
+#include "state/records/building.h"
 #include "state/records/custom.h"
 #include "state/records/diplomacy.h"
 #include "state/records/group.h"
@@ -194,14 +195,14 @@ listv3_celllist FromSbFangzhen(std::span<const CONST::SB_FANGZHEN> policies) {
 listv3_celllist FromCustomGrouplist(const std::vector<DataCustomGroup*>& forces) {
     using Custom = const DataCustomGroup&;
     const Sheet<DataCustomGroup> sheet{
-        {{"id", 64, L, &DataCustomGroup::id}},
-        {{"一般",
-          {{"君主", 128, L, [](Custom c) { return nameOr(getCustomHero(c.masterid)); }},
-           {"国号", 128, R, &DataCustomGroup::guohao},
-           {"颜色", 64, M, [](Custom c) { return Misc::RichText("■", c.color_uint); }},
-           {"都市", 64, R, [](Custom c) { return curGame ? nameOr(getSheshi(c.cityid)) : ""; }},
-           {"部下", 64, R, [](Custom c) { return countCell(c.heroidlist); }}}}}};
-    return sheet.fill(forces);
+        {{"CUSTOMGROUP.COL_ID", 64, L, &DataCustomGroup::id}},
+        {{"EDITOR.TAB_GENERAL",
+          {{"CUSTOMGROUP.MASTER", 128, L, [](Custom c) { return nameOr(getCustomHero(c.masterid)); }},
+           {"CUSTOMGROUP.GUOHAO", 128, R, &DataCustomGroup::guohao},
+           {"CUSTOMGROUP.COLOR", 64, M, [](Custom c) { return Misc::RichText("■", c.color_uint); }},
+           {"CUSTOMGROUP.CITY", 64, R, [](Custom c) { return curGame ? nameOr(getCity(c.cityid)) : ""; }},
+           {"CUSTOMGROUP.HEROS", 64, R, [](Custom c) { return countCell(c.heroidlist); }}}}}};
+    return translatedHeads(sheet.fill(forces));
 }
 
 listv3_celllist pre_customgroup_sheshi_celllist() {

@@ -145,23 +145,37 @@ Tab<DataHero> itemsTab() {
              itemSlot("装备3", 2)}};
 }
 
-/// The editor's heroes are in no game, so their skill is looked up.
+/// The editor's heroes are in no game, so their skill is looked up. Its tabs and heads are text keys.
 Sheet<DataHero> customHeroSheet() {
-    const auto ability = [](const char* title) { return heroColumn("能力", title); };
+    const auto ability = [](const char* title, const char* key) {
+        const HeroColumn& column = heroColumn("能力", title);
+        return column.as(key, column.width, column.align);
+    };
+    const auto person = [](const char* title, const char* key) {
+        const HeroColumn& column = heroColumn("个人", title);
+        return column.as(key, column.width, column.align);
+    };
     const auto skillOf = [](Hero h) { return Datacenter::getSkillInfo(h.SkillId()); };
-    return {heroSheet().frozen,
-            {{"一般", {ability("统帅"), ability("武力"), ability("智力"), ability("政治"), ability("魅力")}},
-             {"技能",
-              {{"技能", 128, L, [=](Hero h) { return nameOr(skillOf(h)); }},
-               {"说明", kRest, L, [=](Hero h) { return skillOf(h) ? skillOf(h)->Detail() : ""; }}}},
-             aptitudesTab(),
-             {"个人",
-              {heroColumn("个人", "性别"),
-               {"登场年龄", 128, R, &DataHero::Ayear},
-               heroColumn("个人", "性格"),
-               {"父亲", 128, L, [](Hero h) { return nameOr(h.fa); }},
-               {"母亲", 128, L, [](Hero h) { return nameOr(h.mo); }},
-               {"相性", 64, M, &DataHero::Like}}}}};
+    return {
+        {heroSheet().frozen.at(0).as("EDITOR.COL_NAME", 128, L)},
+        {{"EDITOR.TAB_GENERAL",
+          {ability("统帅", "EDITOR.COL_TONG"), ability("武力", "EDITOR.COL_WU"),
+           ability("智力", "EDITOR.COL_ZHI"), ability("政治", "EDITOR.COL_ZHENG"),
+           ability("魅力", "EDITOR.COL_MEI")}},
+         {"EDITOR.TAB_SKILL",
+          {{"EDITOR.COL_SKILL", 128, L, [=](Hero h) { return nameOr(skillOf(h)); }},
+           {"EDITOR.COL_DETAIL", kRest, L, [=](Hero h) { return skillOf(h) ? skillOf(h)->Detail() : ""; }}}},
+         {"EDITOR.APTITUDES",
+          {aptitude("EDITOR.COL_QIANG", 0), aptitude("EDITOR.COL_JI", 1), aptitude("EDITOR.COL_NU", 2),
+           aptitude("EDITOR.COL_QI", 3), aptitude("EDITOR.COL_BINGQI", 4),
+           aptitude("EDITOR.COL_SHUIJUN", 5)}},
+         {"EDITOR.TAB_PERSON",
+          {person("性别", "EDITOR.SEX"),
+           {"EDITOR.COL_DEBUT_AGE", 128, R, &DataHero::Ayear},
+           person("性格", "EDITOR.XINGGE"),
+           {"EDITOR.FATHER", 128, L, [](Hero h) { return nameOr(h.fa); }},
+           {"EDITOR.MOTHER", 128, L, [](Hero h) { return nameOr(h.mo); }},
+           {"EDITOR.LIKE", 64, M, &DataHero::Like}}}}};
 }
 
 void showHeroDetail(ui_listv3& list, const std::vector<int>& ids) {
@@ -197,7 +211,9 @@ ListRow HeroToAtomList(const DataHero& hero) { return heroSheet().row(hero); }
 
 listv3_celllist FromHerolist(const HeroList& heroes) { return heroTable(heroSheet(), heroes); }
 
-listv3_celllist FromCustomHerolist(const HeroList& heroes) { return customHeroSheet().fill(heroes, "无"); }
+listv3_celllist FromCustomHerolist(const HeroList& heroes) {
+    return translatedHeads(customHeroSheet().fill(heroes, Translate::Str("EDITOR.NONE").c_str()));
+}
 
 std::vector<int> makeDefaultSelected(const HeroList& all, const HeroList& selected) {
     const std::vector<int> ids = idsOf(all);

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "base/log.h"
+#include "base/translate.h"
 #include "ui/framework/lists/list_model.h"
 
 namespace ui_listv3_helper {
@@ -88,5 +89,12 @@ private:
         return heads;
     }
 };
+
+/// A table whose tabs and heads are text keys, in the player's language.
+inline listv3_celllist translatedHeads(listv3_celllist table) {
+    for (std::string& tab : table.m_tabs) tab = Translate::Str(tab);
+    for (listv3_atom& head : table.m_title) head.m_text = Translate::Str(head.m_text);
+    return table;
+}
 
 }  // namespace ui_listv3_helper
