@@ -200,7 +200,7 @@ listv3_celllist FromCustomGrouplist(const std::vector<DataCustomGroup*>& forces)
           {{"CUSTOMGROUP.MASTER", 128, L, [](Custom c) { return nameOr(getCustomHero(c.masterid)); }},
            {"CUSTOMGROUP.GUOHAO", 128, R, &DataCustomGroup::guohao},
            {"CUSTOMGROUP.COLOR", 64, M, [](Custom c) { return Misc::RichText("■", c.color_uint); }},
-           {"CUSTOMGROUP.CITY", 64, R, [](Custom c) { return curGame ? nameOr(getCity(c.cityid)) : ""; }},
+           {"CUSTOMGROUP.CITY", 128, R, [](Custom c) { return curGame ? nameOr(getCity(c.cityid)) : ""; }},
            {"CUSTOMGROUP.HEROS", 64, R, [](Custom c) { return countCell(c.heroidlist); }}}}}};
     return translatedHeads(sheet.fill(forces));
 }
