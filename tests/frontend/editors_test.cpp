@@ -113,6 +113,23 @@ TEST_F(CustomHeroes, AFatherIsAnOlderManOrNobody) {
     EXPECT_EQ(editor().hero().fa, nullptr);
 }
 
+TEST_F(CustomHeroes, TheListNamesTheKinThatTheStoreHolds) {
+    game.openMainMenu();
+    addCustomHero(kFather, true, 40);
+    addCustomHero(kSon, true, 18, kFather);  // as read from the file: an id, and no link yet
+    const auto fatherOfSon = [] {
+        const listv3_celllist table = ui_listv3_helper::FromCustomHerolist(Datacenter::getCustomHeros());
+        const auto head = std::ranges::find(table.m_title, "Father", &listv3_atom::m_text);
+        return table.m_celllist.at(1).at(head - table.m_title.begin()).m_text;
+    };
+    EXPECT_EQ(fatherOfSon(), Datacenter::getCustomHero(kFather)->Name());
+
+    game.play(
+        "click customhero; idle; click heroes/row0; click edit; idle; click heroeditor/male; "
+        "click heroeditor/ok; idle");
+    EXPECT_EQ(fatherOfSon(), "");
+}
+
 TEST_F(CustomHeroes, AFullStoreTakesNoNewHeroAndDeletingCutsTies) {
     game.openMainMenu();
     addCustomHero(kFather, true, 40);

@@ -5,6 +5,7 @@
 
 #include "base/numeric.h"
 #include "rules/formulas/hero_traits.h"
+#include "setup/custom_heroes.h"
 #include "state/records/group.h"
 #include "state/records/hero.h"
 #include "state/records/item.h"
@@ -145,7 +146,8 @@ Tab<DataHero> itemsTab() {
              itemSlot("装备3", 2)}};
 }
 
-/// The editor's heroes are in no game, so their skill is looked up. Its tabs and heads are text keys.
+/// The editor's heroes are in no game, so their skill and kin are looked up. Its tabs and heads are text
+/// keys.
 Sheet<DataHero> customHeroSheet() {
     const auto ability = [](const char* title, const char* key) {
         const HeroColumn& column = heroColumn("能力", title);
@@ -173,8 +175,8 @@ Sheet<DataHero> customHeroSheet() {
           {person("性别", "EDITOR.SEX"),
            {"EDITOR.COL_DEBUT_AGE", 128, R, &DataHero::Ayear},
            person("性格", "EDITOR.XINGGE"),
-           {"EDITOR.FATHER", 128, L, [](Hero h) { return nameOr(h.fa); }},
-           {"EDITOR.MOTHER", 128, L, [](Hero h) { return nameOr(h.mo); }},
+           {"EDITOR.FATHER", 128, L, [](Hero h) { return nameOr(Datacenter::getCustomHero(h.Faid())); }},
+           {"EDITOR.MOTHER", 128, L, [](Hero h) { return nameOr(Datacenter::getCustomHero(h.Moid())); }},
            {"EDITOR.LIKE", 64, M, &DataHero::Like}}}}};
 }
 
