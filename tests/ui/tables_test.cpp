@@ -50,7 +50,9 @@ TEST_F(Tables, ARulerHasNoLoyaltyAndAFailingHeroKeepsHisPlace) {
     EXPECT_THAT(column(table, "所在"), ElementsAre("City1", "", "City1", world.army(1).armyName));
     EXPECT_THAT(column(table, "装备2"), ElementsAre("X", "", "X", "X"));
     EXPECT_TRUE(log.contains("FromHeroList error:"));
-    EXPECT_THAT(column(FromCustomHerolist({nullptr, &world.hero(2)}), "姓名"), ElementsAre("无", "Hero2"));
+    // Without a text table, the editors' list shows the keys of its head and of "none".
+    EXPECT_THAT(column(FromCustomHerolist({nullptr, &world.hero(2)}), "EDITOR.COL_NAME"),
+                ElementsAre("EDITOR.NONE", "Hero2"));
     EXPECT_THAT(makeDefaultSelected(world.heroes({1, 2, 5}), world.heroes({5, 3, 1})), ElementsAre(2, 0));
 }
 
