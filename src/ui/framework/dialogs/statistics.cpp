@@ -46,7 +46,7 @@ Happening happeningOf(HistoryRecordType type) {
 
 std::string summaryOf(const DataStatics& statics) {
     const auto line = [](const char* caption, const auto& value) {
-        return strFormat("<color=#00ff00>{0}:</color>{1}\n", tr(caption), value);
+        return strFormat("<color=#00ff00>{0}:</color> {1}\n", tr(caption), value);
     };
     return line("CHRONICLE.STORY_ID", statics.storyid) +
            line("CHRONICLE.STORY_NAME", shown(statics.storyname)) +
