@@ -56,6 +56,9 @@ std::string guanzhiAttr2str(const GuanzhiInfo& office) {
 }
 
 std::string szcardName(const SzCardInfo& card) {
+    // Chinese reads down the card; other languages take the card's name as it stands
+    const std::string& language = Translate::Language();
+    if (language != LANG::ZHS && language != LANG::ZHT) return card.Name();
     return wordFor(card.id, 1,
                    {"道\n理\n(小)", "道\n理\n(中)", "道\n理\n(大)", "故\n事\n(小)", "故\n事\n(中)",
                     "故\n事\n(大)", "时\n节\n(小)", "时\n节\n(中)", "时\n节\n(大)", "愤\n怒", "冷\n静",
