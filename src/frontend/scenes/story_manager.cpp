@@ -286,14 +286,16 @@ void ui_storymanager::fetchStory(int page, TOPMODE topmode) {
         Log::info("rsp:{0}", reply->ToString());
         return showSysMsgAsync(networkError(reply->info));
     }
+    std::optional<std::string> unreadable;  // shown after the catch, which must not wait
     try {
         RspFetchStoryJson received = readPage(reply->payload);
         m_cur_page = received.cur_page;
         m_pages = received.pages;
         m_mstorylist = std::move(received.list);
     } catch (const JsonError& error) {
-        return showSysMsgAsync(networkError(error.what()));
+        unreadable = error.what();
     }
+    if (unreadable) return showSysMsgAsync(networkError(*unreadable));
     preProcessMetaStroy();
     m_txt_page->text(strFormat("{0}/{1}", m_cur_page, m_pages));
     closeSysMsg();
@@ -391,13 +393,14 @@ void ui_storymanager::downloadStory(int sid, const std::string& downloadcode) {
     }
     if (!reply) return showSysMsgAsync(networkError());
     if (!reply->ok()) return showSysMsgAsync(networkError(reply->info));
+    bool stored = false;
     try {
         Datacenter::storeCustory(sid, reply->payload);  // decoded and checked before any file changes
+        stored = true;
     } catch (const std::exception& error) {
         Log::warning("{0}", error.what());
-        return showSysMsgAsync(networkError());
     }
-    showSysMsgAsync(tr("SYS.STORE_CUSTORY_OK"));
+    showSysMsgAsync(stored ? tr("SYS.STORE_CUSTORY_OK") : networkError());
 }
 
 void ui_storymanager::like() {
