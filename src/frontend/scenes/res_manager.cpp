@@ -162,6 +162,7 @@ void ui_res_downloader::fetchResPack(int page) {
     m_txt_respack_desc->text("");
     m_mrespack_list.clear();
     showSysMsg(tr("SYS.COMMUNICATING"));
+    tasks::until(ClientAgent::Ready);  // the servers may still be under test, so soon after the start
     RuvaCmd cmd;
     cmd.AddParam("app", kApp);
     cmd.AddParam("channel", Platform::facts().channel);

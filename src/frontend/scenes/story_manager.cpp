@@ -264,6 +264,7 @@ void ui_storymanager::fetchStory(int page, TOPMODE topmode) {
     m_txt_story_desc->text("");
     m_mstorylist.clear();
     showSysMsg(tr("SYS.COMMUNICATING"));
+    tasks::until(ClientAgent::Ready);  // the servers may still be under test, so soon after the start
     const ReleaseVersion& release = ReleaseVersion::Instance();
     RuvaCmd cmd;
     cmd.AddParam("app", kApp);
