@@ -5,6 +5,7 @@
 #include "base/tasks.h"
 #include "map3d/big_map.h"
 #include "ports/hud.h"
+#include "script/host/script_step.h"
 #include "services/release/release_version.h"
 #include "state/records/save.h"
 #include "state/records/story.h"
@@ -33,6 +34,7 @@ SceneBigMap::SceneBigMap() {
 
 SceneBigMap::~SceneBigMap() {
     AI::deInit();
+    ScriptStep::close();
     TurnLoop::resetControls();
     Inst = nullptr;
 }
@@ -59,12 +61,14 @@ void SceneBigMap::load() {
     announce(0.7f, "SYS.LOAD_EFFECT");
     Datacenter::curGame->story->isMyStory =
         ReleaseVersion::Instance().checkDevPermission(Datacenter::curGame->storyid);
+    ScriptStep::open();
     announce(0.7f, "SYS.MAP_BUILD_TEXTURE");
     TurnLoop::prepareGame();
 }
 
 void SceneBigMap::AsyncQuit() {
     AI::deInit();
+    ScriptStep::release();
     MapBuilder3D::Instance->CancelGenTexture();
     tasks::delay(kPauseBeforeLeaving);
 }
