@@ -8,6 +8,7 @@
 #include "base/json_fields.h"
 #include "base/platform.h"
 #include "base/rewards.h"
+#include "base/scoped.h"
 #include "base/settings_store.h"
 #include "commands/mysteries.h"
 #include "engine/gfx/image.h"
@@ -187,7 +188,8 @@ TEST_F(Workshop, ABadCertificateIsNoServer) {
     impostor.Post("/meridox2/cfg.php",
                   [](const auto&, auto& reply) { reply.set_content("{}", "text/json"); });
     const int port = impostor.bind_to_any_port("127.0.0.1");
-    std::thread thread([&] { impostor.listen_after_bind(); });
+    const std::jthread thread([&] { impostor.listen_after_bind(); });
+    const Finally stop([&] { impostor.stop(); });  // before the thread is joined, also when a step fails
     SettingsStore::set("product_server_root", "https://127.0.0.1:" + std::to_string(port));
     {
         FrontEnd game;
@@ -199,8 +201,6 @@ TEST_F(Workshop, ABadCertificateIsNoServer) {
         EXPECT_EQ(localFiles(), before);
         EXPECT_EQ(GameDB::readTextFile(meridox2paramfile), std::nullopt);
     }
-    impostor.stop();
-    thread.join();
 }
 
 TEST_F(Workshop, ADownloadedScenarioIsStoredWithProgress) {
