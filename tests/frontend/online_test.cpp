@@ -195,7 +195,9 @@ TEST_F(Workshop, ABadCertificateIsNoServer) {
         FrontEnd game;
         game.openMainMenu();
         const auto before = localFiles();
-        game.play("click newgame; click download; click manager; pass 5; click storymanager/back");
+        game.play("click newgame; click download; click manager; pass 1");
+        ASSERT_TRUE(game.app.stepUntil([&] { return !game.widget("storymanager/sysmsg").isShown(); }, 120));
+        game.play("click storymanager/back");
         closeOf(game, "storymanager");
         game.play("click back; wait newgame");
         EXPECT_EQ(localFiles(), before);
