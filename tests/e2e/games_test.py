@@ -9,7 +9,7 @@ import small_war
 PROGRAM = sys.argv.pop(1)
 
 TITLE = "wait start/tap; click tap"
-CAO_CAO_IN_194 = "click newgame; click history; click story2; click ok; click ok; click ok; proceed"
+CAO_CAO_IN_194 = "click newgame; click history; click story3; click ok; click ok; click ok; proceed"
 CHENLIU = "tap 114 74; idle"
 END_TURN = "click run; proceed"
 
