@@ -12,6 +12,7 @@
 #include "base/settings_store.h"
 #include "commands/mysteries.h"
 #include "engine/gfx/image.h"
+#include "frontend/editors/face_selector.h"
 #include "frontend/front_end.h"
 #include "frontend/scenes/online_start.h"
 #include "frontend/scenes/report_dialog.h"
@@ -288,6 +289,14 @@ TEST_F(Workshop, ReorderingPacksChangesAFace) {
     EXPECT_EQ(Datacenter::ReadFaceFromResPack(1)->texture->width(), 32);
     game.play("click resmanager/ok");
     EXPECT_EQ(Preference::ResList(), (std::vector<int>{kPack, 1}));
+    // The hero editor offers the faces of the built-in pack, as the first pack in the order paints them.
+    game.play("click customhero; idle");
+    tasks::scene().start([] { panel<ui_face_selector>().Open(1); });  // the page of face 1
+    game.play("wait face_selector/face0");
+    const engine::SpriteRef& offered =
+        game.widget("face_selector/face0").get<engine::Picture>("picture").sprite();
+    EXPECT_EQ(offered.get()->texture->width(), 32);
+    game.play("click face_selector/face0; idle; click back; wait resources");
 
     game.play("click resources; click resmanager/pack0; click resmanager/delete; click confirm/ok");
     game.play("click resmanager/pack0; click resmanager/delete; click confirm/ok; click resmanager/ok");
