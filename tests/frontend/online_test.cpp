@@ -26,6 +26,7 @@
 #include "services/web/www.h"
 #include "setup/stories.h"
 #include "state/records/res_pack.h"
+#include "state/records/story.h"
 #include "state/storage/data_folder.h"
 #include "state/storage/encoding.h"
 #include "state/storage/story_files.h"
@@ -259,6 +260,66 @@ TEST_F(Workshop, AnInstalledScenarioCanBeReportedAndALikeWithoutAnAnswerSaysSo) 
     game.play("click storymanager/ok");  // it is installed already
     game.play("wait msgbox; click msgbox");
     closeOf(game, "storymanager");
+}
+
+/// The title, told by the configuration which scenario patch is on offer.
+class PatchOnOffer : public testing::Test {
+protected:
+    PatchOnOffer() {
+        server.server.Post("/meridox2/cfg.php", [this](const auto&, auto& reply) {
+            reply.set_content(strFormat(R"({{"patchVersion":{0}}})", offered.load()), "text/json");
+        });
+        server.server.Get("/meridox2/cfg.php", [this](const auto&, auto& reply) {
+            const std::scoped_lock lock(mutex);
+            reply.set_content(envelope(patch), "text/json");
+        });
+        server.start();
+        SettingsStore::set("product_server_root", server.root());
+    }
+
+    int patchRequests() {
+        int count = 0;
+        for (const httplib::Request& request : server.requests())
+            count += request.get_param_value("cmd") == "getstorypatch";
+        return count;
+    }
+
+    std::atomic<int> offered = 0;
+    std::mutex mutex;
+    std::string patch;
+    loopback::HttpServer server;
+};
+
+TEST_F(PatchOnOffer, ANewerPatchIsFetchedAndANegativeVersionTakesItAway) {
+    {
+        FrontEnd first;
+        first.openMainMenu();  // which installs the built-in scenarios, one of which serves as the patch
+        Json story = Json::parse(GameDB::decode(*GameDB::readStoryRaw(2)));
+        story.find("info")->set("version", 5);
+        const std::scoped_lock lock(mutex);
+        patch = GameDB::encode(story.dump());
+    }
+    EXPECT_EQ(patchRequests(), 0);  // none was on offer
+    offered = 5;
+    {
+        FrontEnd game;
+        game.openMainMenu();
+        EXPECT_EQ(GameDB::readTextFile("storypatch.dat"), patch);
+        ASSERT_NE(Datacenter::storyPatch, nullptr);
+        EXPECT_EQ(Datacenter::storyPatch->info.version, 5);
+    }
+    {
+        FrontEnd game;  // as new as the one there is
+        game.openMainMenu();
+    }
+    EXPECT_EQ(patchRequests(), 1);
+    offered = -1;
+    {
+        FrontEnd game;
+        game.openMainMenu();
+        EXPECT_EQ(GameDB::readTextFile("storypatch.dat"), std::nullopt);
+        EXPECT_EQ(Datacenter::storyPatch, nullptr);
+    }
 }
 
 /// A picture of another size than the built-in faces, as a data URI.
