@@ -72,7 +72,11 @@ TEST_F(Widgets, PositionsRoundAndSizesKeepWhatWasWritten) {
     EXPECT_EQ(panel->position(), engine::Vec2(2, 4));
     EXPECT_EQ(panel->size(), engine::Vec2(100, 0));
     EXPECT_NE(failureOf("w.position = 5"), "");
+    EXPECT_NE(failureOf("w.position = {x: 7, y: 'low'}"), "");
     EXPECT_NE(failureOf("w.size = 'big'"), "");
+    EXPECT_EQ(panel->position(), engine::Vec2(2, 4));
+    world.eval("w.position = {}");  // the node kept what the object shows
+    EXPECT_EQ(world.text("var t = w.position.x + ',' + w.position.y; t"), "2,4");
 }
 
 TEST_F(Widgets, WritesReachTheBuiltWidgets) {
