@@ -55,6 +55,12 @@ TEST_F(Widgets, PathsNameADocumentAndThenTheLastWidgetOfEachName) {
 TEST_F(Widgets, ADocumentIsLoadedOnce) {
     EXPECT_NE(failureOf("UI.LoadWidget('dlg.json')"), "");
     EXPECT_EQ(world.text("var t = UI.LoadWidget('missing.json') == null; t"), "True");
+    // Names that lead out of the data folder, or to a folder, find no file; the scenario has no such
+    // resource.
+    GameDB::writeTextFile("story_" + std::to_string(Datacenter::curGame->storyid) + "/d/x.json", "{}");
+    for (const char* name : {"../dlg.json", "/etc/hostname", "d"})
+        EXPECT_EQ(world.text(std::string("var t = UI.LoadWidget('") + name + "') == null; t"), "True")
+            << name;
 }
 
 TEST_F(Widgets, PositionsRoundAndSizesKeepWhatWasWritten) {
