@@ -4,6 +4,7 @@
 #include "app/resource_cache_plug.h"
 #include "engine/app/app.h"
 #include "frontend/scenes/big_map_scene.h"
+#include "frontend/scenes/custom_hero_scene.h"
 #include "frontend/scenes/force_scene.h"
 #include "frontend/scenes/menu_scenes.h"
 #include "frontend/scenes/options_scene.h"
@@ -38,6 +39,7 @@ void registerScenes() {
     name<SceneLoadgame>(SCENE_NAME::LOADGAME);
     name<SceneHistory>(SCENE_NAME::HISTORY_RECORD);
     name<SceneBigMap>(SCENE_NAME::BIGMAP);
+    name<SceneCustomHero>(SCENE_NAME::CUSTOMHERO);
 }
 
 }  // namespace

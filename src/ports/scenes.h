@@ -16,6 +16,7 @@ inline constexpr std::string_view HISTORY_RECORD = "history";
 inline constexpr std::string_view BIGMAP = "bigmap";
 inline constexpr std::string_view MAINMENU = "mainmenu";
 inline constexpr std::string_view LOADGAME = "loadgame";
+inline constexpr std::string_view CUSTOMHERO = "customhero";
 }  // namespace SCENE_NAME
 
 namespace ports {

@@ -4,10 +4,12 @@ import sys
 import tempfile
 import unittest
 
+import small_war
+
 PROGRAM = sys.argv.pop(1)
 
 TITLE = "wait start/tap; click tap"
-CAO_CAO_IN_194 = "click newgame; click history; click story2; click ok; click ok; click ok; proceed"
+CAO_CAO_IN_194 = "click newgame; click history; click story3; click ok; click ok; click ok; proceed"
 CHENLIU = "tap 114 74; idle"
 END_TURN = "click run; proceed"
 
@@ -27,6 +29,41 @@ class Game(unittest.TestCase):
         return result.stdout.splitlines()
 
 
+class Session:
+    """The application, driven a line at a time, for a game whose length is not known beforehand."""
+
+    def __init__(self, data_dir):
+        self.process = subprocess.Popen([PROGRAM, "--lang", "en", "--seed", "1", "--data-dir", data_dir],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, text=True)
+        self.errors = None
+
+    def send(self, *steps):
+        self.process.stdin.write("\n".join(steps).replace("; ", "\n") + "\n")
+        self.process.stdin.flush()
+
+    def screen(self):
+        """The visible widgets, and the state."""
+        self.send("dump; state")
+        lines = []
+        while not lines or not lines[-1].startswith("scene="):
+            line = self.process.stdout.readline()
+            if not line:
+                raise AssertionError(self.close())
+            lines.append(line.rstrip("\n"))
+        return lines
+
+    def close(self):
+        """What it reported of errors."""
+        if self.errors is None:
+            self.process.stdin.close()
+            self.errors = self.process.stderr.read()
+            self.process.stdout.close()
+            self.process.stderr.close()
+            self.process.wait()
+        return self.errors
+
+
 class Campaign(Game):
     def test_orders_are_given_and_the_game_goes_on_after_a_restart(self):
         develop = "clicktext City; idle; clicktext Develop; idle; click any_plot; click kaifa/ok; proceed"
@@ -38,6 +75,81 @@ class Campaign(Game):
         loaded = self.play("click loadgame; click slot3; proceed; state", END_TURN)
         self.assertEqual(saved, loaded)
 
+
+def order(place, group, entry):
+    return f"tap {place}; idle; clicktext {group}; idle; clicktext {entry}; idle"
+
+
+def march(army, to):
+    """Moves an army within this turn's reach, and lets it stand by there."""
+    return f"tap {army}; pass 1; tap {to}; pass 3; clicktext Stand by; proceed"
+
+
+def attack(army, stand, target):
+    """Moves an army, which may stay where it is, and has it attack."""
+    return f"tap {army}; pass 1; tap {stand}; pass 3; clicktext Attack; pass 1; tap {target}; pass 5"
+
+
+class SmallWar(Game):
+    """Cao Cao in Chenliu and Xuchang, strong, against Liu Bei in Pei, weak, and no other force."""
+    CHENLIU, PEI = "114 74", "136 74"
+    BEFORE_PEI = "134 74"  # a tile from the wall
+    WALL = "135 74"
+    OPEN = "click newgame; click download; click story0; click ok; idle"
+    PLAY = "click ok; click ok; proceed"
+    NEXT_TURN = "click run; click confirm/ok; proceed"
+    END_TURN = "click run; click confirm/ok"  # and nothing more, for the fall of Pei may come next
+    ANSWERS = [("msgbox", "click msgbox"), ("talk", "click talk"), ("confirm", "click confirm/ok")]
+    MOST_ANSWERS = 200
+
+    def setUp(self):
+        super().setUp()
+        small_war.install(PROGRAM, self.data_dir)
+
+    def develop(self, facility):
+        return (order(self.CHENLIU, "City", "Develop") +
+                f"; click kaifa/facility; idle; click select_sheshi/{facility}; click select_sheshi/ok"
+                "; click kaifa/any_plot; click kaifa/ok; proceed")
+
+    def test_is_won_by_clicks(self):
+        barracks, forge = self.develop("card2"), self.develop("card3")
+        cavalry = (order(self.CHENLIU, "Military", "March out") +
+                   "; click war/officers; click list/row0; click list/ok"
+                   "; click war/weapon; idle; click bingzhuang_set/card4; click bingzhuang_set/ok"
+                   "; click war/ok; pass 1; tap 120 74; pass 3; clicktext Stand by; proceed")
+        # Both need what was developed two turns before.
+        conscript = order(self.CHENLIU, "City", "Conscript") + "; click zhengbing/ok; proceed"
+        halberds = (order(self.CHENLIU, "City", "Produce") + "; click bingzhuang/weapon; idle"
+                    "; click bingzhuang_set/card1; click bingzhuang_set/ok; click bingzhuang/ok; proceed")
+        judge = "wait talk; click talk; wait zhanfu/execute; click zhanfu/execute; proceed"
+        lines = self.play(self.OPEN, self.PLAY,
+                          barracks, forge, cavalry, self.NEXT_TURN,
+                          march("120 74", "126 74"), self.NEXT_TURN,
+                          conscript, halberds, march("126 74", "132 74"), self.NEXT_TURN,
+                          attack("132 74", self.BEFORE_PEI, self.WALL), "proceed", self.NEXT_TURN,
+                          attack(self.BEFORE_PEI, self.BEFORE_PEI, self.WALL), judge,
+                          "expect has overcome every rival; wait statics/ok; proceed; state")
+        self.assertRegex(lines[-1], "^scene=mainmenu ")
+
+    def test_is_lost_when_the_strong_side_comes(self):
+        as_liu_bei = "click city_12; click city_14; expect You command: Liu Bei"
+        patrol = order(self.PEI, "City", "Patrol") + "; click xuncha/ok; proceed"
+        session = Session(self.data_dir)
+        self.addCleanup(session.close)
+        session.send(TITLE, self.OPEN, as_liu_bei, self.PLAY, patrol)
+        for _ in range(self.MOST_ANSWERS):
+            session.send("idle")
+            shown = "\n".join(session.screen())
+            if "has fallen" in shown:
+                break
+            # Whatever waits for him: a message, a speaker, a question, or his turn.
+            answer = next((click for widget, click in self.ANSWERS if f" {widget} [" in shown), self.END_TURN)
+            session.send(answer)
+        else:
+            self.fail("Pei still stands")
+        session.send("click msgbox; pass 1; expect All is lost; wait slot0")
+        self.assertRegex(session.screen()[-1], "^scene=loadgame ")
+        self.assertEqual(session.close(), "")
 
 class RandomGame(Game):
     def test_is_dealt_and_played(self):

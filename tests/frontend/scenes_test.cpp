@@ -21,7 +21,7 @@ constexpr int kWarlords = 3;
 
 void pickWarlords(FrontEnd& game) {
     game.openMainMenu();
-    game.play("click newgame; click history; click story2");
+    game.play("click newgame; click history; click story3");
 }
 
 void tapCityOf(FrontEnd& game, int force) {
@@ -82,9 +82,9 @@ TEST(ScenarioList, ADamagedScenarioIsNamedAndAnotherCanBePicked) {
     Datacenter::rawStorys.erase(kWarlords);
     Files::write(Platform::dataDir() / "story_3.dat", "rubbish");
 
-    game.play("click newgame; click history; click story2; expect Scenario 3, “Warlords”; click confirm/ok");
+    game.play("click newgame; click history; click story3; expect Scenario 3, “Warlords”; click confirm/ok");
     EXPECT_FALSE(game.widget("selectstory/ok").enabled());
-    game.play("click story0; click selectstory/ok; wait selectgroup");
+    game.play("click story1; click selectstory/ok; wait selectgroup");
     EXPECT_EQ(curGame->storyid, 1);
 }
 

@@ -4,8 +4,17 @@
 #include <gmock/gmock.h>
 
 #include "base/json_fields.h"
+#include "base/lists.h"
 #include "base/translate.h"
+#include "combat/facilities/field_works.h"
+#include "commands/army/handlers.h"
+#include "commands/army/target_lists.h"
+#include "ports/windowless/command_answers.h"
+#include "rules/formulas/construction.h"
 #include "setup/lifecycle/armies.h"
+#include "state/records/sheshi.h"
+#include "state/store/lookups.h"
+#include "state/store/rule_lookups.h"
 #include "support/screen/panel_screen.h"
 #include "support/world.h"
 #include "ui/dialogs/candidates.h"
@@ -154,6 +163,44 @@ TEST_F(Dialogs, OneClosedByForceInTheMiddleOfAChoiceGivesNoAnswer) {
     click({"war/soldiers"});
     screen->reload();
     EXPECT_EQ(tasks::taskCount(), 0);
+}
+
+TEST_F(Dialogs, TheForcesOwnLegionShowsTheLeaderItHas) {
+    world.editHero(2).tong(99).office(CONST::GUANZHI{1});  // whom the legion's cities would choose
+    start();
+    const DataSubGroup& own = world.legion(1);
+    ASSERT_EQ(own.leader, &world.hero(1));
+    screen->ask([&] { return dialogs.juntuan(world.legion(1)); });
+    EXPECT_EQ(screen->text("juntuan/leader_card/name"), world.hero(1).Name());
+    EXPECT_FALSE(canConfirm("juntuan"));
+}
+
+TEST_F(Dialogs, FieldWorksTakeTheDaysThatTheirCardShows) {
+    world.addArmy(1, {14, 10}, {2}).gold(5000);
+    start();
+    DataArmy& army = world.army(1);
+    ArmyCmd::fillTargetLists(army);
+    ASSERT_FALSE(army.pre_shezhi.empty());
+    const GridXY site = army.pre_shezhi.front().pos;
+    ports::commandAnswers().tile = {site};
+    const auto built = screen->ask([&] { return ArmyCmd::cmdShezhi(army); });
+    const std::vector<const SheshiInfo*> kinds = DataHelper::getSupportJunshiSheshiList();
+    const int card =
+        indexOf(kinds, Datacenter::getSheshiInfo(army.pre_shezhi.front().associateTypes.front()));
+    screen->click("shezhi/card" + std::to_string(card));
+    const int cost = std::stoi(screen->text("shezhi/fact0"));  // "500/5000"
+    const std::string promised = screen->text("shezhi/fact1");
+    screen->snapshot("shezhi");
+    click({"shezhi/ok"});
+    screen->app.step();
+    ASSERT_TRUE(built.answer());
+    EXPECT_EQ(army.gold, 5000 - cost);
+
+    DataSheshi& works =
+        *Datacenter::getSheshis([&](const DataSheshi& each) { return each.xy == site; }).front();
+    int turns = 1;  // the army set to work at once
+    for (; !works.comp && turns < 20; ++turns) BattleHelper::doXiubu(army, works);  // as it does each turn
+    EXPECT_EQ(promised, strFormat("{0} days", turns * 10));
 }
 
 TEST_F(Dialogs, FoodBeyondTheGranaryCannotBeBought) {

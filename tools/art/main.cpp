@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "art/products/atlas.h"
+#include "art/products/face_parts.h"
 #include "art/products/models.h"
 #include "art/products/resource_pack.h"
 #include "art/products/subjects.h"
@@ -16,6 +17,8 @@ using namespace art;
 using Folder = std::filesystem::path;
 
 constexpr double kPortraitScale = 1.2;
+constexpr double kFacePartScale = 2.4;      // the composer halves it, and shows the middle as a face
+constexpr std::size_t kFacePartSitter = 0;  // whose skin and ground the face parts take
 constexpr double kItemScale = 2.5;
 constexpr double kPictureScale = 1.5;
 constexpr int kPictureQuality = 88;
@@ -105,6 +108,13 @@ void makePack(const Folder& content, const Folder& out) {
     Files::write(out / "item/item_def.png", paintPicture(studio, "item_def", kItemScale).png());
 }
 
+void makeFaceParts(const Folder& content, const Folder& out) {
+    const Studio studio = openStudio(content, {"portraits"});
+    const Gallery sitters = portraits(content);
+    const Roles colours = sitters.casting.rolesOf(sitters.subjects.at(kFacePartSitter));
+    Files::write(out / "database/faceres.txt", encodeFaceParts(studio, kFacePartScale, colours));
+}
+
 void makeSheet(const Folder& content, const Folder& out, const Gallery& gallery, const CommandLine& options) {
     const Canvas sheet = contactSheet(openStudio(content, {"portraits", "items"}), gallery,
                                       options.number("--first").value_or(0),
@@ -120,6 +130,7 @@ int run(const CommandLine& options) {
     else if (kind == "pictures") makePictures(content, out, "pictures/screens.ink");
     else if (kind == "covers") makePictures(content, out, "pictures/covers.ink");
     else if (kind == "pack") makePack(content, out);
+    else if (kind == "face-parts") makeFaceParts(content, out);
     else if (kind == "terrain") makeTerrain(content, out);
     else if (kind == "models") makeModels(content, out);
     else if (kind == "model-sheet") makeModelSheet(content, out, options);
@@ -132,15 +143,15 @@ int run(const CommandLine& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return CommandLine::run(
-        argc, argv, "Paints the game's pictures from the drawings in content/art.",
-        {{"--make", "KIND",
-          "interface, pictures, covers, pack, terrain, models, or portrait-, item- or model-sheet"},
-         {"--content", "DIR", "the content folder (default: content)"},
-         {"--out", "DIR", "where the files go"},
-         {"--first", "N", "a sheet's first row of the table, from 0"},
-         {"--count", "N", "how many pictures a sheet shows (default: 40)"},
-         {"--prefix", "TEXT", "how the names on a sheet of models begin"},
-         {"--span", "N", "the units that a cell of that sheet covers (default: 3)"}},
-        run);
+    return CommandLine::run(argc, argv, "Paints the game's pictures from the drawings in content/art.",
+                            {{"--make", "KIND",
+                              "interface, pictures, covers, pack, face-parts, terrain, models, or portrait-, "
+                              "item- or model-sheet"},
+                             {"--content", "DIR", "the content folder (default: content)"},
+                             {"--out", "DIR", "where the files go"},
+                             {"--first", "N", "a sheet's first row of the table, from 0"},
+                             {"--count", "N", "how many pictures a sheet shows (default: 40)"},
+                             {"--prefix", "TEXT", "how the names on a sheet of models begin"},
+                             {"--span", "N", "the units that a cell of that sheet covers (default: 3)"}},
+                            run);
 }

@@ -8,6 +8,7 @@
 #include "pack/map/map_records.h"
 #include "pack/phrasebook.h"
 #include "pack/rules/rule_tables.h"
+#include "pack/scenarios/lesson.h"
 #include "pack/scenarios/scenario.h"
 #include "state/storage/encoding.h"
 
@@ -60,7 +61,8 @@ PackedFiles packDatabase(const std::filesystem::path& content, const std::filesy
     Phrasebook phrases;
     DataFix fix = readRules(content / "rules", phrases);
 
-    const MapSource map = readMap(content / "map", readLegend(content / "rules"));
+    const Legend legend = readLegend(content / "rules");
+    const MapSource map = readMap(content / "map", legend);
     checkMap(map);
     addTerritories(fix, map, phrases);
     for (const Place* place : map.places.all()) phrases.add(place->names);
@@ -77,6 +79,9 @@ PackedFiles packDatabase(const std::filesystem::path& content, const std::filesy
         addScripts(story, content / "scenarios" / std::to_string(id));
         files.set("story_" + std::to_string(id) + ".txt", stored(story));
     }
+    DataStory lesson = buildLesson(content, chronicle, fix, legend, phrases);
+    if (!covers.empty()) addCover(lesson, covers);
+    files.set("story_" + std::to_string(lesson.sid) + ".txt", stored(lesson));
     files.set("personal.txt", stored(chronicle.legends()));
     files.set("map0.json", toJsonText(mapInfo));
     files.set("fix.txt", stored(fix));

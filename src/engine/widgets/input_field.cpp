@@ -81,6 +81,11 @@ InputField& InputField::readOnly(bool on) {
     return *this;
 }
 
+InputField& InputField::selectsAllOnFocus(bool on) {
+    m_selectsAll = on;
+    return *this;
+}
+
 bool InputField::hasFocus() const { return m_editing; }
 
 void InputField::takeFocus() {
@@ -239,8 +244,13 @@ void InputField::handle(const GestureEvent& event) {
     while (nearest < m_characters.size() && x > (offsetOf(nearest) + offsetOf(nearest + 1)) / 2) ++nearest;
 
     const Vec2 scrolled = m_label.position();
+    const bool focused = m_editing;
     takeFocus();
     m_label.position(scrolled);  // taking the focus shows the end; the player pointed at what was shown
+    if (m_selectsAll && !focused && event.kind != Gesture::Drag) {
+        moveCaret(0, /*selecting=*/false);
+        return moveCaret(m_characters.size(), /*selecting=*/true);
+    }
     moveCaret(nearest, /*selecting=*/event.kind == Gesture::Drag);
 }
 

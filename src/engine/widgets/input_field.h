@@ -26,6 +26,8 @@ public:
     InputField& maxLength(std::size_t characters);
     InputField& digitsOnly(bool on = true);
     InputField& readOnly(bool on = true);
+    /// A click that gives the field the focus selects the whole text, so that typing replaces it.
+    InputField& selectsAllOnFocus(bool on = true);
     /// The shown text, for its size and colour.
     Label& label() const { return m_label; }
 
@@ -74,6 +76,7 @@ private:
     std::size_t m_maxLength = kDefaultMaxLength;
     bool m_digitsOnly = false;
     bool m_readOnly = false;
+    bool m_selectsAll = false;
     bool m_editing = false;
     float m_blinkSeconds = 0;
     Handlers<const std::string&> m_changeHandlers;

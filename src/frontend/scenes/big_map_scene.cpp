@@ -46,6 +46,7 @@ void SceneBigMap::start() {
     m_hud.connect();
     switchSceneMode(SCENEMODE::BIGMAP);
     ports::hud().showLoading(false);
+    if (AfterStartUp) AfterStartUp();
     TurnLoop::startGame();
 }
 

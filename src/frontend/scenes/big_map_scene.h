@@ -1,9 +1,12 @@
 // The scene in which the game is played. It is entered with a new or a loaded game in Datacenter::curGame.
 #pragma once
 
+#include <functional>
+
 #include "engine/app/scene.h"
 #include "engine/widgets/canvas.h"
 #include "frontend/scenes/error_capture.h"
+#include "frontend/tutorial/turtal_helper.h"
 #include "ui/dialogs/command_dialogs.h"
 #include "ui/panels/contests/debate_stage.h"
 #include "ui/panels/contests/duel_stage.h"
@@ -14,6 +17,9 @@ class SceneBigMap : public engine::Scene {
 public:
     /// Null in every other scene.
     static inline SceneBigMap* Inst = nullptr;
+    /// Runs at every start of the scene, once the map is shown and before the game goes on. The developers'
+    /// harness prepares its test cases here; nothing in the game sets it.
+    static inline std::function<void()> AfterStartUp;
 
     SceneBigMap();
     ~SceneBigMap() override;
@@ -34,4 +40,5 @@ private:
     CommandDialogs m_dialogs;
     DuelStage m_duelStage{root()};
     DebateStage m_debateStage{root()};
+    TutorialDriver m_tutorial;
 };

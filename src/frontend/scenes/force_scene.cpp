@@ -5,8 +5,10 @@
 #include "base/strings.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/texture.h"
+#include "frontend/editors/custom_forces.h"
 #include "rules/formulas/totals.h"
 #include "setup/custom_forces.h"
+#include "setup/new_game.h"
 #include "state/records/building.h"
 #include "state/records/cfg.h"
 #include "state/records/group.h"
@@ -69,16 +71,37 @@ SceneSelectGroup::SceneSelectGroup() : BoardScene(SCENE_NAME::SELECTGROUP, tr("F
     });
     addInformation(column);
     m_txt_selection = &footer().add<Label>("selection").grow().fontSize(20).color(style::kSoftInk);
+    addCustomForceButton();
+    InitOptions();
+}
+
+void SceneSelectGroup::addCustomForceButton() {
+    const DataStory& story = *Datacenter::curGame->story;
+    const bool allowed = !story.isCuStory() ||
+                         (story.cfg.cugroupin && (story.cfg.cuheronum >= 1 || story.cfg.cuheronum == -1));
+    const bool cityFree = !Datacenter::getCitys([](DataCity& city) { return city.groupid == 0; }).empty();
+    Button& button = footer().add<Button>("customgroups", tr("FORCE.CUSTOM_FORCES")).look("button_paper");
+    button.enabled(allowed && cityFree).onClick([this] {
+        playSound(EFFECT::BTN);
+        editCustomForces();
+    });
+}
+
+void SceneSelectGroup::editCustomForces() {
+    const auto forces = panel<ui_customgroup_list>().Open();
+    if (!forces) return;
+    m_customgroups.clear();
+    for (const DataCustomGroup& force : *forces) m_customgroups.push_back(force.id);
+    Datacenter::loadStory(Datacenter::curGame->storyid, /*withCustomGroup=*/true);
+    DataHelper::updateMetadata(true);
+    loadMinimap();  // it knew the cities of the game just replaced
     InitOptions();
 }
 
 void SceneSelectGroup::addMap(Widget& row) {
-    using namespace MINIMAP_OPTION;
     m_minimap = &row.add("map").width(kMapWidth).add<minimap>();
     m_minimap->size(kMapLayoutSide, kMapLayoutSide).fitParent();
-    m_minimap->load(Datacenter::curGame->story->mapinfo, Datacenter::getCitys(), Datacenter::getStations(),
-                    Datacenter::getHarbours());
-    m_minimap->setMode(nullptr, MINIMAP_BASE_MODE::MAP_NORMAL, CITYNAME | CITY | UNIT_GROUPCOLOR);
+    loadMinimap();
     m_minimap->OnClick = [this](int cityid) { onGroupClicked(Datacenter::getCity(cityid)->groupid); };
 }
 
@@ -98,9 +121,20 @@ void SceneSelectGroup::addInformation(Widget& column) {
     m_txt_detail = &addScrollingText(section, "detail").fontSize(22).align(Align::TopLeft);
 }
 
+void SceneSelectGroup::loadMinimap() {
+    using namespace MINIMAP_OPTION;
+    m_minimap->load(Datacenter::curGame->story->mapinfo, Datacenter::getCitys(), Datacenter::getStations(),
+                    Datacenter::getHarbours());
+    m_minimap->setMode(nullptr, MINIMAP_BASE_MODE::MAP_NORMAL, CITYNAME | CITY | UNIT_GROUPCOLOR);
+}
+
 void SceneSelectGroup::InitOptions() {
     m_grouplist = Datacenter::getGroups([](DataGroup& force) { return force.groupfix->selectable; });
     std::ranges::sort(m_grouplist, {}, &DataGroup::id);
+    for (const int id : m_customgroups) {
+        std::erase_if(m_grouplist, [id](const DataGroup* force) { return force->id == id; });
+        if (DataGroup* force = Datacenter::getGroup(id)) m_grouplist.insert(m_grouplist.begin(), force);
+    }
 
     std::vector<DropDown::Option> options;
     for (const DataGroup* force : m_grouplist) options.emplace_back(force->Name(), swatchOf(*force));

@@ -19,14 +19,18 @@ private:
 
     void addMap(engine::Widget& row);
     void addInformation(engine::Widget& column);
+    void loadMinimap();
     void InitOptions();
     void chooseOnly(int index);
     void onGroupClicked(int groupid);
     void showGroup(const DataGroup* group);
     void refreshSelection();
+    void addCustomForceButton();
+    void editCustomForces();
 
     std::vector<DataGroup*> m_grouplist;  // those on offer
     std::vector<DataGroup*> m_selected_groups;
+    std::vector<int> m_customgroups;  // the ids of the player's own forces, which head the list
 
     minimap* m_minimap;
     engine::DropDown* m_dp_groups;

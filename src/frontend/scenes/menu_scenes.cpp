@@ -46,6 +46,7 @@ Button& MenuScene::addEntry(std::string name, std::string_view textKey, std::fun
 SceneMainmenu::SceneMainmenu() : MenuScene(SCENE_NAME::MAINMENU) {
     addEntry("newgame", "MENU.NEW_GAME", [] { goTo(SCENE_NAME::STARTMODE, EFFECT::BTN); }).look("button");
     addEntry("loadgame", "COMMON.LOADGAME", [] { goTo(SCENE_NAME::LOADGAME, EFFECT::BTN); });
+    addEntry("customhero", "MENU.CUSTOM_HEROES", [] { goTo(SCENE_NAME::CUSTOMHERO, EFFECT::BTN); });
     addEntry("history", "MENU.HISTORY", [] { goTo(SCENE_NAME::HISTORY_RECORD, EFFECT::BTN); }).hide();
     addEntry("settings", "SETTING.TITLE", [] { panel<ui_setting>().Show(); });
     if (isStoreChannel())

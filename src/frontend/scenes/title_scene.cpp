@@ -11,6 +11,7 @@
 #include "frontend/scenes/notices.h"
 #include "frontend/scenes/online_start.h"
 #include "services/cache/cache_manager.h"
+#include "services/portraits/face_making.h"
 #include "services/release/release_version.h"
 #include "setup/startup.h"
 #include "ui/framework/dialogs/agreement.h"
@@ -30,6 +31,7 @@ void loadLocalData() {
     Datacenter::initOnce();
     Log::info("Datacenter.init time:{0}", Misc::DeltaTime(began));
     CacheManager::initOnce();
+    FaceMakingManager::initOnce();
 }
 
 Label& addSmallPrint(Widget& stage, std::string name, std::string text, Align corner) {

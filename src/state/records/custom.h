@@ -41,7 +41,11 @@ struct DataCustomGroup {
     std::string guohao;
     int cityid = 0;
     std::uint32_t color_uint = 0;
-    std::vector<int> heroidlist;
+    std::vector<int> heroidlist;  // may hold the ruler too
+
+    bool isHeroIn(int heroid) const;
+    /// The ruler counts once, whether he is listed or not.
+    int GetHeroNum() const;
 
     void fields(JsonFields& field);
 };

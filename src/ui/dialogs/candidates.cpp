@@ -11,6 +11,7 @@
 #include "rules/formulas/hero_traits.h"
 #include "rules/formulas/trade.h"
 #include "rules/formulas/weapon_classes.h"
+#include "state/records/army.h"
 #include "state/records/basic_rules.h"
 #include "state/records/building.h"
 #include "state/records/cfg.h"
@@ -178,6 +179,10 @@ std::vector<DataCity*> governedEnemyCities(const DataBuilding& home) {
     return Datacenter::getCitys([&](const DataCity& city) {
         return city.taishou && standsTo(city.groupid, home, GROUPRELATION::ENEMY);
     });
+}
+
+int fieldWorkTurns(const SheshiInfo& kind, const DataArmy& army) {
+    return army.devspeed > 0 ? ceilToInt(static_cast<float>(kind.hp) / army.devspeed) : 0;
 }
 
 std::vector<DataBuilding*> reinforcementTargets(const DataBuilding& home, const DataBuilding* helper) {

@@ -36,6 +36,11 @@ HeroList husbands(const DataGroup& force, const DataHero* wife);
 HeroList wives(const DataGroup& force, const DataHero* husband);
 std::vector<DataCity*> citiesFor(const DataSubGroup& legion);
 
+// The field.
+
+/// The turns in which the army raises the facility, this one counted; 0 when it builds nothing.
+int fieldWorkTurns(const SheshiInfo& kind, const DataArmy& army);
+
 // Other forces.
 
 bool standsTo(int groupid, const DataBuilding& home, CONST::GROUPRELATION relation);

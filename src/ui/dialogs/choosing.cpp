@@ -33,8 +33,10 @@ Widget& addCard(Widget& grid, const Card& card, int index) {
 
 void describe(Widget& column, const Card& card) {
     column.add<Label>("name", card.title).fontSize(style::kLargeText).bold().color(style::kLacquer);
-    for (const Card::Fact& fact : card.facts)
-        addField(column, "fact", tr(fact.caption), 130).text(fact.text).wrap();
+    for (std::size_t i = 0; i < card.facts.size(); ++i)
+        addField(column, strFormat("fact{0}", i), tr(card.facts[i].caption), 130)
+            .text(card.facts[i].text)
+            .wrap();
     column.add<Label>("description", card.description).fontSize(style::kSmallText).wrap();
 }
 

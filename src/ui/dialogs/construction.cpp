@@ -22,15 +22,21 @@ std::string buildingTime(const SheshiInfo& kind, const HeroList& builders) {
     return builders.empty() ? "" : days(DataHelper::calcSheshiBuildXuns(kind, builders));
 }
 
-Card cardOf(const SheshiInfo& kind, int note, bool enabled, int gold, const HeroList& builders) {
+Card cardOf(const SheshiInfo& kind, int note, bool enabled, int gold, std::string time) {
     return {.title = kind.Name(),
             .icon = resRef::getUISpriteByURI(kind.icon),
             .note = toText(note),
             .enabled = enabled,
             .facts = {{"ORDER.GOLD", outOf(kind.cost, gold)},
-                      {"ORDER.TIME", buildingTime(kind, builders)},
+                      {"ORDER.TIME", std::move(time)},
                       {"ORDER.DURABILITY", toText(kind.hp)}},
             .description = kind.Detail()};
+}
+
+// An army builds at its own pace, which is not that of officers developing a city.
+std::string fieldWorkTime(const SheshiInfo& kind, const DataArmy& army) {
+    const int turns = Candidates::fieldWorkTurns(kind, army);
+    return turns > 0 ? days(turns) : "-";
 }
 
 std::string freePlots(const DataCity& city) {
@@ -42,7 +48,8 @@ void chooseFacility(const SheshiInfo*& kind, const std::vector<const SheshiInfo*
     std::vector<Card> cards;
     for (const SheshiInfo* each : offered) {
         const int standing = city.s_sheshicount_all.valueOr(each->id);
-        cards.push_back(cardOf(*each, standing, Candidates::canDevelop(city, *each), city.gold, builders));
+        cards.push_back(cardOf(*each, standing, Candidates::canDevelop(city, *each), city.gold,
+                               buildingTime(*each, builders)));
         cards.back().facts.push_back({"ORDER.FREE_PLOTS", freePlots(city)});
     }
     if (const auto picked = chooseCard("select_sheshi", tr("ORDER.FACILITY"), cards, indexOf(offered, kind)))
@@ -86,7 +93,8 @@ std::optional<int> CommandDialogs::shezhi(DataArmy& army, std::span<const Sheshi
                                           std::span<const SheshiInfo* const> supported) {
     std::vector<Card> cards;
     for (const SheshiInfo* kind : supported)
-        cards.push_back(cardOf(*kind, kind->cost, contains(enabled, kind), army.gold, army.herolist));
+        cards.push_back(
+            cardOf(*kind, kind->cost, contains(enabled, kind), army.gold, fieldWorkTime(*kind, army)));
     const std::optional<int> picked = chooseCard("shezhi", tr("COMMON.SHEZHI"), cards, -1);
     if (!picked) return std::nullopt;
     return supported[*picked]->id;

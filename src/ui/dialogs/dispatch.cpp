@@ -113,21 +113,22 @@ std::string weaponName(WEAPON weapon) { return nameOr(Datacenter::getWeaponInfo(
 
 void addStrengthTable(OrderForm& form, const DataArmy& army) {
     struct Line {
+        const char* name;
         const char* caption;
         int DataArmy::* ashore;
         int DataArmy::* afloat;
         std::optional<CONST::SKILLID> raisedBy;
     };
     static constexpr Line kLines[] = {
-        {"ORDER.ATTACK", &DataArmy::atk_l, &DataArmy::atk_w, CONST::SKILLID::TIEXUE},
-        {"ORDER.DEFENCE", &DataArmy::def_l, &DataArmy::def_w, CONST::SKILLID::JUNHUN},
-        {"ORDER.INTELLECT", &DataArmy::zhi, &DataArmy::zhi},
-        {"ORDER.CONSTRUCTION", &DataArmy::devspeed, &DataArmy::devspeed},
-        {"ORDER.MOVEMENT", &DataArmy::yidong_l, &DataArmy::yidong_w},
+        {"attack", "ORDER.ATTACK", &DataArmy::atk_l, &DataArmy::atk_w, CONST::SKILLID::TIEXUE},
+        {"defence", "ORDER.DEFENCE", &DataArmy::def_l, &DataArmy::def_w, CONST::SKILLID::JUNHUN},
+        {"intellect", "ORDER.INTELLECT", &DataArmy::zhi, &DataArmy::zhi},
+        {"construction", "ORDER.CONSTRUCTION", &DataArmy::devspeed, &DataArmy::devspeed},
+        {"movement", "ORDER.MOVEMENT", &DataArmy::yidong_l, &DataArmy::yidong_w},
     };
     Widget& table = addSection(form.right(), "strength", tr("ORDER.LAND_AND_WATER"));
     for (const Line& line : kLines) {
-        form.onRefresh([&label = addField(table, "value", tr(line.caption)), &line, &army] {
+        form.onRefresh([&label = addField(table, line.name, tr(line.caption)), &line, &army] {
             const std::string values = strFormat("{0} / {1}", army.*line.ashore, army.*line.afloat);
             const bool raised = line.raisedBy && army.hasSkill(*line.raisedBy);
             label.text(army.herolist.empty() ? "-"

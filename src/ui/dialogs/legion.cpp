@@ -95,8 +95,10 @@ std::optional<LegionChoice> CommandDialogs::juntuan(DataSubGroup& legion) {
     };
 
     OrderForm& form = beginOrder("juntuan", Translate::StrFormat("COMMON.JUNTUAN_SUBTITLE", legion.id));
+    // The force's own legion is not changed here and keeps its leader; another gets the one its cities give.
     form.hero(
-        "leader", "ORDER.LEADER", [&] { return AIHelper::selectLeader(choice.citys); },
+        "leader", "ORDER.LEADER",
+        [&] { return editable() ? AIHelper::selectLeader(choice.citys) : legion.leader; },
         ui_hero5w::MODE::DEFAULT);
     form.picker(
         "cities", "ORDER.CITIES", [&] { return toText(choice.citys.size()); },

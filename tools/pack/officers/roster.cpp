@@ -178,6 +178,12 @@ Roster Roster::read(const std::vector<CsvRow>& rows, const Places& places, const
     return roster;
 }
 
+Roster Roster::only(const std::vector<int>& ids) const {
+    Roster few;
+    for (const int id : ids) few.add(at(id));
+    return few;
+}
+
 void Roster::readBiographies(const std::vector<CsvRow>& rows) {
     for (const CsvRow& row : rows) {
         Officer& officer = officers_[byId_.at(toId(row, "name", row.text("name")))];

@@ -55,6 +55,8 @@ public:
     int toId(const CsvRow& row, std::string_view column, std::string_view name) const;
 
     static Roster read(const std::vector<CsvRow>& rows, const Places& places, const Houses& houses);
+    // The officers of these ids, as they are here. Their ties to the others are kept as ids.
+    Roster only(const std::vector<int>& ids) const;
     void readBiographies(const std::vector<CsvRow>& rows);
 
 private:

@@ -1,4 +1,6 @@
 // The saved members of the files that lie beside the games: index, packs and players' heroes.
+#include <algorithm>
+
 #include "state/records/custom.h"
 #include "state/records/hero.h"
 #include "state/records/options.h"
@@ -70,6 +72,14 @@ void DataPlayerHero::fields(JsonFields& field) {
 void DataPlayerHeroMeta::fields(JsonFields& field) {
     field("herocount", herocount);
     field("version", version);
+}
+
+bool DataCustomGroup::isHeroIn(int heroid) const {
+    return heroid == masterid || std::ranges::count(heroidlist, heroid) > 0;
+}
+
+int DataCustomGroup::GetHeroNum() const {
+    return static_cast<int>(heroidlist.size()) + (std::ranges::count(heroidlist, masterid) > 0 ? 0 : 1);
 }
 
 void DataCustomGroup::fields(JsonFields& field) {

@@ -1,0 +1,40 @@
+// Small experiments of the harness, each run by hand from a debugger or a case of one's own; nothing calls
+// them.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/gfx/image.h"
+
+namespace test1 {
+
+/// Closes the passing panels of the big map and moves the camera to the corner tile. Waits.
+void start();
+/// Encodes and decodes texts in the storage encoding and logs what comes back.
+void tc_testDBEncode();
+
+}  // namespace test1
+
+namespace test2 {
+
+/// Shows the big map's speech bubble with texts of several lengths, one after another. Waits.
+void test_bubbletalk();
+/// Smooths the splat picture and writes it as "test_out.png" into the data folder. Gives the replacements.
+int test_smooth(const engine::Image& m_test_tex);
+void test_event();
+/// Puts the model "battleship.obj" at the origin of the map.
+void test_obj_import();
+
+}  // namespace test2
+
+namespace SceneCombineTests {
+
+/// Splits marked-up texts into tags and characters; gives how many symbols were tags, text by text.
+std::vector<int> test_richtext_split();
+/// The same for the last of them, then waits a frame.
+void test_typer();
+/// Opens the scene's list panel titled "test" with twenty empty forces.
+void test_listv3();
+
+}  // namespace SceneCombineTests

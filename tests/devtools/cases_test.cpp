@@ -1,0 +1,97 @@
+#include "devtools/harness/cases.h"
+
+#include <gmock/gmock.h>
+
+#include "app/application.h"
+#include "base/log.h"
+#include "base/platform.h"
+#include "devtools/harness/harness.h"
+#include "devtools/harness/placement.h"
+#include "engine/app/app.h"
+#include "frontend/scenes/big_map_scene.h"
+#include "ports/scenes.h"
+#include "state/records/group.h"
+#include "state/store/lookups.h"
+#include "support/world.h"
+
+namespace {
+
+constexpr float kPatience = 120;
+constexpr float kAfterwards = 2;
+
+/// The big map opened directly in the editor, with the harness in it, offscreen and in virtual time.
+class HarnessGame {
+public:
+    explicit HarnessGame(std::string_view caseName) {
+        setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
+        Platform::setFacts({.channel = APPChannel::EDITOR, .editor = true});
+        test2::m_inited = false;
+        test2::BigMapTestScene = true;
+        m_game.emplace();
+        test2::placeHarness(caseName);
+        test2::openBigMap();
+    }
+
+    ~HarnessGame() {
+        m_game.reset();
+        SceneBigMap::AfterStartUp = nullptr;
+        resetGameState();
+    }
+
+    bool setUp() {
+        return app.stepUntil([&] { return m_log.contains("test case set up"); }, kPatience);
+    }
+
+    engine::App app{{.display = engine::Display::Offscreen}};
+    Log::Capture m_log;
+
+private:
+    std::optional<Application> m_game;
+};
+
+TEST(Harness, SetsUpEveryCaseWithoutAnError) {
+    for (const test2::TestCase& testCase : test2::testCases()) {
+        SCOPED_TRACE(testCase.name);
+        HarnessGame game(testCase.name);
+        ASSERT_TRUE(game.setUp());
+        game.app.stepFor(kAfterwards);
+        EXPECT_THAT(game.m_log.errors, testing::IsEmpty());
+        if (const char* folder = std::getenv("MERIDOX_SNAPSHOTS"))
+            game.app.saveFrame(std::filesystem::path(folder) / (std::string(testCase.name) + ".png"));
+    }
+}
+
+TEST(Harness, StopsACaseAtAnIdThatTheScenarioLacks) {
+    test2::load_sid = 3;  // which has no Liu Dai
+    HarnessGame game("tc_4748");
+    EXPECT_FALSE(game.setUp());
+    EXPECT_THAT(game.m_log.errors, testing::Contains(testing::HasSubstr("there is no force 31")));
+    test2::load_sid = 2;
+}
+
+TEST(Harness, LeavesAGameReachedThroughTheMenusAlone) {
+    HarnessGame game("tc_test_scenario_import");
+    ASSERT_TRUE(game.setUp());
+    EXPECT_TRUE(game.m_log.contains("test l2 start:True"));
+    game.app.loadScene(std::string(SCENE_NAME::MAINMENU));
+    EXPECT_FALSE(test2::BigMapTestScene);
+    Datacenter::getGroup(1)->isplayer = false;
+
+    test2::openBigMap();
+    game.app.stepFor(kAfterwards);
+    EXPECT_TRUE(game.m_log.contains("test l2 start:False"));
+    EXPECT_EQ(std::ranges::count(game.m_log.infos, "test case set up"), 1);
+    EXPECT_FALSE(Datacenter::getGroup(1)->isplayer);
+}
+
+TEST(Harness, SetsNoHookOutsideTheEditor) {
+    test2::m_inited = false;
+    test2::BigMapTestScene = true;
+    test2::onCreate();
+    EXPECT_FALSE(test2::BigMapTestScene);
+    test2::onStart([] {});
+    EXPECT_FALSE(SceneBigMap::AfterStartUp);
+    EXPECT_FALSE(test2::m_inited);
+}
+
+}  // namespace

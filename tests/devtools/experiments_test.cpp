@@ -1,0 +1,33 @@
+#include "devtools/harness/experiments.h"
+
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "base/platform.h"
+
+namespace {
+
+TEST(Experiments, TheStorageEncodingGivesBackWhatItWasGiven) {
+    const Log::Capture log;
+    test1::tc_testDBEncode();
+    EXPECT_THAT(log.infos, testing::ElementsAre("abcd", "汉末三国志abcd"));
+}
+
+TEST(Experiments, TheSmoothedSplatPictureIsWrittenToTheDataFolder) {
+    engine::Image splat(2, 2);
+    splat.fill({255, 0, 0, 255});
+    splat.setPixel(1, 1, {0, 0, 0, 255});
+    EXPECT_EQ(test2::test_smooth(splat), 1);
+    const auto file = Files::read(Platform::dataDir() / "test_out.png");
+    ASSERT_TRUE(file);
+    const auto written = engine::decodeImage(*file);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->pixel(1, 1).r, 128);
+}
+
+TEST(Experiments, RichTextSplitsIntoTagsAndCharacters) {
+    EXPECT_THAT(SceneCombineTests::test_richtext_split(), testing::ElementsAre(2, 2, 2, 4));
+}
+
+}  // namespace

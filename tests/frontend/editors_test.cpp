@@ -1,0 +1,254 @@
+#include <gmock/gmock.h>
+
+#include "frontend/editors/custom_forces.h"
+#include "frontend/editors/face_selector.h"
+#include "frontend/editors/hero_editor.h"
+#include "frontend/front_end.h"
+#include "setup/custom_forces.h"
+#include "setup/custom_heroes.h"
+#include "state/records/hero_info.h"
+#include "state/records/save.h"
+#include "state/records/story.h"
+#include "state/storage/data_folder.h"
+#include "state/store/datacenter.h"
+#include "ui/panels/registry.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int kFather = 4500;
+constexpr int kSon = 4501;
+
+DataHero& addCustomHero(int id, bool male, int age, int father = 0) {
+    DataHero hero;
+    hero.MakeCustomHero(id);
+    hero.heroinfo->male = male;
+    hero.heroinfo->ayear = age;
+    hero.heroinfo->faid = father;
+    Datacenter::addCustonHero(std::move(hero));
+    return *Datacenter::getCustomHero(id);
+}
+
+const HeroInfo& infoOf(int id) { return *Datacenter::getCustomHero(id)->heroinfo; }
+
+int attributeSum(const HeroInfo& info) { return info.tong + info.wu + info.zhi + info.zheng + info.mei; }
+
+class CustomHeroes : public testing::Test {
+protected:
+    void open() {
+        game.openMainMenu();
+        game.play("click customhero; idle");
+    }
+    bool enabled(std::string_view path) { return game.widget(path).enabled(); }
+    static std::string label(std::string_view path) {
+        return engine::Canvas::current()->get<engine::Label>(path).text();
+    }
+    ui_heroeditor& editor() { return panel<ui_heroeditor>(); }
+
+    FrontEnd game;
+};
+
+TEST_F(CustomHeroes, ANewHeroIsDrawnWithinTheBudgetAndCanOnlyBeConfirmed) {
+    open();
+    EXPECT_FALSE(enabled("customhero/edit"));
+    game.play("click new; idle");
+    const HeroInfo& info = *editor().hero().heroinfo;
+    EXPECT_GE(attributeSum(info), 280);
+    EXPECT_LE(attributeSum(info), 420);
+    for (int value : {info.tong, info.wu, info.zhi, info.zheng, info.mei}) {
+        EXPECT_GE(value, 1);
+        EXPECT_LE(value, 100);
+    }
+    EXPECT_EQ(label("heroeditor/sum"), strFormat("0/{0}", attributeSum(info)));
+    EXPECT_TRUE(info.faceid.starts_with("def:"));
+    EXPECT_FALSE(enabled("heroeditor/back"));
+
+    game.play("click heroeditor/fname; type 赵; click heroeditor/lname; type 云; click heroeditor/ok; idle");
+    ASSERT_EQ(Datacenter::getCustomHeros().size(), 1u);
+    EXPECT_EQ(nameIn(infoOf(kFather).names), "赵云");
+    EXPECT_TRUE(GameDB::readTextFile("customheros.dat"));
+    EXPECT_FALSE(enabled("customhero/edit"));  // nothing is picked after a change
+}
+
+TEST_F(CustomHeroes, EditingKeepsTheTiesOfOthersAndCancelChangesNobody) {
+    game.openMainMenu();
+    addCustomHero(kFather, true, 40);
+    addCustomHero(kSon, true, 18, kFather);
+    game.play("click customhero; idle");
+
+    game.play("click heroes/row0; click edit; idle; click heroeditor/ok; idle");
+    EXPECT_EQ(infoOf(kSon).faid, kFather);
+
+    // As a woman he can be nobody's father: the tie is cut, but only when the edit is kept.
+    game.play("click heroes/row0; click edit; idle; click heroeditor/male; click heroeditor/back; idle");
+    EXPECT_EQ(infoOf(kSon).faid, kFather);
+    EXPECT_TRUE(infoOf(kFather).male);
+
+    game.play("click edit; idle; click heroeditor/male; click heroeditor/ok; idle");  // still picked
+    EXPECT_EQ(infoOf(kSon).faid, 0);
+    EXPECT_FALSE(infoOf(kFather).male);
+}
+
+TEST_F(CustomHeroes, AFatherIsAnOlderManOrNobody) {
+    game.openMainMenu();
+    addCustomHero(kFather, true, 40);
+    addCustomHero(kSon, false, 40);        // a woman
+    addCustomHero(kFather + 2, true, 10);  // too young
+    game.play("click customhero; idle; click new; idle; click heroeditor/father; idle");
+    EXPECT_TRUE(game.widget("list/row1").isShown());
+    EXPECT_FALSE(game.widget("list/row2").isShown());
+    game.play("click list/row1; click list/ok; idle");
+    EXPECT_EQ(editor().hero().heroinfo->faid, kFather);
+    EXPECT_EQ(editor().hero().fa, Datacenter::getCustomHero(kFather));
+
+    game.play("click heroeditor/father; idle; click list/row0; click list/ok; idle");
+    EXPECT_EQ(editor().hero().heroinfo->faid, 0);
+    EXPECT_EQ(editor().hero().fa, nullptr);
+}
+
+TEST_F(CustomHeroes, AFullStoreTakesNoNewHeroAndDeletingCutsTies) {
+    game.openMainMenu();
+    addCustomHero(kFather, true, 40);
+    for (int id = kSon; id < kFather + 8; ++id) addCustomHero(id, true, 18, kFather);
+    game.play("click customhero; idle");
+    EXPECT_FALSE(enabled("customhero/new"));
+
+    game.play("click heroes/row0; click delete; idle; click confirm/ok; idle");
+    EXPECT_TRUE(enabled("customhero/new"));
+    EXPECT_EQ(infoOf(kSon).faid, 0);
+}
+
+TEST_F(CustomHeroes, TheAttributeButtonsKeepToTheBudget) {
+    open();
+    game.play("click new; idle");
+    const HeroInfo& info = *editor().hero().heroinfo;
+    EXPECT_FALSE(enabled("heroeditor/tong/plus"));
+    const int command = info.tong;
+    game.play("click heroeditor/tong/minus");
+    EXPECT_EQ(info.tong, command - 1);
+    EXPECT_EQ(editor().remaining(), 1);
+    EXPECT_EQ(enabled("heroeditor/wu/plus"), info.wu < 100);
+    game.play("click heroeditor/wu/plus");
+    EXPECT_FALSE(enabled("heroeditor/tong/plus"));
+    EXPECT_EQ(attributeSum(info), editor().budget());
+}
+
+TEST_F(CustomHeroes, AffinityIsBoundedAndAmbitionGoesRound) {
+    open();
+    game.play("click new; idle");
+    const HeroInfo& info = *editor().hero().heroinfo;
+    for (const auto& [typed, kept] : {std::pair{"200", 150}, {"0", 1}, {"-5", 1}, {"77", 77}}) {
+        game.play(std::string("click heroeditor/like; type ") + typed + "; click heroeditor/age");
+        EXPECT_EQ(info.like, kept) << typed;
+    }
+    for (int press = 0; press < 6; ++press) {
+        const int before = info.yexin;
+        game.play("click heroeditor/yexin");
+        EXPECT_EQ(info.yexin, before % 5 + 1);
+    }
+}
+
+TEST_F(CustomHeroes, TheFacePickerTurnsPagesOfEighteenAndPicksAtOnce) {
+    open();
+    game.play("click new; idle; click heroeditor/face; idle");
+    ui_face_selector& faces = panel<ui_face_selector>();
+    const int count = static_cast<int>(faces.faceIds().size());
+    const int pages = (count + 17) / 18;
+    ASSERT_GT(pages, 1);
+    faces.Close();
+    game.play("idle");
+
+    // Open it on a face that the pack does not have: the first page.
+    editor().hero().heroinfo->faceid = "def:999999";
+    game.play("click heroeditor/face; idle");
+    EXPECT_EQ(faces.page(), 0);
+    EXPECT_FALSE(enabled("face_selector/prev"));
+    for (int page = 1; page < pages; ++page) game.play("click face_selector/next");
+    EXPECT_FALSE(enabled("face_selector/next"));
+    EXPECT_EQ(label("face_selector/page"), strFormat("{0}/{0}", pages));
+    const int onLastPage = count - 18 * (pages - 1);
+    EXPECT_TRUE(game.widget("face_selector/face" + std::to_string(onLastPage - 1)).isShown());
+    if (onLastPage < 18) {
+        EXPECT_FALSE(game.widget("face_selector/face" + std::to_string(onLastPage)).isShown());
+    }
+
+    game.play("click face_selector/face0; idle");
+    EXPECT_EQ(editor().hero().heroinfo->faceid, strFormat("def:{0}", faces.faceIds()[18 * (pages - 1)]));
+    game.play("click heroeditor/face; idle; click face_selector/back; idle");
+    EXPECT_EQ(editor().hero().heroinfo->faceid, strFormat("def:{0}", faces.faceIds()[18 * (pages - 1)]));
+}
+
+class CustomForces : public CustomHeroes {
+protected:
+    void SetUp() override {
+        game.openMainMenu();
+        for (int id = kFather; id < kFather + 6; ++id) addCustomHero(id, true, 30);
+        game.play("click newgame; click history; click story3; click ok; idle");
+    }
+
+    static DataCustomGroup force(int master, std::vector<int> heroes, int city = 0) {
+        DataCustomGroup group = Datacenter::newCustomGroup();
+        group.masterid = master;
+        group.heroidlist = std::move(heroes);
+        group.cityid = city;
+        return group;
+    }
+};
+
+TEST_F(CustomForces, ARulerCountsOnce) {
+    EXPECT_EQ(force(kFather, {kFather, kSon}).GetHeroNum(), 2);
+    EXPECT_EQ(force(kFather, {kSon}).GetHeroNum(), 2);
+    EXPECT_EQ(force(kFather, {}).GetHeroNum(), 1);
+}
+
+TEST_F(CustomForces, TheScenariosCapKeepsThePlayerFromLeaving) {
+    Datacenter::addCustomGroup(force(kFather, {kFather, kFather + 1, kFather + 2}));
+    Datacenter::addCustomGroup(force(kFather + 3, {kFather + 4, kFather + 5}));
+    for (const auto& [cap, allowed] : {std::pair{-1, true}, {0, true}, {6, true}, {5, false}}) {
+        Datacenter::curGame->story->cfg.cuheronum = cap;
+        game.play("click customgroups; idle");
+        EXPECT_EQ(enabled("customgroups/back"), allowed) << cap;
+        EXPECT_EQ(game.widget("customgroups/notice").isShown(), !allowed) << cap;
+        if (!allowed) {
+            EXPECT_EQ(label("customgroups/notice"),
+                      "This scenario admits at most 5 of your officers; your forces have 6.");
+        }
+        panel<ui_customgroup_list>().Close();
+        game.play("idle");
+    }
+}
+
+TEST_F(CustomForces, HeroesAndCitiesTakenByAnotherForceAreNotOffered) {
+    const int freeCity = ui_customgroup_editor::GetUnusedCity(force(0, {})).front()->id;
+    const DataCustomGroup first = force(kFather, {kSon}, freeCity);
+    Datacenter::addCustomGroup(first);
+    const DataCustomGroup other = force(0, {});
+
+    const auto ids = [](const HeroList& heroes) {
+        std::vector<int> found;
+        for (const DataHero* hero : heroes) found.push_back(hero->id);
+        return found;
+    };
+    EXPECT_THAT(ids(ui_customgroup_editor::GetUnusedCustomHeros(other)),
+                ElementsAre(kFather + 2, kFather + 3, kFather + 4, kFather + 5));
+    EXPECT_EQ(ids(ui_customgroup_editor::GetUnusedCustomHeros(first)).size(), 6u);
+    const auto cityIds = [](const std::vector<DataCity*>& cities) {
+        std::vector<int> found;
+        for (const DataCity* city : cities) found.push_back(city->id);
+        return found;
+    };
+    EXPECT_EQ(std::ranges::count(cityIds(ui_customgroup_editor::GetUnusedCity(other)), freeCity), 0);
+    EXPECT_EQ(std::ranges::count(cityIds(ui_customgroup_editor::GetUnusedCity(first)), freeCity), 1);
+}
+
+TEST_F(CustomForces, CancellingAnEditLeavesTheStoredForce) {
+    const DataCustomGroup stored = force(kFather, {kSon});
+    Datacenter::addCustomGroup(stored);
+    game.play(
+        "click customgroups; idle; click groups/row0; click customgroups/edit; idle; "
+        "click customgroup/color; click customgroup/back; idle");
+    EXPECT_EQ(Datacenter::getCustomGroups().front().color_uint, stored.color_uint);
+}
+
+}  // namespace
