@@ -14,9 +14,10 @@ namespace ui_listv3_helper {
 inline constexpr ALIGN L = ALIGN::LEFT, R = ALIGN::RIGHT, M = ALIGN::MID;
 inline constexpr float kRest = listv3_atom::kRest;
 
+/// Titles, tab names and the text of a missing row are text keys, or stored names of records.
 template <class Record>
 struct Column {
-    const char* title;
+    std::string title;
     float width;
     ALIGN align;
     std::function<listv3_atom(const Record&)> cell;
@@ -49,7 +50,7 @@ struct Sheet {
         listv3_celllist table;
         table.m_title = headsOf(frozen, listv3_atom::kEveryTab);
         for (const Tab<Record>& tab : tabs)
-            table = appendCelllist(table, {tab.name}, headsOf(tab.columns, 0));
+            table = appendCelllist(table, {Translate::Str(tab.name)}, headsOf(tab.columns, 0));
         return table;
     }
 
@@ -67,7 +68,7 @@ struct Sheet {
     listv3_celllist fill(const std::ranges::range auto& entries, const char* missing = "?") const {
         listv3_celllist table = header();
         for (const auto& entry : entries) {
-            ListRow cells{missing};
+            ListRow cells{Translate::Str(missing)};
             try {
                 if constexpr (!std::is_pointer_v<std::remove_cvref_t<decltype(entry)>>) cells = row(entry);
                 else if (entry) cells = row(*entry);
@@ -85,16 +86,10 @@ private:
     static ListRow headsOf(const std::vector<Column<Record>>& columns, int tab) {
         ListRow heads;
         for (const Column<Record>& column : columns)
-            heads.push_back(listv3_atom::Create(tab, column.title, column.width, column.align));
+            heads.push_back(
+                listv3_atom::Create(tab, Translate::Str(column.title), column.width, column.align));
         return heads;
     }
 };
-
-/// A table whose tabs and heads are text keys, in the player's language.
-inline listv3_celllist translatedHeads(listv3_celllist table) {
-    for (std::string& tab : table.m_tabs) tab = Translate::Str(tab);
-    for (listv3_atom& head : table.m_title) head.m_text = Translate::Str(head.m_text);
-    return table;
-}
 
 }  // namespace ui_listv3_helper
