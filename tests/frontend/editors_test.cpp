@@ -288,6 +288,7 @@ TEST_F(CustomForces, TheListNamesTheSeatCity) {
     // The facility that shares the city's id may lie in another city: the seat is the city itself.
     Datacenter::getSheshi(seat.id)->building = Datacenter::getCity(1);
     const listv3_celllist table = ui_listv3_helper::FromCustomGrouplist({&group});
+    EXPECT_EQ(table.m_title.at(4).m_text, "Seat");
     EXPECT_EQ(table.m_celllist.at(0).at(4).m_text, seat.Name());
     EXPECT_NE(seat.Name(), Datacenter::getCity(1)->Name());
 }
