@@ -75,6 +75,8 @@ TEST_F(CustomHeroes, ANewHeroIsDrawnWithinTheBudgetAndCanOnlyBeConfirmed) {
     EXPECT_EQ(nameIn(infoOf(kFather).names), "赵云");
     EXPECT_TRUE(GameDB::readTextFile("customheros.dat"));
     EXPECT_FALSE(enabled("customhero/edit"));  // nothing is picked after a change
+    game.play("click heroes/tab3");            // the list's other tabs can be seen
+    EXPECT_FALSE(enabled("customhero/edit"));
 }
 
 TEST_F(CustomHeroes, EditingKeepsTheTiesOfOthersAndCancelChangesNobody) {
