@@ -3,7 +3,10 @@
 #include "base/files.h"
 #include "base/platform.h"
 #include "frontend/front_end.h"
+#include "frontend/scenes/force_scene.h"
 #include "frontend/scenes/story_scene.h"
+#include "setup/custom_forces.h"
+#include "setup/custom_heroes.h"
 #include "setup/new_game.h"
 #include "setup/saves.h"
 #include "state/records/building.h"
@@ -11,6 +14,8 @@
 #include "state/records/rule_info.h"
 #include "state/records/story.h"
 #include "state/store/library.h"
+#include "ui/framework/style.h"
+#include "ui/panels/hud/minimap.h"
 
 using Datacenter::curGame;
 using testing::ElementsAre;
@@ -104,6 +109,30 @@ TEST(ForceSelection, TheMapTogglesUpToFourSelectableForces) {
     for (int place = 1; place <= 6; ++place) tapCityOf(game, ids[place]);
     game.play("click ok; wait storysetting");
     EXPECT_THAT(playerForces(), ElementsAre(ids[2], ids[3], ids[4], ids[5]));
+}
+
+TEST(ForceSelection, ANewDealWithCustomForcesPutsThemFirstAndOnTheMap) {
+    FrontEnd game;
+    pickWarlords(game);
+    game.play("click ok; wait selectgroup");
+    const std::vector<DataCity*> cities = Datacenter::getCitys([](DataCity& city) { return !city.group; });
+    ASSERT_FALSE(cities.empty());
+    const int cityid = cities.front()->id;
+    const DataHero hero = Datacenter::newCustomHero();
+    Datacenter::addCustonHero(hero);
+    DataCustomGroup custom{Datacenter::newCustomGroup().id, hero.id, "Xia", cityid, 0xFF000000, {}};
+    Datacenter::addCustomGroup(custom);
+
+    dynamic_cast<SceneSelectGroup&>(game.app.scene()).takeCustomGroups({custom});
+    EXPECT_EQ(dynamic_cast<engine::DropDown&>(game.widget("forces")).options().front().text, "Xia");
+    const std::string tapXia = "click city_" + std::to_string(cityid);
+    const auto& marker = dynamic_cast<minimap_unit&>(game.widget(tapXia.substr(6)));
+    EXPECT_EQ(marker.m_group_color.color(), style::colorOf(Datacenter::getCity(cityid)->group));
+    game.play(tapXia);  // the list's first, and so the one chosen
+    EXPECT_FALSE(game.widget("ok").isShown());
+    game.play(tapXia + "; click ok; wait storysetting");
+    EXPECT_THAT(playerForces(), ElementsAre(custom.id));
+    EXPECT_EQ(Datacenter::getCity(cityid)->group->Name(), "Xia");
 }
 
 TEST(ForceSelection, WithNoForceOnOfferThereIsOnlyTheWayBack) {

@@ -104,16 +104,15 @@ TEST_F(OnTheMap, BackingOutOfAnOrderPutsTheArmyBack) {
     EXPECT_TRUE(shown("run"));
 }
 
-TEST_F(OnTheMap, WhatTakesNoOrdersOnlyShowsItsCard) {
+TEST_F(OnTheMap, WhatTakesNoOrdersShowsItsCardAndLeavesTheTurnToEnd) {
     world.army(1).acted = true;
     for (const auto& [xy, card] :
          {std::pair{kOwnArmy, "armyinfo"}, {kEnemyCity, "buildinginfo"}, {kEnemyArmy, "armyinfo"}}) {
         tap(xy);
         EXPECT_TRUE(shown(card));
-        EXPECT_FALSE(TurnLoop::cmdProcess() || shown("dynmenu1") || shown("run"));
+        EXPECT_FALSE(TurnLoop::cmdProcess() || shown("dynmenu1"));
+        EXPECT_TRUE(shown("run")) << card;
     }
-    tap(kMeadow);
-    EXPECT_TRUE(shown("run"));
 }
 
 TEST_F(OnTheMap, FogHidesAnArmyFromTapAndHover) {

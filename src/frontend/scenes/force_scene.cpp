@@ -7,6 +7,7 @@
 #include "engine/gfx/texture.h"
 #include "rules/formulas/totals.h"
 #include "setup/custom_forces.h"
+#include "setup/new_game.h"
 #include "state/records/building.h"
 #include "state/records/cfg.h"
 #include "state/records/group.h"
@@ -73,13 +74,25 @@ SceneSelectGroup::SceneSelectGroup() : BoardScene(SCENE_NAME::SELECTGROUP, tr("F
 }
 
 void SceneSelectGroup::addMap(Widget& row) {
-    using namespace MINIMAP_OPTION;
     m_minimap = &row.add("map").width(kMapWidth).add<minimap>();
     m_minimap->size(kMapLayoutSide, kMapLayoutSide).fitParent();
+    m_minimap->OnClick = [this](int cityid) { onGroupClicked(Datacenter::getCity(cityid)->groupid); };
+    loadMap();
+}
+
+void SceneSelectGroup::loadMap() {
+    using namespace MINIMAP_OPTION;
     m_minimap->load(Datacenter::curGame->story->mapinfo, Datacenter::getCitys(), Datacenter::getStations(),
                     Datacenter::getHarbours());
     m_minimap->setMode(nullptr, MINIMAP_BASE_MODE::MAP_NORMAL, CITYNAME | CITY | UNIT_GROUPCOLOR);
-    m_minimap->OnClick = [this](int cityid) { onGroupClicked(Datacenter::getCity(cityid)->groupid); };
+}
+
+void SceneSelectGroup::takeCustomGroups(std::vector<DataCustomGroup> groups) {
+    m_customgroups = std::move(groups);
+    Datacenter::loadStory(Datacenter::curGame->storyid, /*withCustomGroup=*/true);
+    DataHelper::updateMetadata(true);
+    loadMap();  // its markers belonged to the game that has just been replaced
+    InitOptions();
 }
 
 void SceneSelectGroup::addInformation(Widget& column) {
@@ -101,6 +114,11 @@ void SceneSelectGroup::addInformation(Widget& column) {
 void SceneSelectGroup::InitOptions() {
     m_grouplist = Datacenter::getGroups([](DataGroup& force) { return force.groupfix->selectable; });
     std::ranges::sort(m_grouplist, {}, &DataGroup::id);
+    for (const DataCustomGroup& custom : m_customgroups) {  // they come first, the last made at the top
+        std::erase(m_grouplist, Datacenter::getGroup(custom.id));
+        if (DataGroup* force = Datacenter::getGroup(custom.id))
+            m_grouplist.insert(m_grouplist.begin(), force);
+    }
 
     std::vector<DropDown::Option> options;
     for (const DataGroup* force : m_grouplist) options.emplace_back(force->Name(), swatchOf(*force));

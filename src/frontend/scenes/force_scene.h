@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frontend/scenes/front_scene.h"
+#include "state/records/custom.h"
 #include "state/records/fwd.h"
 
 class minimap;
@@ -13,11 +14,15 @@ class SceneSelectGroup : public BoardScene {
 public:
     SceneSelectGroup();
 
+    /// What the custom-force manager returns: the game is dealt again with these forces in it.
+    void takeCustomGroups(std::vector<DataCustomGroup> groups);
+
 private:
     void onOk() override;
     void onBack() override;
 
     void addMap(engine::Widget& row);
+    void loadMap();
     void addInformation(engine::Widget& column);
     void InitOptions();
     void chooseOnly(int index);
@@ -27,6 +32,7 @@ private:
 
     std::vector<DataGroup*> m_grouplist;  // those on offer
     std::vector<DataGroup*> m_selected_groups;
+    std::vector<DataCustomGroup> m_customgroups;
 
     minimap* m_minimap;
     engine::DropDown* m_dp_groups;
