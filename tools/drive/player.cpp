@@ -172,13 +172,20 @@ void escape() {
     }
 }
 
+bool awaitsAnswer() { return awaitedPanel(canvas()) || playableCard(); }
+
+bool answer() {
+    const Panel* panel = awaitedPanel(canvas());
+    Widget* answer = panel ? panel->find("ok") : playableCard();
+    if (!panel && !answer) return false;
+    clickAt(answer && answer->isShown() ? driver::aimAt(*answer) : canvas().screenRect().center());
+    return true;
+}
+
 void proceed() {
     for (int answers = 0; answers < kMostAnswers; ++answers) {
         idle();
-        const Panel* panel = awaitedPanel(canvas());
-        Widget* answer = panel ? panel->find("ok") : playableCard();
-        if (!panel && !answer) return;
-        clickAt(answer && answer->isShown() ? driver::aimAt(*answer) : canvas().screenRect().center());
+        if (!answer()) return;
     }
     const Panel* stuck = awaitedPanel(canvas());
     fail("clicking does not close " + (stuck ? stuck->path() : "the debate"));
