@@ -30,6 +30,13 @@ class Simulation(unittest.TestCase):
         threaded, alone = (self.play("--story", 7, "--turns", 36, "--threads", mode) for mode in ("on", "off"))
         self.assertGreater(threaded["battles"], 0)
         self.assertEqual(threaded["digest"], alone["digest"])
+        activity = threaded["activity"]
+        for deed in ("developed", "research", "tactics", "stratagems"):
+            self.assertGreater(activity[deed], 0, deed)
+
+    def test_forces_that_hate_the_strongest_player_join_the_league_against_him(self):
+        # In 190 the lords of the east have sworn a league against Dong Zhuo; those outside it come in.
+        self.assertGreater(self.play("--story", 2, "--turns", 12, "--player", 6)["activity"]["joined"], 0)
 
     def test_a_saved_game_goes_on(self):
         with tempfile.TemporaryDirectory() as folder:

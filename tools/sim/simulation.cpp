@@ -9,6 +9,7 @@
 #include "base/lists.h"
 #include "base/log.h"
 #include "base/misc.h"
+#include "base/numeric.h"
 #include "base/scoped.h"
 #include "base/tasks.h"
 #include "ports/plug.h"
@@ -71,12 +72,12 @@ std::string digestOfGame() {
     return MD5Helper::GetMD5(toJsonText(*game));
 }
 
-void printYear() {
+void printYear(double msMean) {
     std::cerr << strFormat(
         "year {0}: {1} forces, the largest with {2} cities; {3} armies; {4} battles and {5} captures so "
-        "far\n",
+        "far; {6} ms a turn\n",
         curGame->setting.year, Datacenter::getGroups().size(), largestForce(), curGame->armys.size(),
-        Tally::battles, Tally::captures);
+        Tally::battles, Tally::captures, toInt(msMean));
 }
 
 bool isLastTurnOfYear() {
@@ -103,6 +104,9 @@ void playTurn(bool first) {
 
 void playTurns(int turns, Report& report) {
     openGame();
+    Census census;
+    double msThisYear = 0;
+    int turnsThisYear = 0;
     while (report.turns < turns && !LogicHelper::GameEnd) {
         const auto start = Misc::StartTime();
         playTurn(++report.turns == 1);
@@ -110,7 +114,14 @@ void playTurns(int turns, Report& report) {
         report.ms_mean += (ms - report.ms_mean) / report.turns;
         report.ms_max = std::max(report.ms_max, ms);
         report.errors += countInconsistencies();
-        if (isLastTurnOfYear()) printYear();
+        census.afterTurn(report.activity);
+        msThisYear += ms;
+        ++turnsThisYear;
+        if (isLastTurnOfYear()) {
+            printYear(msThisYear / turnsThisYear);
+            msThisYear = 0;
+            turnsThisYear = 0;
+        }
     }
 }
 
@@ -126,7 +137,8 @@ std::string Report::toJson() const {
                              {"battles", battles},
                              {"ms_mean", ms_mean},
                              {"ms_max", ms_max},
-                             {"digest", digest}})
+                             {"digest", digest},
+                             {"activity", activity.toJson()}})
         .dump();
 }
 

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "sim/census.h"
+
 namespace sim {
 
 struct Report {
@@ -16,12 +18,13 @@ struct Report {
     double ms_mean = 0;  // wall time a turn
     double ms_max = 0;
     std::string digest;  // of the final state, without its clocks
+    Activity activity;
 
     std::string toJson() const;
 };
 
 /// The computer runs every force but `player` (0 for none), who only ends his turns.
-/// Writes a line for each game year to standard error.
+/// Writes a line for each game year to standard error, with the mean wall time of its turns.
 Report play(int turns, int player);
 
 }  // namespace sim

@@ -10,6 +10,7 @@
 #include "combat/targets/attack_targets.h"
 #include "combat/targets/stratagem_targets.h"
 #include "rules/formulas/attack_chances.h"
+#include "rules/tally.h"
 #include "state/map/hex.h"
 #include "state/map/tile.h"
 #include "state/records/army.h"
@@ -81,7 +82,10 @@ void playStratagem(DataArmy& army, const ANALYSISOBJ& chosen) {
 void giveCommand(DataArmy& army, const ANALYSISOBJ& chosen) {
     trace(Dbg::AIArmyDelegatelog, "{0} gives {1}", army, chosen);
     if (chosen.isAttack()) attack(army, chosen);
-    else if (chosen.L2cmd != L2CMD::MOVE) playStratagem(army, chosen);
+    else if (chosen.L2cmd != L2CMD::MOVE) {
+        ++Tally::stratagems;
+        playStratagem(army, chosen);
+    }
 }
 
 }  // namespace AIHelper

@@ -74,19 +74,21 @@ std::optional<Transfer> findImbalance(AIBuildingList buildings, const Calling& c
 }
 
 bool leadsRearwards(const Transfer& transfer) {
-    if (transfer.to->state == State::THIRD_LINE && transfer.from->state == State::SECOND_LINE) return true;
-    return isAtFront(*transfer.from) && !isAtFront(*transfer.to);
+    const State to = transfer.to->state;
+    if (transfer.from->state == State::SECOND_LINE) return to == State::THIRD_LINE;
+    return isAtFront(*transfer.from) && (to == State::SECOND_LINE || to == State::THIRD_LINE);
 }
 
-// The rear gets whoever can best be spared.
-void moveOne(const Transfer& transfer, const Calling& calling) {
+// The rear gets whoever can best be spared. False when nobody is free to go.
+bool moveOne(const Transfer& transfer, const Calling& calling) {
     DataBuilding& home = *transfer.from->building;
     HeroList officers = home.getFreeHero();
-    if (officers.empty()) return;
+    if (officers.empty()) return false;
     sortDescending(officers, [&](const DataHero* hero) { return calling.fitness(*hero); });
     DataHero* hero = leadsRearwards(transfer) ? officers.back() : officers.front();
     trace(Dbg::AINeizhenglog, "move [{0}] {1} from {2} to {3}", calling.name, *hero, home, *transfer.to);
     TaskHelper::startMoveTask(home, *transfer.to->building, {hero}, home.groupid);
+    return true;
 }
 
 }  // namespace
@@ -96,8 +98,7 @@ void doHeroEqualize(DataSubGroup& legion, const AIBuildingList& buildings) {
     if (buildings.front()->state == State::COMMON) return;
 
     if (const auto fighter = findImbalance(buildings, kWar)) {
-        moveOne(*fighter, kWar);
-        if (!legion.leader) legion.setLeader(AIHelper::selectLeader(legion));
+        if (moveOne(*fighter, kWar) && !legion.leader) legion.setLeader(AIHelper::selectLeader(legion));
     } else if (const auto administrator = findImbalance(buildings, kGovernment)) {
         moveOne(*administrator, kGovernment);
     }

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "rules/field/armies.h"
 #include "rules/formulas/weapon_classes.h"
+#include "rules/tally.h"
 #include "state/records/army.h"
 #include "state/records/const/enum_names.h"
 
@@ -30,6 +31,7 @@ bool executeByWeapon(const Tactic& tactic) {
 }  // namespace
 
 void executeTactic(const Tactic& tactic) {
+    ++Tally::tactics;
     LogicHelper::faceArmyTo(tactic.source, tactic.xy);
     if (!executeByWeapon(tactic)) {
         Log::error("invalid branch:army:{0},zfid={1}", tactic.source.DebugName(), tactic.id);
