@@ -35,6 +35,6 @@ void expect(std::string_view text);
 std::string dump();
 /// The scene and the number of tasks; on the big map also the date and a digest of the game.
 std::string state();
-void shot(const std::string& pngFile);
+void shot(const std::string& file);
 
 }  // namespace drive
