@@ -213,6 +213,28 @@ TEST_F(HudWorld, TheMinimapColoursRelationsAndAColourModeHidesItsMarkers) {
     EXPECT_FALSE(screen.isShown("army_2"));
 }
 
+TEST(Minimap, NeighboursNamesMoveApart) {
+    World world;
+    world.addCity(1, {10, 8});
+    world.addCity(2, {11, 8});
+    world.addCity(3, {10, 9});
+    world.start();
+    PanelScreen screen;
+    panel<ui_minimap>().open(nullptr);
+    screen.app.step();
+
+    std::vector<Rect> names;
+    for (const char* city : {"city_1/name", "city_2/name", "city_3/name"})
+        names.push_back(Canvas::current()->get(city).screenRect());
+    for (std::size_t a = 0; a < names.size(); ++a) {
+        for (std::size_t b = a + 1; b < names.size(); ++b) {
+            const bool apart = names[a].right() <= names[b].x || names[b].right() <= names[a].x ||
+                               names[a].top() <= names[b].y || names[b].top() <= names[a].y;
+            EXPECT_TRUE(apart) << a << " and " << b;
+        }
+    }
+}
+
 TEST_F(HudWorld, ThePaintedOverviewLeavesWaterClearUnderTheShoresShadow) {
     Image ground(1, 1);
     ground.fill({10, 20, 30, 255});
