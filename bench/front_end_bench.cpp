@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include "app/application.h"
-#include "base/files.h"
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/preference.h"
@@ -24,11 +23,10 @@
 #include "engine/app/app.h"
 #include "engine/widgets/widgets.h"
 #include "setup/new_game.h"
+#include "setup/saves.h"
 #include "setup/startup.h"
 #include "sim/simulation.h"
-#include "state/records/record_json.h"
 #include "state/records/save.h"
-#include "state/storage/encoding.h"
 #include "state/store/datacenter.h"
 #include "support/temp_dir.h"
 #include "support/world.h"
@@ -124,8 +122,7 @@ void saveALateGame() {
     Rng::seedAll(kLateGameSeed);
     Datacenter::loadStory(kWarlords, false);
     sim::play(kTurnsToALateGame, kCaoCao);
-    Files::write(Platform::dataDir() / strFormat("save_{0}.dat", kSlot),
-                 GameDB::encode(toJsonText(*Datacenter::curGame)));
+    tasks::run([] { Datacenter::saveAsync(kSlot); });
     resetGameState();
 }
 
