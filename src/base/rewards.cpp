@@ -19,6 +19,15 @@ std::span<const EnumName<REWARDS_TYPE>> enumNames(REWARDS_TYPE) {
     return kNames;
 }
 
+std::span<const EnumName<ADSHOW_RS>> enumNames(ADSHOW_RS) {
+    static constexpr EnumName<ADSHOW_RS> kNames[] = {
+        {ADSHOW_RS::COMPLETED, "COMPLETED"},
+        {ADSHOW_RS::CANCELED, "CANCELED"},
+        {ADSHOW_RS::FAILD, "FAILD"},
+    };
+    return kNames;
+}
+
 namespace Rewards {
 namespace {
 

@@ -16,6 +16,10 @@ enum class REWARDS_TYPE {
 };
 std::span<const EnumName<REWARDS_TYPE>> enumNames(REWARDS_TYPE);
 
+/// How a rewarded advert ended.
+enum class ADSHOW_RS { COMPLETED, CANCELED, FAILD };
+std::span<const EnumName<ADSHOW_RS>> enumNames(ADSHOW_RS);
+
 struct RewardItem {
     REWARDS_TYPE rw_type;
     std::string_view title;

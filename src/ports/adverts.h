@@ -1,7 +1,7 @@
 // Rewarded adverts. As this class stands, there are none.
 #pragma once
 
-enum class ADSHOW_RS { COMPLETED, CANCELED, FAILD };
+#include "base/rewards.h"
 
 namespace ports {
 

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/random.h"
+#include "ports/script.h"
 #include "setup/linking/link_records.h"
 #include "state/records/save.h"
 #include "state/records/sheshi.h"
@@ -111,7 +112,9 @@ int genInternalHeroId() {
 DataHero& newInternalHero() {
     DataHero hero;
     hero.MakeCustomHero(genInternalHeroId());
-    return addHeroToGame(*curGame, std::move(hero));
+    DataHero& born = addHeroToGame(*curGame, std::move(hero));
+    ports::script().AddHero(born);  // the script's tables follow the heroes born in play
+    return born;
 }
 
 DataHero& addHeroToGame(DataSave& game, DataHero hero) {

@@ -2,34 +2,49 @@
 
 #include <gtest/gtest.h>
 
+#include "base/codec.h"
 #include "base/platform.h"
+#include "base/settings_store.h"
 #include "base/translate.h"
 #include "services/release/release_version.h"
+#include "services/web/loopback.h"
 #include "state/storage/save_files.h"
 #include "support/screen/panel_screen.h"
 #include "support/world.h"
 
 namespace {
 
-class Recorder : public CrashReporter {
-public:
-    explicit Recorder(std::vector<BugParam>& reports) : m_reports(reports) {}
-    void reportErr(const BugParam& report) override { m_reports.push_back(report); }
-
-private:
-    std::vector<BugParam>& m_reports;
-};
-
 class ErrorCaptureTest : public testing::Test {
 protected:
+    ErrorCaptureTest() {
+        server.server.Get("/meridox2/feedback.php",
+                          [](const auto&, auto& reply) { reply.set_content(R"({"rc":0})", "text/json"); });
+        server.server.Post("/meridox2/feedback.php",
+                           [](const auto&, auto& reply) { reply.set_content(R"({"rc":0})", "text/json"); });
+        server.start();
+        SettingsStore::set("product_server_root", server.root());
+    }
+
     void play(Platform::System system, bool loaded) {
         Platform::setFacts({.system = system});
         world.addTwoRealms();
         world.start();
         if (loaded) world.saveAndReload();
         screen.emplace();
-        release.emplace(std::make_unique<Recorder>(reports));
+        release.emplace();
         capture.emplace();
+    }
+
+    /// The reports that reached the server.
+    std::vector<httplib::Request> reports() {
+        std::vector<httplib::Request> uploads;
+        for (httplib::Request& request : server.requests())
+            if (request.method == "POST") uploads.push_back(std::move(request));
+        return uploads;
+    }
+
+    void awaitQuitting() {
+        ASSERT_TRUE(screen->app.stepUntil([&] { return screen->app.quitting(); }, 60));
     }
 
     void logAndStep(Log::Level level, std::string_view line) {
@@ -42,8 +57,8 @@ protected:
         Translate::setLanguage(LANG::ZHS);
     }
 
+    loopback::HttpServer server;
     World world;
-    std::vector<BugParam> reports;
     std::optional<PanelScreen> screen;
     std::optional<ReleaseVersion> release;
     std::optional<ErrorCapture> capture;
@@ -60,12 +75,14 @@ TEST_F(ErrorCaptureTest, APhoneOffersOneReportAndThenQuits) {
     engine::driver::type("I marched");
     EXPECT_FALSE(screen->app.quitting());
     screen->click("bugreport/ok");
+    awaitQuitting();
 
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].stack, "first");
-    EXPECT_EQ(reports[0].notes, "I marched");
-    EXPECT_EQ(reports[0].savedata, GameDB::readSaveRaw(Datacenter::curSaveId));
-    EXPECT_EQ(reports[0].storydata, "");
+    ASSERT_EQ(reports().size(), 1u);
+    const httplib::Request report = reports()[0];
+    EXPECT_EQ(report.get_param_value("stack"), Misc::Base64Encode("first"));
+    EXPECT_EQ(report.get_param_value("notes"), "I marched");
+    EXPECT_EQ(report.get_param_value("savedata"), GameDB::readSaveRaw(Datacenter::curSaveId));
+    EXPECT_FALSE(report.has_param("storydata"));
     EXPECT_EQ(screen->app.exitCode(), 1);
 }
 
@@ -73,7 +90,8 @@ TEST_F(ErrorCaptureTest, DecliningSendsNothingAndStillQuits) {
     play(Platform::System::IOS, /*loaded=*/true);
     logAndStep(Log::Level::Error, "fault");
     screen->click("bugreport/back");
-    EXPECT_TRUE(reports.empty());
+    awaitQuitting();
+    EXPECT_TRUE(server.requests().empty());
     EXPECT_EQ(screen->app.exitCode(), 1);
 }
 

@@ -29,14 +29,29 @@ std::string packInvalidWords(const std::filesystem::path& file) {
     return Json(Json::Object{{"data", Misc::Base64Encode(Strings::join(words, "|"))}}).dump();
 }
 
+int freeResourceId(const DataStory& story) {
+    int id = 1;
+    while (story.res.contains(id)) ++id;
+    return id;
+}
+
 void addCover(DataStory& story, const std::filesystem::path& covers) {
     const std::string name = "cover_" + std::to_string(story.sid) + ".jpg";
     const std::optional<std::string> picture = Files::read(covers / name);
     if (!picture) throw FileError("there is no " + (covers / name).string());
-    int id = 1;
-    while (story.res.contains(id)) ++id;
+    const int id = freeResourceId(story);
     story.res.set(id, Res{id, name, ResType::TEX, "data:image/jpeg;base64," + Misc::Base64Encode(*picture)});
     story.info.cover_1 = "res:" + std::to_string(id);
+}
+
+/// Every ".js" file in the scenario's own folder, "scenarios/3/" say, goes with it under its file name;
+/// "main.js" is the one the game runs.
+void addScripts(DataStory& story, const std::filesystem::path& folder) {
+    for (const std::filesystem::path& file : Files::list(folder, "", ".js")) {
+        const int id = freeResourceId(story);
+        const std::string data = "data:script/js;base64," + GameDB::encode(readSource(file));
+        story.res.set(id, Res{id, file.filename().string(), ResType::SCRIPT, data});
+    }
 }
 
 }  // namespace
@@ -59,6 +74,7 @@ PackedFiles packDatabase(const std::filesystem::path& content, const std::filesy
         const ScenarioFile source = openScenario(id, content, chronicle, phrases);
         DataStory story = buildScenario(id, source, fix, mapInfo);
         if (!covers.empty()) addCover(story, covers);
+        addScripts(story, content / "scenarios" / std::to_string(id));
         files.set("story_" + std::to_string(id) + ".txt", stored(story));
     }
     files.set("personal.txt", stored(chronicle.legends()));

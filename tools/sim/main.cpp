@@ -13,6 +13,7 @@
 #include "base/tasks.h"
 #include "base/translate.h"
 #include "ports/script.h"
+#include "script/host/script_step.h"
 #include "setup/new_game.h"
 #include "setup/saves.h"
 #include "setup/startup.h"
@@ -34,6 +35,7 @@ void showDecisions() {
     Dbg::Inst.ai_neizheng_switch = true;
     Dbg::Inst.ai_junshi_switch = true;
     Dbg::Inst.ai_army_deletgate_switch = true;
+    Dbg::Inst.ks_switch = true;  // the scenario's script log
 }
 
 void applySettings(const CommandLine& options) {
@@ -75,6 +77,7 @@ int run(const CommandLine& options) {
     const sim::Report report =
         sim::play(options.number("--turns").value_or(kDefaultTurns), options.number("--player").value_or(0));
     if (const auto file = options.text("--save")) saveFile(*file);
+    ScriptStep::close();  // the script's storage goes into the save
     std::cout << report.toJson() << '\n';
     return report.errors == 0 ? 0 : 1;
 }
@@ -90,7 +93,8 @@ int main(int argc, char** argv) {
          {"--seed", "S", "the seed that decides the game; 1 by default"},
          {"--player", "FORCE", "a force that is the player's, and only ends its turns"},
          {"--threads", "on|off", "whether the computer may think on several threads; on by default"},
-         {"--verbose", "", "write the log, with the computer's decisions, to standard error"},
+         {"--verbose", "",
+          "write the log, with the computer's decisions and the script log, to standard error"},
          {"--save", "FILE", "save the game here at the end"}},
         run);
 }

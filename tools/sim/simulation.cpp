@@ -16,6 +16,7 @@
 #include "ports/scenes.h"
 #include "rules/effects/ending.h"
 #include "rules/tally.h"
+#include "script/host/script_step.h"
 #include "setup/consistency.h"
 #include "state/records/group.h"
 #include "state/records/save.h"
@@ -87,6 +88,7 @@ bool isLastTurnOfYear() {
 void openGame() {
     TurnLoop::prepareMap();
     AI::init();
+    ScriptStep::open();
     TurnLoop::prepareGame();
     TurnLoop::openStory();
 }

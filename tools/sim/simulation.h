@@ -23,7 +23,8 @@ struct Report {
     std::string toJson() const;
 };
 
-/// The computer runs every force but `player` (0 for none), who only ends his turns.
+/// The computer runs every force but `player` (0 for none), who only ends his turns. The scenario's scripts
+/// play along, and their context lasts until ScriptStep::close.
 /// Writes a line for each game year to standard error, with the mean wall time of its turns.
 Report play(int turns, int player);
 

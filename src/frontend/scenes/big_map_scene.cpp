@@ -5,6 +5,8 @@
 #include "base/tasks.h"
 #include "map3d/big_map.h"
 #include "ports/hud.h"
+#include "script/host/script_step.h"
+#include "services/release/release_version.h"
 #include "state/records/save.h"
 #include "state/records/story.h"
 #include "state/store/datacenter.h"
@@ -32,6 +34,7 @@ SceneBigMap::SceneBigMap() {
 
 SceneBigMap::~SceneBigMap() {
     AI::deInit();
+    ScriptStep::close();
     TurnLoop::resetControls();
     Inst = nullptr;
 }
@@ -47,6 +50,7 @@ void SceneBigMap::start() {
 }
 
 void SceneBigMap::load() {
+    applyLogSwitches(ReleaseVersion::Instance().meridox2param.sysCfg);
     BigMap::open([](float progress, const std::string& textKey) {
         ports::hud().setLoadingProgress(progress, textKey);
     });
@@ -55,13 +59,16 @@ void SceneBigMap::load() {
     announce(0.5f, "SYS.LOAD_AI");
     AI::init();
     announce(0.7f, "SYS.LOAD_EFFECT");
-    Datacenter::curGame->story->isMyStory = Platform::inEditor();
+    Datacenter::curGame->story->isMyStory =
+        ReleaseVersion::Instance().checkDevPermission(Datacenter::curGame->storyid);
+    ScriptStep::open();
     announce(0.7f, "SYS.MAP_BUILD_TEXTURE");
     TurnLoop::prepareGame();
 }
 
 void SceneBigMap::AsyncQuit() {
     AI::deInit();
+    ScriptStep::release();
     MapBuilder3D::Instance->CancelGenTexture();
     tasks::delay(kPauseBeforeLeaving);
 }

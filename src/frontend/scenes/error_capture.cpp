@@ -67,7 +67,7 @@ void sendReport(const std::string& error, const std::string& notes) {
     if (curGame->story->isCuStory()) report.storydata = GameDB::readStoryRaw(report.storyid).value_or("");
 
     Log::info("report to ruva:{0}", report.ToString());
-    ReleaseVersion::Instance().crashReporter().reportErr(report);
+    ReleaseVersion::Instance().reportErr(report);
     Log::info("report completed");
 }
 

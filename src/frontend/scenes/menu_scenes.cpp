@@ -4,8 +4,10 @@
 #include "engine/app/app.h"
 #include "engine/input/input.h"
 #include "frontend/scenes/notices.h"
+#include "frontend/scenes/res_manager.h"
 #include "frontend/scenes/story_scene.h"
 #include "services/release/release_version.h"
+#include "services/store/quvo_sdk.h"
 #include "state/records/const/stories.h"
 #include "state/store/datacenter.h"
 #include "state/store/library.h"
@@ -23,13 +25,6 @@ void listStories(StoryMode mode) {
     SceneSelectStory::mode = mode;
     Datacenter::isRandomMode = false;
     goTo(SCENE_NAME::SELECTSTORY);
-}
-
-bool hasDownloadedStories() {
-    for (const auto& [sid, story] : Datacenter::metaStoryIndex.storys) {
-        if (story.custory) return true;
-    }
-    return false;
 }
 
 void showPrivacyPolicy() {
@@ -53,8 +48,20 @@ SceneMainmenu::SceneMainmenu() : MenuScene(SCENE_NAME::MAINMENU) {
     addEntry("loadgame", "COMMON.LOADGAME", [] { goTo(SCENE_NAME::LOADGAME, EFFECT::BTN); });
     addEntry("history", "MENU.HISTORY", [] { goTo(SCENE_NAME::HISTORY_RECORD, EFFECT::BTN); }).hide();
     addEntry("settings", "SETTING.TITLE", [] { panel<ui_setting>().Show(); });
+    if (isStoreChannel())
+        addEntry("forum", "MENU.FORUM", [] {
+            if (QuvoSDKAdapter* store = QuvoSDKAdapter::Instance()) store->OpenPage(2);
+        });
+    else addEntry("resources", "MENU.RESOURCES", [] { panel<ui_res_manager>().open(); });
     if (isStoreChannel()) addEntry("privacy", "NOTICE.PRIVACY", showPrivacyPolicy);
     addEntry("quit", "MENU.QUIT", ShowQuit);
+    const std::string& news = ReleaseVersion::Instance().meridox2param.news;
+    Label& board = stage().add<Label>("news", news).wrap().fontSize(19).color(style::kPaper);
+    board.at(Align::BottomLeft, 24, 20)
+        .width(520)
+        .background(style::kVeil)
+        .padding({14, 8})
+        .visible(!news.empty());
 }
 
 void SceneMainmenu::start() {
@@ -71,7 +78,6 @@ void SceneMainmenu::ShowQuit() {
 SceneStartMode::SceneStartMode() : MenuScene(SCENE_NAME::STARTMODE) {
     addEntry("history", "MENU.SCENARIOS", [] { listStories(StoryMode::HISTORY); }).look("button");
     addEntry("random", "MENU.RANDOM_GAME", [] { goTo(SCENE_NAME::RANDOMETTING); });
-    if (hasDownloadedStories())
-        addEntry("download", "MENU.DOWNLOADED", [] { listStories(StoryMode::DOWNLOAD); });
+    addEntry("download", "MENU.DOWNLOADED", [] { listStories(StoryMode::DOWNLOAD); });
     addEntry("back", "UI.BACK", [] { goTo(SCENE_NAME::MAINMENU); }).look("button_paper");
 }

@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "base/strings.h"
+#include "frontend/scenes/story_manager.h"
 #include "services/resources/pictures.h"
 #include "setup/new_game.h"
 #include "setup/saves.h"
@@ -77,6 +78,13 @@ SceneSelectStory::SceneSelectStory() : BoardScene(SCENE_NAME::SELECTSTORY, tr("S
         playSound(EFFECT::CANCEL);
         asyncDelStory(Datacenter::curSid);
     });
+
+    footer()
+        .add<Button>("manager", tr("SYS.TOUCH_TO_OPEN_DOWNLOAD"))
+        .visible(mode == StoryMode::DOWNLOAD)
+        .onClick([this] {
+            if (panel<ui_storymanager>().Open()) reloadStoryList();
+        });
 
     reloadStoryList();
 }

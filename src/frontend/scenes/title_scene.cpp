@@ -9,6 +9,7 @@
 #include "base/tasks.h"
 #include "engine/app/app.h"
 #include "frontend/scenes/notices.h"
+#include "frontend/scenes/online_start.h"
 #include "services/cache/cache_manager.h"
 #include "services/release/release_version.h"
 #include "setup/startup.h"
@@ -72,6 +73,7 @@ void SceneStart::start() {
     showHint("SYS.LOADING_DATA");
     tasks::delay(kPauseForHint);
     loadLocalData();
+    OnlineStart::run([this](const std::string& text) { m_text_touch2start.text(text).show(); });
 
     m_loaded = true;
     m_bottom_agreement_toggle.enabled(true);

@@ -33,13 +33,6 @@ void chooseChannel() {
     Platform::setFacts(std::move(facts));
 }
 
-std::string_view systemLocale() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* value = std::getenv(variable); value && *value) return value;
-    }
-    return {};
-}
-
 void chooseLanguage() {
     if (Preference::SysLanguage() == LANG::UNKNOWN)
         Preference::setSysLanguage(languageOfLocale(systemLocale()));
@@ -59,6 +52,7 @@ ReleaseVersion::ReleaseVersion(std::unique_ptr<CrashReporter> reporter) : m_repo
     CrashReportInit();
     chooseLanguage();
     Rewards::init();
+    meridox2param.gameservice.emplace();
     g_instance = this;
 }
 
@@ -87,6 +81,13 @@ void ReleaseVersion::CrashReportInit() {
     if (m_capturesLog) m_reporter->start();
     Log::info("crash reporter: channel={0},build={1},user={2}", Platform::facts().channel, ex_version_code,
               user);
+}
+
+std::string_view systemLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) return value;
+    }
+    return {};
 }
 
 bool isStoreChannel() { return Platform::facts().channel == APPChannel::QUVO; }

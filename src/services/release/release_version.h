@@ -7,6 +7,7 @@
 
 #include "base/build_info.h"
 #include "services/release/crash_reporter.h"
+#include "services/server/server_config.h"
 
 enum class SERVER_SWITCH { FROM_SERVER, FROM_LOCAL };
 
@@ -45,6 +46,27 @@ public:
 
     std::string DevCode;  // a secret: never logged
     bool DevEnable = false;
+    int DevUID = 0;
+
+    // The game's web server. Each of these waits, and a failure changes nothing but the log.
+
+    /// Fetches the configuration, and keeps it as the local copy when it reads.
+    void getServerCfg();
+    /// Puts the local copy, or the defaults, in force.
+    void loadLocalSysCfg();
+    /// Keeps the scenario patch on offer, when it reads.
+    void getStoryPatch();
+    /// Grants developer mode when the server accepts the code in the data folder.
+    void loadDevInfo();
+    bool CheckDevCode();
+    /// Whether the player, as a developer, is the author of that scenario.
+    bool checkDevPermission(int sid);
+    /// Sends one report at a time; a second one during the first is dropped.
+    void reportErr(const BugParam& param);
+
+    Meridox2Param meridox2param;
+    std::string meridox2param_lasterr;
+    bool isSending = false;
 
 private:
     void CrashReportInit();
@@ -59,5 +81,7 @@ bool isStoreChannel();
 /// Tells this installation from others. It is drawn at random on first use, and says nothing of the device.
 std::string installationId();
 
+/// The locale of the system, such as "ja_JP.UTF-8"; empty when none is set.
+std::string_view systemLocale();
 /// The code of LANG for a locale such as "ja_JP.UTF-8".
 std::string languageOfLocale(std::string_view locale);

@@ -26,6 +26,8 @@ void setInvalidWords(std::vector<std::string> words) {
     m_invalid_words = std::move(words);
 }
 
+const std::vector<std::string>& invalidWords() { return m_invalid_words; }
+
 bool InvalidWordCheck(std::string_view text) {
     return std::ranges::any_of(m_invalid_words,
                                [=](const std::string& word) { return text.find(word) != text.npos; });

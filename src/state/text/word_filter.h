@@ -12,6 +12,8 @@ void LoadInvalidWord();
 /// Empty words are dropped.
 void setInvalidWords(std::vector<std::string> words);
 
+const std::vector<std::string>& invalidWords();
+
 /// Whether the text holds a listed word, exactly as it is written there.
 bool InvalidWordCheck(std::string_view text);
 /// Each character of each listed word becomes a star.

@@ -1,0 +1,111 @@
+#include "frontend/scenes/online_start.h"
+
+#include "base/log.h"
+#include "base/platform.h"
+#include "base/tasks.h"
+#include "base/translate.h"
+#include "ports/adverts.h"
+#include "ports/plug.h"
+#include "services/adverts/ads_manager.h"
+#include "services/release/release_version.h"
+#include "services/store/quvo_sdk.h"
+#include "services/web/story_service.h"
+#include "setup/startup.h"
+#include "state/records/story.h"
+#include "state/storage/story_files.h"
+#include "state/store/library.h"
+#include "ui/framework/dialogs/message_boxes.h"
+#include "ui/panels/registry.h"
+
+namespace {
+
+constexpr float kPauseForHint = 0.1f;
+constexpr float kErrorSeconds = 3;
+
+/// The advert front as the game sees it. In the editor the player says how a video ended.
+class AdvertsFront final : public ports::AdvertsPort {
+public:
+    explicit AdvertsFront(std::unique_ptr<AdsManager> ads) : m_ads(std::move(ads)) {
+        m_ads->start();
+        m_updates = tasks::application().start([this] {
+            for (;; tasks::nextFrame()) m_ads->update(tasks::deltaTime());
+        });
+    }
+    ~AdvertsFront() override { m_updates.cancel(); }
+
+    void checkAndReload() override { m_ads->checkAndReload(); }
+    bool isRvReady() const override { return m_ads->isRvReady(); }
+    ADSHOW_RS ShowRV() override {
+        if (!Platform::inEditor()) return m_ads->ShowRV();
+        const bool completed = panel<ui_confirm>().Show("test:completed rewards video?");
+        m_ads->restartSimulation();
+        return completed ? ADSHOW_RS::COMPLETED : ADSHOW_RS::CANCELED;
+    }
+
+private:
+    std::unique_ptr<AdsManager> m_ads;
+    tasks::Task m_updates;
+    ports::Plug<ports::AdvertsPort> m_plug{*this};
+};
+
+struct Persistent {
+    std::unique_ptr<QuvoSDKAdapter> store;
+    std::unique_ptr<AdvertsFront> adverts;
+};
+
+Persistent& persistent() {
+    static Persistent parts;
+    return parts;
+}
+
+void testStoryServers(const Meridox2Param& param) {
+    if (!param.gameservice || param.gameservice->storyservers.empty()) return;
+    tasks::application().start(
+        [servers = param.gameservice->storyservers] { ClientAgent::TestServers(servers); });
+}
+
+/// A negative version takes the patch away; a higher one than that loaded is fetched.
+void updateStoryPatch(ReleaseVersion& release) {
+    const int offered = release.meridox2param.patchVersion;
+    Log::warning("patchStoryVersion:{0}", offered);
+    if (offered < 0) {
+        GameDB::delStoryPatch();
+        return Datacenter::loadStoryPatch();
+    }
+    const std::shared_ptr<DataStory>& loaded = Datacenter::storyPatch;
+    if (offered == 0 || (loaded && loaded->info.version >= offered)) return;
+    release.getStoryPatch();
+    Datacenter::loadStoryPatch();
+}
+
+}  // namespace
+
+namespace OnlineStart {
+
+void run(const std::function<void(const std::string& text)>& hint) {
+    ReleaseVersion& release = ReleaseVersion::Instance();
+    hint(tr("SYS.FETCH_CFG"));
+    tasks::delay(kPauseForHint);
+    release.getServerCfg();
+    release.loadLocalSysCfg();
+    release.loadDevInfo();
+    testStoryServers(release.meridox2param);
+    if (!release.meridox2param_lasterr.empty()) {
+        hint(release.meridox2param_lasterr);
+        tasks::delay(kErrorSeconds);
+    }
+    updateStoryPatch(release);
+    if (isStoreChannel()) {
+        tasks::nextFrame();
+        persistent().store = std::make_unique<QuvoSDKAdapter>();
+        persistent().store->InitAsync();
+    }
+    startAdverts(std::make_unique<AdsManager>());
+}
+
+void startAdverts(std::unique_ptr<AdsManager> ads) {
+    persistent().adverts.reset();
+    persistent().adverts = std::make_unique<AdvertsFront>(std::move(ads));
+}
+
+}  // namespace OnlineStart

@@ -1,0 +1,57 @@
+#include "script/host/proxies/control.h"
+
+#include <algorithm>
+
+#include "base/tasks.h"
+#include "ports/scenes.h"
+#include "script/host/proxies/conversions.h"
+#include "script/runtime/values/host_error.h"
+#include "services/resources/sounds.h"
+#include "services/sound/sound_manager.h"
+#include "state/records/const/stories.h"
+
+using namespace script;
+
+namespace KELO_STUB {
+namespace {
+
+void PlaySFX(const NativeCall& call) {
+    if (engine::AudioClipPtr clip = Datacenter::getAudioClip(toText(call.args[0])))
+        SoundManager::instance().PlayAudioClip(std::move(clip));
+}
+
+/// The scenario's music stands in for that of the map at peace.
+void PlayBGM(const NativeCall& call) {
+    if (engine::AudioClipPtr clip = Datacenter::getAudioClip(toText(call.args[0])))
+        SoundManager::instance().PlayBG(BGM::BATTLE_SAFE, std::move(clip));
+}
+
+/// The game is not saved.
+void ExitStory() { ports::scenes().loadScene(SCENE_NAME::MAINMENU); }
+
+/// A script that asks for longer, or for no number, is in error rather than waiting for ever.
+constexpr float kLongestSleep = 3600.f;
+
+void Sleep(const NativeCall& call) {
+    if (call.args.empty()) throw HostError("Control.Sleep needs a number of seconds");
+    const float seconds = toFloat(call.args[0]);
+    if (!(seconds <= kLongestSleep)) throw HostError("Control.Sleep waits an hour at most");
+    tasks::delay(std::max(seconds, 0.f));
+}
+
+}  // namespace
+
+const MemberTable& ProxyControl::members() {
+    using Member = MembersOf<ProxyControl>;
+    static const MemberTable table{
+        Member::method("PlaySFX", [](ProxyControl&, const NativeCall& call) { PlaySFX(call); }),
+        Member::method("PlayBGM", [](ProxyControl&, const NativeCall& call) { PlayBGM(call); }),
+        Member::method("StopBGM",
+                       [](ProxyControl&, const NativeCall&) { SoundManager::instance().StopBGM(); }),
+        Member::method("ExitStory", [](ProxyControl&, const NativeCall&) { ExitStory(); }),
+        Member::waitingMethod("Sleep", [](ProxyControl&, const NativeCall& call) { Sleep(call); }),
+    };
+    return table;
+}
+
+}  // namespace KELO_STUB

@@ -1,0 +1,31 @@
+// How the host reads what scripts write to its objects, pass to its members and answer from its hooks.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "script/runtime/values/value.h"
+
+namespace KELO_STUB {
+
+// Written values and arguments. Each fails with a script::HostError, which leaves the script call as a
+// script error, where the value cannot be read so; the calling hook logs it.
+
+/// Numbers round to the nearest, a half to the even neighbour; true is 1; a text must hold a decimal
+/// integer; null is 0. Beyond the 32-bit range it fails.
+int toInteger(const script::Value& value);
+/// Numbers are true when not 0; a text must spell true or false in any case; null is false.
+bool toBoolean(const script::Value& value);
+/// Numbers in their text, "True" and "False", null as the empty text, objects in their text form.
+std::string toText(const script::Value& value);
+/// Numbers as they are; true is 1; a text must hold a decimal number; null is 0.
+float toFloat(const script::Value& value);
+
+// Answers of hooks. Null is no answer to the hook as a whole, which its caller tests first; a missing member
+// of an answer reads as null, and so as 0 or false. What cannot be read gives nothing.
+
+std::optional<int> asInteger(const script::Value& value);
+std::optional<float> asRate(const script::Value& value);
+bool asBoolean(const script::Value& value);
+
+}  // namespace KELO_STUB

@@ -1,0 +1,250 @@
+#include "services/web/www.h"
+
+#include <atomic>
+#include <cctype>
+#include <chrono>
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include <curl/curl.h>
+
+#include "base/log.h"
+#include "base/platform.h"
+#include "base/tasks.h"
+#include "services/release/release_version.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr float kProgressSeconds = 0.5f;
+constexpr long kMostRedirects = 5;
+constexpr long kStatusOk = 200;
+constexpr std::string_view kSecretParameters[] = {"devcode", "downloadcode"};
+
+/// One transfer, made on a thread of its own. The waiting task reads it only once it is done.
+struct Transfer {
+    std::string url;
+    std::optional<std::string> form;  // a POST when set
+    WebLimits limits = webLimits();
+
+    std::atomic<long long> received = 0;
+    std::promise<void> finished;
+    CURLcode code = CURLE_OK;
+    long status = 0;
+    std::string body;
+    bool oversized = false;
+    std::string error;
+};
+
+std::size_t keepBytes(char* bytes, std::size_t size, std::size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    if (transfer.body.size() + size * count > transfer.limits.maxReplyBytes) {
+        transfer.oversized = true;
+        return 0;  // which ends the transfer
+    }
+    transfer.body.append(bytes, size * count);
+    transfer.received = static_cast<long long>(transfer.body.size());
+    return size * count;
+}
+
+int stopWhenAsked(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<std::stop_token*>(user)->stop_requested() ? 1 : 0;
+}
+
+void prepareCurl() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+void configure(CURL* curl, Transfer& transfer, std::stop_token& stop, char* errorText) {
+    curl_easy_setopt(curl, CURLOPT_URL, transfer.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(transfer.limits.connectSeconds * 1000));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
+                     static_cast<long>(std::max(1.0f, transfer.limits.stallSeconds)));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keepBytes);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, stopWhenAsked);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    if (transfer.form) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, transfer.form->c_str());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer.form->size()));
+    }
+}
+
+void perform(Transfer& transfer, std::stop_token stop) {
+    CURL* curl = curl_easy_init();
+    char errorText[CURL_ERROR_SIZE] = {};
+    if (!curl) {
+        transfer.code = CURLE_FAILED_INIT;
+    } else {
+        configure(curl, transfer, stop, errorText);
+        transfer.code = curl_easy_perform(curl);
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &transfer.status);
+        curl_easy_cleanup(curl);
+    }
+    transfer.error = transfer.oversized ? "the reply is too large"
+                     : *errorText       ? errorText
+                                        : curl_easy_strerror(transfer.code);
+    transfer.finished.set_value();
+}
+
+/// Waits without holding up the frames. In virtual time a frame gives the transfer a moment of real time.
+void awaitTransfer(Transfer& transfer, const WWWHelper::Progress& progress) {
+    const std::future<void> finished = transfer.finished.get_future();
+    const auto isDone = [&] {
+        return finished.wait_for(tasks::virtualTime() ? 1ms : 0ms) == std::future_status::ready;
+    };
+    for (;;) {
+        const double nextReport = tasks::now() + kProgressSeconds;
+        tasks::until([&] { return isDone() || tasks::now() >= nextReport; });
+        if (isDone()) return;
+        if (progress) progress(static_cast<int>(std::min<long long>(transfer.received, INT32_MAX)));
+    }
+}
+
+/// The body, or nothing after a line in the log.
+std::optional<std::string> resultOf(Transfer& transfer) {
+    if (transfer.code != CURLE_OK) {
+        Log::info("www err:{0}", transfer.error);
+        return std::nullopt;
+    }
+    if (transfer.status != kStatusOk) {
+        Log::info("request rsp err:{0}", transfer.status);
+        return std::nullopt;
+    }
+    if (Platform::inEditor()) Log::info("{0}", transfer.body.empty() ? "rsp text is null" : transfer.body);
+    return std::move(transfer.body);
+}
+
+std::optional<std::string> request(std::string url, std::optional<std::string> form,
+                                   const WWWHelper::Progress& progress) {
+    prepareCurl();
+    Transfer transfer{.url = std::move(url), .form = std::move(form)};
+    {
+        // Leaving early, when the task is cancelled, stops the transfer and joins the thread.
+        std::jthread worker([&transfer](std::stop_token stop) { perform(transfer, stop); });
+        awaitTransfer(transfer, progress);
+    }
+    return resultOf(transfer);
+}
+
+bool isLoopback(std::string_view root) {
+    for (std::string_view host : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+        if (root.starts_with(host) &&
+            (root.size() == host.size() || root[host.size()] == ':' || root[host.size()] == '/'))
+            return true;
+    }
+    return false;
+}
+
+void logPost(std::string_view url, const WebForm& form) {
+    if (!Platform::inEditor()) return;
+    std::string line = "POST:post url:" + redactedUrl(url) + "\n";
+    for (const auto& [key, value] : form) line += "[" + key + "]-[" + value + "]";
+    Log::info("{0}", line);
+}
+
+}  // namespace
+
+WebLimits& webLimits() {
+    static WebLimits limits;
+    return limits;
+}
+
+std::string urlEncode(std::string_view text) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::string encoded;
+    for (const unsigned char byte : text) {
+        if (std::isalnum(byte) || byte == '-' || byte == '.' || byte == '_' || byte == '~')
+            encoded += static_cast<char>(byte);
+        else encoded += {'%', kDigits[byte / 16], kDigits[byte % 16]};
+    }
+    return encoded;
+}
+
+std::string formEncode(const WebForm& form) {
+    std::string encoded;
+    for (const auto& [key, value] : form) {
+        if (!encoded.empty()) encoded += '&';
+        encoded += urlEncode(key) + '=' + urlEncode(value);
+    }
+    return encoded;
+}
+
+std::string redactedUrl(std::string_view url) {
+    std::string redacted(url);
+    for (std::string_view name : kSecretParameters) {
+        for (std::size_t at = redacted.find(name); at != std::string::npos;
+             at = redacted.find(name, at + 1)) {
+            const bool startsParameter = at > 0 && (redacted[at - 1] == '?' || redacted[at - 1] == '&');
+            const std::size_t value = at + name.size();
+            if (!startsParameter || value >= redacted.size() || redacted[value] != '=') continue;
+            const std::size_t end = std::min(redacted.find('&', value), redacted.size());
+            redacted.replace(value + 1, end - value - 1, "***");
+        }
+    }
+    return redacted;
+}
+
+namespace WWWHelper {
+
+std::optional<std::string> Get(const std::string& url, const Progress& progress) {
+    if (Platform::inEditor())
+        Log::info("get url:{0},timeout:{1}", redactedUrl(url), webLimits().stallSeconds);
+    return request(url, std::nullopt, progress);
+}
+
+std::optional<std::string> Post(const std::string& url, const WebForm& form) {
+    logPost(url, form);
+    return request(url, formEncode(form), {});
+}
+
+}  // namespace WWWHelper
+
+namespace RUVAWWWHelper {
+
+std::optional<std::string> root() {
+    const std::string& chosen = ReleaseVersion::Instance().getServerRoot();
+    if (chosen.empty()) return std::nullopt;
+    if (chosen.starts_with("https://") || isLoopback(chosen)) return chosen;
+    Log::info("www err:the server root must use https");
+    return std::nullopt;
+}
+
+std::optional<std::string> Get(std::string_view path) {
+    const std::optional<std::string> base = root();
+    if (!base) return std::nullopt;
+    const std::string url = *base + std::string(path);
+    if (Platform::inEditor())
+        Log::info("get url:{0},timeout:{1}", redactedUrl(url), webLimits().stallSeconds);
+    return request(url, std::nullopt, {});
+}
+
+std::optional<std::string> Post(std::string_view path, const WebForm& form) {
+    const std::optional<std::string> base = root();
+    if (!base) return std::nullopt;
+    const std::string url = *base + std::string(path);
+    logPost(url, form);
+    return request(url, formEncode(form), {});
+}
+
+void PrintPostParam(const WebForm& form) {
+    std::string line;
+    for (const auto& [key, value] : form) line += "k=" + key + ",v=" + value;
+    Log::info("{0}", line);
+}
+
+}  // namespace RUVAWWWHelper

@@ -1,0 +1,54 @@
+// Requests to web servers over HTTP and HTTPS. A request waits without holding up the frames, and every
+// failure, of the network or of the server, gives no result and one line in the log.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+/// The fields of a form, in the order in which they are sent.
+using WebForm = std::vector<std::pair<std::string, std::string>>;
+
+/// What a request may take. Tests shorten them.
+struct WebLimits {
+    float connectSeconds = 10;
+    float stallSeconds = 20;  ///< without a byte arriving
+    std::size_t maxReplyBytes = 64 << 20;
+};
+WebLimits& webLimits();
+
+/// Percent-encoding (RFC 3986): only the unreserved characters stay as they are.
+std::string urlEncode(std::string_view text);
+std::string formEncode(const WebForm& form);
+/// The URL with the values of secret parameters masked, for the log.
+std::string redactedUrl(std::string_view url);
+
+/// Full URLs. Only http and https are spoken, also by redirects, and certificates are verified.
+namespace WWWHelper {
+
+/// Called every half second with the bytes received so far.
+using Progress = std::function<void(int bytes)>;
+
+/// Waits. The body of a reply with status 200, else nothing.
+std::optional<std::string> Get(const std::string& url, const Progress& progress = {});
+std::optional<std::string> Post(const std::string& url, const WebForm& form);
+
+}  // namespace WWWHelper
+
+/// Paths on the game's own web server. Without a server root nothing is asked. The root must be HTTPS,
+/// unless it is this machine.
+namespace RUVAWWWHelper {
+
+std::optional<std::string> Get(std::string_view path);
+std::optional<std::string> Post(std::string_view path, const WebForm& form);
+/// For the editor's log.
+void PrintPostParam(const WebForm& form);
+
+/// The root in use, or nothing when it is unset or unsafe.
+std::optional<std::string> root();
+
+}  // namespace RUVAWWWHelper

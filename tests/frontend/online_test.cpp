@@ -1,0 +1,353 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "base/codec.h"
+#include "base/files.h"
+#include "base/json_fields.h"
+#include "base/platform.h"
+#include "base/rewards.h"
+#include "base/settings_store.h"
+#include "commands/mysteries.h"
+#include "engine/gfx/image.h"
+#include "frontend/front_end.h"
+#include "frontend/scenes/online_start.h"
+#include "frontend/scenes/report_dialog.h"
+#include "ports/adverts.h"
+#include "ports/windowless/transcript.h"
+#include "services/adverts/ads_manager.h"
+#include "services/release/release_version.h"
+#include "services/resources/pictures.h"
+#include "services/web/loopback.h"
+#include "services/web/story_service.h"
+#include "services/web/www.h"
+#include "setup/stories.h"
+#include "state/records/res_pack.h"
+#include "state/storage/data_folder.h"
+#include "state/storage/encoding.h"
+#include "state/storage/story_files.h"
+#include "state/store/library.h"
+#include "state/text/word_filter.h"
+#include "support/screen/panel_screen.h"
+#include "support/temp_dir.h"
+#include "ui/framework/pieces.h"
+#include "ui/panels/hud/reward.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kSid = 1001;
+constexpr int kPack = 2;
+
+std::string envelope(std::string payload, int rc = 0) {
+    Json reply = Json::Object{};
+    reply.set("rc", rc);
+    reply.set("info", "");
+    reply.set("payload", std::move(payload));
+    return reply.dump();
+}
+
+/// The built-in scenario 2 as another scenario, downloaded from the workshop.
+std::string workshopScenario(int sid) {
+    Json story = Json::parse(GameDB::decode(*GameDB::readStoryRaw(2)));
+    story.set("sid", sid);
+    Json& info = *story.find("info");
+    info.set("title", "Workshop");
+    info.set("custory", true);
+    return GameDB::encode(story.dump());
+}
+
+/// The files of the data folder, each with its digest.
+std::map<std::string, std::string> localFiles() {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Platform::dataDir())) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && name != "settings.json")
+            files[name] = MD5Helper::GetMD5(Files::read(entry.path()).value_or(""));
+    }
+    return files;
+}
+
+/// The game's web server and the story service, on this machine.
+class Workshop : public testing::Test {
+protected:
+    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+    Workshop() {
+        webLimits() = {.connectSeconds = 1, .stallSeconds = 1, .maxReplyBytes = 2 << 20};
+        server.server.Post("/meridox2/cfg.php", [this](const auto&, auto& reply) {
+            reply.set_content(strFormat(R"({{"gameservice":{{"storyservers":["{0}/meridox2/client.php"]}}}})",
+                                        server.root()),
+                              "text/json");
+        });
+        server.server.Get("/meridox2/client.php",
+                          [this](const httplib::Request& request, httplib::Response& reply) {
+                              Handler handler;
+                              {
+                                  const std::scoped_lock lock(mutex);
+                                  const auto found = commands.find(request.get_param_value("cmd"));
+                                  if (found != commands.end()) handler = found->second;
+                              }
+                              if (handler) handler(request, reply);
+                              else reply.set_content(envelope("", 1), "text/json");
+                          });
+        answer("ping", envelope(""));
+        answer(
+            "getstorylist",
+            envelope(strFormat(
+                R"({{"cur_page":1,"pages":1,"list":[{{"sid":{0},"title":"Workshop","size":0}}]}})", kSid)));
+        server.start();
+        SettingsStore::set("product_server_root", server.root());
+    }
+    ~Workshop() override {
+        webLimits() = {};
+        ClientAgent::reset();
+    }
+
+    void answer(const std::string& cmd, std::string text) {
+        on(cmd, [text](const auto&, auto& reply) { reply.set_content(text, "text/json"); });
+    }
+    void on(const std::string& cmd, Handler handler) {
+        const std::scoped_lock lock(mutex);
+        commands[cmd] = std::move(handler);
+    }
+
+    void closeOf(FrontEnd& game, std::string_view panel) {
+        ASSERT_TRUE(game.app.stepUntil([&] { return !game.widget(panel).isShown(); }, 120)) << panel;
+    }
+
+    std::mutex mutex;
+    std::map<std::string, Handler> commands;
+    loopback::HttpServer server;
+};
+
+TEST_F(Workshop, BadServersLeaveTheMenuReachableAndTheFilesWhole) {
+    struct Case {
+        const char* what;
+        Handler download;
+    };
+    const auto sending = [](std::function<std::string()> body) -> Handler {
+        return [body](const auto&, auto& reply) { reply.set_content(body(), "text/json"); };
+    };
+    const Case cases[] = {
+        {"silent",
+         [](const auto&, auto& reply) {
+             std::this_thread::sleep_for(2500ms), reply.set_content("", "text/json");
+         }},
+        {"cut short",
+         [](const auto&, auto& reply) {
+             reply.set_content_provider(1000, "text/json",
+                                        [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                            sink.write("{\"rc\":0", 7);
+                                            return false;  // and the connection goes
+                                        });
+         }},
+        {"slow",
+         [](const auto&, auto& reply) {
+             reply.set_content_provider(
+                 20, "text/json", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                     std::this_thread::sleep_for(
+                         1200ms);  // a byte at a time, more slowly than the stall limit
+                     return sink.write("{", 1);
+                 });
+         }},
+        {"garbage", sending([] { return std::string("<html>down for repairs</html>"); })},
+        {"oversized", sending([] { return envelope(std::string(3 << 20, 'x')); })},
+        {"not a scenario", sending([] { return envelope("bm90IGEgc2NlbmFyaW8="); })},
+        {"wrong id", sending([] { return envelope(workshopScenario(kSid + 1)); })},
+        {"refusing", sending([] { return envelope("", 3); })},
+    };
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        on("getbysid", bad.download);
+        FrontEnd game;
+        game.openMainMenu();
+        const auto before = localFiles();
+        game.play(
+            "click newgame; click download; click manager; wait storymanager/row0; click storymanager/row0");
+        game.play("click storymanager/ok");
+        closeOf(game, "storymanager");
+        game.play("click back; wait newgame");
+        EXPECT_EQ(localFiles(), before);
+        EXPECT_EQ(Datacenter::getMetaStory(kSid), nullptr);
+    }
+}
+
+TEST_F(Workshop, ABadCertificateIsNoServer) {
+    const TempDir folder;
+    const std::string key = (folder.path() / "key.pem").string(),
+                      cert = (folder.path() / "cert.pem").string();
+    const std::string make =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " + key + " -out " +
+        cert + " >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "openssl cannot make a certificate here";
+    httplib::SSLServer impostor(cert.c_str(), key.c_str());
+    impostor.Post("/meridox2/cfg.php",
+                  [](const auto&, auto& reply) { reply.set_content("{}", "text/json"); });
+    const int port = impostor.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { impostor.listen_after_bind(); });
+    SettingsStore::set("product_server_root", "https://127.0.0.1:" + std::to_string(port));
+    {
+        FrontEnd game;
+        game.openMainMenu();
+        const auto before = localFiles();
+        game.play("click newgame; click download; click manager; pass 5; click storymanager/back");
+        closeOf(game, "storymanager");
+        game.play("click back; wait newgame");
+        EXPECT_EQ(localFiles(), before);
+        EXPECT_EQ(GameDB::readTextFile(meridox2paramfile), std::nullopt);
+    }
+    impostor.stop();
+    thread.join();
+}
+
+TEST_F(Workshop, ADownloadedScenarioIsStoredWithProgress) {
+    std::string scenario;
+    on("getbysid", [&](const auto&, auto& reply) {
+        const std::string body = envelope(scenario);
+        reply.set_content_provider(
+            body.size(), "text/json", [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                const std::size_t piece = std::min<std::size_t>(body.size() - offset, body.size() / 4 + 1);
+                std::this_thread::sleep_for(150ms);
+                sink.write(body.data() + offset, piece);
+                return true;
+            });
+    });
+    FrontEnd game;
+    game.openMainMenu();
+    scenario = workshopScenario(kSid);
+    game.play(
+        "click newgame; click download; click manager; wait storymanager/row0; click storymanager/row0");
+    game.play("click storymanager/ok");
+    closeOf(game, "storymanager");
+    EXPECT_EQ(GameDB::readStoryRaw(kSid), scenario);
+    game.play("wait story0; click story0; click ok; wait selectgroup");
+}
+
+TEST_F(Workshop, AnInstalledScenarioCanBeReportedAndALikeWithoutAnAnswerSaysSo) {
+    answer("getstorylist", envelope(R"({"cur_page":1,"pages":1,"list":[{"sid":2,"title":"Built in"}]})"));
+    on("storylike", [](const auto&, auto& reply) { reply.status = 404; });
+    server.server.Post("/services/ruvareport.php",
+                       [](const auto&, auto& reply) { reply.set_content(envelope(""), "text/json"); });
+    FrontEnd game;
+    game.openMainMenu();
+    game.play(
+        "click newgame; click download; click manager; wait storymanager/row0; click storymanager/row0");
+    game.play("click storymanager/like");
+    EXPECT_TRUE(game.app.stepUntil(
+        [&] { return engine::driver::shows(game.widget("storymanager"), "The network failed"); }, 30));
+    EXPECT_FALSE(game.widget("storymanager/like").enabled());
+    ASSERT_TRUE(game.app.stepUntil([&] { return !game.widget("storymanager/sysmsg").isShown(); }, 30));
+
+    game.play(
+        "click storymanager/report; click contentreport/content; type Its passes are drawn wrong; click "
+        "contentreport/ok");
+    ASSERT_TRUE(game.app.stepUntil([&] { return !game.widget("contentreport").isShown(); }, 30));
+    std::vector<httplib::Request> reports;
+    for (httplib::Request& request : server.requests())
+        if (request.path == "/services/ruvareport.php") reports.push_back(std::move(request));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].get_param_value("cmd"), "ruva_report");
+    EXPECT_EQ(reports[0].get_param_value("sid"), "2");
+    EXPECT_EQ(reports[0].get_param_value("text"), "Its passes are drawn wrong");
+
+    game.play("click storymanager/ok");  // it is installed already
+    game.play("wait msgbox; click msgbox");
+    closeOf(game, "storymanager");
+}
+
+/// A picture of another size than the built-in faces, as a data URI.
+std::string otherFace() {
+    engine::Image picture(32, 40);
+    picture.fill({200, 30, 30, 255});
+    return "data:image/png;base64," + Misc::Base64Encode(engine::encodePng(picture));
+}
+
+TEST_F(Workshop, ReorderingPacksChangesAFace) {
+    DataResPack pack{.rid = kPack, .title = "Red faces", .ver = 1, .author = "Tester"};
+    pack.faces.set(1, otherFace());
+    answer("getrespacklist",
+           envelope(strFormat(
+               R"({{"cur_page":1,"pages":1,"list":[{{"rid":{0},"title":"Red faces","ver":1,"size":3000}}]}})",
+               kPack)));
+    answer("getbyrid", envelope(GameDB::encode(toJsonText(pack))));
+    FrontEnd game;
+    game.openMainMenu();
+    const int builtInWidth = Datacenter::ReadFaceFromResPack(1)->texture->width();
+    game.play("click resources; click resmanager/add; wait resdownloader/row0; click resdownloader/row0");
+    game.play("click resdownloader/ok");
+    closeOf(game, "resdownloader");
+    game.play("wait resmanager/pack1");
+    EXPECT_EQ(Datacenter::ReadFaceFromResPack(1)->texture->width(), builtInWidth);  // the new pack comes last
+
+    game.play("click resmanager/pack1; click resmanager/up");
+    EXPECT_EQ(Datacenter::ReadFaceFromResPack(1)->texture->width(), 32);
+    game.play("click resmanager/ok");
+    EXPECT_EQ(Preference::ResList(), (std::vector<int>{kPack, 1}));
+
+    game.play("click resources; click resmanager/pack0; click resmanager/delete; click confirm/ok");
+    game.play("click resmanager/pack0; click resmanager/delete; click confirm/ok; click resmanager/ok");
+    EXPECT_TRUE(Datacenter::res_pack_list.empty());
+    EXPECT_EQ(Datacenter::ReadFaceFromResPack(1), nullptr);
+    EXPECT_NE(Datacenter::getFaceFromCustomHero(1), nullptr);  // the default face
+}
+
+TEST(ReportDialog, MasksAsHeTypesAndWantsSixteenCharacters) {
+    Datacenter::setInvalidWords({"traitor"});
+    PanelScreen screen;
+    auto sent = screen.ask([] { return panel<ui_report>().Open("1001 Workshop"); });
+    screen.click("contentreport/content");
+    engine::driver::type("the traitor is ");
+    EXPECT_EQ(panel<ui_report>().text(), "the ******* is ");
+    EXPECT_FALSE(screen.canvas().get("contentreport/ok").enabled());
+    engine::driver::type("x");
+    EXPECT_TRUE(screen.canvas().get("contentreport/ok").enabled());
+    screen.click("contentreport/ok");
+    ASSERT_TRUE(sent.done());
+    EXPECT_TRUE(sent.answer());
+    EXPECT_FALSE(screen.canvas().get("contentreport/ok").enabled());  // one report for one opening
+    Datacenter::setInvalidWords({});
+}
+
+/// An advertising service whose videos load at once and are watched to the end.
+struct WatchedAdverts : EngineAdService {
+    void initialize(const std::string&, bool, Listener& to) override {
+        listener = &to;
+        to.initialized();
+    }
+    void load(const std::string& placement) override { listener->loaded(placement); }
+    void show(const std::string& placement) override {
+        listener->showStarted(placement);
+        listener->showCompleted(placement, true);
+    }
+    Listener* listener = nullptr;
+};
+
+TEST(Adverts, AWatchedAdvertGrantsItsBonusForOneTurnAndLightsTheRewardPoints) {
+    const ReleaseVersion release;  // which chooses the channel by the system
+    Platform::setFacts({.system = Platform::System::Android, .channel = APPChannel::PC_TEST});
+    World world;
+    world.addTwoRealms();
+    world.addArmy(1, {12, 8}, {2});
+    world.start();
+    OnlineStart::startAdverts(
+        std::make_unique<AdsManager>(noStoreAdSdk(), std::make_unique<WatchedAdverts>()));
+    EXPECT_TRUE(ports::adverts().isRvReady());  // the stand-in loads at once
+    MysteryManager::updateMysteryInMap();
+    ASSERT_EQ(ports::transcript().all("showMystery").size(), 1u);
+    EXPECT_EQ(ports::transcript().all("showMystery")[0].value, 1);  // lit
+
+    PanelScreen screen;
+    screen.ask([] { panel<ui_reward>().open(); });
+    screen.click("reward/bonus1");
+    screen.click("reward/ok");
+    EXPECT_TRUE(Rewards::exist(REWARDS_TYPE::ADD_CRITICAL_RATE));
+    EXPECT_TRUE(screen.isShown("msgbox"));
+    Rewards::nextXun();
+    EXPECT_FALSE(Rewards::exist(REWARDS_TYPE::ADD_CRITICAL_RATE));
+    OnlineStart::startAdverts(std::make_unique<AdsManager>());  // the shipped services, never ready
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "base/files.h"
+#include "base/platform.h"
+#include "base/random.h"
+#include "ports/script.h"
+#include "script/host/script_helper.h"
+#include "script_world.h"
+#include "services/release/release_version.h"
+#include "state/records/story.h"
+#include "state/storage/data_folder.h"
+
+namespace {
+
+void writeDataFile(const std::string& name, std::string_view text) {
+    Files::write(Platform::dataDir() / name, text);
+}
+
+TEST(Context, TheBuiltInScriptsRunFirst) {
+    ScriptWorld world;
+    world.open("console.log('ready', 1, null);");
+    EXPECT_TRUE(world.log.contains("ready 1 null"));
+    EXPECT_EQ(
+        world.text(
+            "var t = CONST.ARMY.ID_INVALID + '|' + CONST.ZHANFAID.TUCI + '|' + CONST.ARMYTYPE.TRANS; t"),
+        "0|TUCI|1");
+    EXPECT_EQ(
+        world.text(
+            "var t = [1, 2, 3].filter(function(x) { return x > 1; }).map(function(x) { return x * 2; }); t"),
+        "[4, 6]");
+    EXPECT_EQ(world.text("var t = (typeof Story) + '|' + (typeof Misc) + '|' + (typeof GridXY); t"),
+              "object|object|function");
+}
+
+TEST(Context, ANewContextReseedsTheGamesGenerator) {
+    ScriptWorld world;
+    world.start();
+    Rng::rules().range(0, 100);
+    world.open();
+    Random fresh(0);
+    EXPECT_EQ(Rng::rules().range(0, 1000000), fresh.range(0, 1000000));
+}
+
+TEST(Context, TheMainScriptIsTheScenariosResource) {
+    ScriptWorld world;
+    world.addScript("main.js", "var from = 'resource';");
+    ASSERT_NE(world.openScenario(), nullptr);
+    EXPECT_EQ(world.text("from"), "resource");
+    EXPECT_TRUE(ports::script().hasScript());
+}
+
+TEST(Context, AScenarioWithoutAMainScriptHasNoContext) {
+    ScriptWorld world;
+    world.addScript("other.js", "var from = 'other';");
+    EXPECT_EQ(world.openScenario(), nullptr);
+    EXPECT_FALSE(ports::script().hasScript());
+}
+
+TEST(Context, TheAuthorsFilesComeBeforeTheResource) {
+    ScriptWorld world;
+    world.addScript("main.js", "var from = 'resource';");
+    world.start();
+    world.game().story->isMyStory = true;
+    const std::string id = std::to_string(World::kStoryId);
+
+    writeDataFile("script_" + id + ".js", "var from = 'script file';");
+    ASSERT_NE(world.openScenario(), nullptr);
+    EXPECT_EQ(world.text("from"), "script file");
+
+    writeDataFile("story_" + id + "/main.js", "var from = 'story folder';");
+    ASSERT_NE(world.openScenario(), nullptr);
+    EXPECT_EQ(world.text("from"), "story folder");
+
+    writeDataFile("story_" + id + "/main.js", "");
+    EXPECT_EQ(world.openScenario(), nullptr);  // the resource is tried only when there is no file
+}
+
+TEST(Context, AMainScriptThatDoesNotCompileLeavesTheBuiltInRules) {
+    ScriptWorld world;
+    world.addScript("main.js", "RegGameHandler({CheckGameEnd: function() { return 1; }}); var = ;");
+    ASSERT_NE(world.openScenario(), nullptr);
+    EXPECT_TRUE(world.log.contains("Error: "));
+    EXPECT_EQ(ports::script().Handle_CheckGameEnd(), std::nullopt);
+}
+
+TEST(Context, ScriptsLoadOtherScriptsByName) {
+    ScriptWorld world;
+    world.addScript("lib.js", "var from = 'library';");
+    world.open("LoadScript('lib.js'); var after = from; LoadScript('missing.js'); var unreached = 1;");
+    EXPECT_EQ(world.text("after"), "library");
+    EXPECT_TRUE(world.log.contains("missing.js"));
+    EXPECT_TRUE(world.eval("unreached").isNull());
+}
+
+TEST(Context, TheAuthorInDeveloperModeLoadsFromTheDataFolder) {
+    ReleaseVersion release;
+    release.DevEnable = true;
+    ScriptWorld world;
+    world.addScript("lib.js", "var from = 'resource';");
+    world.start();
+    world.game().story->isMyStory = true;
+    writeDataFile("meridox2polyfill.js", "var polyfill = 'own';");
+    world.open("LoadScript('lib.js'); var first = from;");
+    EXPECT_EQ(world.text("var t = first + '|' + polyfill; t"), "resource|own");
+    EXPECT_TRUE(world.eval("[].map").isNull());  // the built-in polyfill did not run
+
+    writeDataFile("lib.js", "var from = 'data folder';");
+    EXPECT_EQ(world.text("LoadScript('lib.js'); from"), "data folder");
+    const std::string inStory = "story_" + std::to_string(World::kStoryId) + "/lib.js";
+    writeDataFile(inStory, "var from = 'story folder';");
+    EXPECT_EQ(world.text("LoadScript('lib.js'); from"), "story folder");
+    writeDataFile(inStory, "");  // an empty file leaves the resource
+    EXPECT_EQ(world.text("LoadScript('lib.js'); from"), "resource");
+}
+
+TEST(Context, TheStorageSurvivesASaveAndALoad) {
+    ScriptWorld world;
+    world.open(R"(
+        var story = Story;
+        Story.storage.a = 1;
+        RegGameHandler({OnStorySave: function() { story.storage.saved = true; }});
+        Story = 5;
+    )");
+    world.saveAndReload();
+    EXPECT_EQ(world.game().storearea, R"({"a":1,"saved":true})");
+    world.open();
+    EXPECT_EQ(world.text("var t = Story.storage.a + '|' + Story.storage.saved; t"), "1|True");
+
+    world.eval("Story.storage = 5");
+    world.saveAndReload();
+    EXPECT_EQ(world.game().storearea, "");
+    world.open();
+    EXPECT_EQ(world.text("var t = JSON.stringify(Story.storage); t"), "{}");
+}
+
+TEST(Context, AStorageThatHoldsItselfKeepsTheLastOneSaved) {
+    ScriptWorld world;
+    world.open("Story.storage.a = 1;");
+    world.saveAndReload();
+    world.open("Story.storage.me = Story.storage;");
+    world.saveAndReload();
+    EXPECT_EQ(world.game().storearea, R"({"a":1})");
+}
+
+TEST(Context, ADamagedStorageLoadsAsWhatCanBeRead) {
+    ScriptWorld world;
+    world.start();
+    world.game().storearea = R"({"a":1,"b":)";
+    world.open();
+    EXPECT_EQ(world.text("var t = Story.storage.a; t"), "1");
+}
+
+TEST(Context, ReleasingTwiceIsHarmless) {
+    ScriptWorld world;
+    SSContext& context = world.open("RegGameHandler({CheckGameEnd: function() { return 1; }});");
+    ScriptHelper::Release(&context);
+    ScriptHelper::Release(&context);
+    EXPECT_FALSE(ports::script().hasScript());
+    EXPECT_EQ(ports::script().Handle_CheckGameEnd(), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Context, TheEditorExportsTheScenariosScriptsIntoTheDataFolder) {
+    ScriptWorld world;
+    world.addScript("main.js", "var a = 1;");
+    world.addScript("../../escape.js", "var b = 2;");
+    world.start();
+    GameDB::PrepareLastStoryDir();
+    ScriptHelper::ExtraAllScript(world.game());
+    EXPECT_EQ(Files::read(GameDB::GetLastStoryDir() / "main.js"), "var a = 1;");
+    EXPECT_FALSE(Files::isFile(Platform::dataDir().parent_path() / "escape.js"));
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// Forces and legions, relations and coalitions, items and the options of the game.
+#include "setup/lifecycle/forces.h"
+
+#include "script/host/proxies/records_world.h"
+#include "state/records/diplomacy.h"
+#include "state/records/group.h"
+
+namespace {
+
+class Forces : public RecordsTest {
+protected:
+    Forces() {
+        world.setRelation(1, 2, 30);
+        open();
+        run("var wei = Story.GetGroup(1); var relation = Story.GetRelation(2, 1);");
+    }
+};
+
+TEST_F(Forces, PointsKeepWithinTheirBoundsAndNamesTakeAnyText) {
+    EXPECT_EQ(run("wei.exp = 10000; wei.exp;"), "5000");
+    EXPECT_EQ(run("wei.subgroups[0].ap = -1; wei.subgroups[0].ap;"), "0");
+    EXPECT_EQ(run("wei.nationname = 'Wei'; wei.nationname;"), "Wei");
+    EXPECT_EQ(world.force(1).Name(), "Wei");
+    EXPECT_EQ(run("wei.nationname = null; wei.nationname;"), "");
+    EXPECT_EQ(world.force(1).Name(), world.hero(1).Name());
+    EXPECT_EQ(
+        run("wei.nationname = 12; wei.strategy = 3; wei.isplayer = false; [wei.nationname, wei.strategy];"),
+        "[12, 3]");
+    EXPECT_FALSE(world.force(1).isplayer);
+    EXPECT_EQ(world.force(1).fangzheng, CONST::ZHANLUE::ZHOUTONGYI);
+}
+
+TEST_F(Forces, ANewLegionMakesANewListOfLegions) {
+    run("var before = wei.subgroups;");
+    Datacenter::addSubGroup(world.force(1), 2);
+    EXPECT_EQ(run("var counts = [before.length, wei.subgroups.length, wei.subgroups[1].id]; counts;"),
+              "[1, 2, 2]");
+    EXPECT_EQ(run("Story.GetSubgroup(1, 2).groupid;"), "1");
+    EXPECT_EQ(run("[Story.GetSubgroup(1, 0), Story.GetSubgroup(1, 3)];"), "[undefined, undefined]");
+}
+
+TEST_F(Forces, ATruceLastsEighteenTurns) {
+    EXPECT_EQ(run("relation.state = 1; [relation.stopwartime, relation.relation];"), "[0, 30]");
+    EXPECT_EQ(run("relation.state = 2; relation.stopwartime;"), "18");
+    EXPECT_EQ(run("relation.stopwartime = 0; [relation.state, relation.stopwartime];"), "[2, 0]");
+    EXPECT_EQ(world.relation(1, 2).state, CONST::RELATIONSTATE::STOPWAR);
+    EXPECT_EQ(run("var same = relation == Story.GetRelation(1, 2); [same, Story.GetRelation(0, 1)];"),
+              "[True, undefined]");
+}
+
+TEST_F(Forces, ACoalitionsMembersAreReadAsTheyStand) {
+    DataAllyGroup& coalition = Datacenter::addAllyGroup(world.force(1), {}, &world.force(2));
+    coalition.membergroupids = {1};
+    run("var members = Story.GetUnionGroup(" + std::to_string(coalition.id) + ").membergroupids;");
+    coalition.membergroupids.push_back(2);
+    EXPECT_EQ(run("var read = [members.length, members[0], members[1], members[2]]; read;"),
+              "[2, 1, 2, undefined]");
+    EXPECT_EQ(run("members[0] = 5; members[0];"), "1");
+}
+
+TEST_F(Forces, ItemsAndOptionsAreReadOnly) {
+    world.setting().diff = CONST::STORYDIFF::DIFF_3;
+    EXPECT_EQ(run("var item = Story.GetItem(1); item.heroid = 4; [item.id, item.heroid, item.buildingid];"),
+              "[1, 1, 0]");
+    EXPECT_EQ(run("Story.settings.diff = 1; [Story.settings.diff, Story.settings.mapfog];"), "[3, False]");
+}
+
+}  // namespace

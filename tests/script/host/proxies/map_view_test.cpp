@@ -1,0 +1,104 @@
+// The map object with the 3D map on screen: picking from a highlight, waiting for effects, and objects that
+// the script places in the view.
+#include <gtest/gtest.h>
+
+#include "engine/widgets/driver.h"
+#include "map3d/effects/big_map_effect.h"
+#include "map3d/map_geometry.h"
+#include "map3d/view/map_object_view.h"
+#include "script/host/script_world.h"
+#include "script/host/ui/custom_ui.h"
+#include "script/runtime/values/conversions.h"
+#include "state/records/save.h"
+#include "state/records/story.h"
+#include "state/storage/data_folder.h"
+#include "state/store/datacenter.h"
+#include "support/screen/map_screen.h"
+
+namespace {
+
+/// A game with a script context, started before the map is shown.
+struct OpenWorld {
+    OpenWorld() { world.open(); }
+    ScriptWorld world;
+};
+
+struct OnTheMap : ::testing::Test {
+    OnTheMap() {
+        BigMapEffect::Inst->EnableCloud(false);
+        screen.lookAt({10, 10});
+    }
+
+    /// Runs a script, which may wait, to its end.
+    std::string run(const std::string& script) {
+        std::string result;
+        screen.run([&] { result = script::utf8Of(world.context().Srm().RunAsync(script + ";", "test.js")); });
+        return result;
+    }
+    /// Starts a script that waits for the player.
+    void start(const std::string& script) {
+        tasks::scene().start([this, script] { world.context().Srm().RunAsync(script, "test.js"); });
+        screen.app.stepFor(0.2f);
+    }
+    double secondsOf(const std::string& script) {
+        const double began = tasks::now();
+        run(script);
+        return tasks::now() - began;
+    }
+
+    OpenWorld opened;
+    ScriptWorld& world = opened.world;
+    MapScreen screen;
+};
+
+TEST_F(OnTheMap, ThePlayerPicksATileOfTheHighlightOrCancels) {
+    const std::string show =
+        "var picked = 'waiting'; "
+        "picked = MAP.ShowIndicator([{x: 9, y: 10}, {x: 10, y: 10}, {x: 11, y: 10}], "
+        "-16776961);";
+    start(show);
+    screen.click({11, 10});
+    screen.app.stepFor(0.2f);
+    EXPECT_EQ(run("var t = picked.x + ',' + picked.y; t"), "11,10");
+
+    start(show);
+    engine::driver::click("globalcancel/cancel");
+    screen.app.stepFor(0.2f);
+    EXPECT_EQ(run("var t = picked == null; t"), "True");
+    EXPECT_EQ(BigMapEffect::Inst->indicators().closeIndicator(), -1);  // it stayed until closed
+}
+
+TEST_F(OnTheMap, AnEffectIsWaitedForUnlessTheScriptSaysNot) {
+    EXPECT_GT(secondsOf("MAP.PlayEffect('explosion', {xy: {x: 10, y: 10}});"), 0.3);
+    EXPECT_LT(secondsOf("MAP.PlayEffect('explosion', {xy: {x: 10, y: 10}, async: false});"), 0.1);
+    EXPECT_LT(secondsOf("MAP.PlayEffect('nothing_of_the_kind', {});"), 0.1);
+    EXPECT_GT(secondsOf("MAP.BubbleTalk({x: 10, y: 10}, 'Onward!');"), 0.9);
+}
+
+TEST_F(OnTheMap, ObjectsThatTheScriptPlacesMoveInTheView) {
+    const int id =
+        std::stoi(run("var t = MAP.AddMapObject({name: 'tent', xy: {x: 10, y: 10}, resid: 'none'}); t"));
+    ViewMapObject* object = screen.view().GetMapObject(id);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->node().position(), GridToGPos({10, 10}));
+    run("MAP.GetMapObject(" + std::to_string(id) + ").position = MAP.Grid2Pos({x: 12, y: 10});");
+    EXPECT_EQ(object->node().position(), GridToGPos({12, 10}));
+    run("MAP.DelMapObject(" + std::to_string(id) + ");");
+    EXPECT_EQ(screen.view().GetMapObject(id), nullptr);
+    EXPECT_EQ(run("var t = MAP.InScreen({x: 10, y: 10}) + ' ' + MAP.InScreen({x: 29, y: 19}); t"),
+              "True False");
+}
+
+TEST_F(OnTheMap, AWidgetPlacedAtATilesUiPositionShowsOverTheTile) {
+    Datacenter::curGame->story->isMyStory = true;
+    GameDB::writeTextFile("mark.json", R"({"app": "org.meridox.game", "name": "mark", "res": {}, "children": [
+        {"type": "image", "name": "dot", "texture": "ui:button", "active": true, "size": {"x": 20, "y": 20}}]})");
+    run("UI.LoadWidget('mark.json'); UI.GetWidget('mark/dot').position = UI.TileXY2UIPos({x: 12, y: 11});");
+    screen.app.step();
+    const engine::Rect shown = CustomUIHelper::Inst().findWidget("mark/dot")->screenRect();
+    const engine::Vec2 tile = screen.pixelOf({12, 11});
+    EXPECT_NEAR(shown.center().x, tile.x, 2.f);
+    EXPECT_NEAR(shown.center().y, tile.y, 2.f);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "ports/windowless/answers.h"
+#include "ports/windowless/transcript.h"
+#include "script/host/script_world.h"
+
+namespace {
+
+struct Dialogs : ::testing::Test {
+    void SetUp() override {
+        world.open();
+        ports::transcript().clear();
+    }
+    ~Dialogs() override { ports::answers() = {}; }
+
+    std::vector<ports::Shown> shown(std::string_view what) const { return ports::transcript().all(what); }
+
+    ScriptWorld world;
+};
+
+TEST_F(Dialogs, AMessageBoxHasAPageForEachText) {
+    world.eval("UI.MsgBox('', ['one', 'two'])");
+    EXPECT_EQ(ports::transcript().texts("eventMsgbox"), (std::vector<std::string>{"one", "two"}));
+    ports::transcript().clear();
+    world.eval("UI.MsgBox('', 5)");
+    EXPECT_EQ(ports::transcript().texts("eventMsgbox"), std::vector<std::string>{""});
+}
+
+TEST_F(Dialogs, TalksAreSpokenLineByLine) {
+    world.eval("UI.Talk(1, []); UI.Talk(1, ['a', 'b'])");
+    ASSERT_EQ(shown("talk").size(), 2u);
+    EXPECT_EQ(shown("talk")[1].text, "b");
+    EXPECT_EQ(shown("talk")[1].id, 1);
+    EXPECT_ANY_THROW(world.eval("UI.Talk(1, ['a', 2])"));
+
+    world.eval("UI.Talks([{heroid: 3, msg: 'x'}, {heroid: 99, msg: ['y', 'z']}])");
+    ASSERT_EQ(shown("conversation").size(), 3u);
+    EXPECT_EQ(shown("conversation")[0].id, 3);
+    EXPECT_EQ(shown("conversation")[2].id, 0);  // a nameless speaker
+}
+
+TEST_F(Dialogs, QuestionsGiveThePlayersAnswer) {
+    ports::answers().choose.push_back(2);
+    EXPECT_EQ(world.text("var t = UI.Menu(['a', 'b', 'c']); t"), "2");
+    EXPECT_ANY_THROW(world.eval("UI.Menu('a')"));
+    EXPECT_ANY_THROW(world.eval("UI.Menu(['a', 1])"));
+    ports::answers().confirm.push_back(true);
+    EXPECT_EQ(world.text("var t = UI.Confirm('March?') + ' ' + UI.Confirm('Again?'); t"), "True False");
+}
+
+TEST_F(Dialogs, ListsOfRowsTheScriptDescribes) {
+    EXPECT_EQ(world.text("var t = UI.ShowList({data: []}) == null; t"), "True");
+    EXPECT_TRUE(world.log.contains("ShowList.param.data.len=0"));
+    EXPECT_EQ(world.text("var t = UI.ShowList({data: [5]}) == null; t"), "True");
+    EXPECT_TRUE(world.log.contains("ShowList.param.data invalid object type:"));
+
+    const std::string described =
+        "var c = {tabs: ['All'], titles: [{tabid: -1, text: 'Name', width: 0}]}; "
+        "var rows = [['Liu'], ['Guan'], ['Zhang']]; ";
+    EXPECT_EQ(world.text(described + "var t = UI.ShowList({data: rows, config: c}).length; t"), "0");
+    EXPECT_EQ(world.text(described + "var t = UI.ShowList({data: rows, config: c, min_selection: 2, "
+                                     "max_selection: 2, force_selection: true}); t"),
+              "[0, 1]");
+    EXPECT_ANY_THROW(world.eval("UI.ShowList({data: [['a']], config: {titles: []}})"));
+    EXPECT_ANY_THROW(world.eval("UI.ShowList(3)"));
+}
+
+TEST_F(Dialogs, ListsOfRecordsLeaveOutWhatIsNoHero) {
+    const std::string heroes = "var data = [Story.GetHero(1), null, Story.GetHero(3)]; ";
+    ports::answers().pickFromList.push_back(std::vector<int>{1});
+    EXPECT_EQ(world.text(heroes + "var t = UI.ShowList({data: data, max_selection: 1}); t"), "[1]");
+    ASSERT_EQ(shown("pickFromList").size(), 1u);
+    EXPECT_EQ(shown("pickFromList")[0].value, 2);  // rows
+
+    ports::answers().pickFromList.push_back(std::nullopt);
+    EXPECT_EQ(world.text(heroes + "var t = UI.ShowList({data: data, max_selection: 1}).length; t"), "0");
+    EXPECT_EQ(world.text("var t = UI.ShowList({data: [Story.GetGroup(1), Story.GetGroup(2)]}).length; t"),
+              "0");
+    EXPECT_ANY_THROW(world.eval("UI.ShowList({data: [Story.GetGroup(1), Story.GetHero(1)]})"));
+}
+
+TEST_F(Dialogs, TheScreensSizeIsReadOnly) {
+    EXPECT_EQ(world.text("var w = UI.ScreenWidth; UI.ScreenWidth = 5; var t = UI.ScreenWidth == w; t"),
+              "True");
+}
+
+}  // namespace

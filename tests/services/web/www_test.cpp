@@ -1,0 +1,142 @@
+#include "services/web/www.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "base/log.h"
+#include "base/settings_store.h"
+#include "base/tasks.h"
+#include "services/release/release_version.h"
+#include "services/web/loopback.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class WebTest : public testing::Test {
+protected:
+    WebTest() {
+        webLimits() = {.connectSeconds = 2, .stallSeconds = 1, .maxReplyBytes = 1000};
+        server.server.Get("/hello", [](const auto&, auto& reply) { reply.set_content("hi", "text/plain"); });
+        server.server.Get("/missing", [](const auto&, auto& reply) {
+            reply.status = 404;
+            reply.set_content("gone", "text/plain");
+        });
+        server.server.Get("/empty", [](const auto&, auto& reply) { reply.set_content("", "text/plain"); });
+        server.server.Get("/huge", [](const auto&, auto& reply) {
+            reply.set_content(std::string(5000, 'x'), "text/plain");
+        });
+        server.server.Get("/silent", [](const auto&, auto& reply) {
+            std::this_thread::sleep_for(1500ms);
+            reply.set_content("late", "text/plain");
+        });
+        server.server.Get("/elsewhere",
+                          [](const auto&, auto& reply) { reply.set_redirect("file:///etc/passwd"); });
+        server.server.Get("/around", [](const auto&, auto& reply) { reply.set_redirect("/hello"); });
+        server.server.Post("/form", [](const httplib::Request& request, auto& reply) {
+            reply.set_content(request.body, "text/plain");
+        });
+        server.start();
+    }
+    ~WebTest() override { webLimits() = {}; }
+
+    std::optional<std::string> get(const std::string& path) {
+        std::optional<std::string> body;
+        tasks::run([&] { body = WWWHelper::Get(server.root() + path); });
+        return body;
+    }
+
+    loopback::HttpServer server;
+};
+
+TEST_F(WebTest, OnlyAReplyWithStatus200GivesItsBody) {
+    const Log::Capture log;
+    EXPECT_EQ(get("/hello"), "hi");
+    EXPECT_EQ(get("/empty"), "");
+    EXPECT_EQ(get("/around"), "hi");
+    EXPECT_EQ(get("/missing"), std::nullopt);
+    EXPECT_TRUE(log.contains("request rsp err:404"));
+}
+
+TEST_F(WebTest, BadServersGiveNoResult) {
+    for (const char* path : {"/huge", "/silent", "/elsewhere"}) {
+        const Log::Capture log;
+        EXPECT_EQ(get(path), std::nullopt) << path;
+        EXPECT_TRUE(log.contains("www err:")) << path;
+    }
+    const std::string plain = server.root();
+    std::optional<std::string> body = "unset";
+    tasks::run([&] { body = WWWHelper::Get("https" + plain.substr(4) + "/hello"); });  // no TLS there
+    EXPECT_EQ(body, std::nullopt);
+    tasks::run([&] { body = WWWHelper::Get("ftp://127.0.0.1/hello"); });
+    EXPECT_EQ(body, std::nullopt);
+}
+
+TEST_F(WebTest, AFormIsSentInOrderAndEncoded) {
+    std::optional<std::string> body;
+    tasks::run([&] { body = WWWHelper::Post(server.root() + "/form", {{"b", "1&c=2"}, {"a", "汉 x"}}); });
+    EXPECT_EQ(body, "b=1%26c%3D2&a=%E6%B1%89%20x");
+}
+
+TEST_F(WebTest, ProgressIsReportedWhileATransferRuns) {
+    std::vector<int> reports;
+    tasks::run(
+        [&] { WWWHelper::Get(server.root() + "/silent", [&](int bytes) { reports.push_back(bytes); }); });
+    EXPECT_GE(reports.size(), 1u);  // the stall limit ends it after a second: one report every half second
+}
+
+TEST(WebSecrets, CodesAreMaskedInLoggedUrls) {
+    EXPECT_EQ(redactedUrl("/u.php?cmd=checkdevcode&devcode=AB%3D&sid=3"),
+              "/u.php?cmd=checkdevcode&devcode=***&sid=3");
+    EXPECT_EQ(redactedUrl("http://h/c.php?downloadcode=x"), "http://h/c.php?downloadcode=***");
+    EXPECT_EQ(redactedUrl("http://h/c.php?mydevcode=x"), "http://h/c.php?mydevcode=x");
+}
+
+class ServerRootTest : public WebTest {
+protected:
+    std::optional<std::string> getFrom(const std::string& root) {
+        SettingsStore::set("product_server_root", root);
+        const ReleaseVersion release;
+        std::optional<std::string> body = "unset";
+        tasks::run([&] { body = RUVAWWWHelper::Get("/hello"); });
+        return body;
+    }
+};
+
+TEST_F(ServerRootTest, TheRootMustBeSetAndSafe) {
+    EXPECT_EQ(getFrom(server.root()), "hi");
+    EXPECT_EQ(getFrom("http://localhost:" + std::to_string(server.port)), "hi");
+    const auto before = server.requests().size();
+    EXPECT_EQ(getFrom(""), std::nullopt);
+    EXPECT_EQ(getFrom("http://example.invalid"), std::nullopt);  // plain HTTP to another machine
+    EXPECT_EQ(server.requests().size(), before);
+}
+
+/// A server whose certificate no authority has signed.
+TEST(WebCertificates, AreVerified) {
+    const TempDir folder;
+    const std::string key = (folder.path() / "key.pem").string(),
+                      cert = (folder.path() / "cert.pem").string();
+    const std::string make =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " + key + " -out " +
+        cert + " >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "openssl cannot make a certificate here";
+    httplib::SSLServer server(cert.c_str(), key.c_str());
+    server.Get("/hello", [](const auto&, auto& reply) { reply.set_content("hi", "text/plain"); });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+    webLimits() = {.connectSeconds = 2, .stallSeconds = 2};
+    const Log::Capture log;
+    std::optional<std::string> body = "unset";
+    tasks::run([&] { body = WWWHelper::Get("https://127.0.0.1:" + std::to_string(port) + "/hello"); });
+    server.stop();
+    thread.join();
+    webLimits() = {};
+    EXPECT_EQ(body, std::nullopt);
+    EXPECT_TRUE(log.contains("www err:"));
+}
+
+}  // namespace
