@@ -1,18 +1,25 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "base/json.h"
 #include "base/platform.h"
+#include "base/settings_store.h"
 #include "frontend/front_end.h"
 #include "frontend/scenes/force_scene.h"
 #include "frontend/scenes/story_scene.h"
+#include "services/web/loopback.h"
 #include "setup/custom_forces.h"
 #include "setup/custom_heroes.h"
 #include "setup/new_game.h"
 #include "setup/saves.h"
 #include "state/records/building.h"
+#include "state/records/custom.h"
 #include "state/records/group.h"
+#include "state/records/hero.h"
+#include "state/records/record_json.h"
 #include "state/records/rule_info.h"
 #include "state/records/story.h"
+#include "state/storage/encoding.h"
 #include "state/store/library.h"
 #include "ui/framework/style.h"
 #include "ui/panels/hud/minimap.h"
@@ -198,6 +205,32 @@ TEST(Settings, AreStoredOnlyWhenThePanelCloses) {
     game.play("click setting/ok");
     Preference::Retrieve();
     EXPECT_TRUE(Preference::GfxWaterEnable());
+}
+
+TEST(Settings, PlayerHeroesAreUpdatedOnlyFromAReadableReply) {
+    DataPlayerHero shared;
+    DataHero& hero = shared.heros.add(1);
+    hero.MakeCustomHero(1);
+    shared.herofixs[1] = hero.heroinfo;
+    const std::string file = GameDB::encode(toJsonText(shared));
+    const std::string good = Json(Json::Object{{"rc", 0}, {"payload", file}}).dump();
+
+    for (const auto& [reply, shown, kept] : {std::tuple{std::string(), "The update failed.", false},
+                                             {R"({"rc":3,"payload":"x"})", "The update failed.", false},
+                                             {R"({"rc":0,"payload":"rubbish"})", "The update failed.", false},
+                                             {good, "Updated.", true}}) {
+        loopback::HttpServer server;
+        server.server.Get("/meridox2/client.php",
+                          [&reply](const auto&, auto& answer) { answer.set_content(reply, "text/json"); });
+        server.start();
+        SettingsStore::set("product_server_root", reply.empty() ? "" : server.root());
+        FrontEnd game;
+        game.openMainMenu();
+        game.play("click settings; click tab2; click setting/update; idle");
+        EXPECT_EQ(dynamic_cast<engine::Label&>(game.widget("setting/heroes_row/state")).text(), shown) << reply;
+        EXPECT_EQ(Datacenter::playerheros.has_value(), kept) << reply;
+        EXPECT_FALSE(game.widget("setting/update").enabled());
+    }
 }
 
 }  // namespace
