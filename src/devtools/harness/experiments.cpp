@@ -10,6 +10,7 @@
 #include "engine/text/rich_text.h"
 #include "map3d/view/map_view.h"
 #include "ports/hud.h"
+#include "services/portraits/face_making.h"
 #include "services/resources/model_helper.h"
 #include "state/records/group.h"
 #include "state/storage/encoding.h"
@@ -51,6 +52,20 @@ int test_smooth(const engine::Image& m_test_tex) {
 }
 
 void test_event() {}
+
+std::optional<std::vector<engine::TexturePtr>> test_facemaking() {
+    // A bearded officer in armour and a kerchief, each part over the whole canvas, untinted.
+    constexpr const char* kSample =
+        R"({"version":1,"resversion":1,"bgcolor":4294967295,"parts":[)"
+        R"({"groupid":"base","id":"armour","pos":{"x":0,"y":0},"scale":{"x":1,"y":1},"color":4294967295,"rotate":0},)"
+        R"({"groupid":"eyes","id":"calm","pos":{"x":0,"y":0},"scale":{"x":1,"y":1},"color":4294967295,"rotate":0},)"
+        R"({"groupid":"brows","id":"level","pos":{"x":0,"y":0},"scale":{"x":1,"y":1},"color":4294967295,"rotate":0},)"
+        R"({"groupid":"nose","id":"straight","pos":{"x":0,"y":0},"scale":{"x":1,"y":1},"color":4294967295,"rotate":0},)"
+        R"({"groupid":"mouth","id":"firm","pos":{"x":0,"y":0},"scale":{"x":1,"y":1},"color":4294967295,"rotate":0},)"
+        R"({"groupid":"beard","id":"long","pos":{"x":0,"y":0},"scale":{"x":1,"y":1},"color":4294967295,"rotate":0},)"
+        R"({"groupid":"hat","id":"kerchief","pos":{"x":0,"y":0},"scale":{"x":1,"y":1},"color":4294967295,"rotate":0}]})";
+    return FaceMakingManager::getFaceFromCode(GameDB::encode(kSample), FACEMAKING::FACE_STYLE_BIT::LARGE);
+}
 
 void test_obj_import() {
     const engine::NodePtr model = ModelHelper::LoadObj("battleship.obj");

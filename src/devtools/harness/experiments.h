@@ -3,9 +3,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/gfx/image.h"
+#include "engine/gfx/texture.h"
 
 namespace test1 {
 
@@ -23,6 +25,9 @@ void test_bubbletalk();
 /// Smooths the splat picture and writes it as "test_out.png" into the data folder. Gives the replacements.
 int test_smooth(const engine::Image& m_test_tex);
 void test_event();
+/// Composes a sample portrait from the built-in parts, at the whole canvas's size. Gives the pictures, which
+/// the experiment itself drops; none without parts.
+std::optional<std::vector<engine::TexturePtr>> test_facemaking();
 /// Puts the model "battleship.obj" at the origin of the map.
 void test_obj_import();
 
