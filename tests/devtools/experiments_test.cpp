@@ -6,6 +6,8 @@
 #include "base/log.h"
 #include "base/platform.h"
 #include "services/portraits/face_making.h"
+#include "support/built_in_story.h"
+#include "support/world.h"
 
 namespace {
 
@@ -35,6 +37,20 @@ TEST(Experiments, ASamplePortraitIsComposedFromTheBuiltInParts) {
     ASSERT_EQ(faces->size(), 1u);
     EXPECT_EQ(faces->front()->width(), FaceMakingManager::metadata()->canvas_w);
     EXPECT_THAT(log.warnings, testing::IsEmpty());  // every part of the sample is there
+}
+
+TEST(Experiments, WarnsOfEachCharacterThatNoFontDraws) {
+    const Log::Capture log;
+    test2::checkString("关羽\U0010FFFD");
+    EXPECT_THAT(log.warnings, testing::ElementsAre("c:\U0010FFFD in 关羽\U0010FFFD not in font"));
+}
+
+TEST(Experiments, TheFontsDrawEveryHerosChineseName) {
+    startBuiltInStory(2);
+    const Log::Capture log;
+    test2::test_story_charactors();
+    EXPECT_THAT(log.warnings, testing::IsEmpty());
+    resetGameState();
 }
 
 TEST(Experiments, RichTextSplitsIntoTagsAndCharacters) {
