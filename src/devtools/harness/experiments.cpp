@@ -8,8 +8,10 @@
 #include "base/tasks.h"
 #include "base/unicode.h"
 #include "devtools/splat_smooth.h"
+#include "engine/scene/layers.h"
 #include "engine/text/fonts.h"
 #include "engine/text/rich_text.h"
+#include "map3d/map_style.h"
 #include "map3d/view/map_view.h"
 #include "ports/hud.h"
 #include "services/portraits/face_making.h"
@@ -98,6 +100,7 @@ void test_obj_import() {
     if (!model || !MapView3D::Instance) return;
     model->setPosition({0, 0, 0});
     model->setScale({1, 1, 1});
+    model->setLayerOfTree(engine::layerNamed(MapLayers::kMapObject));
     MapView3D::Instance->node().addChild(model);
 }
 
