@@ -178,6 +178,19 @@ TEST_F(HudWorld, CardsShowTheBalanceAndMindTheDataFog) {
     EXPECT_FALSE(screen.canvas().get("buildinginfo/herolist").enabled());
 }
 
+TEST_F(HudWorld, AnOpenCardFollowsItsBuildingToANewOwner) {
+    PanelScreen screen(LANG::EN);
+    DataCity& city = *Datacenter::getCity(2);
+    panel<ui_buildinginfo>().Show(city);
+    EXPECT_EQ(screen.text("buildinginfo/master"), "Hero3");
+
+    city.setGroup(Datacenter::getGroup(1));
+    city.setTaishou(Datacenter::getHero(2));
+    screen.app.step();
+    EXPECT_EQ(screen.text("buildinginfo/master"), "Hero1");
+    EXPECT_EQ(screen.text("buildinginfo/taishou"), "Hero2");
+}
+
 TEST_F(HudWorld, OnlyThePlayersOwnArmyShowsItsStandingOrder) {
     PanelScreen screen(LANG::EN);
     world.army(1).delegateType = world.army(2).delegateType = CONST::ARMYDELEGATE::MOVE;

@@ -36,8 +36,10 @@ int pageCount(StoryMode mode) {
 std::string getStoryDetail(const DataStory& story) {
     const std::string description = shown(story.info.description);
     if (!story.info.custory) return description;
-    return Translate::StrFormat("STORY.CREDITS", story.sid, story.info.author, story.info.version) + "\n\n" +
-           description;
+    // one line each: a text loses its own line breaks
+    return Translate::StrFormat("STORY.CREDIT_ID", story.sid) + "\n" +
+           Translate::StrFormat("STORY.CREDIT_AUTHOR", story.info.author) + "\n" +
+           Translate::StrFormat("STORY.CREDIT_VERSION", story.info.version) + "\n\n" + description;
 }
 
 SpriteRef coverOf(const DataStory& story) {

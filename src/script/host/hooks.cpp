@@ -32,6 +32,12 @@ int memberAsInteger(script::ObjectValue& answer, const script::Name& name) {
     return asInteger(answer.GetOwnProperty(name)).value_or(0);
 }
 
+/// A city, gate or harbour stands for a building, which no officer or army can raise: the save would not
+/// load.
+bool standsForBuilding(int type) {
+    return type >= CONST::SHESHITYPE::CITY && type <= CONST::SHESHITYPE::HARBOR;
+}
+
 std::optional<std::vector<int>> facilityTypes(const Value& answer) {
     const script::ArrayObject* array = script::asArray(answer);
     if (!array) return std::nullopt;
@@ -39,7 +45,9 @@ std::optional<std::vector<int>> facilityTypes(const Value& answer) {
     for (const Value& element : array->List()) {
         const int type = asInteger(element).value_or(0);
         Log::warning("{0}", type);
-        types.push_back(type);
+        if (standsForBuilding(type))
+            ScriptHelper::JSLog("a city, gate or harbour cannot be built: type " + std::to_string(type));
+        else types.push_back(type);
     }
     return types;
 }

@@ -73,6 +73,7 @@ TEST(Hooks, AMissingMemberOfAnAnswerIsZero) {
         CalcAttackArmyArmy: function(a, b, tactic, critical) { return {}; },
         CalcAttackArmyFacility: function(a, f, tactic, critical) { return {soldier: 5}; },
         CalcCityBuildFacilityTypes: function(city, usual) { return usual.length == 2 ? [] : 7; },
+        CalcArmyBuildFacilityTypes: function(army, usual) { return [1, 5, 2, '6', 3]; },
     });)");
     ports::ScriptPort& script = ports::script();
     EXPECT_EQ(script.Handle_CalcArmyAttr(1)->atk_l, 80);
@@ -82,6 +83,8 @@ TEST(Hooks, AMissingMemberOfAnAnswerIsZero) {
     const std::vector<int> two = {1, 2}, three = {1, 2, 3};
     EXPECT_EQ(script.Handle_CalcCityBuildFacilityTypes(1, two), std::vector<int>{});
     EXPECT_EQ(script.Handle_CalcCityBuildFacilityTypes(1, three), std::nullopt);
+    EXPECT_EQ(script.Handle_CalcArmyBuildFacilityTypes(1, two),
+              (std::vector<int>{5, 6}));  // no city, gate or harbour
 }
 
 TEST(Hooks, EventsHandOverTheirArguments) {

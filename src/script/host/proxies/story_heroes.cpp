@@ -214,6 +214,10 @@ std::optional<JoinOrder> checkJoin(const NativeCall& call) {
     if (!sheshi) return std::nullopt;
     if (!sheshi->building)
         return refuse(strFormat("{0}: facility={1} holds no building", kJoinTag, sheshiid));
+    // An officer serves a force: one cannot serve, nor an army go over to, a building that has none.
+    const bool serves = hero->isWork() || state == static_cast<int>(HEROSTATE::YIBAN);
+    if (serves && !sheshi->building->group)
+        return refuse(strFormat("{0}: facility={1} belongs to no force", kJoinTag, sheshiid));
     return JoinOrder{hero, sheshi->building, static_cast<HEROSTATE>(state)};
 }
 

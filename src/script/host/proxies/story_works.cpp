@@ -147,6 +147,9 @@ bool ArmyOrder::checkHero(DataHero* hero, int heroid) {
                                 building.groupid, building.subgroupid));
     if (hero->curarmy)
         return refuse(strFormat("{0}: hero id={1} already in army:{2}", kArmyTag, heroid, hero->curarmy->id));
+    // His task would take him out of the army again, and leave the army listing a hero who is not in it.
+    if (hero->task)
+        return refuse(strFormat("{0}: hero id={1} is on task:{2}", kArmyTag, heroid, hero->task->id));
     if (std::ranges::find(m_muster.heroes, hero) != m_muster.heroes.end())
         return refuse(strFormat("{0}: hero id={1} is listed twice", kArmyTag, heroid));
     m_muster.heroes.push_back(hero);

@@ -16,6 +16,7 @@ protected:
         world.addHero(8, 1).captiveFrom(2);
         world.editHero(1).info([](HeroInfo& info) { info.like = 77; });
         world.addFacility(CONST::SHESHITYPE::ZHEN, {10, 12}, 1);
+        world.addCity(3, {14, 16});  // of no force
     }
 
     DataHero& hero(const std::string& id) const { return world.hero(std::stoi(id)); }
@@ -85,6 +86,8 @@ TEST_F(StoryHeroes, JoiningIsRefusedForMastersCaptivesAndTheirOwnForce) {
          "HERO JOIN: hero=2 group=1 not allowed to join the group it current at"},
         {"Story.DoHeroJoin(2, 9, 2)", "HERO JOIN: dest group=9 not exist"},
         {"Story.DoHeroJoin(7, 1, 1000)", "HERO JOIN: facility=1000 holds no building"},
+        {"Story.DoHeroJoin(7, 1, 3)", "HERO JOIN: facility=3 belongs to no force"},
+        {"Story.DoHeroJoin(4, 1, 3, 4)", "HERO JOIN: facility=3 belongs to no force"},  // with his army
     };
     for (const auto& [call, message] : refusals) {
         EXPECT_EQ(runAsync(std::string("var r = ") + call + "; r;"), "False") << call;
@@ -92,6 +95,10 @@ TEST_F(StoryHeroes, JoiningIsRefusedForMastersCaptivesAndTheirOwnForce) {
     }
     EXPECT_EQ(runAsync("var r = Story.DoHeroJoin(7, 1, 55); r;"), "False");
     EXPECT_EQ(world.hero(7).state, HEROSTATE::ZAIYE);
+    EXPECT_EQ(world.hero(4).groupid, 2);
+    EXPECT_EQ(Datacenter::getArmy(2)->groupid, 2);
+    EXPECT_EQ(runAsync("var r = Story.DoHeroJoin(7, 1, 3, 4); r;"), "True");  // free, he needs no force
+    EXPECT_EQ(world.hero(7).cursheshi, &world.facility(3));
     EXPECT_THAT(runAsync("Story.DoHeroJoin(7, 1, 1, 9);"), testing::StartsWith("error:"));
 }
 

@@ -3,9 +3,12 @@
 #include "script/host/proxies/records_world.h"
 #include "state/map/hex.h"
 #include "state/records/army.h"
+#include "state/records/building.h"
 #include "state/records/hero.h"
 #include "state/records/sheshi.h"
+#include "state/records/task.h"
 #include "state/store/lookups.h"
+#include "turn/tasks/domestic.h"
 
 namespace {
 
@@ -103,6 +106,13 @@ TEST_F(StoryWorks, AnArmyIsRefusedBeforeAnythingIsMade) {
         EXPECT_TRUE(logged(message)) << message;
     }
     EXPECT_EQ(Datacenter::getArmys().size(), 2u);
+    EXPECT_EQ(world.hero(1).curarmy, nullptr);
+
+    const DataTask& research =
+        TaskHelper::startTechTask(*world.city(1).asCity(), CONST::TECHID::QIANG_L1, {&world.hero(1)});
+    EXPECT_EQ(addArmy("{buildingid: 1, heroids: [1], xy: {x: 20, y: 15}, weapon_land: 2, weapon_water: 10}"),
+              "0");
+    EXPECT_TRUE(logged("CREATE ARMY: hero id=1 is on task:" + std::to_string(research.id)));
     EXPECT_EQ(world.hero(1).curarmy, nullptr);
 }
 
