@@ -32,9 +32,9 @@ namespace Rewards {
 namespace {
 
 constexpr RewardItem kItems[] = {
-    {ADD_CRITICAL_RATE, "暴击率", "提升一个回合内，本方所有部队的暴击率至100%。"},
-    {ADD_ZHANFA_SUCC_RATE, "战法成功率", "提升一个回合内，本方所有部队的战法成功率至100%。"},
-    {ADD_DENGYONG_RATE, "登用成功率", "提升一个回合内，本方所有登用武将成功率。"},
+    {ADD_CRITICAL_RATE, "REWARD.CRITICAL", "REWARD.CRITICAL_DETAIL"},
+    {ADD_ZHANFA_SUCC_RATE, "REWARD.TACTICS", "REWARD.TACTICS_DETAIL"},
+    {ADD_DENGYONG_RATE, "REWARD.RECRUIT", "REWARD.RECRUIT_DETAIL"},
 };
 
 std::set<REWARDS_TYPE> rewards_got;

@@ -7,6 +7,7 @@
 #include "base/platform.h"
 #include "base/scoped.h"
 #include "base/tasks.h"
+#include "base/translate.h"
 #include "ports/map.h"
 #include "ports/script.h"
 #include "setup/linking/link_game.h"
@@ -35,9 +36,9 @@ void attachStory(DataSave& stored, int slot) {
     try {
         stored.story = getRawStory(stored.storyid);
         if (stored.story) stored.SelfLink();
-        else stored.error = strFormat("剧本丢失:{0}", stored.storyid);
+        else stored.error = Translate::StrFormat("SAVE.STORY_MISSING", stored.storyid);
     } catch (const std::exception& error) {
-        stored.error = "数据错误";
+        stored.error = Translate::Str("SAVE.DAMAGED");
         Log::warning("save {0} damaged.sid={1}", slot, stored.storyid);
         if (Platform::inEditor()) Log::warning(error.what());
     }

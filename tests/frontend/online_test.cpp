@@ -8,9 +8,11 @@
 #include "base/json_fields.h"
 #include "base/platform.h"
 #include "base/rewards.h"
+#include "base/scoped.h"
 #include "base/settings_store.h"
 #include "commands/mysteries.h"
 #include "engine/gfx/image.h"
+#include "frontend/editors/face_selector.h"
 #include "frontend/front_end.h"
 #include "frontend/scenes/online_start.h"
 #include "frontend/scenes/report_dialog.h"
@@ -24,6 +26,7 @@
 #include "services/web/www.h"
 #include "setup/stories.h"
 #include "state/records/res_pack.h"
+#include "state/records/story.h"
 #include "state/storage/data_folder.h"
 #include "state/storage/encoding.h"
 #include "state/storage/story_files.h"
@@ -187,20 +190,21 @@ TEST_F(Workshop, ABadCertificateIsNoServer) {
     impostor.Post("/meridox2/cfg.php",
                   [](const auto&, auto& reply) { reply.set_content("{}", "text/json"); });
     const int port = impostor.bind_to_any_port("127.0.0.1");
-    std::thread thread([&] { impostor.listen_after_bind(); });
+    const std::jthread thread([&] { impostor.listen_after_bind(); });
+    const Finally stop([&] { impostor.stop(); });  // before the thread is joined, also when a step fails
     SettingsStore::set("product_server_root", "https://127.0.0.1:" + std::to_string(port));
     {
         FrontEnd game;
         game.openMainMenu();
         const auto before = localFiles();
-        game.play("click newgame; click download; click manager; pass 5; click storymanager/back");
+        game.play("click newgame; click download; click manager; pass 1");
+        ASSERT_TRUE(game.app.stepUntil([&] { return !game.widget("storymanager/sysmsg").isShown(); }, 120));
+        game.play("click storymanager/back");
         closeOf(game, "storymanager");
         game.play("click back; wait newgame");
         EXPECT_EQ(localFiles(), before);
         EXPECT_EQ(GameDB::readTextFile(meridox2paramfile), std::nullopt);
     }
-    impostor.stop();
-    thread.join();
 }
 
 TEST_F(Workshop, ADownloadedScenarioIsStoredWithProgress) {
@@ -258,6 +262,66 @@ TEST_F(Workshop, AnInstalledScenarioCanBeReportedAndALikeWithoutAnAnswerSaysSo) 
     closeOf(game, "storymanager");
 }
 
+/// The title, told by the configuration which scenario patch is on offer.
+class PatchOnOffer : public testing::Test {
+protected:
+    PatchOnOffer() {
+        server.server.Post("/meridox2/cfg.php", [this](const auto&, auto& reply) {
+            reply.set_content(strFormat(R"({{"patchVersion":{0}}})", offered.load()), "text/json");
+        });
+        server.server.Get("/meridox2/cfg.php", [this](const auto&, auto& reply) {
+            const std::scoped_lock lock(mutex);
+            reply.set_content(envelope(patch), "text/json");
+        });
+        server.start();
+        SettingsStore::set("product_server_root", server.root());
+    }
+
+    int patchRequests() {
+        int count = 0;
+        for (const httplib::Request& request : server.requests())
+            count += request.get_param_value("cmd") == "getstorypatch";
+        return count;
+    }
+
+    std::atomic<int> offered = 0;
+    std::mutex mutex;
+    std::string patch;
+    loopback::HttpServer server;
+};
+
+TEST_F(PatchOnOffer, ANewerPatchIsFetchedAndANegativeVersionTakesItAway) {
+    {
+        FrontEnd first;
+        first.openMainMenu();  // which installs the built-in scenarios, one of which serves as the patch
+        Json story = Json::parse(GameDB::decode(*GameDB::readStoryRaw(2)));
+        story.find("info")->set("version", 5);
+        const std::scoped_lock lock(mutex);
+        patch = GameDB::encode(story.dump());
+    }
+    EXPECT_EQ(patchRequests(), 0);  // none was on offer
+    offered = 5;
+    {
+        FrontEnd game;
+        game.openMainMenu();
+        EXPECT_EQ(GameDB::readTextFile("storypatch.dat"), patch);
+        ASSERT_NE(Datacenter::storyPatch, nullptr);
+        EXPECT_EQ(Datacenter::storyPatch->info.version, 5);
+    }
+    {
+        FrontEnd game;  // as new as the one there is
+        game.openMainMenu();
+    }
+    EXPECT_EQ(patchRequests(), 1);
+    offered = -1;
+    {
+        FrontEnd game;
+        game.openMainMenu();
+        EXPECT_EQ(GameDB::readTextFile("storypatch.dat"), std::nullopt);
+        EXPECT_EQ(Datacenter::storyPatch, nullptr);
+    }
+}
+
 /// A picture of another size than the built-in faces, as a data URI.
 std::string otherFace() {
     engine::Image picture(32, 40);
@@ -286,6 +350,14 @@ TEST_F(Workshop, ReorderingPacksChangesAFace) {
     EXPECT_EQ(Datacenter::ReadFaceFromResPack(1)->texture->width(), 32);
     game.play("click resmanager/ok");
     EXPECT_EQ(Preference::ResList(), (std::vector<int>{kPack, 1}));
+    // The hero editor offers the faces of the built-in pack, as the first pack in the order paints them.
+    game.play("click customhero; idle");
+    tasks::scene().start([] { panel<ui_face_selector>().Open(1); });  // the page of face 1
+    game.play("wait face_selector/face0");
+    const engine::SpriteRef& offered =
+        game.widget("face_selector/face0").get<engine::Picture>("picture").sprite();
+    EXPECT_EQ(offered.get()->texture->width(), 32);
+    game.play("click face_selector/face0; idle; click back; wait resources");
 
     game.play("click resources; click resmanager/pack0; click resmanager/delete; click confirm/ok");
     game.play("click resmanager/pack0; click resmanager/delete; click confirm/ok; click resmanager/ok");

@@ -170,11 +170,11 @@ TEST_F(Saves, OneWhoseScenarioIsMissingOrDamagedSaysSo) {
 
     removeStory(World::kStoryId);
     loadRawSaves();
-    EXPECT_EQ(rawSaves[1]->error, "剧本丢失:9");
+    EXPECT_EQ(rawSaves[1]->error, "SAVE.STORY_MISSING");
 
     GameDB::writeTextFile("story_9.dat", "rubbish");
     loadRawSaves();
-    EXPECT_EQ(rawSaves[1]->error, "数据错误");
+    EXPECT_EQ(rawSaves[1]->error, "SAVE.DAMAGED");
 
     for (const int slot : {1, 2, 8, -1}) EXPECT_THROW(loadSave(slot), std::runtime_error) << slot;
     EXPECT_EQ(curGame.get(), running);

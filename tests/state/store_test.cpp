@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "base/scoped.h"
+#include "base/translate.h"
+#include "state/records/rule_info.h"
 #include "state/store/rule_lookups.h"
 #include "state/text/descriptions.h"
 #include "state/text/labels.h"
@@ -126,11 +129,21 @@ TEST_F(Store, AVanishedTargetIsDescribedAsUnknown) {
 TEST(Labels, ValuesOutOfRangeHaveTheirFallbacks) {
     using namespace ui_helper;
     EXPECT_EQ(sb2str(0) + sb2str(1) + sb2str(9) + sb2str(10), "[0]①⑨[10]");
-    EXPECT_EQ(heroHurtLevel2Str(HEROHURTLEVEL{7}), "<color=#ff0000ff>濒危</color>");
+    EXPECT_EQ(heroHurtLevel2Str(HEROHURTLEVEL{7}), "<color=#ff0000ff>LABEL.DYING</color>");
     EXPECT_EQ(weaponCap2Str(WEAPONCAP{0}), "--");
     EXPECT_EQ(diff2str(STORYDIFF{5}), "5");
     EXPECT_EQ(heroYexin2str(INT_MIN), "err");
-    EXPECT_EQ(cityZaihai2Str(ZAIHAI::HOLD) + cityZaihai2Str(ZAIHAI::JUFENG), "飓风");
+    EXPECT_EQ(cityZaihai2Str(ZAIHAI::HOLD) + cityZaihai2Str(ZAIHAI::JUFENG), "LABEL.TYPHOON");
+}
+
+TEST(Labels, ADebateCardReadsDownItsFaceOnlyInChinese) {
+    SzCardInfo card;
+    card.id = SZ_CARD_ID{2};
+    card.name = "Reason II";  // as a stored name reads without a text table
+    EXPECT_EQ(ui_helper::szcardName(card), "道\n理\n(中)");
+    const Finally backToChinese([] { Translate::setLanguage(LANG::ZHS); });
+    Translate::setLanguage(LANG::EN);
+    EXPECT_EQ(ui_helper::szcardName(card), "Reason II");
 }
 
 TEST(References, GiveTheirNumber) {

@@ -45,12 +45,13 @@ TEST_F(Tables, ARulerHasNoLoyaltyAndAFailingHeroKeepsHisPlace) {
     DataHero broken;
     const Log::Capture log;
     const listv3_celllist table = FromHerolist({&world.hero(1), &broken, &world.hero(2), &world.hero(5)});
-    EXPECT_THAT(column(table, "姓名"), ElementsAre("Hero1", "?", "Hero2", "Hero5"));
-    EXPECT_THAT(column(table, "忠诚"), ElementsAre("", "", "100", testing::_));
-    EXPECT_THAT(column(table, "所在"), ElementsAre("City1", "", "City1", world.army(1).armyName));
-    EXPECT_THAT(column(table, "装备2"), ElementsAre("X", "", "X", "X"));
+    EXPECT_THAT(column(table, "LIST.NAME"), ElementsAre("Hero1", "?", "Hero2", "Hero5"));
+    EXPECT_THAT(column(table, "LIST.LOYALTY"), ElementsAre("", "", "100", testing::_));
+    EXPECT_THAT(column(table, "LIST.WHERE"), ElementsAre("City1", "", "City1", world.army(1).armyName));
+    EXPECT_THAT(column(table, "LIST.ITEM_2"), ElementsAre("X", "", "X", "X"));
     EXPECT_TRUE(log.contains("FromHeroList error:"));
-    EXPECT_THAT(column(FromCustomHerolist({nullptr, &world.hero(2)}), "姓名"), ElementsAre("无", "Hero2"));
+    EXPECT_THAT(column(FromCustomHerolist({nullptr, &world.hero(2)}), "LIST.NAME"),
+                ElementsAre("LIST.NONE", "Hero2"));
     EXPECT_THAT(makeDefaultSelected(world.heroes({1, 2, 5}), world.heroes({5, 3, 1})), ElementsAre(2, 0));
 }
 
@@ -60,20 +61,21 @@ TEST_F(Tables, BreakingEvenIsEnoughForAForceButNotForACity) {
     city.gold = city.goldoutcome = force.s_gold = force.s_goldout = 100;
     city.goldincome = force.s_goldin = 0;
     city.foodoutcome = 50;
-    EXPECT_THAT(column(FromCitylist({&city}), "资金充足"), ElementsAre(""));
-    EXPECT_THAT(column(FromCitylist({&city}), "兵粮支出"), ElementsAre("150"));
-    EXPECT_THAT(column(FromGrouplist({&force}), "资金充足"), ElementsAre("★"));
+    EXPECT_THAT(column(FromCitylist({&city}), "LIST.GOLD_ENOUGH"), ElementsAre(""));
+    EXPECT_THAT(column(FromCitylist({&city}), "LIST.FOOD_OUT"), ElementsAre("150"));
+    EXPECT_THAT(column(FromGrouplist({&force}), "LIST.GOLD_ENOUGH"), ElementsAre("★"));
 }
 
 TEST_F(Tables, WhatIsMissingIsAnEmptyCell) {
     world.force(2).master = nullptr;
     world.force(2).juewei = nullptr;
     world.city(3).zhouInfo = nullptr;
-    EXPECT_THAT(column(FromGrouplist({&world.force(1), &world.force(2)}), "势力"), ElementsAre("Hero1", ""));
+    EXPECT_THAT(column(FromGrouplist({&world.force(1), &world.force(2)}), "LIST.FORCE"),
+                ElementsAre("Hero1", ""));
     const listv3_celllist cities = FromCitylist({&world.city(3)});
-    EXPECT_THAT(column(cities, "太守"), ElementsAre("---"));
-    EXPECT_THAT(column(cities, "地方"), ElementsAre(""));
-    EXPECT_THAT(column(FromArmys({&world.army(1)}), "舰船"), ElementsAre("-"));
+    EXPECT_THAT(column(cities, "LIST.GOVERNOR"), ElementsAre("---"));
+    EXPECT_THAT(column(cities, "LIST.REGION"), ElementsAre(""));
+    EXPECT_THAT(column(FromArmys({&world.army(1)}), "LIST.SHIPS"), ElementsAre("-"));
 }
 
 TEST_F(Tables, TravelDaysSortAsNumbers) {

@@ -56,7 +56,7 @@ constexpr Command kCommands[] = {
     {"dump", ": prints the visible widgets", [](Call& call) { call.output << dump() << std::flush; }},
     {"state", ": prints scene, tasks, date and a digest",
      [](Call& call) { call.output << state() << std::endl; }},
-    {"shot", "FILE.png", [](Call& call) { shot(call.text); }},
+    {"shot", "FILE.png or FILE.jpg", [](Call& call) { shot(call.text); }},
     {"explore", "SEED COUNT: random inputs, until an error is logged or nothing can be done",
      [](Call& call) {
          const auto seed = call.next<std::uint64_t>();

@@ -32,6 +32,12 @@ void showPrivacyPolicy() {
     panel<ui_notice>().Show(policy.title, policy.content);
 }
 
+/// The user agreement that came with the server's configuration, if any.
+void showServerAgreement() {
+    const Agreement& agreement = ReleaseVersion::Instance().meridox2param.agreement;
+    panel<ui_notice>().Show(agreement.title, agreement.content);
+}
+
 }  // namespace
 
 MenuScene::MenuScene(std::string_view name)
@@ -55,6 +61,8 @@ SceneMainmenu::SceneMainmenu() : MenuScene(SCENE_NAME::MAINMENU) {
         });
     else addEntry("resources", "MENU.RESOURCES", [] { panel<ui_res_manager>().open(); });
     if (isStoreChannel()) addEntry("privacy", "NOTICE.PRIVACY", showPrivacyPolicy);
+    else if (!ReleaseVersion::Instance().meridox2param.agreement.content.empty())
+        addEntry("agreement", "NOTICE.PRIVACY", showServerAgreement);
     addEntry("quit", "MENU.QUIT", ShowQuit);
     const std::string& news = ReleaseVersion::Instance().meridox2param.news;
     Label& board = stage().add<Label>("news", news).wrap().fontSize(19).color(style::kPaper);

@@ -162,6 +162,7 @@ void ui_res_downloader::fetchResPack(int page) {
     m_txt_respack_desc->text("");
     m_mrespack_list.clear();
     showSysMsg(tr("SYS.COMMUNICATING"));
+    tasks::until(ClientAgent::Ready);  // the servers may still be under test, so soon after the start
     RuvaCmd cmd;
     cmd.AddParam("app", kApp);
     cmd.AddParam("channel", Platform::facts().channel);
@@ -175,16 +176,18 @@ void ui_res_downloader::fetchResPack(int page) {
     const std::optional<RspCommonJson> reply = text ? readEnvelope(*text) : std::nullopt;
     if (!reply) return showSysMsgAsync(networkError());
     if (!reply->ok()) return showSysMsgAsync(networkError(reply->info));
+    bool read = false;
     try {
         RspFetchResJson received;
         readJson(Json::parse(reply->payload), received);
         m_cur_page = received.cur_page;
         m_pages = received.pages;
         m_mrespack_list = std::move(received.list);
+        read = true;
     } catch (const JsonError& error) {
         Log::info("{0}", error.what());
-        return showSysMsgAsync(networkError());
     }
+    if (!read) return showSysMsgAsync(networkError());  // outside the catch, which must not wait
     m_txt_page->text(strFormat("{0}/{1}", m_cur_page, m_pages));
     closeSysMsg();
 }
@@ -214,14 +217,15 @@ void ui_res_downloader::downloadResPack(int rid) {
     }
     if (!reply) return showSysMsgAsync(networkError());
     if (!reply->ok()) return showSysMsgAsync(networkError(reply->info));
+    bool stored = false;
     try {
         checkPack(rid, reply->payload);
         GameDB::storeResPack(rid, reply->payload);
+        stored = true;
     } catch (const std::exception& error) {
         Log::warning("{0}", error.what());
-        return showSysMsgAsync(networkError());
     }
-    showSysMsgAsync(tr("SYS.STORE_CUSTORY_OK"));
+    showSysMsgAsync(stored ? tr("SYS.STORE_CUSTORY_OK") : networkError());
 }
 
 void ui_res_downloader::updateResPackList() {

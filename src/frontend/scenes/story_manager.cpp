@@ -264,6 +264,7 @@ void ui_storymanager::fetchStory(int page, TOPMODE topmode) {
     m_txt_story_desc->text("");
     m_mstorylist.clear();
     showSysMsg(tr("SYS.COMMUNICATING"));
+    tasks::until(ClientAgent::Ready);  // the servers may still be under test, so soon after the start
     const ReleaseVersion& release = ReleaseVersion::Instance();
     RuvaCmd cmd;
     cmd.AddParam("app", kApp);
@@ -286,14 +287,16 @@ void ui_storymanager::fetchStory(int page, TOPMODE topmode) {
         Log::info("rsp:{0}", reply->ToString());
         return showSysMsgAsync(networkError(reply->info));
     }
+    std::optional<std::string> unreadable;  // shown after the catch, which must not wait
     try {
         RspFetchStoryJson received = readPage(reply->payload);
         m_cur_page = received.cur_page;
         m_pages = received.pages;
         m_mstorylist = std::move(received.list);
     } catch (const JsonError& error) {
-        return showSysMsgAsync(networkError(error.what()));
+        unreadable = error.what();
     }
+    if (unreadable) return showSysMsgAsync(networkError(*unreadable));
     preProcessMetaStroy();
     m_txt_page->text(strFormat("{0}/{1}", m_cur_page, m_pages));
     closeSysMsg();
@@ -391,13 +394,14 @@ void ui_storymanager::downloadStory(int sid, const std::string& downloadcode) {
     }
     if (!reply) return showSysMsgAsync(networkError());
     if (!reply->ok()) return showSysMsgAsync(networkError(reply->info));
+    bool stored = false;
     try {
         Datacenter::storeCustory(sid, reply->payload);  // decoded and checked before any file changes
+        stored = true;
     } catch (const std::exception& error) {
         Log::warning("{0}", error.what());
-        return showSysMsgAsync(networkError());
     }
-    showSysMsgAsync(tr("SYS.STORE_CUSTORY_OK"));
+    showSysMsgAsync(stored ? tr("SYS.STORE_CUSTORY_OK") : networkError());
 }
 
 void ui_storymanager::like() {

@@ -1,6 +1,7 @@
 #include "frontend/scenes/story_scene.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "base/log.h"
 #include "base/strings.h"
@@ -36,8 +37,10 @@ int pageCount(StoryMode mode) {
 std::string getStoryDetail(const DataStory& story) {
     const std::string description = shown(story.info.description);
     if (!story.info.custory) return description;
-    return Translate::StrFormat("STORY.CREDITS", story.sid, story.info.author, story.info.version) + "\n\n" +
-           description;
+    // one line each: a text loses its own line breaks
+    return Translate::StrFormat("STORY.CREDIT_ID", story.sid) + "\n" +
+           Translate::StrFormat("STORY.CREDIT_AUTHOR", story.info.author) + "\n" +
+           Translate::StrFormat("STORY.CREDIT_VERSION", story.info.version) + "\n\n" + description;
 }
 
 SpriteRef coverOf(const DataStory& story) {
@@ -49,17 +52,6 @@ std::string commaList(const std::vector<int>& numbers) {
     std::vector<std::string> texts;
     for (int number : numbers) texts.push_back(std::to_string(number));
     return Strings::join(texts, ",");
-}
-
-/// Null, after a warning, when the scenario cannot be read or played.
-std::shared_ptr<DataStory> buildGameOf(int sid) {
-    try {
-        Datacenter::loadStory(sid, /*withCustomGroup=*/false);
-        return Datacenter::getRawStory(sid);
-    } catch (const std::exception& error) {
-        Log::warning("scenario {0}: {1}", sid, error.what());
-        return nullptr;
-    }
 }
 
 }  // namespace
@@ -162,7 +154,16 @@ void SceneSelectStory::onStoryBtnClicked(int cell) {
     m_cell_list[cell]->look("button");
     m_btn_del->visible(mode == StoryMode::DOWNLOAD);
 
-    if (const std::shared_ptr<DataStory> story = buildGameOf(sid)) return showStory(*story);
+    // Any step of reading a stranger's scenario may find it damaged, down to its pictures and map.
+    try {
+        Datacenter::loadStory(sid, /*withCustomGroup=*/false);
+        const std::shared_ptr<DataStory> story = Datacenter::getRawStory(sid);
+        if (!story) throw std::runtime_error("it cannot be read");
+        return showStory(*story);
+    } catch (const std::exception& error) {
+        Log::warning("scenario {0}: {1}", sid, error.what());
+    }
+    clearSelected();
     const MetaDataStory* entry = Datacenter::getMetaStory(sid);
     panel<ui_confirm>().Show(
         Translate::StrFormat("SYS.STORY_DAMAGED", sid, entry ? shown(entry->title) : ""));

@@ -29,13 +29,18 @@ std::string nameOf(const T* record, const char* vanished = "?") {
 
 }  // namespace
 
-std::string heroSex2str(const DataHero& hero) { return hero.Male() ? "男" : "女"; }
+std::string heroSex2str(const DataHero& hero) {
+    return Translate::Str(hero.Male() ? "LABEL.MALE" : "LABEL.FEMALE");
+}
 
 std::string heroState2str(const DataHero& hero) {
-    if (hero.isMaster()) return "君主";
-    if (hero.isLeader()) return "都督";
-    return wordFor(hero.state, toInt(HEROSTATE::YIBAN), {"一般", "在野", "未登场", "未发现", "死亡", "俘虏"},
-                   std::to_string(toInt(hero.state)));
+    if (hero.isMaster()) return Translate::Str("LABEL.HERO_RULER");
+    if (hero.isLeader()) return Translate::Str("LABEL.HERO_COMMANDER");
+    const std::string key = wordFor(hero.state, toInt(HEROSTATE::YIBAN),
+                                    {"LABEL.HERO_SERVING", "LABEL.HERO_FREE", "LABEL.HERO_UNBORN",
+                                     "LABEL.HERO_UNFOUND", "LABEL.HERO_DEAD", "LABEL.HERO_CAPTIVE"},
+                                    "");
+    return key.empty() ? std::to_string(toInt(hero.state)) : Translate::Str(key);
 }
 
 std::string herolist2str(const HeroList& heroes) {
@@ -51,6 +56,9 @@ std::string guanzhiAttr2str(const GuanzhiInfo& office) {
 }
 
 std::string szcardName(const SzCardInfo& card) {
+    // Chinese reads down the card; other languages take the card's name as it stands
+    const std::string& language = Translate::Language();
+    if (language != LANG::ZHS && language != LANG::ZHT) return card.Name();
     return wordFor(card.id, 1,
                    {"道\n理\n(小)", "道\n理\n(中)", "道\n理\n(大)", "故\n事\n(小)", "故\n事\n(中)",
                     "故\n事\n(大)", "时\n节\n(小)", "时\n节\n(中)", "时\n节\n(大)", "愤\n怒", "冷\n静",
@@ -67,12 +75,13 @@ std::string relation2str(const DataRelation& relation) {
 
 std::string citySpec2Str(const DataCity& city) {
     static constexpr std::pair<CITYSPEC, const char*> kSpecialities[] = {
-        {CITYSPEC::QIANG, "枪"},       {CITYSPEC::JI, "戟"},       {CITYSPEC::NU, "弩"},
-        {CITYSPEC::JUNMA, "军马"},     {CITYSPEC::BINGQI, "兵器"}, {CITYSPEC::SHUIJUN, "水军"},
-        {CITYSPEC::DADUSHI, "大都市"},
+        {CITYSPEC::QIANG, "LABEL.SPEC_SPEARS"},       {CITYSPEC::JI, "LABEL.SPEC_HALBERDS"},
+        {CITYSPEC::NU, "LABEL.SPEC_CROSSBOWS"},       {CITYSPEC::JUNMA, "LABEL.SPEC_HORSES"},
+        {CITYSPEC::BINGQI, "LABEL.SPEC_SIEGE"},       {CITYSPEC::SHUIJUN, "LABEL.SPEC_NAVY"},
+        {CITYSPEC::DADUSHI, "LABEL.SPEC_METROPOLIS"},
     };
     for (const auto& [speciality, word] : kSpecialities) {
-        if (city.hasSpecAttr(speciality)) return word;
+        if (city.hasSpecAttr(speciality)) return Translate::Str(word);
     }
     return "";
 }

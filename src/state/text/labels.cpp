@@ -27,25 +27,36 @@ std::string heroXingge2str(HEROXINGGE xingge) {
 }
 
 std::string heroYili2str(HEROYILI yili) {
-    return wordFor(yili, 1, {"容易背叛", "无情义", "普通", "情义坚定", "不会背叛"});
+    return translated(yili, 1,
+                      {"LABEL.YILI_FICKLE", "LABEL.YILI_FAITHLESS", "LABEL.YILI_COMMON", "LABEL.YILI_STAUNCH",
+                       "LABEL.YILI_TRUE"},
+                      "err");
 }
 
 std::string heroYiliDetail(HEROYILI yili) {
-    return wordFor(yili, 1, {"比较容易背叛，", "毫无无情义可言，极其容易做出忘恩负义之事。"},
-                   heroYili2str(yili));
+    return translated(yili, 1, {"LABEL.YILI_FICKLE_DETAIL", "LABEL.YILI_FAITHLESS_DETAIL"},
+                      heroYili2str(yili));
 }
 
-std::string heroYexin2str(int yexin) { return wordFor(yexin, 1, {"无", "较低", "中", "较高", "高"}); }
+std::string heroYexin2str(int yexin) {
+    return translated(yexin, 1,
+                      {"LABEL.AMBITION_NONE", "LABEL.AMBITION_LOW", "LABEL.AMBITION_MIDDLE",
+                       "LABEL.AMBITION_HIGH", "LABEL.AMBITION_GREAT"},
+                      "err");
+}
 
-std::string han2str(int han) { return wordFor(han, 0, {"忽视", "一般", "重视"}); }
+std::string han2str(int han) {
+    return translated(han, 0, {"LABEL.HAN_IGNORES", "LABEL.HAN_COMMON", "LABEL.HAN_HONOURS"}, "err");
+}
 
 std::string herotalk2str(HEROTALK talk) {
     return translated(talk, 1, {"SZ.TOPIC_REASON", "SZ.TOPIC_PRECEDENT", "SZ.TOPIC_TIMES"}, "错误");
 }
 
 std::string heroHurtLevel2Str(HEROHURTLEVEL level) {
-    if (level == HEROHURTLEVEL::NONE) return "健康";
-    return strFormat(FormatHurt, wordFor(level, 1, {"轻伤", "重伤"}, "濒危"));
+    if (level == HEROHURTLEVEL::NONE) return Translate::Str("LABEL.HEALTHY");
+    return strFormat(FormatHurt, translated(level, 1, {"LABEL.HURT_LIGHT", "LABEL.HURT_GRAVE"},
+                                            Translate::Str("LABEL.DYING")));
 }
 
 std::string hero5w2str(HERO5W attribute) {
@@ -54,9 +65,12 @@ std::string hero5w2str(HERO5W attribute) {
 }
 
 std::string taskType2Name(TASKTYPE type) {
-    return wordFor(
+    return translated(
         type, 1,
-        {"开发", "登用", "移动", "研究", "生产", "亲善", "停战", "同盟", "二虎", "驱虎", "流言", "援军"});
+        {"LABEL.TASK_DEVELOP", "LABEL.TASK_EMPLOY", "LABEL.TASK_MOVE", "LABEL.TASK_RESEARCH",
+         "LABEL.TASK_PRODUCE", "LABEL.TASK_GOODWILL", "LABEL.TASK_CEASEFIRE", "LABEL.TASK_ALLIANCE",
+         "LABEL.TASK_TWO_TIGERS", "LABEL.TASK_TIGER_WOLF", "LABEL.TASK_RUMOUR", "LABEL.TASK_AID"},
+        "err");
 }
 
 std::string itemState2str(ITEMSTATE state) {
@@ -64,7 +78,11 @@ std::string itemState2str(ITEMSTATE state) {
 }
 
 std::string weaponType2str(WEAPONTYPE type) {
-    return wordFor(type, 0, {"槍", "戟", "弩", "騎兵", "兵器", "水军", "劍"});
+    return translated(type, 0,
+                      {"LABEL.WEAPONTYPE_SPEAR", "LABEL.WEAPONTYPE_HALBERD", "LABEL.WEAPONTYPE_CROSSBOW",
+                       "LABEL.WEAPONTYPE_CAVALRY", "LABEL.WEAPONTYPE_SIEGE", "LABEL.WEAPONTYPE_NAVY",
+                       "LABEL.WEAPONTYPE_SWORD"},
+                      "err");
 }
 
 std::string weaponCap2Str(WEAPONCAP cap) {
@@ -73,50 +91,57 @@ std::string weaponCap2Str(WEAPONCAP cap) {
     return wordFor(cap, 1, {"C", "B"}, "--");
 }
 
-std::string getArmyStateStr(ARMYSTATE state) { return wordFor(state, 0, {"普通", "混乱", "伪报"}); }
-
-std::string getArmyDelegate2Str(ARMYDELEGATE order) {
-    return wordFor(order, 0, {"手动", "修补", "移动", "攻击部队", "攻击设施", "攻击区域", "防守区域"});
+std::string getArmyStateStr(ARMYSTATE state) {
+    return translated(state, 0, {"LABEL.ARMY_NORMAL", "LABEL.ARMY_CONFUSED", "LABEL.ARMY_DECEIVED"}, "err");
 }
 
-std::string getArmyActStr(bool acted) { return acted ? "完" : "未"; }
+std::string getArmyDelegate2Str(ARMYDELEGATE order) {
+    return translated(
+        order, 0,
+        {"LABEL.DELEGATE_MANUAL", "LABEL.DELEGATE_BUILD", "LABEL.DELEGATE_MOVE", "LABEL.DELEGATE_ATTACK_ARMY",
+         "LABEL.DELEGATE_ATTACK_FACILITY", "LABEL.DELEGATE_ATTACK_AREA", "LABEL.DELEGATE_DEFEND_AREA"},
+        "err");
+}
+
+std::string getArmyActStr(bool acted) { return Translate::Str(acted ? "LABEL.ACTED" : "LABEL.NOT_ACTED"); }
 
 std::string sb2str(int sbid) {
     return wordFor(sbid, 1, {"①", "②", "③", "④", "⑤", "⑥", "⑦", "⑧", "⑨"}, "[" + std::to_string(sbid) + "]");
 }
 
 std::string fangzhen2str(SB_FANGZHEN policy) {
-    return wordFor(
+    return translated(
         policy, 0,
-        {"专守防卫", "势力攻略", "地方攻略", "州攻略", "保护皇帝", "充实军备", "充实内政", "中华统一"});
+        {"LABEL.POLICY_DEFEND", "LABEL.POLICY_FORCE", "LABEL.POLICY_REGION", "LABEL.POLICY_PROVINCE",
+         "LABEL.POLICY_EMPEROR", "LABEL.POLICY_ARMS", "LABEL.POLICY_ECONOMY", "LABEL.POLICY_UNITE"},
+        "err");
 }
 
 std::string fangzhenDetail(SB_FANGZHEN policy) {
-    return wordFor(policy, 0,
-                   {
-                       "以维持现已取得的地盘为目标，进行防御。",
-                       "以指定的势力为目标，进行攻击。",
-                       "以占领地方为目标，进行攻击。",
-                       "以占领州为目标，进行攻击。",
-                       "以保护皇帝为目标，进行防御。",
-                       "以发展军事力量补给其他城市为目标。",
-                       "以发展经济实力补给其他城市为目标。",
-                       "以统一中华为目标。",
-                   });
+    return translated(
+        policy, 0,
+        {"LABEL.POLICY_DEFEND_DETAIL", "LABEL.POLICY_FORCE_DETAIL", "LABEL.POLICY_REGION_DETAIL",
+         "LABEL.POLICY_PROVINCE_DETAIL", "LABEL.POLICY_EMPEROR_DETAIL", "LABEL.POLICY_ARMS_DETAIL",
+         "LABEL.POLICY_ECONOMY_DETAIL", "LABEL.POLICY_UNITE_DETAIL"},
+        "err");
 }
 
 std::string zhanlue2str(ZHANLUE strategy) {
-    return wordFor(strategy, 1, {"中华统一", "地方统一", "州统一", "维持现状"});
+    return translated(
+        strategy, 1,
+        {"LABEL.STRATEGY_REALM", "LABEL.STRATEGY_REGION", "LABEL.STRATEGY_PROVINCE", "LABEL.STRATEGY_HOLD"},
+        "err");
 }
 
 std::string zhanlueDetail(ZHANLUE strategy) {
-    return wordFor(
-        strategy, 1,
-        {"以统一全图为目标。", "以统一“地方”为目标。", "以统一“州”为目标。", "以守卫现有领地为目标。"});
+    return translated(strategy, 1,
+                      {"LABEL.STRATEGY_REALM_DETAIL", "LABEL.STRATEGY_REGION_DETAIL",
+                       "LABEL.STRATEGY_PROVINCE_DETAIL", "LABEL.STRATEGY_HOLD_DETAIL"},
+                      "err");
 }
 
 std::string allyGroupFangzhen2str(ALLYGROUP_FANGZHEN policy) {
-    return wordFor(policy, 0, {"專守防衛", "勢力攻略", "地方攻略"});
+    return translated(policy, 0, {"LABEL.LEAGUE_DEFEND", "LABEL.LEAGUE_FORCE", "LABEL.LEAGUE_REGION"}, "err");
 }
 
 std::string relationState2str(GROUPRELATION relation) {
@@ -132,7 +157,8 @@ std::string techtype2str(TECHTYPE type) {
 }
 
 std::string cityZaihai2Str(ZAIHAI zaihai) {
-    return wordFor(zaihai, toInt(ZAIHAI::FENGSHOU), {"丰收", "蝗灾", "瘟疫", "飓风"}, "");
+    return translated(zaihai, toInt(ZAIHAI::FENGSHOU),
+                      {"LABEL.HARVEST", "LABEL.LOCUSTS", "LABEL.PLAGUE", "LABEL.TYPHOON"}, "");
 }
 
 std::string xun2str(int xun) {

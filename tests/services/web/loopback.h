@@ -21,7 +21,7 @@
 namespace loopback {
 
 inline constexpr int kMostRequests = 200;
-inline constexpr auto kMostTime = std::chrono::seconds(60);
+inline constexpr auto kMostTime = std::chrono::seconds(300);  // a slow build takes long
 
 /// An HTTP server. Routes are set before `start`.
 class HttpServer {
@@ -34,9 +34,9 @@ public:
             response.status = 503;
             return httplib::Server::HandlerResponse::Handled;
         });
-        server.set_logger([this](const httplib::Request& request, const httplib::Response&) {
+        server.set_post_routing_handler([this](const httplib::Request& request, httplib::Response&) {
             const std::scoped_lock lock(m_mutex);
-            m_requests.push_back(request);  // with its body, which has been read by now
+            m_requests.push_back(request);  // with its body, and before the client has its answer
         });
     }
     HttpServer(const HttpServer&) = delete;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/log.h"
+#include "base/scoped.h"
 #include "base/settings_store.h"
 #include "base/tasks.h"
 #include "services/release/release_version.h"
@@ -127,14 +128,15 @@ TEST(WebCertificates, AreVerified) {
     httplib::SSLServer server(cert.c_str(), key.c_str());
     server.Get("/hello", [](const auto&, auto& reply) { reply.set_content("hi", "text/plain"); });
     const int port = server.bind_to_any_port("127.0.0.1");
-    std::thread thread([&] { server.listen_after_bind(); });
+    const std::jthread thread([&] { server.listen_after_bind(); });
+    const Finally stop([&] {
+        server.stop();  // before the thread is joined
+        webLimits() = {};
+    });
     webLimits() = {.connectSeconds = 2, .stallSeconds = 2};
     const Log::Capture log;
     std::optional<std::string> body = "unset";
     tasks::run([&] { body = WWWHelper::Get("https://127.0.0.1:" + std::to_string(port) + "/hello"); });
-    server.stop();
-    thread.join();
-    webLimits() = {};
     EXPECT_EQ(body, std::nullopt);
     EXPECT_TRUE(log.contains("www err:"));
 }

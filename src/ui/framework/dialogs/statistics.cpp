@@ -26,34 +26,35 @@ struct Happening {
 Happening happeningOf(HistoryRecordType type) {
     using enum HistoryRecordType;
     switch (type) {
-        case GAME_START: return {"游戏开始。", kNote};
-        case GAME_WIN: return {"完成统一。", kGain};
-        case GAME_LOST: return {"游戏失败。", kNote};
-        case GET_BUILDING: return {"占领据点", kGain};
-        case LOST_BUILDING: return {"失去据点", kLoss};
+        case GAME_START: return {"CHRONICLE.GAME_START", kNote};
+        case GAME_WIN: return {"CHRONICLE.GAME_WIN", kGain};
+        case GAME_LOST: return {"CHRONICLE.GAME_LOST", kNote};
+        case GET_BUILDING: return {"CHRONICLE.GET_BUILDING", kGain};
+        case LOST_BUILDING: return {"CHRONICLE.LOST_BUILDING", kLoss};
         case HERO_GET_BY_DENGYONG_ZAIYE:
-        case HERO_GET_BY_DENGYONG_GROUP: return {"登用武将", kGain};
-        case HERO_GET_BY_FOLLOW: return {"武将出仕", kGain};
-        case HERO_GET_BY_ARMY: return {"说服部队", kGain};
-        case HERO_LOST_BY_DENGYONG: return {"武将叛离", kLoss};
-        case HERO_DEAD_BY_OLD: return {"武将病故", kDeath};
-        case HERO_DEAD_BY_BATTLE: return {"武将战死", kDeath};
-        case NEW_MASTER: return {"新君主", kOffice};
-        case SET_JUNSHI: return {"新军师", kOffice};
+        case HERO_GET_BY_DENGYONG_GROUP: return {"CHRONICLE.HERO_EMPLOYED", kGain};
+        case HERO_GET_BY_FOLLOW: return {"CHRONICLE.HERO_FOLLOWS", kGain};
+        case HERO_GET_BY_ARMY: return {"CHRONICLE.ARMY_PERSUADED", kGain};
+        case HERO_LOST_BY_DENGYONG: return {"CHRONICLE.HERO_DEFECTS", kLoss};
+        case HERO_DEAD_BY_OLD: return {"CHRONICLE.HERO_DIES_OLD", kDeath};
+        case HERO_DEAD_BY_BATTLE: return {"CHRONICLE.HERO_FALLS", kDeath};
+        case NEW_MASTER: return {"CHRONICLE.NEW_RULER", kOffice};
+        case SET_JUNSHI: return {"CHRONICLE.NEW_ADVISER", kOffice};
         default: return {"", kNote};
     }
 }
 
 std::string summaryOf(const DataStatics& statics) {
     const auto line = [](const char* caption, const auto& value) {
-        return strFormat("<color=#00ff00>{0}:</color>{1}\n", caption, value);
+        return strFormat("<color=#00ff00>{0}:</color> {1}\n", tr(caption), value);
     };
-    return line("剧本id", statics.storyid) + line("剧本名字", shown(statics.storyname)) +
-           line("剧本版本", statics.storyver) + line("剧本作者", statics.author) +
-           line("游戏时长", statics.playtime) +
-           line("剧本开始年", strFormat("{0}年{1}月", statics.syear, statics.smonth)) +
-           line("剧本结束年", strFormat("{0}年{1}月", statics.year, statics.month)) +
-           line("剧本难度", statics.diff);
+    return line("CHRONICLE.STORY_ID", statics.storyid) +
+           line("CHRONICLE.STORY_NAME", shown(statics.storyname)) +
+           line("CHRONICLE.STORY_VERSION", statics.storyver) +
+           line("CHRONICLE.STORY_AUTHOR", statics.author) + line("CHRONICLE.PLAY_TIME", statics.playtime) +
+           line("CHRONICLE.STARTED", Translate::StrFormat("CHRONICLE.MONTH", statics.syear, statics.smonth)) +
+           line("CHRONICLE.ENDED", Translate::StrFormat("CHRONICLE.MONTH", statics.year, statics.month)) +
+           line("CHRONICLE.DIFFICULTY", ui_helper::diff2str(statics.diff));
 }
 
 std::string localTimeText(std::time_t unixSeconds) {
@@ -80,7 +81,7 @@ void ui_historyrecordcell::SetRecord(const DataHistoryRecord& record) {
     const Happening happening = happeningOf(record.type);
     m_head.sprite(happening.badge);
     m_year.text(ui_helper::gamedate2str(record.year, record.month, record.xun));
-    m_info.text(happening.text);
+    m_info.text(*happening.text ? tr(happening.text) : "");
 }
 
 ui_statics::ui_statics()

@@ -49,13 +49,13 @@ Tab<Record> weaponsTab(const char* name, const WeaponStock* (*stockOf)(const Rec
         };
     };
     return {name,
-            {{"枪", armsWidth, R, sum(QIANG)},
-             {"戟", armsWidth, R, sum(JI)},
-             {"弩", armsWidth, R, sum(NU)},
-             {"军马", armsWidth, R, sum(JUNMA)},
-             {"近程", 96, R, sum(CHONGCHE, MUSHOU)},
-             {"远程", 96, R, sum(JINGLAN, TOUSHI)},
-             {"舰船", 96, R, sum(LOUCHUAN, DOUJIAN)}}};
+            {{"LIST.SPEARS", armsWidth, R, sum(QIANG)},
+             {"LIST.HALBERDS", armsWidth, R, sum(JI)},
+             {"LIST.CROSSBOWS", armsWidth, R, sum(NU)},
+             {"LIST.HORSES", armsWidth, R, sum(JUNMA)},
+             {"LIST.CLOSE_SIEGE", 96, R, sum(CHONGCHE, MUSHOU)},
+             {"LIST.FAR_SIEGE", 96, R, sum(JINGLAN, TOUSHI)},
+             {"LIST.SHIPS", 96, R, sum(LOUCHUAN, DOUJIAN)}}};
 }
 
 struct Budget {
@@ -67,8 +67,10 @@ struct Budget {
 };
 
 using BudgetTitles = std::array<const char*, 5>;
-inline constexpr BudgetTitles kGoldTitles{"资金", "资金支出", "资金收入", "预想资金", "资金充足"};
-inline constexpr BudgetTitles kFoodTitles{"兵粮", "兵粮支出", "兵粮收入", "预想兵粮", "兵粮充足"};
+inline constexpr BudgetTitles kGoldTitles{"LIST.GOLD", "LIST.GOLD_OUT", "LIST.GOLD_IN", "LIST.GOLD_FORECAST",
+                                          "LIST.GOLD_ENOUGH"};
+inline constexpr BudgetTitles kFoodTitles{"LIST.FOOD", "LIST.FOOD_OUT", "LIST.FOOD_IN", "LIST.FOOD_FORECAST",
+                                          "LIST.FOOD_ENOUGH"};
 
 /// A forecast of at least `enough` earns a star.
 template <class Record>
@@ -85,10 +87,11 @@ Tab<Record> budgetTab(const BudgetTitles& titles, float width, int enough, Budge
 /// The domestic facilities, from the market to the shipyard.
 template <class Record>
 Tab<Record> facilitiesTab(Table<int, int> Record::* counts, float width, float longWidth) {
-    const std::pair<const char*, float> heads[] = {{"市场", width},       {"农场", width}, {"兵舍", width},
-                                                   {"锻冶厂", longWidth}, {"厩舍", width}, {"工房", width},
-                                                   {"造船厂", longWidth}};
-    Tab<Record> tab{"设施", {}};
+    const std::pair<const char*, float> heads[] = {{"LIST.MARKETS", width},      {"LIST.FARMS", width},
+                                                   {"LIST.BARRACKS", width},     {"LIST.FORGES", longWidth},
+                                                   {"LIST.STABLES", width},      {"LIST.WORKSHOPS", width},
+                                                   {"LIST.SHIPYARDS", longWidth}};
+    Tab<Record> tab{"LIST.FACILITIES", {}};
     for (int type = CONST::SHESHITYPE::SHICHANGL1; const auto& [title, headWidth] : heads) {
         tab.columns.push_back(
             {title, headWidth, R, [=](const Record& r) { return (r.*counts).valueOr(type); }});

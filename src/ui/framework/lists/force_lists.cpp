@@ -1,6 +1,7 @@
 // The tables of forces, legions, alliances, ranks, posts and policies.
 #include "base/misc.h"
 #include "setup/custom_heroes.h"
+#include "state/records/building.h"
 #include "state/records/custom.h"
 #include "state/records/diplomacy.h"
 #include "state/records/group.h"
@@ -25,23 +26,12 @@ namespace {
 using Force = const DataGroup&;
 using Cell = listv3_atom;
 
-struct TechBranch {
-    const char* name;
-    std::array<const char*, 4> techs;
+/// In the order of the technologies' ids, four to a branch.
+constexpr const char* kTechBranches[] = {
+    "TECH.TYPE_QIANG",  "TECH.TYPE_JI",      "TECH.TYPE_NU",      "TECH.TYPE_QI",       "TECH.TYPE_LIANBING",
+    "TECH.TYPE_FAMING", "TECH.TYPE_FANGWEI", "TECH.TYPE_HUOGONG", "TECH.TYPE_NEIZHENG",
 };
-
-/// In the order of the technologies' ids.
-constexpr TechBranch kTechBranches[] = {
-    {"枪兵", {"锻炼枪兵", "袭击兵粮", "奇袭", "精锐枪兵"}},
-    {"戟兵", {"锻炼戟兵", "箭盾", "大盾", "精锐戟兵"}},
-    {"弩兵", {"锻炼弩兵", "远射", "强弩", "精锐弩兵"}},
-    {"骑兵", {"锻炼骑兵", "出产良马", "骑射", "精锐骑兵"}},
-    {"练兵", {"熟练兵", "难所行军", "军制改革", "云梯"}},
-    {"发明", {"强化车轴", "石造建筑", "开发投石", "霹雳"}},
-    {"防御", {"培训工兵", "强化设施", "强化城墙", "强化防卫"}},
-    {"火攻", {"开发木兽", "神火计", "炼成火药", "炼成炸药"}},
-    {"内政", {"木流牛马", "扩展港关", "整备政令", "掌握人心"}},
-};
+constexpr int kTechsPerBranch = 4;
 
 const DataRelation* relationTo(Force force) {
     return curGroup ? getRelationFrom(curGroup->id, force.id) : nullptr;
@@ -77,11 +67,13 @@ Cell researchedTech(Force force) {
 
 void addTechTabs(Sheet<DataGroup>& sheet) {
     int id = 0;
-    for (const TechBranch& branch : kTechBranches) {
-        Tab<DataGroup> tab{branch.name, {}};
-        for (const char* title : branch.techs) {
+    for (const char* branch : kTechBranches) {
+        Tab<DataGroup> tab{branch, {}};
+        for (int i = 0; i < kTechsPerBranch; ++i) {
             const CONST::TECHID tech{++id};
-            tab.columns.push_back({title, 142, M, [tech](Force f) { return bool2x(f.hasTech(tech)); }});
+            const TechInfo* info = getTechInfo(tech);
+            tab.columns.push_back({info ? info->name : std::to_string(id), 142, M,
+                                   [tech](Force f) { return bool2x(f.hasTech(tech)); }});
         }
         sheet.tabs.push_back(std::move(tab));
     }
@@ -89,32 +81,33 @@ void addTechTabs(Sheet<DataGroup>& sheet) {
 
 Sheet<DataGroup> forceSheet() {
     Sheet<DataGroup> sheet{
-        {{"势力", 128, L, [](Force f) { return nameOr(f.master); }}},
-        {{"姓名",
-          {{"国号", 64, M, [](Force f) { return shown(f.guohao); }},
-           {"爵位", 152, M, [](Force f) { return nameOr(f.juewei); }},
-           {"技巧", 72, R, &DataGroup::sp},
-           {"军师", 128, L, [](Force f) { return nameOr(f.junshi); }}}},
-         {"战力",
-          {{"军团", 96, R, [](Force f) { return static_cast<int>(f.subgroups.size()); }},
-           {"都市", 64, R, [](Force f) { return countCell(f.citys); }},
-           {"士兵", 128, R, &DataGroup::s_soldier},
-           {"武将", 64, R, [](Force f) { return countCell(f.heros); }}}},
-         weaponsTab<DataGroup>("兵装", [](Force f) { return &f.s_wp; }),
-         {"外交",
-          {{"交情", 96, R, [](Force f) { return relationTo(f) ? relation2str(*relationTo(f)) : "-"; }},
-           {"关系", 96, R, treaty},
-           {"停战期间", 142, R, ceasefireLeft}}},
+        {{"LIST.FORCE", 128, L, [](Force f) { return nameOr(f.master); }}},
+        {{"LIST.NAME",
+          {{"LIST.STATE_NAME", 64, M, [](Force f) { return shown(f.guohao); }},
+           {"LIST.RANK", 152, M, [](Force f) { return nameOr(f.juewei); }},
+           {"LIST.TECHNIQUE", 72, R, &DataGroup::sp},
+           {"LIST.ADVISER", 128, L, [](Force f) { return nameOr(f.junshi); }}}},
+         {"LIST.STRENGTH",
+          {{"LIST.LEGION", 96, R, [](Force f) { return static_cast<int>(f.subgroups.size()); }},
+           {"LIST.CITY", 64, R, [](Force f) { return countCell(f.citys); }},
+           {"LIST.TROOPS", 128, R, &DataGroup::s_soldier},
+           {"LIST.OFFICERS", 64, R, [](Force f) { return countCell(f.heros); }}}},
+         weaponsTab<DataGroup>("LIST.WEAPONS", [](Force f) { return &f.s_wp; }),
+         {"LIST.DIPLOMACY",
+          {{"LIST.FRIENDSHIP", 96, R,
+            [](Force f) { return relationTo(f) ? relation2str(*relationTo(f)) : "-"; }},
+           {"LIST.TREATY", 96, R, treaty},
+           {"LIST.CEASEFIRE_LEFT", 142, R, ceasefireLeft}}},
          budgetTab<DataGroup>(kGoldTitles, 142, 0,
                               [](Force f) { return Budget{f.s_gold, f.s_goldout, f.s_goldin}; }),
          budgetTab<DataGroup>(
              kFoodTitles, 142, 0,
              [](Force f) { return Budget{f.s_food, kXunsPerMonth * f.s_foodout, f.s_foodin}; }),
          facilitiesTab(&DataGroup::s_sheshicount, 128, 128),
-         {"研究",
-          {{"研究技巧", 142, L, researchedTech},
-           {"研究期间", 142, R, ofResearch([](const DataTask& t) { return daysCell(t.pre_xuns); })},
-           {"执行武将", 142, L,
+         {"LIST.RESEARCH",
+          {{"LIST.RESEARCHING", 142, L, researchedTech},
+           {"LIST.RESEARCH_DAYS", 142, R, ofResearch([](const DataTask& t) { return daysCell(t.pre_xuns); })},
+           {"LIST.ENVOYS", 142, L,
             ofResearch([](const DataTask& t) { return Cell(herolist2str(t.herolist)); })}}}}};
     addTechTabs(sheet);
     return sheet;
@@ -136,15 +129,15 @@ listv3_celllist FromSubgrouplist(const std::vector<DataSubGroup*>& legions) {
     const auto target = [](Legion l) {
         return l.isPlayerSb1() ? "---" : sbFangzhenTarget2str(l.fangzheng1, l.targetid1);
     };
-    const Sheet<DataSubGroup> sheet{{{"军团", 142, L, &DataSubGroup::sbName}},
-                                    {{"状态",
-                                      {{"势力", 128, L, [](Legion l) { return nameOr(l.group); }},
-                                       {"编号", 64, M, &DataSubGroup::id},
-                                       {"城市", 64, R, [](Legion l) { return countCell(l.citys); }},
-                                       {"武将", 64, R, [](Legion l) { return countCell(l.heros); }},
-                                       {"前期方针", 142, L, policy},
-                                       {"前期对象", 142, L, target},
-                                       {"行动力", 96, R, &DataSubGroup::mp}}}}};
+    const Sheet<DataSubGroup> sheet{{{"LIST.LEGION", 142, L, &DataSubGroup::sbName}},
+                                    {{"LIST.STATE",
+                                      {{"LIST.FORCE", 128, L, [](Legion l) { return nameOr(l.group); }},
+                                       {"LIST.ID", 64, M, &DataSubGroup::id},
+                                       {"LIST.CITIES", 64, R, [](Legion l) { return countCell(l.citys); }},
+                                       {"LIST.OFFICERS", 64, R, [](Legion l) { return countCell(l.heros); }},
+                                       {"LIST.PLAN", 142, L, policy},
+                                       {"LIST.PLAN_TARGET", 142, L, target},
+                                       {"LIST.ACTION_POINTS", 96, R, &DataSubGroup::mp}}}}};
     return sheet.fill(legions);
 }
 
@@ -152,42 +145,45 @@ listv3_celllist FromAllyGroup(const std::vector<DataAllyGroup*>& alliances) {
     using Alliance = const DataAllyGroup&;
     const Sheet<DataAllyGroup> sheet{
         {},
-        {{"一般",
-          {{"编号", 64, L, &DataAllyGroup::id},
-           {"盟主", 144, L, [](Alliance a) { return nameOr(a.LeaderGroup); }},
-           {"方针", 144, L, [](Alliance a) { return allyGroupFangzhen2str(a.fangzhen); }},
-           {"目标", 144, L, [](Alliance a) { return allyGroupFangzhenTarget2str(a.fangzhen, a.targetid); }},
-           {"期限", 96, L, [](Alliance a) { return Cell(month2str(a.RemainMonth()), a.RemainMonth()); }},
-           {"成员", kRest, L,
+        {{"LIST.GENERAL",
+          {{"LIST.ID", 64, L, &DataAllyGroup::id},
+           {"LIST.LEADER", 144, L, [](Alliance a) { return nameOr(a.LeaderGroup); }},
+           {"LIST.POLICY", 144, L, [](Alliance a) { return allyGroupFangzhen2str(a.fangzhen); }},
+           {"LIST.GOAL", 144, L,
+            [](Alliance a) { return allyGroupFangzhenTarget2str(a.fangzhen, a.targetid); }},
+           {"LIST.LASTS", 96, L,
+            [](Alliance a) { return Cell(month2str(a.RemainMonth()), a.RemainMonth()); }},
+           {"LIST.MEMBERS", kRest, L,
             [](Alliance a) { return namesOf(a.membergroupids | std::views::transform(getGroup)); }}}}}};
     return sheet.fill(alliances);
 }
 
 listv3_celllist FromJueweiList(const std::vector<CONST::JUEWEI>& ranks) {
     const Sheet<JueweiInfo> sheet{{},
-                                  {{"一般",
-                                    {{"爵位", 152, L, &JueweiInfo::Name},
-                                     {"指挥", 144, R, &JueweiInfo::soldier},
-                                     {"都市数量", 144, R, &JueweiInfo::needcity},
-                                     {"当前势力", kRest, L, holdersOf}}}}};
+                                  {{"LIST.GENERAL",
+                                    {{"LIST.RANK", 152, L, &JueweiInfo::Name},
+                                     {"LIST.LEADS", 144, R, &JueweiInfo::soldier},
+                                     {"LIST.CITIES_NEEDED", 144, R, &JueweiInfo::needcity},
+                                     {"LIST.HELD_BY", kRest, L, holdersOf}}}}};
     return sheet.fill(ranks | std::views::transform(getJueweiInfo));
 }
 
 listv3_celllist FromGroupGuanzhi(const DataGroup& force, const std::vector<CONST::GUANZHI>& posts) {
     const auto holder = [&](const GuanzhiInfo& post) { return nameOr(force.m_guanzhimap.valueOr(post.id)); };
-    const Sheet<GuanzhiInfo> sheet{{{"官职名", 128, L, &GuanzhiInfo::Name}},
-                                   {{"一般",
-                                     {{"功绩", 128, R, &GuanzhiInfo::gj},
-                                      {"指挥", 128, R, &GuanzhiInfo::soldier},
-                                      {"俸禄", 64, R, &GuanzhiInfo::pay},
-                                      {"效果", 128, M, guanzhiAttr2str},
-                                      {"武将", 128, L, holder}}}}};
+    const Sheet<GuanzhiInfo> sheet{{{"LIST.POST_NAME", 128, L, &GuanzhiInfo::Name}},
+                                   {{"LIST.GENERAL",
+                                     {{"LIST.MERIT", 128, R, &GuanzhiInfo::gj},
+                                      {"LIST.LEADS", 128, R, &GuanzhiInfo::soldier},
+                                      {"LIST.PAY", 64, R, &GuanzhiInfo::pay},
+                                      {"LIST.EFFECT", 128, M, guanzhiAttr2str},
+                                      {"LIST.OFFICERS", 128, L, holder}}}}};
     return sheet.fill(posts | std::views::transform(getGuanzhiInfo));
 }
 
 listv3_celllist FromSbFangzhen(std::span<const CONST::SB_FANGZHEN> policies) {
-    const Sheet<CONST::SB_FANGZHEN> sheet{{{"方针", 128, L, fangzhen2str}},
-                                          {{"一般", {{"说明", kRest, L, fangzhenDetail}}}}};
+    const Sheet<CONST::SB_FANGZHEN> sheet{
+        {{"LIST.POLICY", 128, L, fangzhen2str}},
+        {{"LIST.GENERAL", {{"LIST.DESCRIPTION", kRest, L, fangzhenDetail}}}}};
     return sheet.fill(policies);
 }
 
@@ -195,19 +191,22 @@ listv3_celllist FromCustomGrouplist(const std::vector<DataCustomGroup*>& forces)
     using Custom = const DataCustomGroup&;
     const Sheet<DataCustomGroup> sheet{
         {{"id", 64, L, &DataCustomGroup::id}},
-        {{"一般",
-          {{"君主", 128, L, [](Custom c) { return nameOr(getCustomHero(c.masterid)); }},
-           {"国号", 128, R, &DataCustomGroup::guohao},
-           {"颜色", 64, M, [](Custom c) { return Misc::RichText("■", c.color_uint); }},
-           {"都市", 64, R, [](Custom c) { return curGame ? nameOr(getSheshi(c.cityid)) : ""; }},
-           {"部下", 64, R, [](Custom c) { return countCell(c.heroidlist); }}}}}};
+        {{"LIST.GENERAL",
+          {{"LIST.RULER", 128, L, [](Custom c) { return nameOr(getCustomHero(c.masterid)); }},
+           {"LIST.STATE_NAME", 128, R, &DataCustomGroup::guohao},
+           {"LIST.COLOUR", 64, M, [](Custom c) { return Misc::RichText("■", c.color_uint); }},
+           {"CUSTOMGROUP.CITY", 128, R, [](Custom c) { return curGame ? nameOr(getCity(c.cityid)) : ""; }},
+           {"LIST.FOLLOWERS", 64, R, [](Custom c) { return countCell(c.heroidlist); }}}}}};
     return sheet.fill(forces);
 }
 
 listv3_celllist pre_customgroup_sheshi_celllist() {
-    const Sheet<DataCustomGroup> sheet{
-        {{"", 64, L, {}}},
-        {{"一般", {{"君主", 128, L, {}}, {"国号", 128, R, {}}, {"都市", 64, R, {}}, {"部下", 64, R, {}}}}}};
+    const Sheet<DataCustomGroup> sheet{{{"", 64, L, {}}},
+                                       {{"LIST.GENERAL",
+                                         {{"LIST.RULER", 128, L, {}},
+                                          {"LIST.STATE_NAME", 128, R, {}},
+                                          {"LIST.CITY", 64, R, {}},
+                                          {"LIST.FOLLOWERS", 64, R, {}}}}}};
     return sheet.header();
 }
 

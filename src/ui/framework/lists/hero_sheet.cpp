@@ -5,6 +5,7 @@
 
 #include "base/numeric.h"
 #include "rules/formulas/hero_traits.h"
+#include "setup/custom_heroes.h"
 #include "state/records/group.h"
 #include "state/records/hero.h"
 #include "state/records/item.h"
@@ -73,95 +74,100 @@ HeroColumn itemSlot(const char* title, int slot) {
 }
 
 Tab<DataHero> allegianceTab() {
-    return {"所属",
-            {{"勢力", 128, L, [](Hero h) { return nameOr(h.group); }},
-             {"军团", 128, L, [](Hero h) { return nameOr(h.subgroup); }},
-             {"所属", 128, L, [](Hero h) { return nameOr(h.sheshi); }},
-             {"所在", 128, L, heroWhereabouts},
-             {"身份", 64, M, heroState2str},
-             {"太守", 64, M, [](Hero h) { return bool2x(h.isWork() && h.isTaishou() && !h.isRobber()); }},
-             {"忠诚", 64, R, loyalty},
-             {"功绩", 128, R, [](Hero h) { return h.isWork() ? Cell(h.exp) : Cell(); }}}};
+    return {"LIST.HOME",
+            {{"LIST.FORCE_OF", 128, L, [](Hero h) { return nameOr(h.group); }},
+             {"LIST.LEGION", 128, L, [](Hero h) { return nameOr(h.subgroup); }},
+             {"LIST.HOME", 128, L, [](Hero h) { return nameOr(h.sheshi); }},
+             {"LIST.WHERE", 128, L, heroWhereabouts},
+             {"LIST.STATUS", 64, M, heroState2str},
+             {"LIST.GOVERNOR", 64, M,
+              [](Hero h) { return bool2x(h.isWork() && h.isTaishou() && !h.isRobber()); }},
+             {"LIST.LOYALTY", 64, R, loyalty},
+             {"LIST.MERIT", 128, R, [](Hero h) { return h.isWork() ? Cell(h.exp) : Cell(); }}}};
 }
 
 Tab<DataHero> abilitiesTab() {
-    return {
-        "能力",
-        {{"身份", 64, L, [](Hero h) { return Cell(heroState2str(h), toInt(h.state)); }},
-         attribute("统帅", &DataHero::TongUI, &DataHero::Tong),
-         attribute("武力", &DataHero::WuUI, &DataHero::Wu),
-         attribute("智力", &DataHero::ZhiUI, &DataHero::Zhi),
-         attribute("政治", &DataHero::ZhengUI, &DataHero::Zheng),
-         attribute("魅力", &DataHero::MeiUI, &DataHero::Mei),
-         {"体力", 64, R, &DataHero::hp},
-         {"伤病", 64, M, [](Hero h) { return Cell(heroHurtLevel2Str(h.HurtLevel()), toInt(h.HurtLevel())); }},
-         {"道具", 64, R, [](Hero h) { return countCell(h.items); }}}};
+    return {"LIST.ABILITIES",
+            {{"LIST.STATUS", 64, L, [](Hero h) { return Cell(heroState2str(h), toInt(h.state)); }},
+             attribute("LIST.LEADERSHIP", &DataHero::TongUI, &DataHero::Tong),
+             attribute("LIST.WAR", &DataHero::WuUI, &DataHero::Wu),
+             attribute("LIST.INTELLECT", &DataHero::ZhiUI, &DataHero::Zhi),
+             attribute("LIST.POLITICS", &DataHero::ZhengUI, &DataHero::Zheng),
+             attribute("LIST.CHARM", &DataHero::MeiUI, &DataHero::Mei),
+             {"LIST.STAMINA", 64, R, &DataHero::hp},
+             {"LIST.HEALTH", 64, M,
+              [](Hero h) { return Cell(heroHurtLevel2Str(h.HurtLevel()), toInt(h.HurtLevel())); }},
+             {"LIST.ITEMS_HELD", 64, R, [](Hero h) { return countCell(h.items); }}}};
 }
 
 Tab<DataHero> skillTab() {
-    return {"技能",
-            {{"技能", 128, L, [](Hero h) { return Cell(nameOr(h.skillInfo), toInt(h.SkillId())); }},
-             {"说明", kRest, L, [](Hero h) { return h.skillInfo ? h.skillInfo->Detail() : ""; }}}};
+    return {
+        "LIST.SKILL",
+        {{"LIST.SKILL", 128, L, [](Hero h) { return Cell(nameOr(h.skillInfo), toInt(h.SkillId())); }},
+         {"LIST.DESCRIPTION", kRest, L, [](Hero h) { return h.skillInfo ? h.skillInfo->Detail() : ""; }}}};
 }
 
 Tab<DataHero> aptitudesTab() {
-    return {"适性",
-            {aptitude("枪兵", 0), aptitude("戟兵", 1), aptitude("弩兵", 2), aptitude("骑兵", 3),
-             aptitude("兵器", 4), aptitude("水军", 5)}};
+    return {"LIST.APTITUDE",
+            {aptitude("LIST.SPEARMEN", 0), aptitude("LIST.HALBERDIERS", 1), aptitude("LIST.CROSSBOWMEN", 2),
+             aptitude("LIST.CAVALRY", 3), aptitude("LIST.SIEGE", 4), aptitude("LIST.NAVY", 5)}};
 }
 
 Tab<DataHero> ordersTab() {
-    return {"命令",
-            {{"任务", 144, M, [](Hero h) { return h.task ? taskType2Name(h.task->type) : ""; }},
-             {"对象", 144, M, [](Hero h) { return h.task ? taskTarget2Name(*h.task) : ""; }},
-             {"期间", 96, R,
+    return {"LIST.ORDERS",
+            {{"LIST.TASK", 144, M, [](Hero h) { return h.task ? taskType2Name(h.task->type) : ""; }},
+             {"LIST.TARGET", 144, M, [](Hero h) { return h.task ? taskTarget2Name(*h.task) : ""; }},
+             {"LIST.DAYS", 96, R,
               [](Hero h) { return h.task ? daysCell(h.task->pre_xuns + h.task->after_xuns) : Cell(); }},
-             {"行动", 64, M, [](Hero h) { return bool2x(h.acted); }}}};
+             {"LIST.ACTED", 64, M, [](Hero h) { return bool2x(h.acted); }}}};
 }
 
 Tab<DataHero> personTab() {
-    return {"个人",
-            {{"官职", 128, L, [](Hero h) { return Cell(nameOr(postOf(h)), toInt(h.guanzhiid)); }},
-             {"指挥", 128, R, soldiersLed},
-             {"俸禄", 64, R, [](Hero h) { return postOf(h) ? Cell(postOf(h)->pay) : Cell("", 0); }},
-             {"性格", 64, M, [](Hero h) { return heroXingge2str(h.Xingge()); }},
-             {"年龄", 64, R, age},
-             {"性别", 64, M, heroSex2str}}};
+    return {"LIST.PERSONAL",
+            {{"LIST.POST", 128, L, [](Hero h) { return Cell(nameOr(postOf(h)), toInt(h.guanzhiid)); }},
+             {"LIST.LEADS", 128, R, soldiersLed},
+             {"LIST.PAY", 64, R, [](Hero h) { return postOf(h) ? Cell(postOf(h)->pay) : Cell("", 0); }},
+             {"LIST.TEMPER", 64, M, [](Hero h) { return heroXingge2str(h.Xingge()); }},
+             {"LIST.AGE", 64, R, age},
+             {"LIST.SEX", 64, M, heroSex2str}}};
 }
 
 Tab<DataHero> familyTab() {
-    return {"血缘",
-            {{"父亲", 128, L, [](Hero h) { return Cell(nameOr(h.fa), h.Faid()); }},
-             {"母亲", 128, L, [](Hero h) { return Cell(nameOr(h.mo), h.Moid()); }},
-             {"义兄", 128, L, [](Hero h) { return Cell(nameOr(h.br), h.brid); }},
-             {"配偶", 128, L, [](Hero h) { return Cell(nameOr(h.wi), h.wiid); }}}};
+    return {"LIST.KIN",
+            {{"LIST.FATHER", 128, L, [](Hero h) { return Cell(nameOr(h.fa), h.Faid()); }},
+             {"LIST.MOTHER", 128, L, [](Hero h) { return Cell(nameOr(h.mo), h.Moid()); }},
+             {"LIST.SWORN_BROTHER", 128, L, [](Hero h) { return Cell(nameOr(h.br), h.brid); }},
+             {"LIST.SPOUSE", 128, L, [](Hero h) { return Cell(nameOr(h.wi), h.wiid); }}}};
 }
 
 Tab<DataHero> itemsTab() {
-    return {"装备",
-            {{"最大装备", 128, R, [](Hero h) { return h.heroinfo->itemactives; }},
-             itemSlot("装备1", 0),
-             itemSlot("装备2", 1),
-             itemSlot("装备3", 2)}};
+    return {"LIST.ITEMS",
+            {{"LIST.MOST_ITEMS", 128, R, [](Hero h) { return h.heroinfo->itemactives; }},
+             itemSlot("LIST.ITEM_1", 0),
+             itemSlot("LIST.ITEM_2", 1),
+             itemSlot("LIST.ITEM_3", 2)}};
 }
 
-/// The editor's heroes are in no game, so their skill is looked up.
+/// The editor's heroes are in no game, so their skill and kin are looked up.
 Sheet<DataHero> customHeroSheet() {
-    const auto ability = [](const char* title) { return heroColumn("能力", title); };
+    const auto ability = [](const char* title) { return heroColumn("LIST.ABILITIES", title); };
     const auto skillOf = [](Hero h) { return Datacenter::getSkillInfo(h.SkillId()); };
-    return {heroSheet().frozen,
-            {{"一般", {ability("统帅"), ability("武力"), ability("智力"), ability("政治"), ability("魅力")}},
-             {"技能",
-              {{"技能", 128, L, [=](Hero h) { return nameOr(skillOf(h)); }},
-               {"说明", kRest, L, [=](Hero h) { return skillOf(h) ? skillOf(h)->Detail() : ""; }}}},
-             aptitudesTab(),
-             {"个人",
-              {heroColumn("个人", "性别"),
-               {"登场年龄", 128, R, &DataHero::Ayear},
-               heroColumn("个人", "性格"),
-               {"父亲", 128, L, [](Hero h) { return nameOr(h.fa); }},
-               {"母亲", 128, L, [](Hero h) { return nameOr(h.mo); }},
-               {"相性", 64, M, &DataHero::Like}}}}};
+    return {
+        heroSheet().frozen,
+        {{"LIST.GENERAL",
+          {ability("LIST.LEADERSHIP"), ability("LIST.WAR"), ability("LIST.INTELLECT"),
+           ability("LIST.POLITICS"), ability("LIST.CHARM")}},
+         {"LIST.SKILL",
+          {{"LIST.SKILL", 128, L, [=](Hero h) { return nameOr(skillOf(h)); }},
+           {"LIST.DESCRIPTION", kRest, L, [=](Hero h) { return skillOf(h) ? skillOf(h)->Detail() : ""; }}}},
+         aptitudesTab(),
+         {"LIST.PERSONAL",
+          {heroColumn("LIST.PERSONAL", "LIST.SEX"),
+           {"LIST.COMES_AT", 128, R, &DataHero::Ayear},
+           heroColumn("LIST.PERSONAL", "LIST.TEMPER"),
+           {"LIST.FATHER", 128, L, [](Hero h) { return nameOr(Datacenter::getCustomHero(h.Faid())); }},
+           {"LIST.MOTHER", 128, L, [](Hero h) { return nameOr(Datacenter::getCustomHero(h.Moid())); }},
+           {"LIST.AFFINITY", 64, M, &DataHero::Like}}}}};
 }
 
 void showHeroDetail(ui_listv3& list, const std::vector<int>& ids) {
@@ -171,7 +177,7 @@ void showHeroDetail(ui_listv3& list, const std::vector<int>& ids) {
 }  // namespace
 
 const Sheet<DataHero>& heroSheet() {
-    static const Sheet<DataHero> sheet{{{"姓名", 128, L, checkedName}},
+    static const Sheet<DataHero> sheet{{{"LIST.NAME", 128, L, checkedName}},
                                        {allegianceTab(), abilitiesTab(), skillTab(), aptitudesTab(),
                                         ordersTab(), personTab(), familyTab(), itemsTab()}};
     return sheet;
@@ -197,7 +203,9 @@ ListRow HeroToAtomList(const DataHero& hero) { return heroSheet().row(hero); }
 
 listv3_celllist FromHerolist(const HeroList& heroes) { return heroTable(heroSheet(), heroes); }
 
-listv3_celllist FromCustomHerolist(const HeroList& heroes) { return customHeroSheet().fill(heroes, "无"); }
+listv3_celllist FromCustomHerolist(const HeroList& heroes) {
+    return customHeroSheet().fill(heroes, "LIST.NONE");
+}
 
 std::vector<int> makeDefaultSelected(const HeroList& all, const HeroList& selected) {
     const std::vector<int> ids = idsOf(all);

@@ -42,39 +42,41 @@ const WeaponStock* cargoOf(Army army) {
 Tab<DataArmy> armyAbilitiesTab() {
     using CONST::SKILLID;
     return {
-        "能力",
-        {{"攻击", 96, R, [](Army a) { return landAndWater(a.atk_l, a.atk_w, a.hasSkill(SKILLID::TIEXUE)); }},
-         {"防御", 96, R, [](Army a) { return landAndWater(a.def_l, a.def_w, a.hasSkill(SKILLID::JUNHUN)); }},
-         {"智力", 96, R, &DataArmy::zhi},
-         {"建设", 96, R, &DataArmy::devspeed},
-         {"移动", 96, R, [](Army a) { return landAndWater(a.yidong_l, a.yidong_w); }},
-         {"兵科", 192, R, [](Army a) { return landAndWater(nameOr(a.wpInfo_l), nameOr(a.wpInfo_w)); }},
-         {"适性", 144, R,
+        "LIST.ABILITIES",
+        {{"LIST.ATTACK", 96, R,
+          [](Army a) { return landAndWater(a.atk_l, a.atk_w, a.hasSkill(SKILLID::TIEXUE)); }},
+         {"LIST.DEFENCE", 96, R,
+          [](Army a) { return landAndWater(a.def_l, a.def_w, a.hasSkill(SKILLID::JUNHUN)); }},
+         {"LIST.INTELLECT", 96, R, &DataArmy::zhi},
+         {"LIST.BUILDING", 96, R, &DataArmy::devspeed},
+         {"LIST.MOVE", 96, R, [](Army a) { return landAndWater(a.yidong_l, a.yidong_w); }},
+         {"LIST.ARM", 192, R, [](Army a) { return landAndWater(nameOr(a.wpInfo_l), nameOr(a.wpInfo_w)); }},
+         {"LIST.APTITUDE", 144, R,
           [](Army a) { return landAndWater(weaponCap2Str(a.wpCap_l), weaponCap2Str(a.wpCap_w)); }},
-         {"战法", 256, R, [](Army a) { return namesOf(a.zhanfaInfo_l); }}}};
+         {"LIST.TACTICS", 256, R, [](Army a) { return namesOf(a.zhanfaInfo_l); }}}};
 }
 
 Sheet<DataArmy> armySheet() {
-    return {{{"部队", 128, L, &DataArmy::armyName}},
-            {{"所属",
-              {{"势力", 144, L, [](Army a) { return nameOr(a.group); }},
-               {"军团", 144, L, [](Army a) { return nameOr(a.subgroup); }},
-               {"所属", 144, L, [](Army a) { return nameOr(a.sheshi); }},
-               {"副将1", 144, L, deputy(1)},
-               {"副将2", 144, L, deputy(2)}}},
+    return {{{"LIST.ARMY", 128, L, &DataArmy::armyName}},
+            {{"LIST.HOME",
+              {{"LIST.FORCE", 144, L, [](Army a) { return nameOr(a.group); }},
+               {"LIST.LEGION", 144, L, [](Army a) { return nameOr(a.subgroup); }},
+               {"LIST.HOME", 144, L, [](Army a) { return nameOr(a.sheshi); }},
+               {"LIST.DEPUTY_1", 144, L, deputy(1)},
+               {"LIST.DEPUTY_2", 144, L, deputy(2)}}},
              armyAbilitiesTab(),
-             {"战力",
-              {{"士兵", 144, R, &DataArmy::soldier},
-               {"气力", 96, R, &DataArmy::qili},
-               {"资金", 144, R, &DataArmy::gold},
-               {"兵粮", 144, R, &DataArmy::food},
-               {"状态", 96, M, [](Army a) { return getArmyStateStr(a.state); }}}},
-             weaponsTab<DataArmy>("运输", cargoOf, 128),
-             {"命令",
-              {{"任务", 144, L, [](Army a) { return getArmyDelegate2Str(a.delegateType); }},
-               {"对象", 144, L, getArmyTargetId2Str},
-               {"请求期间", 128, R, emptyCell<DataArmy>},
-               {"行动", 96, M, [](Army a) { return getArmyActStr(a.acted); }}}}}};
+             {"LIST.STRENGTH",
+              {{"LIST.TROOPS", 144, R, &DataArmy::soldier},
+               {"LIST.MORALE", 96, R, &DataArmy::qili},
+               {"LIST.GOLD", 144, R, &DataArmy::gold},
+               {"LIST.FOOD", 144, R, &DataArmy::food},
+               {"LIST.STATE", 96, M, [](Army a) { return getArmyStateStr(a.state); }}}},
+             weaponsTab<DataArmy>("LIST.TRANSPORT", cargoOf, 128),
+             {"LIST.ORDERS",
+              {{"LIST.TASK", 144, L, [](Army a) { return getArmyDelegate2Str(a.delegateType); }},
+               {"LIST.TARGET", 144, L, getArmyTargetId2Str},
+               {"LIST.ASKED_DAYS", 128, R, emptyCell<DataArmy>},
+               {"LIST.ACTED", 96, M, [](Army a) { return getArmyActStr(a.acted); }}}}}};
 }
 
 std::string forceOf(Task task) {
@@ -99,26 +101,26 @@ listv3_celllist FromArmys(const std::vector<DataArmy*>& armies) { return armyShe
 
 listv3_celllist FromTask(const std::vector<DataTask*>& tasks) {
     const Sheet<DataTask> sheet{
-        {{"编号", 64, L, &DataTask::id}},
-        {{"一般",
-          {{"势力", 144, L, forceOf},
-           {"类型", 96, L, [](Task t) { return taskType2Name(t.type); }},
-           {"目标", 144, L, taskTarget2Name},
-           {"期间", 96, L, [](Task t) { return daysCell(t.pre_xuns + t.after_xuns); }},
-           {"执行武将", 256, L, [](Task t) { return herolist2str(t.herolist); }},
-           {"相关设施", 144, L, workshopOf}}}}};
+        {{"LIST.ID", 64, L, &DataTask::id}},
+        {{"LIST.GENERAL",
+          {{"LIST.FORCE", 144, L, forceOf},
+           {"LIST.KIND", 96, L, [](Task t) { return taskType2Name(t.type); }},
+           {"LIST.GOAL", 144, L, taskTarget2Name},
+           {"LIST.DAYS", 96, L, [](Task t) { return daysCell(t.pre_xuns + t.after_xuns); }},
+           {"LIST.ENVOYS", 256, L, [](Task t) { return herolist2str(t.herolist); }},
+           {"LIST.WORKSHOP", 144, L, workshopOf}}}}};
     return sheet.fill(tasks);
 }
 
 listv3_celllist FromItems(const std::vector<DataItem*>& items) {
     const Sheet<DataItem> sheet{
         {},
-        {{"一般",
-          {{"名字", 196, L, &DataItem::Name},
-           {"拥有者", 144, L, [](Item i) { return nameOr(i.owner); }},
-           {"所在", 144, L, [](Item i) { return nameOr(i.sheshi); }},
-           {"状态", 144, L, [](Item) { return itemState2str(CONST::ITEMSTATE::APPEAR); }},
-           {"效果", kRest, L, [](Item i) { return i.itemInfo ? i.itemInfo->Detail() : ""; }}}}}};
+        {{"LIST.GENERAL",
+          {{"LIST.ITEM_NAME", 196, L, &DataItem::Name},
+           {"LIST.OWNER", 144, L, [](Item i) { return nameOr(i.owner); }},
+           {"LIST.WHERE", 144, L, [](Item i) { return nameOr(i.sheshi); }},
+           {"LIST.STATE", 144, L, [](Item) { return itemState2str(CONST::ITEMSTATE::APPEAR); }},
+           {"LIST.EFFECT", kRest, L, [](Item i) { return i.itemInfo ? i.itemInfo->Detail() : ""; }}}}}};
     listv3_celllist table = sheet.fill(items);
     table.OrgData = idsOf(items);
     table.OnDetail = showItemDetail;
@@ -128,19 +130,19 @@ listv3_celllist FromItems(const std::vector<DataItem*>& items) {
 listv3_celllist FromSkillList(const std::vector<CONST::SKILLID>& skills) {
     const Sheet<SkillInfo> sheet{
         {},
-        {{"一般",
-          {{"技能", 152, L, [](const SkillInfo& skill) { return shown(skill.name); }},
-           {"说明", kRest, L, &SkillInfo::Detail}}}}};
-    return sheet.fill(skills | std::views::transform(getSkillInfo), "无");
+        {{"LIST.GENERAL",
+          {{"LIST.SKILL", 152, L, [](const SkillInfo& skill) { return shown(skill.name); }},
+           {"LIST.DESCRIPTION", kRest, L, &SkillInfo::Detail}}}}};
+    return sheet.fill(skills | std::views::transform(getSkillInfo), "LIST.NONE");
 }
 
 listv3_celllist FromEventList(const std::vector<EventInfo*>& events) {
     using Event = const EventInfo&;
     const Sheet<EventInfo> sheet{
         {},
-        {{"一般",
-          {{"事件", 256, L, [](Event e) { return shown(e.title); }},
-           {"状态", 96, M, [](Event e) { return bool2x(getEventData(e).count != 0); }}}}}};
+        {{"LIST.GENERAL",
+          {{"LIST.EVENT", 256, L, [](Event e) { return shown(e.title); }},
+           {"LIST.STATE", 96, M, [](Event e) { return bool2x(getEventData(e).count != 0); }}}}}};
     return sheet.fill(events);
 }
 
@@ -152,16 +154,18 @@ listv3_celllist FromRawList(listv3_celllist cells, const std::vector<std::vector
 }
 
 listv3_celllist FromXingge() {
-    return Sheet<CONST::HEROXINGGE>{{{"性格", 128, L, heroXingge2str}}, {{"一般", {}}}}.fill(xglist);
+    return Sheet<CONST::HEROXINGGE>{{{"LIST.TEMPER", 128, L, heroXingge2str}}, {{"LIST.GENERAL", {}}}}.fill(
+        xglist);
 }
 
 listv3_celllist FromYili() {
-    return Sheet<CONST::HEROYILI>{{{"义气", 128, L, heroYili2str}}, {{"一般", {}}}}.fill(yllist);
+    return Sheet<CONST::HEROYILI>{{{"LIST.LOYALTY_TRAIT", 128, L, heroYili2str}}, {{"LIST.GENERAL", {}}}}
+        .fill(yllist);
 }
 
 listv3_celllist FromZhanlue() {
-    const Sheet<CONST::ZHANLUE> sheet{{{"战略倾向", 128, L, zhanlue2str}},
-                                      {{"一般", {{"说明", kRest, L, zhanlueDetail}}}}};
+    const Sheet<CONST::ZHANLUE> sheet{{{"LIST.STRATEGY", 128, L, zhanlue2str}},
+                                      {{"LIST.GENERAL", {{"LIST.DESCRIPTION", kRest, L, zhanlueDetail}}}}};
     return sheet.fill(zhanlueqingxianglist);
 }
 

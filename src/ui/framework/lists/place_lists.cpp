@@ -24,35 +24,36 @@ constexpr const char* kNobody = "---";
 // What cities have in common with all buildings.
 
 template <class B>
-const Column<B> kName{"名称", 128, L, &DataBuilding::Name};
+const Column<B> kName{"LIST.PLACE_NAME", 128, L, &DataBuilding::Name};
 template <class B>
-const Column<B> kForce{"势力", 128, L, [](Building b) { return nameOr(b.group, kNobody); }};
+const Column<B> kForce{"LIST.FORCE", 128, L, [](Building b) { return nameOr(b.group, kNobody); }};
 template <class B>
-const Column<B> kLegion{"军团", 128, L, [](Building b) { return nameOr(b.subgroup, kNobody); }};
+const Column<B> kLegion{"LIST.LEGION", 128, L, [](Building b) { return nameOr(b.subgroup, kNobody); }};
 template <class B>
-const Column<B> kGovernor{"太守", 128, L, [](Building b) { return nameOr(b.taishou, kNobody); }};
+const Column<B> kGovernor{"LIST.GOVERNOR", 128, L, [](Building b) { return nameOr(b.taishou, kNobody); }};
 template <class B>
-const Column<B> kSoldiers{"士兵", 128, R, &DataBuilding::soldier};
+const Column<B> kSoldiers{"LIST.TROOPS", 128, R, &DataBuilding::soldier};
 template <class B>
-const Column<B> kMostDurability{"最大耐久", 128, R,
+const Column<B> kMostDurability{"LIST.MOST_DURABILITY", 128, R,
                                 [](Building b) { return b.sheshi ? b.sheshi->MaxHp() : 0; }};
 template <class B>
-const Column<B> kOfficers{"现役", 64, R, [](Building b) { return static_cast<int>(b.herolist.size()); }};
+const Column<B> kOfficers{"LIST.SERVING", 64, R,
+                          [](Building b) { return static_cast<int>(b.herolist.size()); }};
 
 template <class B>
 Tab<B> strengthTab() {
-    return {"战力",
+    return {"LIST.STRENGTH",
             {kSoldiers<B>,
-             {"气力", 64, R, &DataBuilding::qili},
-             {"耐久", 64, R, [](Building b) { return b.sheshi ? b.sheshi->hp : 0; }},
+             {"LIST.MORALE", 64, R, &DataBuilding::qili},
+             {"LIST.DURABILITY", 64, R, [](Building b) { return b.sheshi ? b.sheshi->hp : 0; }},
              kMostDurability<B>,
              kOfficers<B>,
-             {"俘虏", 64, R, [](Building b) { return countCell(b.fululist); }}}};
+             {"LIST.CAPTIVES", 64, R, [](Building b) { return countCell(b.fululist); }}}};
 }
 
 template <class B>
 Tab<B> stockTab() {
-    return weaponsTab<B>("兵装", [](const B& b) { return &b.weapons; });
+    return weaponsTab<B>("LIST.WEAPONS", [](const B& b) { return &b.weapons; });
 }
 
 template <class B>
@@ -70,8 +71,8 @@ Tab<B> foodTab() {
 
 // Cities.
 
-const Column<DataCity> kFront{"前线", 64, M, [](City c) { return bool2x(c.isFrontLine()); }};
-const Column<DataCity> kSpeciality{"特色", 128, M, citySpec2Str};
+const Column<DataCity> kFront{"LIST.FRONT", 64, M, [](City c) { return bool2x(c.isFrontLine()); }};
+const Column<DataCity> kSpeciality{"LIST.SPECIALITY", 128, M, citySpec2Str};
 
 std::string regionOf(const ZhouInfo& province) { return nameOr(getDifangInfo(province.difangId)); }
 
@@ -79,27 +80,27 @@ Tab<DataCity> geographyTab() {
     const auto freePlots = [](City c) {
         return static_cast<int>(std::ssize(c.devlist) - std::ssize(c.neizhengSheshilist));
     };
-    return {"地理",
+    return {"LIST.GEOGRAPHY",
             {kFront,
-             {"邻接都市", 400, L, [](City c) { return namesOf(c.nbslist); }},
-             {"空地", 64, R, freePlots},
-             {"开发地", 96, R, [](City c) { return countCell(c.devlist); }},
-             {"州", 96, L, [](City c) { return nameOr(c.zhouInfo); }},
-             {"地方", 96, L, [](City c) { return c.zhouInfo ? regionOf(*c.zhouInfo) : ""; }}}};
+             {"LIST.NEIGHBOUR_CITIES", 400, L, [](City c) { return namesOf(c.nbslist); }},
+             {"LIST.FREE_PLOTS", 64, R, freePlots},
+             {"LIST.PLOTS", 96, R, [](City c) { return countCell(c.devlist); }},
+             {"LIST.PROVINCE", 96, L, [](City c) { return nameOr(c.zhouInfo); }},
+             {"LIST.REGION", 96, L, [](City c) { return c.zhouInfo ? regionOf(*c.zhouInfo) : ""; }}}};
 }
 
 Sheet<DataCity> citySheet() {
     Tab<DataCity> strength = strengthTab<DataCity>();
-    strength.columns.push_back({"在野", 64, R, [](City c) { return countCell(c.zaiyeherolist); }});
+    strength.columns.push_back({"LIST.UNSWORN", 64, R, [](City c) { return countCell(c.zaiyeherolist); }});
     return {{kName<DataCity>},
-            {{"状态",
+            {{"LIST.STATE",
               {kForce<DataCity>,
                kLegion<DataCity>,
                kGovernor<DataCity>,
                kFront,
-               {"治安", 64, R, &DataCity::zhian},
+               {"LIST.ORDER", 64, R, &DataCity::zhian},
                kSpeciality,
-               {"自然", 128, M, [](City c) { return cityZaihai2Str(c.zaihai); }}}},
+               {"LIST.NATURE", 128, M, [](City c) { return cityZaihai2Str(c.zaihai); }}}},
              strength,
              stockTab<DataCity>(),
              goldTab<DataCity>(),
@@ -119,20 +120,23 @@ Column<DataBuilding> struckBy(const char* title, CONST::ZAIHAI zaihai) {
 Sheet<DataBuilding> buildingSheet() {
     using enum CONST::ZAIHAI;
     Tab<DataBuilding> stock = stockTab<DataBuilding>();
-    stock.columns[4] = stock.columns[4].as("直接兵器", 128, R);
-    stock.columns[5] = stock.columns[5].as("间接兵器", 128, R);
-    return {{kName<DataBuilding>},
-            {{"状态",
-              {kForce<DataBuilding>,
-               kLegion<DataBuilding>,
-               kGovernor<DataBuilding>,
-               {"前线", 64, M, [](Building b) { return bool2x(areaOf(b) && areaOf(b)->isFrontLine()); }},
-               {"都市", 96, R, [](Building b) { return nameOr(areaOf(b)); }}}},
-             strengthTab<DataBuilding>(),
-             stock,
-             goldTab<DataBuilding>(),
-             foodTab<DataBuilding>(),
-             {"灾害", {struckBy("蝗灾", HUANGZAI), struckBy("瘟疫", WENYI), struckBy("丰收", FENGSHOU)}}}};
+    stock.columns[4] = stock.columns[4].as("LIST.RAMS", 128, R);
+    stock.columns[5] = stock.columns[5].as("LIST.ENGINES", 128, R);
+    return {
+        {kName<DataBuilding>},
+        {{"LIST.STATE",
+          {kForce<DataBuilding>,
+           kLegion<DataBuilding>,
+           kGovernor<DataBuilding>,
+           {"LIST.FRONT", 64, M, [](Building b) { return bool2x(areaOf(b) && areaOf(b)->isFrontLine()); }},
+           {"LIST.CITY", 96, R, [](Building b) { return nameOr(areaOf(b)); }}}},
+         strengthTab<DataBuilding>(),
+         stock,
+         goldTab<DataBuilding>(),
+         foodTab<DataBuilding>(),
+         {"LIST.DISASTERS",
+          {struckBy("LIST.LOCUSTS", HUANGZAI), struckBy("LIST.PLAGUE", WENYI),
+           struckBy("LIST.HARVEST", FENGSHOU)}}}};
 }
 
 }  // namespace
@@ -142,7 +146,7 @@ listv3_celllist FromCitylist(const std::vector<DataCity*>& cities) { return city
 listv3_celllist FromSimpleCitylist(const std::vector<DataCity*>& cities) {
     const Sheet<DataCity> sheet{
         {kName<DataCity>},
-        {{"基本", {kForce<DataCity>, kLegion<DataCity>, kSpeciality, kMostDurability<DataCity>}},
+        {{"LIST.BASICS", {kForce<DataCity>, kLegion<DataCity>, kSpeciality, kMostDurability<DataCity>}},
          geographyTab()}};
     return sheet.fill(cities);
 }
@@ -162,29 +166,30 @@ listv3_celllist FromStationlist(const std::vector<DataStation*>& gates) {
 listv3_celllist ForHeroMoveDestBuilding(const DataBuilding& source,
                                         const std::vector<DataBuilding*>& buildings) {
     const Tab<DataBuilding> move{
-        "移动",
+        "LIST.MOVE",
         {kLegion<DataBuilding>,
          kOfficers<DataBuilding>,
          kSoldiers<DataBuilding>,
-         {"资金", 128, R, &DataBuilding::gold},
-         {"兵粮", 128, R, &DataBuilding::food},
-         {"期间", 64, R, [&](Building b) { return daysCell(DataHelper::calcMoveXuns(b, source)); }}}};
+         {"LIST.GOLD", 128, R, &DataBuilding::gold},
+         {"LIST.FOOD", 128, R, &DataBuilding::food},
+         {"LIST.DAYS", 64, R, [&](Building b) { return daysCell(DataHelper::calcMoveXuns(b, source)); }}}};
     return buildingSheet().with(move).fill(buildings);
 }
 
 listv3_celllist FromDifang(const std::vector<const DifangInfo*>& regions) {
-    return Sheet<DifangInfo>{{{"地方", 128, L, &DifangInfo::Name}}, {{"一般", {}}}}.fill(regions);
+    return Sheet<DifangInfo>{{{"LIST.REGION", 128, L, &DifangInfo::Name}}, {{"LIST.GENERAL", {}}}}.fill(
+        regions);
 }
 
 listv3_celllist FromZhou(const std::vector<const ZhouInfo*>& provinces) {
     const auto neighbours = [](const ZhouInfo& z) {
         return namesOf(z.nbrIdList | std::views::transform(getZhouInfo));
     };
-    const Sheet<ZhouInfo> sheet{{{"州", 128, L, &ZhouInfo::Name}},
-                                {{"一般",
-                                  {{"说明", 128, L, &ZhouInfo::Detail},
-                                   {"所属地方", 128, L, regionOf},
-                                   {"邻接", 256, L, neighbours}}}}};
+    const Sheet<ZhouInfo> sheet{{{"LIST.PROVINCE", 128, L, &ZhouInfo::Name}},
+                                {{"LIST.GENERAL",
+                                  {{"LIST.DESCRIPTION", 128, L, &ZhouInfo::Detail},
+                                   {"LIST.IN_REGION", 128, L, regionOf},
+                                   {"LIST.NEIGHBOURS", 256, L, neighbours}}}}};
     return sheet.fill(provinces);
 }
 

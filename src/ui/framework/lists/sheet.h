@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "base/log.h"
+#include "base/translate.h"
 #include "ui/framework/lists/list_model.h"
 
 namespace ui_listv3_helper {
@@ -13,9 +14,10 @@ namespace ui_listv3_helper {
 inline constexpr ALIGN L = ALIGN::LEFT, R = ALIGN::RIGHT, M = ALIGN::MID;
 inline constexpr float kRest = listv3_atom::kRest;
 
+/// Titles, tab names and the text of a missing row are text keys, or stored names of records.
 template <class Record>
 struct Column {
-    const char* title;
+    std::string title;
     float width;
     ALIGN align;
     std::function<listv3_atom(const Record&)> cell;
@@ -48,7 +50,7 @@ struct Sheet {
         listv3_celllist table;
         table.m_title = headsOf(frozen, listv3_atom::kEveryTab);
         for (const Tab<Record>& tab : tabs)
-            table = appendCelllist(table, {tab.name}, headsOf(tab.columns, 0));
+            table = appendCelllist(table, {Translate::Str(tab.name)}, headsOf(tab.columns, 0));
         return table;
     }
 
@@ -66,7 +68,7 @@ struct Sheet {
     listv3_celllist fill(const std::ranges::range auto& entries, const char* missing = "?") const {
         listv3_celllist table = header();
         for (const auto& entry : entries) {
-            ListRow cells{missing};
+            ListRow cells{Translate::Str(missing)};
             try {
                 if constexpr (!std::is_pointer_v<std::remove_cvref_t<decltype(entry)>>) cells = row(entry);
                 else if (entry) cells = row(*entry);
@@ -84,7 +86,8 @@ private:
     static ListRow headsOf(const std::vector<Column<Record>>& columns, int tab) {
         ListRow heads;
         for (const Column<Record>& column : columns)
-            heads.push_back(listv3_atom::Create(tab, column.title, column.width, column.align));
+            heads.push_back(
+                listv3_atom::Create(tab, Translate::Str(column.title), column.width, column.align));
         return heads;
     }
 };

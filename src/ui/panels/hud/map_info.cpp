@@ -127,15 +127,26 @@ ui_buildinginfo::ui_buildinginfo() : InfoCard("buildinginfo") {
 }
 
 void ui_buildinginfo::Show(const DataBuilding& building) {
-    const bool fogged = underDataFog(building);
     m_sheshiid = building.sheshi->id;
+    fill(building);
+    reveal();
+}
+
+// The card may stay open while the building changes hands, as when an attack takes it.
+void ui_buildinginfo::update(float seconds) {
+    InfoCard::update(seconds);
+    const DataSheshi* sheshi = isOpen() ? Datacenter::getSheshi(m_sheshiid) : nullptr;
+    if (sheshi && sheshi->building) fill(*sheshi->building);
+}
+
+void ui_buildinginfo::fill(const DataBuilding& building) {
+    const bool fogged = underDataFog(building);
     setHeading(titleOf(building), building.group);
     m_mastername->text(building.group ? nameOr(building.group->master) : "");
     m_taishouname->text(building.group ? nameOr(building.taishou) : "");
     for (std::size_t i = 0; const auto& figure : kBuildingFigures)
         m_figures[i++]->text(fogged ? "" : figure.text(building));
     m_btn_herolist->enabled(!fogged && !building.herolist.empty());
-    reveal();
 }
 
 void ui_buildinginfo::listHeroes() const {

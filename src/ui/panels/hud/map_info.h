@@ -36,7 +36,11 @@ public:
     /// Without figures where the data fog hides them.
     void Show(const DataBuilding& building);
 
+protected:
+    void update(float seconds) override;
+
 private:
+    void fill(const DataBuilding& building);
     void listHeroes() const;
 
     engine::Label* m_mastername;
