@@ -6,6 +6,7 @@
 #include "base/codec.h"
 #include "base/files.h"
 #include "base/json_fields.h"
+#include "base/log.h"
 #include "base/platform.h"
 #include "base/rewards.h"
 #include "base/settings_store.h"
@@ -405,6 +406,34 @@ TEST(ReportDialog, MasksAsHeTypesAndWantsSixteenCharacters) {
     Datacenter::setInvalidWords({});
 }
 
+/// With no advert to show, as on the desktop: nothing can be picked to watch, and a held bonus stays lit.
+TEST(Adverts, WithoutAnAdvertOnlyAHeldBonusIsOffered) {
+    World world;
+    world.addTwoRealms();
+    world.start();
+    Rewards::add(REWARDS_TYPE::ADD_DENGYONG_RATE);
+    for (const char* language : {LANG::ZHS, LANG::EN}) {
+        PanelScreen screen(language);
+        screen.ask([] { panel<ui_reward>().open(); });
+        screen.app.step();
+        EXPECT_TRUE(screen.isShown("reward/description"));
+        EXPECT_NE(screen.canvas().get<engine::Label>("reward/description").text(), "");  // saying why
+        EXPECT_FALSE(screen.canvas().get("reward/bonus1").enabled());
+        EXPECT_TRUE(screen.canvas().get("reward/bonus3").enabled());
+        screen.snapshot(std::string("reward_") + language);
+        screen.click("reward/bonus3");
+        EXPECT_FALSE(screen.canvas().get("reward/ok").enabled());  // it is held already
+        screen.click("reward/back");
+
+        auto sent = screen.ask([] { return panel<ui_report>().Open("1001 Workshop"); });
+        screen.snapshot(std::string("contentreport_") + language);
+        screen.click("contentreport/back");
+        ASSERT_TRUE(sent.done());
+        EXPECT_FALSE(sent.answer());
+    }
+    Rewards::nextXun();
+}
+
 /// An advertising service whose videos load at once and are watched to the end.
 struct WatchedAdverts : EngineAdService {
     void initialize(const std::string&, bool, Listener& to) override {
@@ -436,7 +465,9 @@ TEST(Adverts, AWatchedAdvertGrantsItsBonusForOneTurnAndLightsTheRewardPoints) {
     PanelScreen screen;
     screen.ask([] { panel<ui_reward>().open(); });
     screen.click("reward/bonus1");
+    const Log::Capture log;
     screen.click("reward/ok");
+    EXPECT_TRUE(log.contains("reward video:COMPLETED"));
     EXPECT_TRUE(Rewards::exist(REWARDS_TYPE::ADD_CRITICAL_RATE));
     EXPECT_TRUE(screen.isShown("msgbox"));
     Rewards::nextXun();
