@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Packs a folder of scenario scripts into a scenario that the game lists under Downloaded.
+"""Packs a folder of scenario scripts into a scenario that the game lists among the players' scenarios.
 
 usage: pack.py FOLDER --into DATA_FOLDER [--base 2] [--sid 1001] [--title TITLE] [--resources DIR]
 

@@ -2,7 +2,9 @@
 
 #include "app/plugs.h"
 #include "app/resource_cache_plug.h"
+#include "base/log.h"
 #include "engine/app/app.h"
+#include "engine/app/loop.h"
 #include "frontend/scenes/big_map_scene.h"
 #include "frontend/scenes/custom_hero_scene.h"
 #include "frontend/scenes/force_scene.h"
@@ -55,6 +57,8 @@ struct Application::Parts {
     ResourceCachePlug resourceCache;
     DiskCachePlug diskCache;
     engine::Connection lowMemory = DeviceHelper::lowmemorydelegate().connect(Datacenter::OnLowMemoery);
+    engine::Connection sceneLog = engine::loop().sceneLoaded.connect(
+        [] { Log::info("scene {0}", engine::App::current().sceneName()); });
 };
 
 Application::Application(std::unique_ptr<CrashReporter> reporter)

@@ -1,4 +1,5 @@
-// The lessons of the tutorial scenario. As this class stands, there are none.
+// The lessons of the tutorial scenario. The windowless form teaches nothing; the big map plugs in a teacher
+// who does.
 #pragma once
 
 struct ui_dynmenu_cell;

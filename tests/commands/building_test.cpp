@@ -1,6 +1,7 @@
 #include "base/random.h"
 #include "commands/building/menu.h"
 #include "commands_fixture.h"
+#include "ports/tutorial.h"
 #include "rules/effects/hero_moves.h"
 
 using namespace CONST;
@@ -214,6 +215,20 @@ TEST_F(BuildingCommands, EachCommandChargesOnce) {
         EXPECT_EQ(points(), 100 - tried.points);
         EXPECT_EQ(world.city(1).gold, 5000 - tried.gold);
     }
+}
+
+TEST_F(BuildingCommands, TheTeacherHearsOfEachCommandCarriedOutAndOfNoOther) {
+    struct Teacher : ports::TutorialPort {
+        void Turtail(const ui_dynmenu_cell* carriedOut) override { heard.push_back(carriedOut->id); }
+        std::vector<int> heard;
+        ports::Plug<ports::TutorialPort> plug{*this};
+    } teacher;
+    world.start();
+
+    EXPECT_TRUE(command(kConscript, ZhengbingRs{2000, world.heroes({5})}));
+    EXPECT_FALSE(command(kProduce));
+    EXPECT_TRUE(command(kProduce, BingzhuangRs{WEAPON::QIANG, world.heroes({2})}));
+    EXPECT_THAT(teacher.heard, ElementsAre(13, 14));
 }
 
 TEST_F(BuildingCommands, AFruitlessSearchStillEarnsItsPoints) {

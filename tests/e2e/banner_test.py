@@ -36,7 +36,7 @@ class Banner(unittest.TestCase):
     def test_the_banner_is_raised_three_times_across_a_save_and_load(self):
         self.play(NEW_GAME, "expect Banners raised: 0 of 3", RAISE, "expect Banners raised: 1 of 3", SAVE)
         self.play(LOAD, "expect Banners raised: 1 of 3", RAISE, RAISE, "expect Banners raised: 3 of 3",
-                  END_TURN, "expect The Annals")
+                  END_TURN, "expect The Annals", "expect Difficulty:", "expect The realm is united.")
 
 
 unittest.main()

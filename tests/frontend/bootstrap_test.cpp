@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "base/platform.h"
 #include "base/preference.h"
 #include "base/settings_store.h"
@@ -17,8 +18,11 @@ TEST(Release, ThePlatformDecidesTheChannelAndAChosenLanguageStays) {
     for (const auto& [system, channel] :
          {std::pair{Android, "quvo"}, {IOS, "store_c"}, {Windows, "pctest"}, {Linux, "unknown"}}) {
         Platform::setFacts({.system = system});
+        const Log::Capture log;
         const ReleaseVersion release;
         EXPECT_EQ(Platform::facts().channel, channel);
+        EXPECT_TRUE(log.contains("channel=")) << "the start is logged";
+        EXPECT_FALSE(log.contains("ad_id")) << "no advertising identifier is asked for";
         EXPECT_EQ(Translate::Language(), "zh");
     }
     for (const auto& [locale, language] :

@@ -1,16 +1,28 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "base/json.h"
 #include "base/platform.h"
+#include "base/settings_store.h"
 #include "frontend/front_end.h"
+#include "frontend/scenes/force_scene.h"
 #include "frontend/scenes/story_scene.h"
+#include "services/web/loopback.h"
+#include "setup/custom_forces.h"
+#include "setup/custom_heroes.h"
 #include "setup/new_game.h"
 #include "setup/saves.h"
 #include "state/records/building.h"
+#include "state/records/custom.h"
 #include "state/records/group.h"
+#include "state/records/hero.h"
+#include "state/records/record_json.h"
 #include "state/records/rule_info.h"
 #include "state/records/story.h"
+#include "state/storage/encoding.h"
 #include "state/store/library.h"
+#include "ui/framework/style.h"
+#include "ui/panels/hud/minimap.h"
 
 using Datacenter::curGame;
 using testing::ElementsAre;
@@ -106,6 +118,30 @@ TEST(ForceSelection, TheMapTogglesUpToFourSelectableForces) {
     EXPECT_THAT(playerForces(), ElementsAre(ids[2], ids[3], ids[4], ids[5]));
 }
 
+TEST(ForceSelection, ANewDealWithCustomForcesPutsThemFirstAndOnTheMap) {
+    FrontEnd game;
+    pickWarlords(game);
+    game.play("click ok; wait selectgroup");
+    const std::vector<DataCity*> cities = Datacenter::getCitys([](DataCity& city) { return !city.group; });
+    ASSERT_FALSE(cities.empty());
+    const int cityid = cities.front()->id;
+    const DataHero hero = Datacenter::newCustomHero();
+    Datacenter::addCustonHero(hero);
+    DataCustomGroup custom{Datacenter::newCustomGroup().id, hero.id, "Xia", cityid, 0xFF000000, {}};
+    Datacenter::addCustomGroup(custom);
+
+    dynamic_cast<SceneSelectGroup&>(game.app.scene()).takeCustomGroups({custom});
+    EXPECT_EQ(dynamic_cast<engine::DropDown&>(game.widget("forces")).options().front().text, "Xia");
+    const std::string tapXia = "click city_" + std::to_string(cityid);
+    const auto& marker = dynamic_cast<minimap_unit&>(game.widget(tapXia.substr(6)));
+    EXPECT_EQ(marker.m_group_color.color(), style::colorOf(Datacenter::getCity(cityid)->group));
+    game.play(tapXia);  // the list's first, and so the one chosen
+    EXPECT_FALSE(game.widget("ok").isShown());
+    game.play(tapXia + "; click ok; wait storysetting");
+    EXPECT_THAT(playerForces(), ElementsAre(custom.id));
+    EXPECT_EQ(Datacenter::getCity(cityid)->group->Name(), "Xia");
+}
+
 TEST(ForceSelection, WithNoForceOnOfferThereIsOnlyTheWayBack) {
     FrontEnd game;
     pickWarlords(game);
@@ -169,6 +205,32 @@ TEST(Settings, AreStoredOnlyWhenThePanelCloses) {
     game.play("click setting/ok");
     Preference::Retrieve();
     EXPECT_TRUE(Preference::GfxWaterEnable());
+}
+
+TEST(Settings, PlayerHeroesAreUpdatedOnlyFromAReadableReply) {
+    DataPlayerHero shared;
+    DataHero& hero = shared.heros.add(1);
+    hero.MakeCustomHero(1);
+    shared.herofixs[1] = hero.heroinfo;
+    const std::string file = GameDB::encode(toJsonText(shared));
+    const std::string good = Json(Json::Object{{"rc", 0}, {"payload", file}}).dump();
+
+    for (const auto& [reply, shown, kept] : {std::tuple{std::string(), "The update failed.", false},
+                                             {R"({"rc":3,"payload":"x"})", "The update failed.", false},
+                                             {R"({"rc":0,"payload":"rubbish"})", "The update failed.", false},
+                                             {good, "Updated.", true}}) {
+        loopback::HttpServer server;
+        server.server.Get("/meridox2/client.php",
+                          [&reply](const auto&, auto& answer) { answer.set_content(reply, "text/json"); });
+        server.start();
+        SettingsStore::set("product_server_root", reply.empty() ? "" : server.root());
+        FrontEnd game;
+        game.openMainMenu();
+        game.play("click settings; click tab2; click setting/update; idle");
+        EXPECT_EQ(dynamic_cast<engine::Label&>(game.widget("setting/heroes_row/state")).text(), shown) << reply;
+        EXPECT_EQ(Datacenter::playerheros.has_value(), kept) << reply;
+        EXPECT_FALSE(game.widget("setting/update").enabled());
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // How the packer derives scenarios from careers, and what it refuses.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "pack/content_copy.h"
@@ -108,6 +109,29 @@ TEST(DerivedScenario, AnEventBecomesTheNodesThatTheGamePlays) {
         {"k": "exit", "v": ""}])"));
 }
 
+TEST(DerivedScenario, AnEventWaitsForAnyHappeningThatTheGameFires) {
+    const struct {
+        const char *written, *played;
+    } cases[] = {
+        {"t_story_lose", "t_story_lose"},
+        {"t_sheshi_dead.0.0.<cao>", "t_sheshi_dead.0.0.1"},
+        {"t_enter_xy.<Guan Yu>.14,4", "t_enter_xy.99.14,4"},
+        {"t_army_dead.0.<Zhang Fei>", "t_army_dead.0.433"},
+        {"t_sz_turn.<Guan Yu>.<Zhang Fei>.3", "t_sz_turn.99.433.3"},
+    };
+    for (const auto& [written, played] : cases) {
+        const ContentCopy content;
+        content.replace(
+            "scenarios/8.json", R"("events": [)",
+            fmt::format(R"("events": [{{"title": "Test", "when": ["{}"], "do": [["dies", "Guan Yu"]]}},)",
+                        written));
+        const Derived derived(content, 8);
+        EXPECT_EQ(derived.story.events.at(1).conditions,
+                  Json::parse(fmt::format(R"({{"k": "and", "v": [{{"k": "trigger", "v": "{}"}}]}})", played)))
+            << written;
+    }
+}
+
 TEST(DerivedScenario, BadSourcesAreRefusedWithFileLineAndReason) {
     const struct {
         const char *file, *from, *to, *reason;
@@ -124,6 +148,8 @@ TEST(DerivedScenario, BadSourcesAreRefusedWithFileLineAndReason) {
         {"scenarios/4.json", R"("troops")", R"("troop")", "unknown member"},
         {"scenarios/4.json", R"(["cao", "sun", 45])", R"(["cao", "lubu", 45])", "not a force"},
         {"scenarios/4.json", "env.month >= 2", "env.moon >= 2", "cannot test"},
+        {"scenarios/4.json", "env.month >= 2", "t_pk_turn.<Sun Ce>.<Cheng Yu>.1", "cannot test"},
+        {"scenarios/4.json", "env.month >= 2", "t_enter_xy.<Sun Ce>.14", "cannot test"},
         {"scenarios/4.json", R"(["dies", "Sun Ce"])", R"(["dies"])", "not an action"},
     };
     for (const auto& [file, from, to, reason] : cases) {

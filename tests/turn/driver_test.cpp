@@ -10,6 +10,7 @@
 #include "base/random.h"
 #include "ports/plug.h"
 #include "ports/script.h"
+#include "ports/tutorial.h"
 #include "ports/windowless/answers.h"
 #include "ports/windowless/transcript.h"
 #include "rules/effects/defection.h"
@@ -154,6 +155,28 @@ TEST_F(Turns, ThePlayerIsWarnedOfIdleArmiesAndMayThinkAgain) {
                 ElementsAre("CFM.SURE_TO_NEXT_WITH_UNACTED", "CFM.SURE_TO_NEXT"));
     EXPECT_THAT(date(), ElementsAre(200, 1, 0));
     EXPECT_THAT(script.heard, ElementsAre("start", "turn"));
+}
+
+TEST_F(Turns, TheTutorialIsSetUpOnceAndTeachesAtTheStartOfEachPlayerTurn) {
+    struct Teacher : ports::TutorialPort {
+        void Init() override { heard.push_back("init"); }
+        void Turtail(const ui_dynmenu_cell* carriedOut) override {
+            heard.push_back(carriedOut ? "cell" : "turn");
+        }
+        std::vector<std::string> heard;
+        ports::Plug<ports::TutorialPort> plug{*this};
+    } teacher;
+    for (const int story : {World::kStoryId, DataStory::kTutorialId}) {
+        teacher.heard.clear();
+        world.story().sid = story;
+        world.publish();
+        Datacenter::loadStory(story, false);
+        open();
+        endTurns(2);
+        if (story == DataStory::kTutorialId)
+            EXPECT_THAT(teacher.heard, ElementsAre("init", "turn", "turn", "turn"));
+        else EXPECT_THAT(teacher.heard, testing::IsEmpty());
+    }
 }
 
 TEST_F(Turns, FailedStepsAreShownAndTheGameGoesOn) {

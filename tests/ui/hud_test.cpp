@@ -104,16 +104,15 @@ TEST_F(OnTheMap, BackingOutOfAnOrderPutsTheArmyBack) {
     EXPECT_TRUE(shown("run"));
 }
 
-TEST_F(OnTheMap, WhatTakesNoOrdersOnlyShowsItsCard) {
+TEST_F(OnTheMap, WhatTakesNoOrdersShowsItsCardAndLeavesTheTurnToEnd) {
     world.army(1).acted = true;
     for (const auto& [xy, card] :
          {std::pair{kOwnArmy, "armyinfo"}, {kEnemyCity, "buildinginfo"}, {kEnemyArmy, "armyinfo"}}) {
         tap(xy);
         EXPECT_TRUE(shown(card));
-        EXPECT_FALSE(TurnLoop::cmdProcess() || shown("dynmenu1") || shown("run"));
+        EXPECT_FALSE(TurnLoop::cmdProcess() || shown("dynmenu1"));
+        EXPECT_TRUE(shown("run")) << card;
     }
-    tap(kMeadow);
-    EXPECT_TRUE(shown("run"));
 }
 
 TEST_F(OnTheMap, FogHidesAnArmyFromTapAndHover) {
@@ -225,6 +224,28 @@ TEST_F(HudWorld, TheMinimapColoursRelationsAndAColourModeHidesItsMarkers) {
     window.get<DropDown>("mode").setValue(0);
     EXPECT_TRUE(screen.isShown("city_1/symbol"));
     EXPECT_FALSE(screen.isShown("army_2"));
+}
+
+TEST(Minimap, NeighboursNamesMoveApart) {
+    World world;
+    world.addCity(1, {10, 8});
+    world.addCity(2, {11, 8});
+    world.addCity(3, {10, 9});
+    world.start();
+    PanelScreen screen;
+    panel<ui_minimap>().open(nullptr);
+    screen.app.step();
+
+    std::vector<Rect> names;
+    for (const char* city : {"city_1/name", "city_2/name", "city_3/name"})
+        names.push_back(Canvas::current()->get(city).screenRect());
+    for (std::size_t a = 0; a < names.size(); ++a) {
+        for (std::size_t b = a + 1; b < names.size(); ++b) {
+            const bool apart = names[a].right() <= names[b].x || names[b].right() <= names[a].x ||
+                               names[a].top() <= names[b].y || names[b].top() <= names[a].y;
+            EXPECT_TRUE(apart) << a << " and " << b;
+        }
+    }
 }
 
 TEST_F(HudWorld, ThePaintedOverviewLeavesWaterClearUnderTheShoresShadow) {

@@ -1,6 +1,9 @@
 #include "drive/player.h"
 
+#include <memory>
 #include <stdexcept>
+
+#include <SDL2/SDL_image.h>
 
 #include "base/codec.h"
 #include "base/json_fields.h"
@@ -110,6 +113,23 @@ std::string digestOfGame() {
     return MD5Helper::GetMD5(game.dump());
 }
 
+/// Smaller than a PNG, for pictures that go into the documents.
+void writeJpeg(const Image& picture, const std::string& file) {
+    constexpr int kQuality = 88;
+    const Image rgb = picture.converted(PixelFormat::RGB24);
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, rgb.width(), rgb.height(), 24, SDL_PIXELFORMAT_RGB24),
+        SDL_FreeSurface);
+    if (!surface) fail(SDL_GetError());
+    const std::size_t rowBytes = static_cast<std::size_t>(rgb.width()) * 3;
+    for (int y = 0; y < rgb.height(); ++y) {  // the picture's first row is the bottom one
+        auto* row = static_cast<std::uint8_t*>(surface->pixels) +
+                    static_cast<std::size_t>(rgb.height() - 1 - y) * surface->pitch;
+        std::copy_n(rgb.bytes().data() + y * rowBytes, rowBytes, row);
+    }
+    if (IMG_SaveJPG(surface.get(), file.c_str(), kQuality) != 0) fail(IMG_GetError());
+}
+
 }  // namespace
 
 void wait(std::string_view widget) {
@@ -172,13 +192,20 @@ void escape() {
     }
 }
 
+bool awaitsAnswer() { return awaitedPanel(canvas()) || playableCard(); }
+
+bool answer() {
+    const Panel* panel = awaitedPanel(canvas());
+    Widget* answer = panel ? panel->find("ok") : playableCard();
+    if (!panel && !answer) return false;
+    clickAt(answer && answer->isShown() ? driver::aimAt(*answer) : canvas().screenRect().center());
+    return true;
+}
+
 void proceed() {
     for (int answers = 0; answers < kMostAnswers; ++answers) {
         idle();
-        const Panel* panel = awaitedPanel(canvas());
-        Widget* answer = panel ? panel->find("ok") : playableCard();
-        if (!panel && !answer) return;
-        clickAt(answer && answer->isShown() ? driver::aimAt(*answer) : canvas().screenRect().center());
+        if (!answer()) return;
     }
     const Panel* stuck = awaitedPanel(canvas());
     fail("clicking does not close " + (stuck ? stuck->path() : "the debate"));
@@ -198,13 +225,14 @@ std::string state() {
            strFormat(" date={0}-{1}-{2} digest={3}", today.year, today.month, today.xun, digestOfGame());
 }
 
-void shot(const std::string& pngFile) {
+void shot(const std::string& file) {
     awaitOpenScreen();
     if (MapBuilder3D::Instance) {
         app().stepUntil([] { return MapBuilder3D::Instance->IsGenTextureCompleted(); });
         pass(0.3f);  // for the close-ups
     }
-    app().saveFrame(pngFile);
+    if (file.ends_with(".jpg")) writeJpeg(app().capture(), file);
+    else app().saveFrame(file);
 }
 
 }  // namespace drive

@@ -26,11 +26,15 @@ void type(std::string text);
 void escape();
 /// Clicks every message away, and answers every question with OK, until the player may give orders.
 void proceed();
+/// Whether a panel waits for an answer, or a debate for a card.
+bool awaitsAnswer();
+/// Gives one answer as `proceed` would; false when nothing waits for one.
+bool answer();
 
 void expect(std::string_view text);
 std::string dump();
 /// The scene and the number of tasks; on the big map also the date and a digest of the game.
 std::string state();
-void shot(const std::string& pngFile);
+void shot(const std::string& file);
 
 }  // namespace drive

@@ -55,7 +55,7 @@ constexpr Command kCommands[] = {
     {"dump", ": prints the visible widgets", [](Call& call) { call.output << dump() << std::flush; }},
     {"state", ": prints scene, tasks, date and a digest",
      [](Call& call) { call.output << state() << std::endl; }},
-    {"shot", "FILE.png", [](Call& call) { shot(call.text); }},
+    {"shot", "FILE.png or FILE.jpg", [](Call& call) { shot(call.text); }},
 };
 
 void runLine(std::string_view line, std::ostream& output) {

@@ -88,10 +88,12 @@ void SceneSelectGroup::addCustomForceButton() {
 }
 
 void SceneSelectGroup::editCustomForces() {
-    const auto forces = panel<ui_customgroup_list>().Open();
-    if (!forces) return;
+    if (const auto forces = panel<ui_customgroup_list>().Open()) takeCustomGroups(*forces);
+}
+
+void SceneSelectGroup::takeCustomGroups(const std::vector<DataCustomGroup>& forces) {
     m_customgroups.clear();
-    for (const DataCustomGroup& force : *forces) m_customgroups.push_back(force.id);
+    for (const DataCustomGroup& force : forces) m_customgroups.push_back(force.id);
     Datacenter::loadStory(Datacenter::curGame->storyid, /*withCustomGroup=*/true);
     DataHelper::updateMetadata(true);
     loadMinimap();  // it knew the cities of the game just replaced

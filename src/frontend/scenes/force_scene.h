@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frontend/scenes/front_scene.h"
+#include "state/records/custom.h"
 #include "state/records/fwd.h"
 
 class minimap;
@@ -12,6 +13,9 @@ class Portrait;
 class SceneSelectGroup : public BoardScene {
 public:
     SceneSelectGroup();
+
+    /// What the custom-force manager returns: the game is dealt again with these forces in it.
+    void takeCustomGroups(const std::vector<DataCustomGroup>& forces);
 
 private:
     void onOk() override;

@@ -1,6 +1,7 @@
 #include "frontend/scenes/story_scene.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "base/log.h"
 #include "base/strings.h"
@@ -51,17 +52,6 @@ std::string commaList(const std::vector<int>& numbers) {
     std::vector<std::string> texts;
     for (int number : numbers) texts.push_back(std::to_string(number));
     return Strings::join(texts, ",");
-}
-
-/// Null, after a warning, when the scenario cannot be read or played.
-std::shared_ptr<DataStory> buildGameOf(int sid) {
-    try {
-        Datacenter::loadStory(sid, /*withCustomGroup=*/false);
-        return Datacenter::getRawStory(sid);
-    } catch (const std::exception& error) {
-        Log::warning("scenario {0}: {1}", sid, error.what());
-        return nullptr;
-    }
 }
 
 }  // namespace
@@ -164,7 +154,16 @@ void SceneSelectStory::onStoryBtnClicked(int cell) {
     m_cell_list[cell]->look("button");
     m_btn_del->visible(mode == StoryMode::DOWNLOAD);
 
-    if (const std::shared_ptr<DataStory> story = buildGameOf(sid)) return showStory(*story);
+    // Any step of reading a stranger's scenario may find it damaged, down to its pictures and map.
+    try {
+        Datacenter::loadStory(sid, /*withCustomGroup=*/false);
+        const std::shared_ptr<DataStory> story = Datacenter::getRawStory(sid);
+        if (!story) throw std::runtime_error("it cannot be read");
+        return showStory(*story);
+    } catch (const std::exception& error) {
+        Log::warning("scenario {0}: {1}", sid, error.what());
+    }
+    clearSelected();
     const MetaDataStory* entry = Datacenter::getMetaStory(sid);
     panel<ui_confirm>().Show(
         Translate::StrFormat("SYS.STORY_DAMAGED", sid, entry ? shown(entry->title) : ""));

@@ -1,5 +1,7 @@
 // Turns a scenario's events, written with names and verbs, into the numbered nodes that the game plays.
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <span>
 
 #include <fmt/format.h>
@@ -26,16 +28,33 @@ constexpr std::string_view kPaths[] = {
     "group.<>.masterid", "group.<>.citys",    "hero.<>.state",     "hero.<>.groupid",
     "hero.<>.zhong",     "sheshi.<>.groupid", "item.<>.ownerid",
 };
+// Every happening that the game fires; "t_pk_turn" and the other types that nothing fires are left out.
 constexpr std::string_view kTriggers[] = {
-    "t_story_start",  "t_enter_area.<>.<>", "t_army_dead.<>.<>",
-    "t_pk_win.<>.<>", "t_sousuo.<>.<>",     "t_take_item.<>.<>",
+    "t_story_start",       "t_story_win",        "t_story_lose",      "t_sheshi_dead.<>.<>.<>",
+    "t_enter_xy.<>.<>,<>", "t_enter_area.<>.<>", "t_army_dead.<>.<>", "t_pk_start.<>.<>",
+    "t_pk_win.<>.<>",      "t_sz_start.<>.<>",   "t_sz_win.<>.<>",    "t_sz_turn.<>.<>.<>",
+    "t_sousuo.<>.<>",      "t_take_item.<>.<>",
 };
 
+bool startsNumber(std::string_view text, std::size_t at) {
+    const auto digit = [&](std::size_t i) { return i < text.size() && std::isdigit(uint8_t(text[i])); };
+    return digit(at) || (text[at] == '-' && digit(at + 1));
+}
+
+// A <name> and a number, such as a tile's column or a round, both take the place of "<>" in a shape.
 const std::string& checkShape(const std::string& text, std::span<const std::string_view> shapes,
                               const ScenarioFile& file) {
     std::string shape;
-    for (const char c : text)
-        if (!shape.ends_with('<') || c == '>') shape += c;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (shape.ends_with('<')) {
+            if (text[at] == '>') shape += '>';
+        } else if (startsNumber(text, at)) {
+            shape += "<>";
+            while (at + 1 < text.size() && std::isdigit(uint8_t(text[at + 1]))) ++at;
+        } else {
+            shape += text[at];
+        }
+    }
     if (std::ranges::find(shapes, shape) == shapes.end())
         file.fail(text, fmt::format("the game cannot test \"{}\"", text));
     return text;

@@ -6,6 +6,7 @@
 #include "ports/questions.h"
 #include "script/host/proxies/conversions.h"
 #include "script/host/ui/proxy_ui.h"
+#include "script/runtime/interop/host_object.h"
 #include "script/runtime/values/host_error.h"
 #include "state/records/hero.h"
 #include "state/store/lookups.h"
@@ -22,12 +23,19 @@ const DataHero& speakerOf(const Value& id) {
     return hero ? *hero : nobody;
 }
 
+/// The elements of a script's array, or of one that the host made, such as an error's stack.
+const ValueList* elementsOf(const Value& value) {
+    if (const ArrayObject* array = asArray(value)) return &array->List();
+    if (const auto* list = value.as<HostList>()) return &list->items;
+    return nullptr;
+}
+
 /// A text gives one page, an array one page for each element, anything else none.
 std::vector<std::string> pagesOf(const Value& value) {
     std::vector<std::string> pages;
     if (value.isText()) pages.push_back(toText(value));
-    else if (const ArrayObject* array = asArray(value))
-        for (const Value& element : array->List()) pages.push_back(toText(element));
+    else if (const ValueList* elements = elementsOf(value))
+        for (const Value& element : *elements) pages.push_back(toText(element));
     return pages;
 }
 
@@ -40,15 +48,15 @@ std::string textOf(const Value& value, const char* what) {
 std::vector<std::string> linesOf(const Value& value, const char* what) {
     std::vector<std::string> lines;
     if (value.isText()) lines.push_back(toText(value));
-    else if (const ArrayObject* array = asArray(value))
-        for (const Value& element : array->List()) lines.push_back(textOf(element, what));
+    else if (const ValueList* elements = elementsOf(value))
+        for (const Value& element : *elements) lines.push_back(textOf(element, what));
     return lines;
 }
 
-const ArrayObject& arrayOf(const Value& value, const char* what) {
-    const ArrayObject* array = asArray(value);
-    if (!array) throw HostError(std::string(what) + " must be an array");
-    return *array;
+const ValueList& arrayOf(const Value& value, const char* what) {
+    const ValueList* elements = elementsOf(value);
+    if (!elements) throw HostError(std::string(what) + " must be an array");
+    return *elements;
 }
 
 }  // namespace
@@ -70,7 +78,7 @@ Value ProxyUI::Talk(const NativeCall& call) {
 
 Value ProxyUI::Talks(const NativeCall& call) {
     std::vector<TalksContent> turns;
-    for (const Value& entry : arrayOf(call.args[0], "the lines of talks").List()) {
+    for (const Value& entry : arrayOf(call.args[0], "the lines of talks")) {
         auto* line = entry.as<ObjectValue>();
         if (!line) throw HostError("each line of talks must be an object with heroid and msg");
         turns.push_back({&speakerOf(line->GetOwnProperty("heroid")),
@@ -82,7 +90,7 @@ Value ProxyUI::Talks(const NativeCall& call) {
 
 Value ProxyUI::Menu(const NativeCall& call) {
     std::vector<std::string> entries;
-    for (const Value& item : arrayOf(call.args[0], "the entries of a menu").List())
+    for (const Value& item : arrayOf(call.args[0], "the entries of a menu"))
         entries.push_back(textOf(item, "the entries of a menu"));
     if (entries.empty()) return -1;  // nothing to choose from
     return ports::questions().choose(entries);

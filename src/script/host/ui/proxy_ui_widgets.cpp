@@ -11,10 +11,10 @@
 #include "script/runtime/values/conversions.h"
 #include "script/runtime/values/functions.h"
 #include "script/runtime/values/host_error.h"
+#include "services/resources/outside_data.h"
 #include "services/resources/texts.h"
 #include "state/records/save.h"
 #include "state/records/story.h"
-#include "state/storage/data_folder.h"
 #include "state/store/datacenter.h"
 
 using namespace script;
@@ -27,8 +27,9 @@ namespace {
 std::optional<std::string> authorsFile(const std::string& name) {
     const DataStory* story = Datacenter::curGame ? Datacenter::curGame->story.get() : nullptr;
     if (!story || !story->isMyStory) return std::nullopt;
-    std::optional<std::string> text = GameDB::readTextFile(strFormat("story_{0}/{1}", story->sid, name));
-    if (!text) text = GameDB::readTextFile(name);
+    // A name that leads out of the data folder, or to a folder, finds no file.
+    std::optional<std::string> text = OutsideData::readDataFile(strFormat("story_{0}/{1}", story->sid, name));
+    if (!text) text = OutsideData::readDataFile(name);
     if (text && !text->empty()) scriptLog("load ui from " + name);
     return text;
 }

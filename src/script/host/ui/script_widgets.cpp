@@ -167,9 +167,13 @@ void ProxyWidget::trace(Tracer& tracer) {
 
 void ProxyWidget::setPosition(const Value& value) {
     ObjectValue& given = objectOf(value, "position");
+    // Both are read before either is kept, so that a value that cannot be read changes nothing.
+    auto read = [&given](const char* axis, float current) {
+        return given.HasOwnProperty(axis) ? static_cast<float>(toInteger(given.GetOwnProperty(axis)))
+                                          : current;
+    };
     UIVec2& position = m_nodebase->position;
-    if (given.HasOwnProperty("x")) position.x = static_cast<float>(toInteger(given.GetOwnProperty("x")));
-    if (given.HasOwnProperty("y")) position.y = static_cast<float>(toInteger(given.GetOwnProperty("y")));
+    position = {read("x", position.x), read("y", position.y)};
     m_position->SetOwnProperty("x", static_cast<int>(position.x));
     m_position->SetOwnProperty("y", static_cast<int>(position.y));
     if (engine::Widget* rect = this->rect()) rect->position(position.x, position.y);

@@ -167,10 +167,13 @@ void MapInput::tapArmy(DataArmy& army) {
     panel<ui_armyinfo>().open(army);
     BuffHelper::showBuf(&army);
     army.DebugDelegateInfo();
-    if (!takesOrders(army)) return showMoveRange(army);
+    if (!takesOrders(army)) {
+        showMoveRange(army);
+        return ports::hud().showRunButton(true);  // a look at someone else's army leaves the turn to end
+    }
 
     markDelegation(army);
-    if (army.acted || army.state != CONST::ARMYSTATE::NORMAL) return;
+    if (army.acted || army.state != CONST::ARMYSTATE::NORMAL) return ports::hud().showRunButton(true);
     playSound(EFFECT::BTN);
     tasks::scene().start([&army] { asyncOrderArmy(army); });
 }
@@ -194,6 +197,8 @@ void MapInput::tapFacility(DataSheshi& sheshi) {
         m_buildingMenu = tasks::scene().start([&sheshi] { asyncBuildingL1Menu(*sheshi.building); });
     } else if (takesOrders(sheshi)) {
         tasks::scene().start([this, &sheshi] { asyncSheshiCmd(sheshi); });
+    } else {
+        ports::hud().showRunButton(true);
     }
 }
 

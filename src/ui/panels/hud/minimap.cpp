@@ -78,6 +78,26 @@ void addLandNames(Widget& layer, const std::vector<const Land*>& lands, float fo
     }
 }
 
+/// A name's box on the map, in the map's pixels, y upward.
+struct Box {
+    Vec2 low, high;
+    bool overlaps(const Box& other) const {
+        return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+    }
+};
+
+/// Where a name may stand beside its marker, in order of preference: below, above, right, left.
+struct NameSpot {
+    Vec2 anchor, pivot;
+};
+constexpr NameSpot kNameSpots[] = {
+    {{0.5f, 0}, {0.5f, 1}}, {{0.5f, 1}, {0.5f, 0}}, {{1, 0.5f}, {0, 0.5f}}, {{0, 0.5f}, {1, 0.5f}}};
+
+Box boxAt(const NameSpot& spot, Vec2 marker, float side, Vec2 name) {
+    const Vec2 corner = marker + (spot.anchor - Vec2(0.5f, 0.5f)) * side - spot.pivot * name;
+    return {corner, corner + name};
+}
+
 float cityNameSize(std::size_t cities) {
     return 10 + std::trunc(10 * std::clamp(1 - static_cast<float>(cities) / 200, 0.f, 1.f));
 }
@@ -144,6 +164,7 @@ void minimap::load(const MapInfo& mapinfo, const std::vector<DataCity*>& citylis
             if (OnClick) OnClick(id);
         });
     }
+    m_namesSpreadFor = {};
     addLandNames(m_difangs, Datacenter::getDifangInfos(), style::kLargeText);
     addLandNames(m_zhous, Datacenter::getZhouInfos(), style::kSmallText);
 }
@@ -241,8 +262,31 @@ void minimap::fitMapWithParent() {
     m_map.size(fitted, fitted / m_aspect);
 }
 
+// Each name takes the first spot beside its marker that no earlier name holds, so that crowded
+// land stays legible in any language.
+void minimap::spreadCityNames() {
+    m_namesSpreadFor = m_map.size();
+    std::vector<Box> taken;
+    for (const auto& [unit, sheshiid] : m_unit_city) {
+        const DataSheshi* sheshi = Datacenter::getSheshi(sheshiid);
+        if (!sheshi) continue;
+        Label& name = unit->m_text_name;
+        const Vec2 marker = percentOfMap(sheshi->xy) * m_map.size();
+        const Vec2 extent(name.preferredWidth(), name.preferredHeight());
+        const auto free = [&](const NameSpot& spot) {
+            const Box box = boxAt(spot, marker, unit->width(), extent);
+            return std::ranges::none_of(taken, [&](const Box& other) { return box.overlaps(other); });
+        };
+        const auto spot = std::ranges::find_if(kNameSpots, free);
+        const NameSpot& chosen = spot == std::end(kNameSpots) ? kNameSpots[0] : *spot;
+        name.anchors(chosen.anchor, chosen.anchor).pivot(chosen.pivot);
+        taken.push_back(boxAt(chosen, marker, unit->width(), extent));
+    }
+}
+
 void minimap::update(float seconds) {
     fitMapWithParent();
+    if (m_map.size() != m_namesSpreadFor) spreadCityNames();
     m_blinking = std::fmod(m_blinking + seconds * kBlinksPerSecond, 1.f);
     m_indicators.opacity(0.45f + 1.1f * std::abs(m_blinking - 0.5f));
 }

@@ -71,6 +71,7 @@ private:
     };
 
     void fitMapWithParent();
+    void spreadCityNames();
     void addAreas(const MapInfo& mapinfo, engine::Vec2 pictureSize);
     Marker addMarker(const DataBuilding& building, const std::string& kind, float side);
     void colorAreas(MINIMAP_BASE_MODE base_mode);
@@ -89,4 +90,5 @@ private:
     std::vector<Marker> m_unit_city, m_unit_station, m_unit_harbor;
     float m_aspect = 1;
     float m_blinking = 0;
+    engine::Vec2 m_namesSpreadFor{};  // the size of the map when the names were last placed
 };

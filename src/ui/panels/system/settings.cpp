@@ -4,13 +4,20 @@
 #include <array>
 #include <cmath>
 
+#include "base/log.h"
 #include "base/preference.h"
+#include "base/tasks.h"
 #include "engine/widgets/widgets.h"
 #include "map3d/effects/big_map_effect.h"
 #include "services/cache/cache_manager.h"
 #include "services/device/device_helper.h"
 #include "services/release/release_version.h"
+#include "services/web/envelope.h"
+#include "services/web/www.h"
 #include "setup/custom_heroes.h"
+#include "setup/startup.h"
+#include "state/storage/side_files.h"
+#include "state/store/library.h"
 #include "ui/framework/pieces.h"
 #include "ui/framework/style.h"
 #include "ui/framework/widgets/controls.h"
@@ -23,6 +30,8 @@ namespace {
 constexpr float kSettingCaptionWidth = 270;
 constexpr float kControlWidth = 330;
 constexpr float kLineHeight = 46;
+
+constexpr std::string_view kPlayerHeroesPath = "/meridox2/client.php?cmd=getplayerheros";
 
 constexpr std::array kLanguages{LANG::ZHS, LANG::EN, LANG::JPN, LANG::KOR};
 
@@ -114,7 +123,12 @@ void ui_setting::addData(Widget& page) {
     });
 
     Widget& heroes = addLine(page, "heroes", "OPTION.PLAYER_HEROES");
-    heroes.add<Button>("delete", tr("STORY.DELETE")).look("button_paper").height(kLineHeight).onClick([this] {
+    m_btn_playerhero_update = &heroes.add<Button>("update", tr("SETTING.UPDATE")).look("button_paper");
+    m_btn_playerhero_update->height(kLineHeight).onClick([this] {
+        tasks::scene().start([this] { DownloadPlayerHeros(); });
+    });
+    m_btn_playerhero_delete = &heroes.add<Button>("delete", tr("STORY.DELETE")).look("button_paper");
+    m_btn_playerhero_delete->height(kLineHeight).onClick([this] {
         Datacenter::removePlayerHeros();
         m_playerhero_state->text(tr("SETTING.DELETED"));
     });
@@ -150,6 +164,22 @@ DropDown& ui_setting::addChoice(Widget& page, const char* name, const char* capt
         set(entry);
         m_dirty = true;
     });
+}
+
+// The buttons stay off for as long as the panel lasts: one download a visit to the menu is enough.
+void ui_setting::DownloadPlayerHeros() {
+    m_btn_playerhero_update->enabled(false);
+    m_btn_playerhero_delete->enabled(false);
+    m_playerhero_state->text(tr("SETTING.UPDATING"));
+    const std::optional<std::string> body = RUVAWWWHelper::Get(kPlayerHeroesPath);
+    const std::optional<RspCommonJson> reply = body ? readEnvelope(*body) : std::nullopt;
+    if (reply && reply->ok()) {
+        GameDB::savePlayerHeros(reply->payload);
+        Datacenter::loadPlayerHeros();  // a payload that cannot be read is set aside, and there are none
+    }
+    const bool updated = reply && reply->ok() && Datacenter::playerheros;
+    if (!updated) Log::warning("player heroes were not updated: {0}", reply ? reply->ToString() : "no reply");
+    m_playerhero_state->text(tr(updated ? "SETTING.UPDATED" : "SETTING.UPDATE_FAILED"));
 }
 
 void ui_setting::updateCacheSize() {

@@ -31,10 +31,14 @@ private:
     engine::DropDown& addChoice(engine::Widget& page, const char* name, const char* captionKey,
                                 std::initializer_list<const char*> entryKeys, int value, void (*set)(int));
     void updateCacheSize();
+    /// Fetches the heroes that players share from the game's server.
+    void DownloadPlayerHeros();
 
     ui_tab* m_tab;
     engine::Toggle* m_tg_dev_mode;
     engine::Button* m_btn_cache_clean;
     engine::Label* m_playerhero_state;
+    engine::Button* m_btn_playerhero_update;
+    engine::Button* m_btn_playerhero_delete;
     bool m_dirty = false;
 };

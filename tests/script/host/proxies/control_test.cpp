@@ -1,8 +1,13 @@
+#include <mutex>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "base/tasks.h"
 #include "ports/windowless/transcript.h"
 #include "script/host/script_world.h"
+#include "services/web/loopback.h"
 
 namespace {
 
@@ -39,6 +44,27 @@ TEST(WWW, OnlyWebAddressesAreFetched) {
         EXPECT_EQ(world.text(std::string("var t = WWW.GetAsync('") + address + "') == null; t"), "True");
         EXPECT_EQ(world.text(std::string("var t = WWW.PostAsync('") + address + "') == null; t"), "True");
     }
+}
+
+TEST(WWW, PostingSendsTheSameGetAndGivesTheSameText) {
+    std::mutex mutex;
+    std::vector<std::string> asked;  // by the handlers, before they answer
+    const auto hear = [&](const httplib::Request& request, httplib::Response& reply) {
+        const std::scoped_lock lock(mutex);
+        asked.push_back(request.method + " " + request.path + " [" + request.body + "]");
+        reply.set_content(request.method == "GET" ? "Yellow Turbans rise" : "posted", "text/plain");
+    };
+    loopback::HttpServer server;
+    server.server.Get("/news", hear);
+    server.server.Post("/news", hear);
+    server.start();
+    ScriptWorld world;
+    world.open();
+    const std::string url = "'" + server.root() + "/news'";
+    EXPECT_EQ(world.text("var t = WWW.PostAsync(" + url + ", 'a=1') + '|' + WWW.GetAsync(" + url + "); t"),
+              "Yellow Turbans rise|Yellow Turbans rise");
+    const std::scoped_lock lock(mutex);
+    EXPECT_EQ(asked, (std::vector<std::string>{"GET /news []", "GET /news []"}));
 }
 
 TEST(Ads, AVideoThatIsNotReadyFailsAtOnce) {

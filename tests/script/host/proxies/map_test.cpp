@@ -58,10 +58,15 @@ TEST(MapTiles, ArmiesFireAndQueries) {
               "True");
     EXPECT_EQ(world.text("var t = MAP.GetFacility({x: 13, y: 8}) == null; t"), "True");
 
+    ports::transcript().clear();
     world.eval("MAP.SetFireTurns({x: 14, y: 9}, 3)");
     EXPECT_EQ(world.text("var t = MAP.GetFireTurns({x: 14, y: 9}); t"), "3");
+    world.eval("MAP.SetFireTurns({x: 14, y: 9}, 5)");  // burning already: only the count changes
+    EXPECT_EQ(world.text("var t = MAP.GetFireTurns({x: 14, y: 9}); t"), "5");
     world.eval("MAP.SetFireTurns({x: 14, y: 9}, -2)");
     EXPECT_EQ(MapData::getTile({14, 9})->fired, 0);
+    EXPECT_EQ(ports::transcript().count("lightFire"), 1);
+    EXPECT_EQ(ports::transcript().count("putOutFire"), 1);
 
     EXPECT_EQ(world.text("var t = MAP.CalcDir({x: 4, y: 4}, {x: 4, y: 4}); t"), "4");
     EXPECT_EQ(world.text("var t = MAP.GetLine({x: 4, y: 4}, 4, 0).length; t"), "0");

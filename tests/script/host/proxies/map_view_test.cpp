@@ -75,6 +75,18 @@ TEST_F(OnTheMap, AnEffectIsWaitedForUnlessTheScriptSaysNot) {
     EXPECT_GT(secondsOf("MAP.BubbleTalk({x: 10, y: 10}, 'Onward!');"), 0.9);
 }
 
+TEST_F(OnTheMap, TheCameraHasArrivedWhenFocusToReturns) {
+    const char* focus = "var f = MAP.GetFocus(); var t = f.x + ',' + f.y; t";
+    EXPECT_GT(secondsOf("MAP.FocusTo({x: 20, y: 10});"), 0.1);
+    EXPECT_EQ(run(focus), "20,10");
+    EXPECT_LT(secondsOf("MAP.FocusTo({x: 10, y: 10}, false);"), 0.05);
+    EXPECT_EQ(run(focus), "10,10");
+    run("MAP.ZoomTo(2);");  // as far out as 1: the overview
+    EXPECT_TRUE(screen.view().isSummaryMode());
+    run("MAP.ZoomTo(0);");
+    EXPECT_FALSE(screen.view().isSummaryMode());
+}
+
 TEST_F(OnTheMap, ObjectsThatTheScriptPlacesMoveInTheView) {
     const int id =
         std::stoi(run("var t = MAP.AddMapObject({name: 'tent', xy: {x: 10, y: 10}, resid: 'none'}); t"));

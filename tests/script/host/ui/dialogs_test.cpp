@@ -24,6 +24,16 @@ TEST_F(Dialogs, AMessageBoxHasAPageForEachText) {
     ports::transcript().clear();
     world.eval("UI.MsgBox('', 5)");
     EXPECT_EQ(ports::transcript().texts("eventMsgbox"), std::vector<std::string>{""});
+
+    // An error's stack is an array that the host made.
+    world.eval(
+        "var stack = null; var f = function() { try { nothing(); } catch (e) { stack = e.stack; } }; f()");
+    const int lines = std::stoi(world.text("var t = stack.length; t"));
+    ASSERT_GT(lines, 0);
+    ports::transcript().clear();
+    world.eval("UI.MsgBox('', stack)");
+    EXPECT_EQ(ports::transcript().texts("eventMsgbox").size(), static_cast<std::size_t>(lines));
+    EXPECT_NE(ports::transcript().texts("eventMsgbox")[0], "");
 }
 
 TEST_F(Dialogs, TalksAreSpokenLineByLine) {

@@ -79,13 +79,22 @@ TEST_F(WidgetEvents, AnEntryFieldTellsOfEachChangeWithTheWholeText) {
 
 TEST_F(WidgetEvents, ADragReportsWhereThePointerIsFromTheScreensMiddle) {
     run(R"(var board = UI.GetWidget('tally/board');
-           board.OnDrag = function(state, at) { heard.push(state); };)");
-    engine::driver::drag(screen.canvas().get("tally/board"), {0.2f, 0.8f}, {0.8f, 0.8f});
+           board.OnDrag = function(state, at) { heard.push(state + ' ' + at.x + ' ' + at.y); };)");
+    engine::Widget& board = screen.canvas().get("tally/board");
+    engine::driver::drag(board, {0.5f, 0.5f}, {0.9f, 0.5f});
     screen.app.step();
     screen.app.step();
-    const std::string states = heard();
-    EXPECT_EQ(states.front(), '1');
-    EXPECT_EQ(states.back(), '3');
+    // The board's middle lies above the screen's by its offset, in pixels.
+    const engine::Vec2 pixels = screen.canvas().size() * screen.canvas().scaleFactor();
+    const engine::Vec2 middle = board.screenRect().center() - pixels / 2.f;
+    ASSERT_GT(middle.y, 100.f);
+    const std::string events = heard();
+    int state = 0, x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(events.c_str(), "%d %d %d", &state, &x, &y), 3) << events;
+    EXPECT_EQ(state, 1);
+    EXPECT_NEAR(x, middle.x, 2.f);
+    EXPECT_NEAR(y, middle.y, 2.f);
+    EXPECT_EQ(events.substr(events.rfind(',') + 1, 1), "3");
     screen.snapshot("custom_panel");
 }
 

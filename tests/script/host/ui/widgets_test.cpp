@@ -55,6 +55,12 @@ TEST_F(Widgets, PathsNameADocumentAndThenTheLastWidgetOfEachName) {
 TEST_F(Widgets, ADocumentIsLoadedOnce) {
     EXPECT_NE(failureOf("UI.LoadWidget('dlg.json')"), "");
     EXPECT_EQ(world.text("var t = UI.LoadWidget('missing.json') == null; t"), "True");
+    // Names that lead out of the data folder, or to a folder, find no file; the scenario has no such
+    // resource.
+    GameDB::writeTextFile("story_" + std::to_string(Datacenter::curGame->storyid) + "/d/x.json", "{}");
+    for (const char* name : {"../dlg.json", "/etc/hostname", "d"})
+        EXPECT_EQ(world.text(std::string("var t = UI.LoadWidget('") + name + "') == null; t"), "True")
+            << name;
 }
 
 TEST_F(Widgets, PositionsRoundAndSizesKeepWhatWasWritten) {
@@ -72,7 +78,11 @@ TEST_F(Widgets, PositionsRoundAndSizesKeepWhatWasWritten) {
     EXPECT_EQ(panel->position(), engine::Vec2(2, 4));
     EXPECT_EQ(panel->size(), engine::Vec2(100, 0));
     EXPECT_NE(failureOf("w.position = 5"), "");
+    EXPECT_NE(failureOf("w.position = {x: 7, y: 'low'}"), "");
     EXPECT_NE(failureOf("w.size = 'big'"), "");
+    EXPECT_EQ(panel->position(), engine::Vec2(2, 4));
+    world.eval("w.position = {}");  // the node kept what the object shows
+    EXPECT_EQ(world.text("var t = w.position.x + ',' + w.position.y; t"), "2,4");
 }
 
 TEST_F(Widgets, WritesReachTheBuiltWidgets) {

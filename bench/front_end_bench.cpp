@@ -1,0 +1,190 @@
+// The application as a player meets it, offscreen at 1280x720: how soon the title takes its tap after the
+// splashes, and how long the run button of a late game keeps him from his next turn.
+//
+// Frames are stepped in virtual time, so the pauses and animations that the game prescribes pass at their own
+// pace, and each frame's work is timed. A real run shows a frame every 1/30 s or when its work is done, if
+// later: that estimate is the time reported, and "beyond_s" is what the work adds to the prescribed time.
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+
+#include <benchmark/benchmark.h>
+
+#include "app/application.h"
+#include "base/log.h"
+#include "base/platform.h"
+#include "base/preference.h"
+#include "base/random.h"
+#include "base/tasks.h"
+#include "base/translate.h"
+#include "drive/player.h"
+#include "engine/app/app.h"
+#include "engine/widgets/widgets.h"
+#include "setup/new_game.h"
+#include "setup/saves.h"
+#include "setup/startup.h"
+#include "sim/simulation.h"
+#include "state/records/save.h"
+#include "state/store/datacenter.h"
+#include "support/temp_dir.h"
+#include "support/world.h"
+#include "turn/controls.h"
+
+namespace {
+
+constexpr int kWarlords = 3;
+constexpr int kCaoCao = 1;
+constexpr int kLateGameSeed = 4;
+constexpr int kTurnsToALateGame = 180;  // five years: ten forces are left, the largest with eleven cities
+constexpr int kSlot = 3;
+
+using Clock = std::chrono::steady_clock;
+constexpr double kSlowFrameSeconds = 0.1;
+
+/// The frames of one stretch of play, as a real run would show them.
+struct Frames {
+    double seconds = 0;  // estimated for a real run
+    double beyond = 0;   // of that, what the work adds to the prescribed time
+    double longest = 0;
+    int count = 0;
+    int slow = 0;  // over 100 ms
+
+    void step(engine::App& app) {
+        time([&app] {
+            app.step();
+            app.draw();
+            benchmark::DoNotOptimize(app.capture());  // reading the picture back waits for the drawing
+            return true;
+        });
+    }
+
+    /// Counts the work as one frame. An answer to a message steps the game too; the player's thinking
+    /// is not counted.
+    bool time(const std::function<bool()>& work) {
+        const Clock::time_point began = Clock::now();
+        const bool done = work();
+        const double spent = std::chrono::duration<double>(Clock::now() - began).count();
+        seconds += std::max<double>(spent, tasks::kVirtualFrameSeconds);
+        beyond += std::max<double>(0, spent - tasks::kVirtualFrameSeconds);
+        longest = std::max(longest, spent);
+        slow += spent > kSlowFrameSeconds;
+        ++count;
+        return done;
+    }
+
+    void add(const Frames& other) {
+        seconds += other.seconds;
+        beyond += other.beyond;
+        longest = std::max(longest, other.longest);
+        count += other.count;
+        slow += other.slow;
+    }
+
+    /// Sums become averages a round; the longest frame is that of all rounds.
+    void report(benchmark::State& state) const {
+        using enum benchmark::Counter::Flags;
+        state.counters["beyond_s"] = benchmark::Counter(beyond, kAvgIterations);
+        state.counters["frames"] = benchmark::Counter(count, kAvgIterations);
+        state.counters["longest_frame_ms"] = longest * 1000;
+        state.counters["slow_frames"] = benchmark::Counter(slow, kAvgIterations);
+    }
+};
+
+struct Folder {
+    Folder() {
+        Platform::setDataDir(data.path());
+        Log::setConsoleLevel(Log::Level::Error);
+        Preference::Retrieve();
+        Preference::setSysLanguage(LANG::EN);
+        setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
+    }
+    ~Folder() { resetGameState(); }
+
+    TempDir data;
+};
+
+bool isUsable(std::string_view path) {
+    const engine::Widget* widget = engine::Canvas::current()->find(path);
+    return widget && widget->isShown() && widget->enabled();
+}
+
+void stepUntil(engine::App& app, const std::function<bool()>& done) {
+    if (!app.stepUntil(done, 600)) throw std::runtime_error("the application never got there");
+}
+
+/// The computer plays every force for five years, but Cao Cao's, who only ends his turns.
+void saveALateGame() {
+    Translate::setLanguage(LANG::EN);
+    Translate::LoadLanguage();
+    Datacenter::initOnce();
+    Rng::seedAll(kLateGameSeed);
+    Datacenter::loadStory(kWarlords, false);
+    sim::play(kTurnsToALateGame, kCaoCao);
+    tasks::run([] { Datacenter::saveAsync(kSlot); });
+    resetGameState();
+}
+
+void TitleAfterSplashes(benchmark::State& state) {
+    const Folder folder;
+    tasks::setVirtualTime(true);
+    engine::App app({.display = engine::Display::Offscreen});
+    Frames all;
+    for ([[maybe_unused]] auto round : state) {
+        std::optional<Application> game;
+        game.emplace().start();
+        stepUntil(app, [&] { return app.sceneName() == "start"; });
+        Frames frames;
+        while (!isUsable("tap")) frames.step(app);
+        state.SetIterationTime(frames.seconds);
+        all.add(frames);
+        game.reset();
+        resetGameState();
+    }
+    all.report(state);
+}
+
+// Each round is one turn: from the run button to the next orders.
+void LateTurn(benchmark::State& state) {
+    const Folder folder;
+    saveALateGame();
+    tasks::setVirtualTime(true);
+    engine::App app({.display = engine::Display::Offscreen});
+    Application game;
+    game.start();
+    for (const char* step : {"start/tap", "loadgame", "slot3"}) {
+        try {
+            drive::wait(step);
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(strFormat("{0}: {1}\n{2}", step, error.what(), drive::dump()));
+        }
+        drive::click(step);
+    }
+    drive::proceed();
+    int answers = 0;
+    Frames all;
+    for ([[maybe_unused]] auto turn : state) {
+        drive::click("run");
+        Frames frames;
+        bool passed = false;
+        for (;;) {
+            passed = passed || !TurnLoop::cmdEnable();
+            if (!drive::awaitsAnswer() && passed && TurnLoop::cmdEnable()) break;
+            if (drive::awaitsAnswer()) answers += frames.time(drive::answer);
+            else frames.step(app);
+        }
+        state.SetIterationTime(frames.seconds);
+        all.add(frames);
+        drive::proceed();  // the news of the new turn
+    }
+    all.report(state);
+    state.counters["answers"] = answers;
+    const DataStorySetting& today = Datacenter::curGame->setting;
+    state.SetLabel(strFormat("{0}-{1}-{2}", today.year, today.month, today.xun));
+}
+
+}  // namespace
+
+BENCHMARK(TitleAfterSplashes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(LateTurn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
