@@ -26,7 +26,7 @@ void writePicture(const char* name, const Image& picture) {
 
 namespace CaptureHelper {
 
-Image CaptureByUI(const Widget& widget) {
+Image screenPicture(const Widget& widget) {
     tasks::nextFrame();
     const Image screen = App::current().capture();
     const Rect rect = widget.screenRect();
@@ -34,6 +34,11 @@ Image CaptureByUI(const Widget& widget) {
     // The screen's rows run from the bottom, the widgets' from the top.
     const int bottom = screen.height() - static_cast<int>(rect.y + rect.height);
     TextureHelper::textureCrop(screen, static_cast<int>(rect.x), bottom, picture);
+    return picture;
+}
+
+Image CaptureByUI(const Widget& widget) {
+    Image picture = screenPicture(widget);
     writePicture("test_ui.png", picture);
     return picture;
 }

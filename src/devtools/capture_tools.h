@@ -14,6 +14,9 @@ class Widget;
 
 namespace CaptureHelper {
 
+/// Waits for the end of the frame and gives the widget's rectangle of the screen.
+engine::Image screenPicture(const engine::Widget& widget);
+
 /// Waits for the end of the frame, takes the widget's rectangle of the screen and writes it as "test_ui.png"
 /// into the data folder.
 engine::Image CaptureByUI(const engine::Widget& widget);

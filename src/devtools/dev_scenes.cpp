@@ -96,22 +96,28 @@ void SceneTest::start() {
     Log::info(ClientAgent::Fetch(list).value_or(""));
 }
 
+testMultiThreading::~testMultiThreading() {
+    m_stop.request_stop();
+    m_workers.clear();  // joins
+}
+
 void testMultiThreading::start() {
-    auto next = std::make_shared<std::atomic<int>>(0);
-    auto stop = std::make_shared<std::stop_source>();
     const int threads = std::max(1, Platform::facts().processorCount - 1);
-    for (int worker = 0; worker < threads; ++worker) {
-        std::thread([next, stop] {
-            for (int first = next->fetch_add(kPackageSize); first < kItems && !stop->stop_requested();
-                 first = next->fetch_add(kPackageSize)) {
-                const int end = std::min(first + kPackageSize, kItems) - 1;
-                for (int idx = first; idx <= end && !stop->stop_requested(); ++idx) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-                    Log::info("idx={0}", idx);
-                }
-                Log::info("on package:{0}/{1}", first, end);
-                if (end > kStopAfter) stop->request_stop();
-            }
-        }).detach();
+    for (int worker = 0; worker < threads; ++worker) m_workers.emplace_back([this] { work(); });
+}
+
+void testMultiThreading::work() {
+    const std::stop_token stopped = m_stop.get_token();
+    for (int first = m_next.fetch_add(kPackageSize); first < kItems; first = m_next.fetch_add(kPackageSize)) {
+        const int end = std::min(first + kPackageSize, kItems) - 1;
+        for (int idx = first; idx <= end; ++idx) {
+            std::unique_lock lock(m_mutex);
+            if (m_wake.wait_for(lock, stopped, itemTime, [] { return false; }) || stopped.stop_requested())
+                return;
+            lock.unlock();
+            Log::info("idx={0}", idx);
+        }
+        Log::info("on package:{0}/{1}", first, end);
+        if (end > kStopAfter) m_stop.request_stop();
     }
 }

@@ -1,7 +1,13 @@
 // Small scenes for developers: a wall of portraits, a height-mapped grid, and work on the worker threads.
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <stop_token>
+#include <thread>
 #include <vector>
 
 #include "engine/app/scene.h"
@@ -43,9 +49,21 @@ public:
 };
 
 /// Fifty items of work, a second each, on a pool of threads, stopped once the work past the 25th is done.
+/// An item cut short by the stop logs nothing; leaving the scene stops them too, and waits for the threads.
 class testMultiThreading : public engine::Scene {
 public:
+    ~testMultiThreading() override;
     void start() override;
 
     static constexpr int kItems = 50;
+    std::chrono::milliseconds itemTime{1000};
+
+private:
+    void work();
+
+    std::atomic<int> m_next{0};
+    std::stop_source m_stop;
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    std::vector<std::jthread> m_workers;
 };

@@ -24,10 +24,11 @@ namespace SHESHITYPE = CONST::SHESHITYPE;
 
 namespace {
 
-constexpr float kWidth = 1120;
+constexpr float kWidth = 1200;
 constexpr int kColumns = 4;
-constexpr float kCaption = 140;
-constexpr float kEffectWidth = 150;
+constexpr float kCaption = 120;
+constexpr float kDetailsWidth = 320;  // room for six figures of gold at full size
+constexpr float kEffectWidth = kDetailsWidth - kCaption;
 constexpr int kMostBuilders = 3;
 constexpr const char* kNormal = "button_paper";  // the two looks of an entry
 constexpr const char* kSelected = "button";
@@ -84,7 +85,7 @@ ui_kaifa::ui_kaifa()
 
 Label& ui_kaifa::addDetail(std::string name, std::string captionKey) {
     Widget* details = body().find("right");
-    if (!details) details = &body().addColumn("right", 8);
+    if (!details) details = &body().addColumn("right", 8).width(kDetailsWidth);
     return addField(*details, std::move(name), tr(captionKey), kCaption);
 }
 

@@ -8,11 +8,14 @@
 #include "base/log.h"
 #include "base/resources.h"
 #include "base/tasks.h"
+#include "devtools/capture_tools.h"
 #include "engine/app/app.h"
 #include "engine/gfx/render_target.h"
 #include "engine/render/material.h"
+#include "engine/render/passes.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
+#include "engine/widgets/widgets.h"
 #include "services/resources/model_meta.h"
 #include "services/resources/prefab_manager.h"
 #include "services/textures/texture_helper.h"
@@ -23,6 +26,8 @@ namespace {
 
 constexpr const char* kWhiteShader = "dev/white";
 constexpr const char* kShadowShader = "dev/planar_shadow";
+constexpr const char* kSplatShader = "dev/splat_blend";
+constexpr int kBlitSide = 1024;
 constexpr float kPixelsPerUnit = 50;  // a shadow's half side is its width in pixels over 100
 constexpr float kCameraHeight = 40;
 constexpr float kBackground = 0.8f;
@@ -45,9 +50,22 @@ void main() {
 constexpr const char* kShadowFragment = R"(
 void main() { o_color = vec4(0.45, 0.45, 0.45, 1.0); })";
 
+// Four layers weighted by the channels of the control picture, each repeated its own number of times.
+constexpr const char* kSplatFragment = R"(
+uniform sampler2D _Control, _Splat0, _Splat1, _Splat2, _Splat3;
+uniform vec4 _Tiling;
+in vec2 v_uv;
+void main() {
+    vec4 weight = texture(_Control, v_uv);
+    vec3 color = weight.r * texture(_Splat0, v_uv * _Tiling.x).rgb + weight.g * texture(_Splat1, v_uv * _Tiling.y).rgb
+        + weight.b * texture(_Splat2, v_uv * _Tiling.z).rgb + weight.a * texture(_Splat3, v_uv * _Tiling.w).rgb;
+    o_color = vec4(color, 1.0);
+})";
+
 void defineShaders() {
     defineShader(kWhiteShader, {kFlatVertex, kWhiteFragment});
     defineShader(kShadowShader, {kShadowVertex, kShadowFragment});
+    defineShader(kSplatShader, {.fragment = kSplatFragment});
 }
 
 std::string nameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
@@ -86,8 +104,10 @@ const std::vector<std::string> SceneCombine::kModels = {
     "prefabs/map/map_TREE_1", "prefabs/sheshis/s_taigutai",
 };
 
-SceneCombine::SceneCombine() {
+SceneCombine::SceneCombine()
+    : m_cap_root(m_canvas.add<Picture>("cap_root")), output_image(m_canvas.add<Picture>("output_image")) {
     defineShaders();
+    m_cap_root.size(static_cast<float>(width), static_cast<float>(height)).at(Align::Center);
     Node& eye = root().addChild("camera");
     eye.setPosition({0, kCameraHeight, 0});
     eye.setRotation({90, 0, 0});
@@ -97,7 +117,45 @@ SceneCombine::SceneCombine() {
     m_camera->farPlane = 2 * kCameraHeight;
 }
 
-void SceneCombine::start() { BakeShadows(); }
+void SceneCombine::start() {
+    tasks::start([this] { captureUi(); });
+    BakeShadows();
+}
+
+void SceneCombine::captureUi() { CaptureByUI(m_cap_root); }
+
+SpritePtr SceneCombine::CaptureByUI(const Widget& widget) {
+    auto texture = std::make_shared<Texture>(CaptureHelper::screenPicture(widget));
+    texture->name = "TEST";
+    return makeSprite(texture);
+}
+
+RenderTargetPtr SceneCombine::CaptureCamera() {
+    CameraRT = RenderTarget::temporary({width, height});
+    App::current().renderer().drawCamera(root(), *m_camera, *CameraRT);
+    return CameraRT;
+}
+
+SpritePtr SceneCombine::test_blit() {
+    const MaterialPtr blend = makeMaterial(kSplatShader);
+    blend->name = "mat_minimap";
+    blend->set("_Control", m_mask);
+    blend->set("_Splat0", splat0);
+    blend->set("_Splat1", splat1);
+    blend->set("_Splat2", splat2);
+    blend->set("_Splat3", splat3);
+    blend->set("_Tiling", Vec4(20, 20, 10, 20));
+    RenderTarget target({kBlitSide, kBlitSide}, Depth::Buffered);
+    drawPass(*blend, target);
+    auto minimap = std::make_shared<Texture>(target.read().converted(PixelFormat::RGB24),
+                                             TextureOptions{.wrap = Wrap::Clamp});
+    minimap->name = "tex_minimap";
+    auto sprite = makeSprite(minimap);
+    sprite->rect = Rect::between({0.f, 0.f}, m_mask->size());
+    sprite->pixelsPerUnit = 1;
+    output_image.sprite(sprite);
+    return sprite;
+}
 
 void SceneCombine::BakeShadows() {
     std::vector<NodePtr> objects;

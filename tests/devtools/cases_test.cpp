@@ -19,6 +19,8 @@ namespace {
 constexpr float kPatience = 120;
 constexpr float kAfterwards = 2;
 
+const char* snapshotFolder() { return std::getenv("MERIDOX_SNAPSHOTS"); }
+
 /// The big map opened directly in the editor, with the harness in it, offscreen and in virtual time.
 class HarnessGame {
 public:
@@ -42,7 +44,8 @@ public:
         return app.stepUntil([&] { return m_log.contains("test case set up"); }, kPatience);
     }
 
-    engine::App app{{.display = engine::Display::Offscreen}};
+    // The ground is painted only for pictures: nothing of a case depends on it, and it is most of the time.
+    engine::App app{{.display = snapshotFolder() ? engine::Display::Offscreen : engine::Display::None}};
     Log::Capture m_log;
 
 private:
@@ -56,7 +59,7 @@ TEST(Harness, SetsUpEveryCaseWithoutAnError) {
         ASSERT_TRUE(game.setUp());
         game.app.stepFor(kAfterwards);
         EXPECT_THAT(game.m_log.errors, testing::IsEmpty());
-        if (const char* folder = std::getenv("MERIDOX_SNAPSHOTS"))
+        if (const char* folder = snapshotFolder())
             game.app.saveFrame(std::filesystem::path(folder) / (std::string(testCase.name) + ".png"));
     }
 }

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "base/format.h"
 #include "base/translate.h"
+#include "engine/widgets/label.h"
 #include "state/records/building.h"
 #include "state/records/hero.h"
 #include "state/records/place_info.h"
@@ -49,6 +51,11 @@ TEST_F(OldDomesticPanel, GreysWhatTheCityCannotHaveAndWantsAKindBeforeOk) {
     screen.click("kaifa_old/items/item0");
     EXPECT_EQ(kaifa().SelectSheshiType, CONST::SHESHITYPE::SHICHANGL1);
     EXPECT_TRUE(screen.canvas().get("kaifa_old/ok").enabled());
+    // Six figures of gold fit at the label's own size.
+    const auto& gold = screen.canvas().get<engine::Label>("kaifa_old/gold");
+    EXPECT_EQ(gold.text(),
+              strFormat("{0}/100000", Datacenter::getSheshiInfo(CONST::SHESHITYPE::SHICHANGL1)->cost));
+    EXPECT_EQ(gold.textLayout().fontSize, gold.fontSize());
     screen.snapshot("old_domestic_panel");
     screen.click("kaifa_old/ok");
     EXPECT_TRUE(asked.done());

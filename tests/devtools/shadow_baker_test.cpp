@@ -4,6 +4,7 @@
 
 #include "base/resources.h"
 #include "engine/app/app.h"
+#include "engine/widgets/picture.h"
 #include "services/device/device_helper.h"
 #include "services/resources/model_helper.h"
 #include "support/temp_dir.h"
@@ -35,6 +36,31 @@ TEST(ShadowCrop, GivesNothingWithoutAShadowAndAllWhenItTouchesAnEdge) {
     const auto whole = SceneCombine::cropTexture(captureWithShadow(0, 10, 50, 60));
     ASSERT_TRUE(whole);
     EXPECT_EQ(whole->width(), 400);
+}
+
+engine::TexturePtr plain(engine::Color32 color, engine::Wrap wrap = engine::Wrap::Repeat) {
+    Image picture(4, 4);
+    picture.fill(color);
+    return std::make_shared<engine::Texture>(picture, engine::TextureOptions{.wrap = wrap});
+}
+
+TEST(SplatBlit, WeighsTheFourLayersByTheChannelsOfTheMask) {
+    engine::App app({.display = engine::Display::Offscreen});
+    SceneCombine scene;
+    scene.m_mask = plain({255, 0, 0, 128}, engine::Wrap::Clamp);  // all of the first layer, half of the last
+    scene.splat0 = plain({200, 100, 40, 255});
+    scene.splat1 = plain({255, 255, 255, 255});
+    scene.splat2 = plain({255, 255, 255, 255});
+    scene.splat3 = plain({0, 100, 200, 255});
+    const engine::SpritePtr shown = scene.test_blit();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(scene.output_image.sprite().get(), shown);
+    EXPECT_EQ(shown->rect.width, 4);
+    EXPECT_EQ(shown->texture->name, "tex_minimap");
+    const engine::Color32 middle = shown->texture->image().pixel(512, 512);
+    EXPECT_NEAR(middle.r, 200, 1);
+    EXPECT_NEAR(middle.g, 150, 1);
+    EXPECT_NEAR(middle.b, 140, 1);
 }
 
 TEST(ShadowBaker, WritesMetaDocumentsThatTheModelReaderLoads) {

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "devtools/capture_tools.h"
+#include "devtools/dev_scenes.h"
 #include "devtools/terrain_manager.h"
 #include "engine/app/app.h"
 #include "engine/scene/node.h"
@@ -38,6 +39,17 @@ TEST(TerrainManager, ReadsTheLastPixelOfTheMapAtItsFarEdges) {
     // The triangles of the first cell.
     EXPECT_THAT(std::vector(terrain.triangles.begin(), terrain.triangles.begin() + 6),
                 testing::ElementsAre(0, 6, 1, 0, 5, 6));
+}
+
+TEST(WorkerThreads, LeavingTheSceneCutsTheWorkShortAndEndsItsThreads) {
+    const engine::App app({.display = engine::Display::None});
+    const Log::Capture log;
+    {
+        testMultiThreading scene;
+        scene.itemTime = std::chrono::hours(1);  // were the threads not woken, this would never end
+        scene.start();
+    }
+    EXPECT_THAT(log.infos, testing::IsEmpty());
 }
 
 TEST(ResizeOnTheProcessor, TakesTheMeanOfEachSquare) {

@@ -208,7 +208,7 @@ class Online(unittest.TestCase):
 
     def test_a_like_stays_given_after_a_restart(self):
         servers = self.serve("http")
-        like = "click storymanager/row0; click storymanager/like; pass 2; dump"
+        like = "click storymanager/row0; click storymanager/like; wait storymanager/sysmsg; dump"
         before = self.play(TO_MANAGER, like)
         after = self.play(TO_MANAGER, "click storymanager/row0; dump")
         self.assertEqual(sum(path == "/meridox2/client.php" and query.get("cmd") == "storylike"

@@ -6,11 +6,17 @@
 #include "frontend/front_end.h"
 #include "setup/custom_forces.h"
 #include "setup/custom_heroes.h"
+#include "state/records/building.h"
 #include "state/records/hero_info.h"
 #include "state/records/save.h"
+#include "state/records/sheshi.h"
 #include "state/records/story.h"
 #include "state/storage/data_folder.h"
 #include "state/store/datacenter.h"
+#include "state/store/lookups.h"
+#include "state/text/descriptions.h"
+#include "state/text/labels.h"
+#include "ui/framework/lists/lists.h"
 #include "ui/panels/registry.h"
 
 using testing::ElementsAre;
@@ -69,6 +75,8 @@ TEST_F(CustomHeroes, ANewHeroIsDrawnWithinTheBudgetAndCanOnlyBeConfirmed) {
     EXPECT_EQ(nameIn(infoOf(kFather).names), "赵云");
     EXPECT_TRUE(GameDB::readTextFile("customheros.dat"));
     EXPECT_FALSE(enabled("customhero/edit"));  // nothing is picked after a change
+    game.play("click heroes/tab3");            // the list's other tabs can be seen
+    EXPECT_FALSE(enabled("customhero/edit"));
 }
 
 TEST_F(CustomHeroes, EditingKeepsTheTiesOfOthersAndCancelChangesNobody) {
@@ -105,6 +113,23 @@ TEST_F(CustomHeroes, AFatherIsAnOlderManOrNobody) {
     game.play("click heroeditor/father; idle; click list/row0; click list/ok; idle");
     EXPECT_EQ(editor().hero().heroinfo->faid, 0);
     EXPECT_EQ(editor().hero().fa, nullptr);
+}
+
+TEST_F(CustomHeroes, TheListNamesTheKinThatTheStoreHolds) {
+    game.openMainMenu();
+    addCustomHero(kFather, true, 40);
+    addCustomHero(kSon, true, 18, kFather);  // as read from the file: an id, and no link yet
+    const auto fatherOfSon = [] {
+        const listv3_celllist table = ui_listv3_helper::FromCustomHerolist(Datacenter::getCustomHeros());
+        const auto head = std::ranges::find(table.m_title, "Father", &listv3_atom::m_text);
+        return table.m_celllist.at(1).at(head - table.m_title.begin()).m_text;
+    };
+    EXPECT_EQ(fatherOfSon(), Datacenter::getCustomHero(kFather)->Name());
+
+    game.play(
+        "click customhero; idle; click heroes/row0; click edit; idle; click heroeditor/male; "
+        "click heroeditor/ok; idle");
+    EXPECT_EQ(fatherOfSon(), "");
 }
 
 TEST_F(CustomHeroes, AFullStoreTakesNoNewHeroAndDeletingCutsTies) {
@@ -179,6 +204,23 @@ TEST_F(CustomHeroes, TheFacePickerTurnsPagesOfEighteenAndPicksAtOnce) {
     EXPECT_EQ(editor().hero().heroinfo->faceid, strFormat("def:{0}", faces.faceIds()[18 * (pages - 1)]));
 }
 
+TEST_F(CustomHeroes, TheEditorsWordsAreInThePlayersLanguage) {
+    open();
+    DataHero hero;
+    hero.MakeCustomHero(kFather);
+    hero.heroinfo->male = false;
+    using namespace ui_helper;
+    const auto words = [&] {
+        return std::vector<std::string>{weaponType2str(CONST::WEAPONTYPE{1}), zhanlue2str(CONST::ZHANLUE{1}),
+                                        heroYili2str(CONST::HEROYILI{5}), heroSex2str(hero)};
+    };
+    EXPECT_THAT(words(), ElementsAre("Halberd", "Unite the realm", "Never betrays", "Female"));
+
+    Translate::setLanguage(LANG::ZHS);
+    EXPECT_THAT(words(), ElementsAre("戟", "中华统一", "不会背叛", "女"));
+    Translate::setLanguage(LANG::EN);
+}
+
 class CustomForces : public CustomHeroes {
 protected:
     void SetUp() override {
@@ -240,6 +282,17 @@ TEST_F(CustomForces, HeroesAndCitiesTakenByAnotherForceAreNotOffered) {
     };
     EXPECT_EQ(std::ranges::count(cityIds(ui_customgroup_editor::GetUnusedCity(other)), freeCity), 0);
     EXPECT_EQ(std::ranges::count(cityIds(ui_customgroup_editor::GetUnusedCity(first)), freeCity), 1);
+}
+
+TEST_F(CustomForces, TheListNamesTheSeatCity) {
+    DataCity& seat = *ui_customgroup_editor::GetUnusedCity(force(0, {})).front();
+    DataCustomGroup group = force(kFather, {kSon}, seat.id);
+    // The facility that shares the city's id may lie in another city: the seat is the city itself.
+    Datacenter::getSheshi(seat.id)->building = Datacenter::getCity(1);
+    const listv3_celllist table = ui_listv3_helper::FromCustomGrouplist({&group});
+    EXPECT_EQ(table.m_title.at(4).m_text, "Seat");
+    EXPECT_EQ(table.m_celllist.at(0).at(4).m_text, seat.Name());
+    EXPECT_NE(seat.Name(), Datacenter::getCity(1)->Name());
 }
 
 TEST_F(CustomForces, CancellingAnEditLeavesTheStoredForce) {

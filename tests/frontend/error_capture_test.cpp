@@ -1,5 +1,7 @@
 #include "frontend/scenes/error_capture.h"
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "base/codec.h"
@@ -43,8 +45,11 @@ protected:
         return uploads;
     }
 
+    /// The report goes in real time, which a loaded machine gives slowly, however fast the game's clock runs.
     void awaitQuitting() {
-        ASSERT_TRUE(screen->app.stepUntil([&] { return screen->app.quitting(); }, 60));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!screen->app.quitting() && std::chrono::steady_clock::now() < deadline) screen->app.step();
+        ASSERT_TRUE(screen->app.quitting());
     }
 
     void logAndStep(Log::Level level, std::string_view line) {

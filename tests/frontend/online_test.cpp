@@ -6,9 +6,9 @@
 #include "base/codec.h"
 #include "base/files.h"
 #include "base/json_fields.h"
+#include "base/log.h"
 #include "base/platform.h"
 #include "base/rewards.h"
-#include "base/scoped.h"
 #include "base/settings_store.h"
 #include "commands/mysteries.h"
 #include "engine/gfx/image.h"
@@ -73,13 +73,32 @@ std::map<std::string, std::string> localFiles() {
     return files;
 }
 
+/// Steps the game until the condition holds, for at most two minutes of this machine's own time. The servers
+/// answer in real time, and a loaded machine is slow to let them, however fast the game's own clock runs.
+bool settles(FrontEnd& game, const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline || game.app.quitting()) return false;
+        game.app.step();
+    }
+    return true;
+}
+
+/// Waits until a widget that the network brings is shown.
+void awaitShown(FrontEnd& game, std::string_view path) {
+    ASSERT_TRUE(settles(game, [&] {
+        const engine::Widget* widget = engine::Canvas::current()->find(path);
+        return widget && widget->isShown();
+    })) << path;
+}
+
 /// The game's web server and the story service, on this machine.
 class Workshop : public testing::Test {
 protected:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
     Workshop() {
-        webLimits() = {.connectSeconds = 1, .stallSeconds = 1, .maxReplyBytes = 2 << 20};
+        webLimits() = {.connectSeconds = 5, .stallSeconds = 2, .maxReplyBytes = 2 << 20};
         server.server.Post("/meridox2/cfg.php", [this](const auto&, auto& reply) {
             reply.set_content(strFormat(R"({{"gameservice":{{"storyservers":["{0}/meridox2/client.php"]}}}})",
                                         server.root()),
@@ -118,7 +137,7 @@ protected:
     }
 
     void closeOf(FrontEnd& game, std::string_view panel) {
-        ASSERT_TRUE(game.app.stepUntil([&] { return !game.widget(panel).isShown(); }, 120)) << panel;
+        ASSERT_TRUE(settles(game, [&] { return !game.widget(panel).isShown(); })) << panel;
     }
 
     std::mutex mutex;
@@ -137,7 +156,7 @@ TEST_F(Workshop, BadServersLeaveTheMenuReachableAndTheFilesWhole) {
     const Case cases[] = {
         {"silent",
          [](const auto&, auto& reply) {
-             std::this_thread::sleep_for(2500ms), reply.set_content("", "text/json");
+             std::this_thread::sleep_for(4000ms), reply.set_content("", "text/json");
          }},
         {"cut short",
          [](const auto&, auto& reply) {
@@ -151,8 +170,7 @@ TEST_F(Workshop, BadServersLeaveTheMenuReachableAndTheFilesWhole) {
          [](const auto&, auto& reply) {
              reply.set_content_provider(
                  20, "text/json", [](std::size_t, std::size_t, httplib::DataSink& sink) {
-                     std::this_thread::sleep_for(
-                         1200ms);  // a byte at a time, more slowly than the stall limit
+                     std::this_thread::sleep_for(2500ms);  // a byte at a time, slower than the stall limit
                      return sink.write("{", 1);
                  });
          }},
@@ -168,9 +186,9 @@ TEST_F(Workshop, BadServersLeaveTheMenuReachableAndTheFilesWhole) {
         FrontEnd game;
         game.openMainMenu();
         const auto before = localFiles();
-        game.play(
-            "click newgame; click download; click manager; wait storymanager/row0; click storymanager/row0");
-        game.play("click storymanager/ok");
+        game.play("click newgame; click download; click manager");
+        awaitShown(game, "storymanager/row0");
+        game.play("wait storymanager/row0; click storymanager/row0; click storymanager/ok");
         closeOf(game, "storymanager");
         game.play("click back; wait newgame");
         EXPECT_EQ(localFiles(), before);
@@ -190,15 +208,16 @@ TEST_F(Workshop, ABadCertificateIsNoServer) {
     impostor.Post("/meridox2/cfg.php",
                   [](const auto&, auto& reply) { reply.set_content("{}", "text/json"); });
     const int port = impostor.bind_to_any_port("127.0.0.1");
-    const std::jthread thread([&] { impostor.listen_after_bind(); });
-    const Finally stop([&] { impostor.stop(); });  // before the thread is joined, also when a step fails
+    const loopback::Serving serving(impostor);
     SettingsStore::set("product_server_root", "https://127.0.0.1:" + std::to_string(port));
     {
         FrontEnd game;
         game.openMainMenu();
         const auto before = localFiles();
-        game.play("click newgame; click download; click manager; pass 1");
-        ASSERT_TRUE(game.app.stepUntil([&] { return !game.widget("storymanager/sysmsg").isShown(); }, 120));
+        game.play("click newgame; click download; click manager");
+        ASSERT_TRUE(settles(
+            game, [&] { return engine::driver::shows(game.widget("storymanager"), "The network failed"); }));
+        ASSERT_TRUE(settles(game, [&] { return !game.widget("storymanager/sysmsg").isShown(); }));
         game.play("click storymanager/back");
         closeOf(game, "storymanager");
         game.play("click back; wait newgame");
@@ -222,8 +241,9 @@ TEST_F(Workshop, ADownloadedScenarioIsStoredWithProgress) {
     FrontEnd game;
     game.openMainMenu();
     scenario = workshopScenario(kSid);
-    game.play(
-        "click newgame; click download; click manager; wait storymanager/row0; click storymanager/row0");
+    game.play("click newgame; click download; click manager");
+    awaitShown(game, "storymanager/row0");
+    game.play("wait storymanager/row0; click storymanager/row0");
     game.play("click storymanager/ok");
     closeOf(game, "storymanager");
     EXPECT_EQ(GameDB::readStoryRaw(kSid), scenario);
@@ -237,18 +257,19 @@ TEST_F(Workshop, AnInstalledScenarioCanBeReportedAndALikeWithoutAnAnswerSaysSo) 
                        [](const auto&, auto& reply) { reply.set_content(envelope(""), "text/json"); });
     FrontEnd game;
     game.openMainMenu();
-    game.play(
-        "click newgame; click download; click manager; wait storymanager/row0; click storymanager/row0");
+    game.play("click newgame; click download; click manager");
+    awaitShown(game, "storymanager/row0");
+    game.play("wait storymanager/row0; click storymanager/row0");
     game.play("click storymanager/like");
-    EXPECT_TRUE(game.app.stepUntil(
-        [&] { return engine::driver::shows(game.widget("storymanager"), "The network failed"); }, 30));
+    EXPECT_TRUE(settles(
+        game, [&] { return engine::driver::shows(game.widget("storymanager"), "The network failed"); }));
     EXPECT_FALSE(game.widget("storymanager/like").enabled());
-    ASSERT_TRUE(game.app.stepUntil([&] { return !game.widget("storymanager/sysmsg").isShown(); }, 30));
+    ASSERT_TRUE(settles(game, [&] { return !game.widget("storymanager/sysmsg").isShown(); }));
 
     game.play(
         "click storymanager/report; click contentreport/content; type Its passes are drawn wrong; click "
         "contentreport/ok");
-    ASSERT_TRUE(game.app.stepUntil([&] { return !game.widget("contentreport").isShown(); }, 30));
+    ASSERT_TRUE(settles(game, [&] { return !game.widget("contentreport").isShown(); }));
     std::vector<httplib::Request> reports;
     for (httplib::Request& request : server.requests())
         if (request.path == "/services/ruvareport.php") reports.push_back(std::move(request));
@@ -340,7 +361,9 @@ TEST_F(Workshop, ReorderingPacksChangesAFace) {
     FrontEnd game;
     game.openMainMenu();
     const int builtInWidth = Datacenter::ReadFaceFromResPack(1)->texture->width();
-    game.play("click resources; click resmanager/add; wait resdownloader/row0; click resdownloader/row0");
+    game.play("click resources; click resmanager/add");
+    awaitShown(game, "resdownloader/row0");
+    game.play("wait resdownloader/row0; click resdownloader/row0");
     game.play("click resdownloader/ok");
     closeOf(game, "resdownloader");
     game.play("wait resmanager/pack1");
@@ -383,6 +406,34 @@ TEST(ReportDialog, MasksAsHeTypesAndWantsSixteenCharacters) {
     Datacenter::setInvalidWords({});
 }
 
+/// With no advert to show, as on the desktop: nothing can be picked to watch, and a held bonus stays lit.
+TEST(Adverts, WithoutAnAdvertOnlyAHeldBonusIsOffered) {
+    World world;
+    world.addTwoRealms();
+    world.start();
+    Rewards::add(REWARDS_TYPE::ADD_DENGYONG_RATE);
+    for (const char* language : {LANG::ZHS, LANG::EN}) {
+        PanelScreen screen(language);
+        screen.ask([] { panel<ui_reward>().open(); });
+        screen.app.step();
+        EXPECT_TRUE(screen.isShown("reward/description"));
+        EXPECT_NE(screen.canvas().get<engine::Label>("reward/description").text(), "");  // saying why
+        EXPECT_FALSE(screen.canvas().get("reward/bonus1").enabled());
+        EXPECT_TRUE(screen.canvas().get("reward/bonus3").enabled());
+        screen.snapshot(std::string("reward_") + language);
+        screen.click("reward/bonus3");
+        EXPECT_FALSE(screen.canvas().get("reward/ok").enabled());  // it is held already
+        screen.click("reward/back");
+
+        auto sent = screen.ask([] { return panel<ui_report>().Open("1001 Workshop"); });
+        screen.snapshot(std::string("contentreport_") + language);
+        screen.click("contentreport/back");
+        ASSERT_TRUE(sent.done());
+        EXPECT_FALSE(sent.answer());
+    }
+    Rewards::nextXun();
+}
+
 /// An advertising service whose videos load at once and are watched to the end.
 struct WatchedAdverts : EngineAdService {
     void initialize(const std::string&, bool, Listener& to) override {
@@ -414,7 +465,9 @@ TEST(Adverts, AWatchedAdvertGrantsItsBonusForOneTurnAndLightsTheRewardPoints) {
     PanelScreen screen;
     screen.ask([] { panel<ui_reward>().open(); });
     screen.click("reward/bonus1");
+    const Log::Capture log;
     screen.click("reward/ok");
+    EXPECT_TRUE(log.contains("reward video:COMPLETED"));
     EXPECT_TRUE(Rewards::exist(REWARDS_TYPE::ADD_CRITICAL_RATE));
     EXPECT_TRUE(screen.isShown("msgbox"));
     Rewards::nextXun();

@@ -215,10 +215,13 @@ TEST(Settings, PlayerHeroesAreUpdatedOnlyFromAReadableReply) {
     const std::string file = GameDB::encode(toJsonText(shared));
     const std::string good = Json(Json::Object{{"rc", 0}, {"payload", file}}).dump();
 
+    // Once a good file is in, no failed update may take it away.
     for (const auto& [reply, shown, kept] : {std::tuple{std::string(), "The update failed.", false},
                                              {R"({"rc":3,"payload":"x"})", "The update failed.", false},
                                              {R"({"rc":0,"payload":"rubbish"})", "The update failed.", false},
-                                             {good, "Updated.", true}}) {
+                                             {good, "Updated.", true},
+                                             {R"({"rc":0,"payload":"rubbish"})", "The update failed.", true},
+                                             {R"({"rc":3,"payload":"x"})", "The update failed.", true}}) {
         loopback::HttpServer server;
         server.server.Get("/meridox2/client.php",
                           [&reply](const auto&, auto& answer) { answer.set_content(reply, "text/json"); });
@@ -227,7 +230,8 @@ TEST(Settings, PlayerHeroesAreUpdatedOnlyFromAReadableReply) {
         FrontEnd game;
         game.openMainMenu();
         game.play("click settings; click tab2; click setting/update; idle");
-        EXPECT_EQ(dynamic_cast<engine::Label&>(game.widget("setting/heroes_row/state")).text(), shown) << reply;
+        EXPECT_EQ(dynamic_cast<engine::Label&>(game.widget("setting/heroes_row/state")).text(), shown)
+            << reply;
         EXPECT_EQ(Datacenter::playerheros.has_value(), kept) << reply;
         EXPECT_FALSE(game.widget("setting/update").enabled());
     }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/numeric.h"
 #include "base/tasks.h"
 #include "frontend/front_end.h"
 #include "frontend/tutorial/turtal_helper.h"
@@ -185,6 +186,22 @@ TEST_F(Tutorial, TheEnemyComesOnceEvenWhenTheLessonsAreTakenAgain) {
     Init();  // as a loaded game does
     reachWeapons();
     EXPECT_EQ(Datacenter::getArmys().size(), 1u);
+}
+
+TEST_F(Tutorial, ABeatenCaptainLeadsNoSecondArmy) {
+    DataHero& captain = *Datacenter::getHero(5001);
+    const int enemySoldiers = Datacenter::getCity(2)->soldier;
+    for (const auto& [state, force] : {std::pair{CONST::HEROSTATE::FULU, 1}, {CONST::HEROSTATE::ZAIYE, 0}}) {
+        captain.state = state;
+        captain.groupid = force;
+        freeEveryone();
+        TurtalHelper::state().m_turtail_completed_list = {TURTAILS::T1, TURTAILS::SHENGCHANBINGZHUANG};
+        TurtalHelper::state().cur_tutails = TURTAILS::SHENGCHANBINGZHUANG;
+        run();
+        EXPECT_TRUE(Datacenter::getArmys().empty()) << toInt(state);
+        EXPECT_EQ(Datacenter::getCity(2)->soldier, enemySoldiers);
+        EXPECT_FALSE(isTurialCompleted(TURTAILS::ENEMY_ATTACK));
+    }
 }
 
 TEST_F(Tutorial, TheEndAsksToLeaveAndComesBackWhileThePlayerStays) {

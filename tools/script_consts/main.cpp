@@ -128,9 +128,17 @@ std::string script() {
 
 }  // namespace
 
+constexpr const char* kUsage =
+    "Writes the constant script into FOLDER, and copies the other built-in scripts beside it.\n\n"
+    "usage: meridox-script-consts FOLDER [SCRIPT.js]...\n";
+
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
     if (argc < 2) {
-        std::cerr << "usage: meridox-script-consts FOLDER [SCRIPT.js]...\n";
+        std::cerr << kUsage;
         return 2;
     }
     const Files::Path folder = argv[1];

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/gfx/image.h"
+#include "engine/gfx/texture.h"
 
 namespace test1 {
 
@@ -23,6 +26,14 @@ void test_bubbletalk();
 /// Smooths the splat picture and writes it as "test_out.png" into the data folder. Gives the replacements.
 int test_smooth(const engine::Image& m_test_tex);
 void test_event();
+/// Composes a sample portrait from the built-in parts, at the whole canvas's size. Gives the pictures, which
+/// the experiment itself drops; none without parts.
+std::optional<std::vector<engine::TexturePtr>> test_facemaking();
+/// Warns of every character of the heroes' Chinese names that no font draws.
+void test_story_charactors();
+/// Warns of each character of the text that no font draws.
+void checkString(std::string_view text);
+bool inFont(char32_t character);
 /// Puts the model "battleship.obj" at the origin of the map.
 void test_obj_import();
 

@@ -156,6 +156,8 @@ GlyphBitmap copyBottomUp(const FT_BitmapGlyphRec& glyph) {
 
 float Fonts::advance(char32_t character, bool bold) { return findGlyph(character, bold).advance; }
 
+bool Fonts::has(char32_t character) { return findGlyph(character, false).index != 0; }
+
 GlyphBitmap Fonts::rasterize(const GlyphKey& key) {
     const FontChain::Glyph& glyph = findGlyph(key.character, key.bold);
     FT_Face face = glyph.face;

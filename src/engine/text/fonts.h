@@ -36,5 +36,8 @@ float advance(char32_t character, bool bold);
 
 GlyphBitmap rasterize(const GlyphKey& key);
 
+/// Whether an installed font draws the character, rather than the box of a missing one.
+bool has(char32_t character);
+
 }  // namespace Fonts
 }  // namespace engine

@@ -26,6 +26,7 @@ using CONST::HERO::ID_INVALID;  // no hero
 namespace {
 
 constexpr float kCaption = 96;
+constexpr float kAptitudeCaption = 100;
 constexpr int kLowestSum = 280;
 constexpr int kHighestSum = 420;
 constexpr int kAttributeMin = 1;
@@ -200,10 +201,11 @@ void ui_heroeditor::addAttributes(Widget& column) {
 
 void ui_heroeditor::addAptitudes(Widget& column) {
     Widget& section = addSection(column, "aptitudes", tr("EDITOR.APTITUDES"));
-    Widget& grid = section.addGrid("caps", 3, 6);
+    // Two to a row, so that the longer names of the arms are not squeezed.
+    Widget& grid = section.addGrid("caps", 2, 6);
     for (int k = 0; k < 6; ++k) {
-        m_text_caps[k] =
-            &addField(grid, kAptitudeNames[k], ui_helper::weaponType2str(CONST::WEAPONTYPE{k}), 56);
+        m_text_caps[k] = &addField(grid, kAptitudeNames[k], ui_helper::weaponType2str(CONST::WEAPONTYPE{k}),
+                                   kAptitudeCaption);
     }
     section.add<Button>("random", tr("EDITOR.RANDOM")).look("button_paper").onClick([this] {
         playSound(EFFECT::BTN);

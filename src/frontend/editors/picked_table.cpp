@@ -2,10 +2,17 @@
 
 #include "ui/framework/lists/list_view.h"
 #include "ui/framework/style.h"
+#include "ui/framework/widgets/controls.h"
 
 PickedTable::PickedTable(std::string name, float width, int rowsInView)
-    : Chained(std::move(name)), m_view(add<ListView>(m_rows, m_picked, width, rowsInView)) {
-    background("board_inset").padding(8);
+    : Chained(std::move(name)),
+      m_tabs(add<ui_tab>()),
+      m_view(add<ListView>(m_rows, m_picked, width, rowsInView)) {
+    background("board_inset").padding(8).column(0);
+    m_tabs.OnSelected = [this](int tab) {
+        playSound(EFFECT::BTN);
+        m_view.showTab(tab);
+    };
     m_view.onRowClicked = [this](int row) { toggle(row); };
 }
 
@@ -13,6 +20,9 @@ void PickedTable::load(listv3_celllist rows) {
     m_rows = std::move(rows);
     m_rows.CopyIdx();
     m_picked.clear();
+    m_tabs.removeTabs();
+    for (const std::string& tab : m_rows.m_tabs) m_tabs.addTab(tab);
+    m_tabs.Select(0, /*fireEvent=*/false);
     m_view.RefreshScrollview(0, 0, 0);
 }
 

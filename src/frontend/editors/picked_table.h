@@ -9,12 +9,13 @@
 #include "ui/framework/lists/list_model.h"
 
 class ListView;
+class ui_tab;
 
 class PickedTable : public engine::Chained<PickedTable> {
 public:
     PickedTable(std::string name, float width, int rowsInView);
 
-    /// Shows the rows on the first tab, with none picked.
+    /// Shows the rows on the first of their tabs, with none picked.
     void load(listv3_celllist rows);
     /// The index of the picked row, as the rows were given.
     std::optional<int> picked() const;
@@ -27,5 +28,6 @@ private:
 
     listv3_celllist m_rows;
     std::vector<int> m_picked;
+    ui_tab& m_tabs;
     ListView& m_view;
 };

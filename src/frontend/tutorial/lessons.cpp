@@ -1,4 +1,5 @@
 // What each lesson of the tutorial shows. The guide, the second brother, speaks every line.
+#include "base/log.h"
 #include "commands/info_menu.h"
 #include "commands/system_menu.h"
 #include "frontend/tutorial/turtal_helper.h"
@@ -15,6 +16,7 @@
 #include "state/records/army.h"
 #include "state/records/building.h"
 #include "state/records/cfg/colors.h"
+#include "state/records/hero.h"
 #include "state/records/names.h"
 #include "state/records/save.h"
 #include "state/records/sheshi.h"
@@ -97,12 +99,16 @@ constexpr const char* kSwitchKeys[] = {"TUTORIAL.NAVIGATOR", "TUTORIAL.GRID",   
                                        "TUTORIAL.MINIMAP",   "TUTORIAL.LABELS", "TUTORIAL.WATCH"};
 
 /// The captain of the enemy city sets out, already on his way to the player's city. A game that has
-/// his army already, as a loaded one may, gets no second army.
+/// his army already, as a loaded one may, gets no second army; nor does one in which he was beaten and
+/// serves the enemy no more, as a captive or a free man.
 void sendEnemy() {
     if (IsEnemeyAttack()) return;
     DataCity& enemy = *state().m_city_enemy;
     DataHero* captain = Datacenter::getHero(kCaptainId);
     if (!captain) throw std::runtime_error("the tutorial has no enemy captain");
+    if (captain->groupid != enemy.groupid || !captain->isWork()) {
+        return Log::warning("the tutorial's enemy captain no longer serves {0}", enemy.DebugName());
+    }
     DataArmy& army = Datacenter::newDataArmy(enemy, {captain});
     DataHelper::calcArmyAttr(army);
     army.setSoldier(kEnemySoldiers);

@@ -28,18 +28,21 @@ T decodeRecord(std::string_view coded) {
 }
 
 template <class Heroes>
+Heroes decodeHeroFile(std::string_view coded) {
+    // A download arrives inside a JSON text, which may have escaped its slashes.
+    auto file = decodeRecord<Heroes>(Strings::replaceAll(coded, "\\/", "/"));
+    for (const auto& [id, hero] : file.heros.entries()) {
+        hero->heroinfo = file.herofixs.valueOr(id);
+        if (hero->id != id || !hero->heroinfo) throw JsonError(strFormat("hero {0} has no hero info", id));
+    }
+    return file;
+}
+
+template <class Heroes>
 std::optional<Heroes> loadHeroFile(const char* name) {
     std::optional<Heroes> loaded;
-    readOrSetAside(GetPersistenPath() / name, [&](const std::string& coded) {
-        // A download arrives inside a JSON text, which may have escaped its slashes.
-        auto file = decodeRecord<Heroes>(Strings::replaceAll(coded, "\\/", "/"));
-        for (const auto& [id, hero] : file.heros.entries()) {
-            hero->heroinfo = file.herofixs.valueOr(id);
-            if (hero->id != id || !hero->heroinfo)
-                throw JsonError(strFormat("hero {0} has no hero info", id));
-        }
-        loaded = std::move(file);
-    });
+    readOrSetAside(GetPersistenPath() / name,
+                   [&](const std::string& coded) { loaded = decodeHeroFile<Heroes>(coded); });
     return loaded;
 }
 
@@ -113,7 +116,16 @@ void saveCustomHeros(const DataCustomHero& heroes) {
 
 std::optional<DataPlayerHero> loadPlayerHeros() { return loadHeroFile<DataPlayerHero>(kPlayerHeroFile); }
 
-void savePlayerHeros(std::string_view coded) { writeTextFile(kPlayerHeroFile, coded); }
+bool savePlayerHeros(std::string_view coded) {
+    try {
+        decodeHeroFile<DataPlayerHero>(coded);
+    } catch (const std::exception& error) {
+        Log::warning("player heroes that cannot be read are not stored: {0}", error.what());
+        return false;
+    }
+    writeTextFile(kPlayerHeroFile, coded);
+    return true;
+}
 
 std::optional<DataPlayerHeroMeta> GetPlayerHeroMeta() {
     std::optional<DataPlayerHeroMeta> meta;

@@ -23,7 +23,8 @@ DataCustomHero loadCustomHeros();
 void saveCustomHeros(const DataCustomHero& heroes);
 
 std::optional<DataPlayerHero> loadPlayerHeros();
-void savePlayerHeros(std::string_view coded);
+/// Stores a downloaded file of player heroes, only if it can be read: false, and nothing changes, otherwise.
+bool savePlayerHeros(std::string_view coded);
 std::optional<DataPlayerHeroMeta> GetPlayerHeroMeta();
 void DeletePlayerHeros();
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -22,6 +23,32 @@ namespace loopback {
 
 inline constexpr int kMostRequests = 200;
 inline constexpr auto kMostTime = std::chrono::seconds(300);  // a slow build takes long
+/// How long a server waits for a client that is slowed by a loaded machine. A client that goes ends it at
+/// once.
+inline constexpr int kPatientMilliseconds = 20000;
+
+/// Serves `server` on a thread of its own until the end of the block, however the block is left. Construct it
+/// after the routes are set and the port is bound. It returns once the server listens, since a server that is
+/// stopped before it listens would never stop.
+class Serving {
+public:
+    explicit Serving(httplib::Server& server) : m_server(server) {
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!m_server.is_running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Serving(const Serving&) = delete;
+    Serving& operator=(const Serving&) = delete;
+    ~Serving() {
+        m_server.stop();
+        m_thread.join();
+    }
+
+private:
+    httplib::Server& m_server;
+    std::thread m_thread;
+};
 
 /// An HTTP server. Routes are set before `start`.
 class HttpServer {
@@ -45,7 +72,7 @@ public:
 
     void start() {
         port = server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { server.listen_after_bind(); });
+        m_serving.emplace(server);
         m_watchdog = std::jthread([this](std::stop_token stop) {
             std::mutex mutex;
             std::unique_lock lock(mutex);
@@ -56,9 +83,8 @@ public:
 
     void stop() {
         if (m_watchdog.joinable()) m_watchdog.request_stop();
-        server.stop();
-        if (m_thread.joinable()) m_thread.join();
         if (m_watchdog.joinable()) m_watchdog.join();
+        m_serving.reset();
     }
 
     std::string root() const { return "http://127.0.0.1:" + std::to_string(port); }
@@ -75,15 +101,15 @@ private:
     std::atomic<int> m_count = 0;
     std::mutex m_mutex;
     std::vector<httplib::Request> m_requests;
-    std::thread m_thread;
+    std::optional<Serving> m_serving;
     std::jthread m_watchdog;
 };
 
 /// A plain TCP server. Each connection is handed to `serve`, which reads and writes as it likes.
 class SocketServer {
 public:
-    /// Reads what has come of a request, waiting at most a second; empty when the peer has gone.
-    static std::string readRequest(int connection);
+    /// Reads what has come of a request, waiting at most `milliseconds`; empty when the peer has gone.
+    static std::string readRequest(int connection, int milliseconds = kPatientMilliseconds);
     /// The reply frame: a byte that is ignored, the little-endian length, the payload.
     static std::string frame(std::string_view payload, int length);
     static std::string frame(std::string_view payload) {
@@ -119,8 +145,8 @@ inline bool readable(int socket, int milliseconds) {
 
 }  // namespace detail
 
-inline std::string SocketServer::readRequest(int connection) {
-    if (!detail::readable(connection, 1000)) return {};
+inline std::string SocketServer::readRequest(int connection, int milliseconds) {
+    if (!detail::readable(connection, milliseconds)) return {};
     char bytes[4096];
     const ssize_t count = ::recv(connection, bytes, sizeof bytes, 0);
     return count > 0 ? std::string(bytes, count) : std::string();

@@ -128,12 +128,9 @@ TEST(WebCertificates, AreVerified) {
     httplib::SSLServer server(cert.c_str(), key.c_str());
     server.Get("/hello", [](const auto&, auto& reply) { reply.set_content("hi", "text/plain"); });
     const int port = server.bind_to_any_port("127.0.0.1");
-    const std::jthread thread([&] { server.listen_after_bind(); });
-    const Finally stop([&] {
-        server.stop();  // before the thread is joined
-        webLimits() = {};
-    });
-    webLimits() = {.connectSeconds = 2, .stallSeconds = 2};
+    const loopback::Serving serving(server);
+    const Finally unlimit([] { webLimits() = {}; });
+    webLimits() = {.connectSeconds = 10, .stallSeconds = 10};
     const Log::Capture log;
     std::optional<std::string> body = "unset";
     tasks::run([&] { body = WWWHelper::Get("https://127.0.0.1:" + std::to_string(port) + "/hello"); });

@@ -1,6 +1,7 @@
 // The tables of forces, legions, alliances, ranks, posts and policies.
 #include "base/misc.h"
 #include "setup/custom_heroes.h"
+#include "state/records/building.h"
 #include "state/records/custom.h"
 #include "state/records/diplomacy.h"
 #include "state/records/group.h"
@@ -194,7 +195,7 @@ listv3_celllist FromCustomGrouplist(const std::vector<DataCustomGroup*>& forces)
           {{"LIST.RULER", 128, L, [](Custom c) { return nameOr(getCustomHero(c.masterid)); }},
            {"LIST.STATE_NAME", 128, R, &DataCustomGroup::guohao},
            {"LIST.COLOUR", 64, M, [](Custom c) { return Misc::RichText("■", c.color_uint); }},
-           {"LIST.CITY", 64, R, [](Custom c) { return curGame ? nameOr(getSheshi(c.cityid)) : ""; }},
+           {"CUSTOMGROUP.CITY", 128, R, [](Custom c) { return curGame ? nameOr(getCity(c.cityid)) : ""; }},
            {"LIST.FOLLOWERS", 64, R, [](Custom c) { return countCell(c.heroidlist); }}}}}};
     return sheet.fill(forces);
 }

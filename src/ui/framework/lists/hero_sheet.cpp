@@ -5,6 +5,7 @@
 
 #include "base/numeric.h"
 #include "rules/formulas/hero_traits.h"
+#include "setup/custom_heroes.h"
 #include "state/records/group.h"
 #include "state/records/hero.h"
 #include "state/records/item.h"
@@ -147,7 +148,7 @@ Tab<DataHero> itemsTab() {
              itemSlot("LIST.ITEM_3", 2)}};
 }
 
-/// The editor's heroes are in no game, so their skill is looked up.
+/// The editor's heroes are in no game, so their skill and kin are looked up.
 Sheet<DataHero> customHeroSheet() {
     const auto ability = [](const char* title) { return heroColumn("LIST.ABILITIES", title); };
     const auto skillOf = [](Hero h) { return Datacenter::getSkillInfo(h.SkillId()); };
@@ -164,8 +165,8 @@ Sheet<DataHero> customHeroSheet() {
           {heroColumn("LIST.PERSONAL", "LIST.SEX"),
            {"LIST.COMES_AT", 128, R, &DataHero::Ayear},
            heroColumn("LIST.PERSONAL", "LIST.TEMPER"),
-           {"LIST.FATHER", 128, L, [](Hero h) { return nameOr(h.fa); }},
-           {"LIST.MOTHER", 128, L, [](Hero h) { return nameOr(h.mo); }},
+           {"LIST.FATHER", 128, L, [](Hero h) { return nameOr(Datacenter::getCustomHero(h.Faid())); }},
+           {"LIST.MOTHER", 128, L, [](Hero h) { return nameOr(Datacenter::getCustomHero(h.Moid())); }},
            {"LIST.AFFINITY", 64, M, &DataHero::Like}}}}};
 }
 

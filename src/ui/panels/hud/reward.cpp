@@ -1,5 +1,7 @@
 #include "ui/panels/hud/reward.h"
 
+#include "base/enum_names.h"
+#include "base/log.h"
 #include "base/numeric.h"
 #include "ports/adverts.h"
 #include "ports/hud.h"
@@ -38,12 +40,15 @@ void ui_reward::update(float /*seconds*/) {
         bonus.label().color(held ? hud_style::kGreen : style::kPaper);
     }
     okButton().enabled(ready && m_picked && !Rewards::exist(m_picked->rw_type));
+    if (!m_picked) m_text_description->text(ready ? "" : tr("HUD.NO_ADVERT"));  // why nothing can be picked
 }
 
 void ui_reward::onOk() {
     if (!m_picked) return;
     const RewardItem& item = *m_picked;
-    switch (ports::adverts().ShowRV()) {
+    const ADSHOW_RS outcome = ports::adverts().ShowRV();
+    Log::info("reward video:{0}", enumToString(outcome));
+    switch (outcome) {
         case ADSHOW_RS::COMPLETED:
             Rewards::add(item.rw_type);
             return LogicHelper::showMessage("SYS.AD_COMPLETED_WITH_REWARD_0", tr(item.title));

@@ -173,11 +173,10 @@ void ui_setting::DownloadPlayerHeros() {
     m_playerhero_state->text(tr("SETTING.UPDATING"));
     const std::optional<std::string> body = RUVAWWWHelper::Get(kPlayerHeroesPath);
     const std::optional<RspCommonJson> reply = body ? readEnvelope(*body) : std::nullopt;
-    if (reply && reply->ok()) {
-        GameDB::savePlayerHeros(reply->payload);
-        Datacenter::loadPlayerHeros();  // a payload that cannot be read is set aside, and there are none
-    }
-    const bool updated = reply && reply->ok() && Datacenter::playerheros;
+    // A payload that cannot be read leaves the heroes the player had.
+    const bool stored = reply && reply->ok() && GameDB::savePlayerHeros(reply->payload);
+    if (stored) Datacenter::loadPlayerHeros();
+    const bool updated = stored && Datacenter::playerheros;
     if (!updated) Log::warning("player heroes were not updated: {0}", reply ? reply->ToString() : "no reply");
     m_playerhero_state->text(tr(updated ? "SETTING.UPDATED" : "SETTING.UPDATE_FAILED"));
 }
