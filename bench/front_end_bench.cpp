@@ -4,11 +4,20 @@
 // Frames are stepped in virtual time, so the pauses and animations that the game prescribes pass at their own
 // pace, and each frame's work is timed. A real run shows a frame every 1/30 s or when its work is done, if
 // later: that estimate is the time reported, and "beyond_s" is what the work adds to the prescribed time.
+//
+// FRONT_END_BENCH_SLOW=1 writes each slow frame to standard error: its wall and CPU time, its start and end
+// on the monotonic clock (for `perf script --time` over a `perf record -k CLOCK_MONOTONIC`), the last log
+// line before it and the lines it wrote.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +52,57 @@ constexpr int kSlot = 3;
 using Clock = std::chrono::steady_clock;
 constexpr double kSlowFrameSeconds = 0.1;
 
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double monotonicSeconds(Clock::time_point point) {
+    return std::chrono::duration<double>(point.time_since_epoch()).count();
+}
+
+/// What the slow frames did, when FRONT_END_BENCH_SLOW asks for it.
+class SlowFrameReport {
+public:
+    SlowFrameReport()
+        : m_on(std::getenv("FRONT_END_BENCH_SLOW") != nullptr),
+          m_listener([this](Log::Level, std::string_view line) {
+              if (!m_on) return;
+              const std::lock_guard lock(m_mutex);
+              m_lines.emplace_back(strFormat(
+                  "{0:F1} ms {1}", 1000 * (monotonicSeconds(Clock::now()) - m_began), line.substr(0, 160)));
+          }) {}
+
+    void begin(Clock::time_point began) {
+        if (!m_on) return;
+        const std::lock_guard lock(m_mutex);
+        if (!m_lines.empty()) m_before = m_lines.back();
+        m_lines.clear();
+        m_began = monotonicSeconds(began);
+        m_cpuBegan = threadCpuSeconds();
+    }
+
+    void end(Clock::time_point ended, double spent, std::int64_t frame) {
+        if (!m_on || spent <= kSlowFrameSeconds) return;
+        const std::lock_guard lock(m_mutex);
+        std::fprintf(stderr, "slow frame %lld: %.0f ms, main thread CPU %.0f ms, monotonic %.6f,%.6f\n",
+                     static_cast<long long>(frame), 1000 * spent, 1000 * (threadCpuSeconds() - m_cpuBegan),
+                     m_began, monotonicSeconds(ended));
+        std::fprintf(stderr, "  before: %s\n", m_before.c_str());
+        for (const std::string& line : m_lines) std::fprintf(stderr, "  %s\n", line.c_str());
+    }
+
+private:
+    bool m_on;
+    std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+    std::string m_before;
+    double m_began = 0;
+    double m_cpuBegan = 0;
+    Log::Listener m_listener;
+};
+
 /// The frames of one stretch of play, as a real run would show them.
 struct Frames {
     double seconds = 0;  // estimated for a real run
@@ -63,9 +123,13 @@ struct Frames {
     /// Counts the work as one frame. An answer to a message steps the game too; the player's thinking
     /// is not counted.
     bool time(const std::function<bool()>& work) {
+        static SlowFrameReport slowFrames;
         const Clock::time_point began = Clock::now();
+        slowFrames.begin(began);
         const bool done = work();
-        const double spent = std::chrono::duration<double>(Clock::now() - began).count();
+        const Clock::time_point ended = Clock::now();
+        const double spent = std::chrono::duration<double>(ended - began).count();
+        slowFrames.end(ended, spent, tasks::frameCount());
         seconds += std::max<double>(spent, tasks::kVirtualFrameSeconds);
         beyond += std::max<double>(0, spent - tasks::kVirtualFrameSeconds);
         longest = std::max(longest, spent);

@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/gfx/gl.h"
+#include "engine/gfx/texture.h"
 #include "engine/input/input.h"
 #include "engine/input/sdl_events.h"
 
@@ -66,6 +67,7 @@ Window::Window(const std::string& title, IVec2 size, bool visible)
       m_context(SDL_GL_CreateContext(m_window.get()), SDL_GL_DeleteContext) {
     if (!m_context) fail("The graphics driver does not offer OpenGL ES 3");
     gl::setAvailable(true);
+    Texture::prepareDriver();
     if (!visible) return;
     g_shown = m_window.get();
     SDL_SetWindowMinimumSize(g_shown, kSmallestSize.x, kSmallestSize.y);

@@ -140,6 +140,15 @@ void Texture::uploadChangedRows() {
     m_firstChangedRow = m_changedRowsEnd = 0;
 }
 
+void Texture::prepareDriver() {
+    for (const PixelFormat format :
+         {PixelFormat::Alpha8, PixelFormat::RGB24, PixelFormat::ARGB32, PixelFormat::RGBA32}) {
+        Texture texture(Image(4, 4, format), {.filter = Filter::Mipmapped});
+        texture.bind();
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 void Texture::applyOptions() {
     const GLint filter = m_options.filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
     const GLint wrap = m_options.wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

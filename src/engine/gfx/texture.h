@@ -51,6 +51,10 @@ public:
     void bind(int unit = 0);
     unsigned glId();
 
+    /// Makes the driver build, now, the code that it would otherwise build in the middle of a frame the
+    /// first time it makes the smaller levels of a picture of each format. Needs GL.
+    static void prepareDriver();
+
 private:
     unsigned target() const;
     void upload();
