@@ -11,6 +11,7 @@
 #include "base/rewards.h"
 #include "base/settings_store.h"
 #include "commands/mysteries.h"
+#include "engine/app/loop.h"
 #include "engine/gfx/image.h"
 #include "frontend/editors/face_selector.h"
 #include "frontend/front_end.h"
@@ -224,6 +225,21 @@ TEST_F(Workshop, ABadCertificateIsNoServer) {
         EXPECT_EQ(localFiles(), before);
         EXPECT_EQ(GameDB::readTextFile(meridox2paramfile), std::nullopt);
     }
+}
+
+TEST_F(Workshop, ARefusedListIsLoggedAsItCameAndLeavesThePageEmpty) {
+    const std::string refusal = envelope("", 2);
+    answer("getstorylist", refusal);
+    const Log::Capture log;
+    FrontEnd game;
+    game.openMainMenu();
+    game.play("click newgame; click download; click manager");
+    ASSERT_TRUE(settles(game, [&] { return log.contains("rsp:" + refusal); }));
+    ASSERT_TRUE(settles(game, [&] { return !game.widget("storymanager/sysmsg").isShown(); }));
+    EXPECT_EQ(dynamic_cast<engine::Label&>(game.widget("storymanager/page")).text(), "0/0");
+    EXPECT_EQ(engine::Canvas::current()->find("storymanager/row0"), nullptr);
+    game.play("click storymanager/back");
+    closeOf(game, "storymanager");
 }
 
 TEST_F(Workshop, ADownloadedScenarioIsStoredWithProgress) {
@@ -473,6 +489,42 @@ TEST(Adverts, AWatchedAdvertGrantsItsBonusForOneTurnAndLightsTheRewardPoints) {
     Rewards::nextXun();
     EXPECT_FALSE(Rewards::exist(REWARDS_TYPE::ADD_CRITICAL_RATE));
     OnlineStart::startAdverts(std::make_unique<AdsManager>());  // the shipped services, never ready
+}
+
+/// The store's advertising service, with a video loaded that the player leaves without watching it through.
+struct LeftAdverts : StoreAdSdk {
+    struct Video : StoreRvRequest {
+        explicit Video(StoreRvRequest::Callbacks on) : on(std::move(on)) {}
+        void load() override { on.loaded(); }
+        bool ready() const override { return true; }
+        void show() override { on.shown(); }
+        StoreRvRequest::Callbacks on;
+    };
+    void start(Started done) override { done(0, ""); }
+    bool started() const override { return true; }
+    std::unique_ptr<StoreRvRequest> createRvRequest(const std::string&,
+                                                    StoreRvRequest::Callbacks on) override {
+        return std::make_unique<Video>(std::move(on));
+    }
+};
+
+TEST(Adverts, ComingBackToTheGameEndsAStoreVideo) {
+    Platform::setFacts({.system = Platform::System::Android, .channel = APPChannel::QUVO});
+    OnlineStart::startAdverts(std::make_unique<AdsManager>(std::make_unique<LeftAdverts>()));
+    PanelScreen screen;
+    for (int second = 0; second < 20 && !ports::adverts().isRvReady(); ++second) screen.app.step(1);
+    ASSERT_TRUE(ports::adverts().isRvReady());  // a request is made fifteen seconds after the start
+    auto shown = screen.ask([] { return ports::adverts().ShowRV(); });
+    screen.app.step();
+    ASSERT_FALSE(shown.done());
+    engine::loop().focusChanged.emit(false);
+    screen.app.step();
+    EXPECT_FALSE(shown.done());
+    engine::loop().focusChanged.emit(true);
+    screen.app.step();
+    ASSERT_TRUE(shown.done());
+    EXPECT_EQ(shown.answer(), ADSHOW_RS::CANCELED);
+    OnlineStart::startAdverts(std::make_unique<AdsManager>());
 }
 
 }  // namespace

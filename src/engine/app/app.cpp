@@ -109,6 +109,7 @@ void App::pollSystem() {
         const SystemRequests requests = m_window->pollEvents();
         if (requests.quit) quit();
         if (requests.freeMemory) loop().lowMemory.emit();
+        if (requests.focus) loop().focusChanged.emit(*requests.focus);
     }
     if (std::exchange(m_screenSize, screen::size()) != screen::size()) {
         RenderTarget::trimPool();

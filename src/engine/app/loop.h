@@ -17,6 +17,8 @@ struct LoopSignals {
     Signal<> sceneLoaded;
     Signal<> resized;
     Signal<> lowMemory;
+    /// The program gained (true) or lost the focus, as when the player comes back from another app.
+    Signal<bool> focusChanged;
 };
 
 inline LoopSignals& loop() {

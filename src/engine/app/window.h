@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +22,7 @@ public:
 struct SystemRequests {
     bool quit = false;
     bool freeMemory = false;
+    std::optional<bool> focus;  // the window gained (true) or lost the focus
 };
 
 class Window {

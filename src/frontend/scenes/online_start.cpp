@@ -4,6 +4,7 @@
 #include "base/platform.h"
 #include "base/tasks.h"
 #include "base/translate.h"
+#include "engine/app/loop.h"
 #include "ports/adverts.h"
 #include "ports/plug.h"
 #include "services/adverts/ads_manager.h"
@@ -45,6 +46,8 @@ public:
 private:
     std::unique_ptr<AdsManager> m_ads;
     tasks::Task m_updates;
+    engine::Connection m_focus =
+        engine::loop().focusChanged.connect([this](bool focus) { m_ads->OnApplicationFocus(focus); });
     ports::Plug<ports::AdvertsPort> m_plug{*this};
 };
 

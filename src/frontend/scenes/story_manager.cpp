@@ -284,7 +284,7 @@ void ui_storymanager::fetchStory(int page, TOPMODE topmode) {
     const std::optional<RspCommonJson> reply = text ? readEnvelope(*text) : std::nullopt;
     if (!reply) return showSysMsgAsync(networkError());
     if (!reply->ok()) {
-        Log::info("rsp:{0}", reply->ToString());
+        Log::info("rsp:{0}", *text);
         return showSysMsgAsync(networkError(reply->info));
     }
     std::optional<std::string> unreadable;  // shown after the catch, which must not wait

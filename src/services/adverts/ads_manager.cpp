@@ -52,7 +52,7 @@ QuvoAdsAdapter::QuvoAdsAdapter(std::unique_ptr<StoreAdSdk> sdk)
 
 void QuvoAdsAdapter::Start() {
     m_sdk->start([this](int code, const std::string& message) {
-        if (code != 0) return Log::info("QUVOADS init faild,code:${0}.{1}", code, message);
+        if (code != 0) return Log::info("QUVOADS init faild,code:${0}.${1}", code, message);
         m_timer = kWaitAfterLoad;
         Log::info("QUVOADS init success");
     });

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/build_info.h"
 #include "services/release/crash_reporter.h"
@@ -43,6 +44,9 @@ public:
     std::string product_server_root;
     std::string dev_server_root;
     SERVER_SWITCH m_server_switch = SERVER_SWITCH::FROM_SERVER;
+    // In the editor only: story servers to test in place of those of the configuration.
+    bool editor_serverlist_override = false;
+    std::vector<std::string> editor_serverlist;
 
     std::string DevCode;  // a secret: never logged
     bool DevEnable = false;

@@ -5,6 +5,7 @@
 
 #include "base/json.h"
 #include "base/log.h"
+#include "base/platform.h"
 #include "base/scoped.h"
 #include "base/strings.h"
 #include "base/tasks.h"
@@ -124,16 +125,17 @@ RuvaCmd GetStoryListCmdString(int page, int pagesize, int topmode, int exver, in
 namespace ClientAgent {
 
 void TestServers(const std::vector<std::string>& serverlist) {
+    ReleaseVersion& release = ReleaseVersion::Instance();
+    const bool overridden = Platform::inEditor() && release.editor_serverlist_override;
     m_selected_server.reset();
     const ScopedValue testing(m_ready, false);
-    for (const std::string& server : serverlist) {
+    for (const std::string& server : overridden ? release.editor_serverlist : serverlist) {
         Log::info("CLIENTAGENT.TEST{0}", server);
         if (server.starts_with("http")) TestHttpServer(server);
         else if (server.starts_with("sock")) TestSockServer(server);
         if (m_selected_server) break;
     }
-    if (!m_selected_server)
-        m_selected_server = ReleaseVersion::Instance().getServerRoot() + std::string(kStoryEndpoint);
+    if (!m_selected_server) m_selected_server = release.getServerRoot() + std::string(kStoryEndpoint);
     Log::info("CLIENTAGENT.TEST.COMPLETED!server={0}", *m_selected_server);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/log.h"
 #include "base/platform.h"
 #include "base/tasks.h"
 #include "services/adverts/ads_manager.h"
@@ -142,8 +143,12 @@ TEST(EngineAdverts, LoadPlayAndLoadAgain) {
 TEST(Adverts, TheShippedServicesAndTheSecondStoreNeverHaveOne) {
     for (const char* channel : {APPChannel::STORE_B, APPChannel::QUVO, APPChannel::PC_TEST}) {
         Platform::setFacts({.system = Platform::System::Android, .channel = channel});
+        const Log::Capture log;
         AdsManager ads;
         ads.start();
+        if (channel == APPChannel::QUVO) {
+            EXPECT_TRUE(log.contains("QUVOADS init faild,code:$-1.$no advertising service on this platform"));
+        }
         for (int frame = 0; frame < 100; ++frame) ads.update(1);
         EXPECT_FALSE(ads.isRvReady()) << channel;
         ADSHOW_RS outcome{};

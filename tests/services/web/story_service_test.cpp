@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/log.h"
+#include "base/platform.h"
 #include "base/settings_store.h"
 #include "base/tasks.h"
 #include "services/release/release_version.h"
@@ -72,6 +73,16 @@ TEST_F(StoryServiceTest, ASocketServerThatAnswersIsSelected) {
 TEST_F(StoryServiceTest, WithoutAnAnswerTheServerRootServes) {
     EXPECT_EQ(selectedAfterTesting({}), "https://story.invalid/meridox2/client.php");
     EXPECT_EQ(selectedAfterTesting({at("/no"), "ftp://x"}), "https://story.invalid/meridox2/client.php");
+}
+
+TEST_F(StoryServiceTest, TheEditorsOwnListReplacesTheConfiguredOneOnlyInTheEditor) {
+    release->editor_serverlist_override = true;
+    release->editor_serverlist = {at("/also")};
+    EXPECT_EQ(selectedAfterTesting({at("/yes")}), at("/yes"));
+    Platform::setFacts({.editor = true});
+    EXPECT_EQ(selectedAfterTesting({at("/yes")}), at("/also"));
+    release->editor_serverlist_override = false;
+    EXPECT_EQ(selectedAfterTesting({at("/yes")}), at("/yes"));
 }
 
 TEST_F(StoryServiceTest, AFetchWaitsForNoTestAndGetsTheCannedErrorWhenNobodyAnswers) {
