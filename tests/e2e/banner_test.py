@@ -2,14 +2,14 @@
 import pathlib
 import subprocess
 import sys
-import tempfile
 import unittest
+
+import replay
 
 PROGRAM = pathlib.Path(sys.argv.pop(1)).resolve()
 REPOSITORY = pathlib.Path(__file__).resolve().parents[2]
 RESOURCES = PROGRAM.parent.parent / "resources"
 
-TITLE = "wait start/tap; click tap"
 NEW_GAME = "click newgame; click download; click story0; click ok; click ok; click ok; proceed"
 RAISE = "click system; idle; clicktext Raise the banner; proceed"
 SAVE = "click system; idle; clicktext Save game; idle; click slot3; proceed"
@@ -17,21 +17,14 @@ LOAD = "click loadgame; click slot3; proceed"
 END_TURN = "click run; click confirm/ok; pass 5"
 
 
-class Banner(unittest.TestCase):
+class Banner(replay.DriveTest):
+    program = PROGRAM
+
     def setUp(self):
-        folder = tempfile.TemporaryDirectory()
-        self.addCleanup(folder.cleanup)
-        self.data_dir = folder.name
+        super().setUp()
         examples = REPOSITORY / "examples"
         subprocess.run([sys.executable, examples / "pack.py", examples / "banner", "--into", self.data_dir,
                         "--title", "The Banner", "--resources", RESOURCES], check=True, capture_output=True)
-
-    def play(self, *steps):
-        result = subprocess.run([PROGRAM, "--lang", "en", "--seed", "1", "--data-dir", self.data_dir],
-                                input="\n".join((TITLE, *steps)).replace("; ", "\n"),
-                                capture_output=True, text=True, check=False)
-        self.assertEqual(result.returncode, 0, result.stderr)
-        return result.stdout.splitlines()
 
     def test_the_banner_is_raised_three_times_across_a_save_and_load(self):
         self.play(NEW_GAME, "expect Banners raised: 0 of 3", RAISE, "expect Banners raised: 1 of 3", SAVE)

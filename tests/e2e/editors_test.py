@@ -1,13 +1,12 @@
 """A hero of the player's own, made by clicks and typing, leads a force of his own into a game that is saved
 and loaded. usage: editors_test.py PROGRAM [TEST...]"""
-import subprocess
 import sys
-import tempfile
 import unittest
+
+import replay
 
 PROGRAM = sys.argv.pop(1)
 
-TITLE = "wait start/tap; click tap"
 MAKE_HERO = ("click customhero; idle; click new; idle; click heroeditor/fname; type 诸葛; click heroeditor/lname; "
              "type 青; click heroeditor/age; type 30; click heroeditor/ok; idle")
 WARLORDS = "click newgame; click history; idle; click story3; click ok; idle"
@@ -18,19 +17,9 @@ FOUND_FORCE = ("click customgroups; idle; click customgroups/new; idle; "
 SAVE = "click system; idle; clicktext Save game; idle; click slot3; proceed; state"
 
 
-class Editors(unittest.TestCase):
-    def setUp(self):
-        folder = tempfile.TemporaryDirectory()
-        self.addCleanup(folder.cleanup)
-        self.data_dir = folder.name
+class Editors(replay.DriveTest):
+    program = PROGRAM
 
-    def play(self, *steps):
-        """Starts the application afresh, and gives the lines that it prints."""
-        result = subprocess.run([PROGRAM, "--lang", "en", "--seed", "1", "--data-dir", self.data_dir],
-                                input="\n".join((TITLE, *steps)).replace("; ", "\n"),
-                                capture_output=True, text=True, check=False)
-        self.assertEqual(result.returncode, 0, result.stderr)
-        return result.stdout.splitlines()
 
     def test_an_own_hero_founds_a_force_whose_game_is_saved_and_loaded(self):
         self.play(MAKE_HERO, "expect 诸葛青")

@@ -1,33 +1,20 @@
 """Plays the real application with meridox-drive. usage: games_test.py PROGRAM [TEST...]"""
 import subprocess
 import sys
-import tempfile
 import unittest
 
+import replay
 import small_war
 
 PROGRAM = sys.argv.pop(1)
 
-TITLE = "wait start/tap; click tap"
 CAO_CAO_IN_194 = "click newgame; click history; click story3; click ok; click ok; click ok; proceed"
 CHENLIU = "tap 114 74; idle"
 END_TURN = "click run; proceed"
 
 
-class Game(unittest.TestCase):
-    def setUp(self):
-        folder = tempfile.TemporaryDirectory()
-        self.addCleanup(folder.cleanup)
-        self.data_dir = folder.name
-
-    def play(self, *steps):
-        """Starts the application afresh, and gives the lines that it prints."""
-        result = subprocess.run([PROGRAM, "--lang", "en", "--seed", "1", "--data-dir", self.data_dir],
-                                input="\n".join((TITLE, *steps)).replace("; ", "\n"),
-                                capture_output=True, text=True, check=False)
-        self.assertEqual(result.returncode, 0, result.stderr)
-        return result.stdout.splitlines()
-
+class Game(replay.DriveTest):
+    program = PROGRAM
 
 class Session:
     """The application, driven a line at a time, for a game whose length is not known beforehand."""
@@ -136,7 +123,7 @@ class SmallWar(Game):
         patrol = order(self.PEI, "City", "Patrol") + "; click xuncha/ok; proceed"
         session = Session(self.data_dir)
         self.addCleanup(session.close)
-        session.send(TITLE, self.OPEN, as_liu_bei, self.PLAY, patrol)
+        session.send(replay.TITLE, self.OPEN, as_liu_bei, self.PLAY, patrol)
         for _ in range(self.MOST_ANSWERS):
             session.send("idle")
             shown = "\n".join(session.screen())

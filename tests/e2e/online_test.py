@@ -5,12 +5,12 @@ import base64
 import http.server
 import json
 import socket
-import subprocess
 import sys
-import tempfile
 import threading
 import time
 import unittest
+
+import replay
 import urllib.parse
 import zlib
 
@@ -19,7 +19,6 @@ MOST_REQUESTS = 100
 MOST_SECONDS = 300
 SID = 1001
 
-TITLE = "wait start/tap; click tap"
 TO_MANAGER = "click newgame; click download; click manager; wait storymanager/row0"
 DOWNLOAD = "click storymanager/row0; click storymanager/ok; pass 2; shot {0}/progress.png; wait story0"
 PLAY = "click story0; click ok; click ok; click ok; proceed; state"
@@ -162,11 +161,11 @@ class Servers:
         self.socket.close()
 
 
-class Online(unittest.TestCase):
+class Online(replay.DriveTest):
+    program = PROGRAM
+
     def setUp(self):
-        folder = tempfile.TemporaryDirectory()
-        self.addCleanup(folder.cleanup)
-        self.data_dir = folder.name
+        super().setUp()
         self.play()  # the first start installs the built-in scenarios, of which one is taken as the download
         with open(self.data_dir + "/story_2.dat", encoding="utf-8") as built_in:
             story = decode(built_in.read())
@@ -184,13 +183,6 @@ class Online(unittest.TestCase):
             json.dump(settings, stored)
         return servers
 
-    def play(self, *steps):
-        """Starts the application afresh, and gives the lines that it prints."""
-        result = subprocess.run([PROGRAM, "--lang", "en", "--seed", "1", "--data-dir", self.data_dir],
-                                input="\n".join((TITLE, *steps)).replace("; ", "\n"),
-                                capture_output=True, text=True, check=False, timeout=600)
-        self.assertEqual(result.returncode, 0, result.stderr + result.stdout)
-        return result.stdout.splitlines()
 
     def test_a_scenario_comes_over_http_is_listed_and_played(self):
         servers = self.serve("http")

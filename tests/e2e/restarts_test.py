@@ -1,33 +1,24 @@
 """What outlives the application: settings, and saves loaded again and again.
 usage: restarts_test.py PROGRAM [TEST...]"""
 import re
-import subprocess
 import sys
-import tempfile
 import unittest
+
+import replay
 
 PROGRAM = sys.argv.pop(1)
 
 TITLE = "wait start/tap; click tap; idle"
-CAO_CAO_IN_194 = "click newgame; click history; click story2; click ok; click ok; click ok; proceed"
+CAO_CAO_IN_194 = "click newgame; click history; click story3; click ok; click ok; click ok; proceed"
 SAVE_TO_SLOT_3 = "click system; idle; clicktext Save game; idle; click slot3; proceed"
 BACK_TO_THE_MENU = "click system; idle; clicktext Quit; idle; proceed; wait newgame; idle; state"
 LOAD_SLOT_3 = "click loadgame; click slot3; proceed; state"
 
 
-class Restarts(unittest.TestCase):
-    def setUp(self):
-        folder = tempfile.TemporaryDirectory()
-        self.addCleanup(folder.cleanup)
-        self.data_dir = folder.name
+class Restarts(replay.DriveTest):
+    program = PROGRAM
+    title = TITLE
 
-    def play(self, *steps):
-        """Starts the application afresh, and gives the lines that it prints."""
-        result = subprocess.run([PROGRAM, "--lang", "en", "--seed", "1", "--data-dir", self.data_dir],
-                                input="\n".join((TITLE, *steps)).replace("; ", "\n"),
-                                capture_output=True, text=True, check=False)
-        self.assertEqual(result.returncode, 0, result.stderr)
-        return result.stdout.splitlines()
 
     def settings(self):
         """The switches of the settings panel, as it shows them."""
