@@ -198,14 +198,9 @@ TEST_F(Workshop, BadServersLeaveTheMenuReachableAndTheFilesWhole) {
 }
 
 TEST_F(Workshop, ABadCertificateIsNoServer) {
-    const TempDir folder;
-    const std::string key = (folder.path() / "key.pem").string(),
-                      cert = (folder.path() / "cert.pem").string();
-    const std::string make =
-        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " + key + " -out " +
-        cert + " >/dev/null 2>&1";
-    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "openssl cannot make a certificate here";
-    httplib::SSLServer impostor(cert.c_str(), key.c_str());
+    const loopback::SelfSignedCertificate certificate;
+    if (!certificate.made) GTEST_SKIP() << "openssl cannot make a certificate here";
+    httplib::SSLServer impostor(certificate.cert.c_str(), certificate.key.c_str());
     impostor.Post("/meridox2/cfg.php",
                   [](const auto&, auto& reply) { reply.set_content("{}", "text/json"); });
     const int port = impostor.bind_to_any_port("127.0.0.1");

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -19,7 +20,28 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "support/temp_dir.h"
+
 namespace loopback {
+
+/// A certificate for 127.0.0.1 that no authority has signed, made with the openssl program when it is there.
+class SelfSignedCertificate {
+public:
+    SelfSignedCertificate()
+        : key((m_folder.path() / "key.pem").string()), cert((m_folder.path() / "cert.pem").string()) {
+        const std::string make =
+            "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " + key +
+            " -out " + cert + " >/dev/null 2>&1";
+        made = std::system(make.c_str()) == 0;
+    }
+
+private:
+    const TempDir m_folder;
+
+public:
+    const std::string key, cert;
+    bool made = false;
+};
 
 inline constexpr int kMostRequests = 200;
 inline constexpr auto kMostTime = std::chrono::seconds(300);  // a slow build takes long

@@ -118,14 +118,9 @@ TEST_F(ServerRootTest, TheRootMustBeSetAndSafe) {
 
 /// A server whose certificate no authority has signed.
 TEST(WebCertificates, AreVerified) {
-    const TempDir folder;
-    const std::string key = (folder.path() / "key.pem").string(),
-                      cert = (folder.path() / "cert.pem").string();
-    const std::string make =
-        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " + key + " -out " +
-        cert + " >/dev/null 2>&1";
-    if (std::system(make.c_str()) != 0) GTEST_SKIP() << "openssl cannot make a certificate here";
-    httplib::SSLServer server(cert.c_str(), key.c_str());
+    const loopback::SelfSignedCertificate certificate;
+    if (!certificate.made) GTEST_SKIP() << "openssl cannot make a certificate here";
+    httplib::SSLServer server(certificate.cert.c_str(), certificate.key.c_str());
     server.Get("/hello", [](const auto&, auto& reply) { reply.set_content("hi", "text/plain"); });
     const int port = server.bind_to_any_port("127.0.0.1");
     const loopback::Serving serving(server);
