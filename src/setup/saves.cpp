@@ -44,7 +44,8 @@ void attachStory(DataSave& stored, int slot) {
     }
 }
 
-// Notes in the game when, where and by what it is being saved.
+}  // namespace
+
 void stamp(DataSave& game, std::string_view logLine) {
     const auto played = static_cast<std::int64_t>(tasks::now() - game.start_time);
     game.totaltime += played;
@@ -56,8 +57,6 @@ void stamp(DataSave& game, std::string_view logLine) {
     game.appver = BuildInfo::version().ToStringShort();
     game.exver = std::to_string(BuildInfo::kExVersionCode);
 }
-
-}  // namespace
 
 void loadRawSaves() {
     rawSaves = GameDB::getSaves();

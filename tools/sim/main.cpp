@@ -20,6 +20,7 @@
 #include "sim/simulation.h"
 #include "state/records/save.h"
 #include "state/storage/encoding.h"
+#include "state/storage/upgrade.h"
 #include "state/store/datacenter.h"
 #include "state/store/library.h"
 #include "support/temp_dir.h"
@@ -49,17 +50,20 @@ void applySettings(const CommandLine& options) {
     Translate::LoadLanguage();
 }
 
-// The file takes the place of the first slot, in memory only.
+// The file takes the place of the first slot, in memory only. It is read as the game reads its slots.
 void loadFile(const std::string& file) {
     const std::optional<std::string> coded = Files::read(file);
     if (!coded) throw FileError("there is no file " + file);
-    Datacenter::rawSaves[0] = std::make_shared<DataSave>(fromJsonText<DataSave>(GameDB::decode(*coded)));
+    Json document = Json::parse(GameDB::decode(*coded));
+    DBUpgrade::check_and_upgrade_save(document, file);
+    Datacenter::rawSaves[0] = std::make_shared<DataSave>(fromJson<DataSave>(document));
     Datacenter::loadSave(0);
 }
 
 void saveFile(const std::string& file) {
     tasks::run([] { ports::script().Handle_OnStorySave(); });
     ports::script().SaveData();
+    Datacenter::stamp(*Datacenter::curGame, "saving to a file...cur:{0},total:{1}");
     Files::write(std::filesystem::absolute(file), GameDB::encode(toJsonText(*Datacenter::curGame)));
 }
 
