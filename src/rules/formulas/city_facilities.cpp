@@ -1,6 +1,7 @@
 #include "rules/formulas/city_facilities.h"
 
 #include "base/lists.h"
+#include "base/log.h"
 #include "state/map/map_data.h"
 #include "state/records/building.h"
 #include "state/records/sheshi.h"
@@ -16,6 +17,8 @@ int cachedCount(const DataCity& city, int type, QUERY_SHESHI_COMPLETE which) {
 }
 
 bool passes(const TileData& plot, PlotFilter filter) {
+    // The city's plots come from the tiles' flags; should they disagree, the plot is judged all the same.
+    if (!plot.dev) Log::error("tile.dev err");
     if (filter == PlotFilter::Unused) return plot.sheshiid == 0 && plot.armyid == 0;
     return filter == PlotFilter::All || plot.sheshiid != 0;
 }

@@ -1,6 +1,7 @@
 // Income, command points, building, conscripts, travel, and the totals that hold them.
 #include <gmock/gmock.h>
 
+#include "base/log.h"
 #include "rules/formulas/city_facilities.h"
 #include "rules/formulas/command_points.h"
 #include "rules/formulas/conscripts.h"
@@ -8,6 +9,7 @@
 #include "rules/formulas/income.h"
 #include "rules/formulas/totals.h"
 #include "rules/formulas/travel.h"
+#include "state/map/map_data.h"
 #include "state/store/rule_lookups.h"
 #include "support/world.h"
 
@@ -43,6 +45,18 @@ TEST_F(Economy, FinishedMarketsAndFarmsRaiseIncomeUpToTheirLimit) {
     EXPECT_EQ(getNeizhengSheshiCount(world.city(1), types, QUERY_SHESHI_COMPLETE::BUILDING), 1);
     EXPECT_EQ(getNeizhengSheshiFreeCount(world.city(1), types), 3);
     EXPECT_THAT(getNeizhengXYList(world.city(1), PlotFilter::Unused), SizeIs(6));
+}
+
+// The plot list is read from the tiles' flags, so a plot without the flag means the two have come apart.
+TEST_F(Economy, APlotThatLostItsFlagIsReportedAndStillListed) {
+    world.start();
+    const std::vector<GridXY> plots = getNeizhengXYList(world.city(1), PlotFilter::All);
+    ASSERT_FALSE(plots.empty());
+    MapData::getTile(plots.front())->dev = false;
+
+    const Log::Capture log;
+    EXPECT_EQ(getNeizhengXYList(world.city(1), PlotFilter::All), plots);
+    EXPECT_THAT(log.errors, ElementsAre("tile.dev err"));
 }
 
 TEST_F(Economy, TheHardLevelFavoursTheComputer) {
