@@ -80,6 +80,7 @@ void confirmToReportBug(const std::string& error) {
 }  // namespace
 
 ErrorCapture::ErrorCapture() {
+    Log::info("registerExceptionHandler");
     if (!ReleaseVersion::Instance().capturesLog()) return;
     m_listener.emplace([this](Log::Level level, std::string_view line) { hear(level, line); });
     tasks::scene().start([this] {
@@ -87,6 +88,8 @@ ErrorCapture::ErrorCapture() {
         confirmToReportBug(*firstError());
     });
 }
+
+ErrorCapture::~ErrorCapture() { Log::info("unregisterExceptionHandler"); }
 
 void ErrorCapture::hear(Log::Level level, std::string_view line) {
     const std::scoped_lock lock(m_mutex);

@@ -13,6 +13,9 @@
 class ErrorCapture {
 public:
     ErrorCapture();
+    ~ErrorCapture();
+    ErrorCapture(const ErrorCapture&) = delete;
+    ErrorCapture& operator=(const ErrorCapture&) = delete;
 
 private:
     void hear(Log::Level level, std::string_view line);

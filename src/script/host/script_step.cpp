@@ -21,8 +21,8 @@ void runLine(ui_debuglog& console, const std::string& line) {
     });
 }
 
+// Also when the map opened without a script: the author may have written one since.
 void reload() {
-    if (!ScriptHelper::current()) return;
     tasks::start([] { ScriptHelper::OpenMainScript(); });
 }
 

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "base/files.h"
+#include "base/platform.h"
 #include "script/host/script_helper.h"
 #include "script/host/script_step.h"
 #include "script_world.h"
 #include "services/release/release_version.h"
+#include "state/records/group.h"
 #include "state/records/story.h"
+#include "state/store/lookups.h"
 #include "support/screen/panel_screen.h"
 
 namespace {
@@ -38,6 +42,40 @@ TEST(Console, TheAuthorRunsLinesAndReloadsTheScripts) {
     EXPECT_TRUE(screen.shows("main ran"));
     EXPECT_TRUE(screen.shows("typed 2"));
     EXPECT_TRUE(screen.shows("syntax error"));
+}
+
+TEST(Console, ReloadingStartsAScriptThatTheAuthorWroteSinceTheMapOpened) {
+    ReleaseVersion release;
+    release.DevEnable = true;
+    ScriptWorld world;
+    world.start();
+    world.game().story->isMyStory = true;
+    PanelScreen screen;
+    world.run([] { ScriptStep::open(); });
+    ASSERT_EQ(ScriptHelper::current(), nullptr);
+
+    const std::string folder = "story_" + std::to_string(World::kStoryId);
+    Files::write(Platform::dataDir() / folder / "main.js", "var written = 'since';");
+    resRef::Inst().get<ui_debuglog>().Reload();
+    screen.app.step();
+    ASSERT_NE(ScriptHelper::current(), nullptr);
+    EXPECT_EQ(world.text("written"), "since");
+}
+
+TEST(Console, InTheEditorItsButtonAlsoChecksTheGame) {
+    ScriptWorld world;
+    world.start();
+    Datacenter::getGroup(2)->master = nullptr;  // something for the check to find
+    PanelScreen screen;
+    uiDebugOnBtn& button = resRef::Inst().get<uiDebugOnBtn>();
+    button.Open();
+    screen.click("debug_button/open");
+    EXPECT_FALSE(world.log.contains("master ==null"));
+
+    Platform::setFacts({.editor = true});
+    button.Open();
+    screen.click("debug_button/open");
+    EXPECT_TRUE(world.log.contains("groupid=2 's master ==null"));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/numeric.h"
+#include "base/platform.h"
 #include "engine/widgets/button.h"
+#include "setup/consistency.h"
 #include "ui/framework/style.h"
 #include "ui/panels/registry.h"
 
@@ -90,5 +92,6 @@ uiDebugOnBtn::uiDebugOnBtn() : Panel("debug_button") {
         .onClick([this] {
             Close();
             panel<ui_debuglog>().OpenOrClose();
+            if (Platform::inEditor()) Datacenter::check_db();  // the developer sees its findings in the log
         });
 }
