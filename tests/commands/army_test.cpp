@@ -135,6 +135,27 @@ TEST_F(ArmyOrders, ARefusedDuelShiftsMoraleWithinItsBounds) {
     EXPECT_EQ(std::get<ports::DuelAction>(script.heard).destheroid, 0);
 }
 
+TEST_F(ArmyOrders, StandingByFiresTheEventsOfThePlaceAndTellsTheScript) {
+    struct : ports::ScriptPort {
+        void Handle_OnArmyAction(int armyid, const ports::ArmyAction& action) override {
+            if (std::holds_alternative<ports::StandbyAction>(action)) standing.push_back(armyid);
+        }
+        std::vector<int> standing;
+    } script;
+    const ports::Plug<ports::ScriptPort> plug{script};
+    addOwnArmy();
+    addEvent(1, "t_enter_xy.2.12,8", "on the tile");
+    addEvent(2, "t_enter_xy.2.13,8", "beside it");
+    addEvent(3, "t_enter_area.2.1", "in the area");
+    addEvent(4, "t_enter_area.3.1", "someone else");
+    world.start();
+
+    EXPECT_TRUE(order(1, {kStart}, {kStandBy}));
+    EXPECT_TRUE(world.army(1).acted);
+    EXPECT_THAT(shown("talk"), ElementsAre("on the tile", "in the area"));
+    EXPECT_THAT(script.standing, ElementsAre(1));
+}
+
 TEST_F(ArmyOrders, AFarTapAsksWhatItsTileCallsFor) {
     addOwnArmy({12, 25});
     world.addArmy(3, {20, 15}, {5});
@@ -215,6 +236,23 @@ TEST_F(ArmyOrders, TheOrderEndsWhenAScriptRemovesTheArmy) {
     EXPECT_TRUE(order(1, {kBesideEnemy, kStart}, {{9}}));
     EXPECT_EQ(ports::transcript().count("pickTile"), 1);
     EXPECT_EQ(world.tile(kStart).armyid + world.tile(kBesideEnemy).armyid, 0);
+}
+
+TEST_F(ArmyOrders, ARewardPointLastsWhileAnArmyStaysInItsArea) {
+    addOwnArmy();
+    world.start();
+    const auto lastMarkedArea = [&] {
+        return world.tile(ports::transcript().all("showMystery").back().xy).cityid;
+    };
+
+    MysteryManager::updateMysteryInMap();
+    EXPECT_EQ(lastMarkedArea(), 1);
+    LogicHelper::setArmyPos(world.army(1), {20, 8});  // nearer city 2
+    EXPECT_EQ(ports::transcript().count("delMystery"), 0);
+
+    MysteryManager::updateMysteryInMap();
+    EXPECT_EQ(ports::transcript().count("delMystery"), 1);
+    EXPECT_EQ(lastMarkedArea(), 2);
 }
 
 TEST_F(ArmyOrders, ARewardPointPaysOnceAndOnlyForAWatchedAdvert) {

@@ -240,6 +240,22 @@ TEST_F(BuildingCommands, AFruitlessSearchStillEarnsItsPoints) {
     EXPECT_EQ(points(), 80);
 }
 
+TEST_F(BuildingCommands, AnEventThatAnswersASearchTakesItsPlace) {
+    addEvent(1, "t_sousuo.2.1", "not here");
+    addEvent(2, "t_sousuo.5.1", "not him");
+    world.start();
+
+    EXPECT_TRUE(command(kSearch, &world.hero(2)));
+    EXPECT_THAT(shown("talk"), ElementsAre("not here"));
+    EXPECT_THAT(shown("msgbox"), IsEmpty());
+    EXPECT_EQ(points(), 100);
+    EXPECT_FALSE(world.hero(2).acted);
+    EXPECT_EQ(world.force(1).sp, 1000);
+
+    EXPECT_TRUE(command(kSearch, &world.hero(2)));  // it happens once
+    EXPECT_EQ(points(), 80);
+}
+
 TEST_F(BuildingCommands, ATreasurePassesToAnotherOfficer) {
     world.start();
     ports::answers().pickFromList = {std::vector{0}, std::vector{1}};  // of heroes 1, 5 and 6
