@@ -135,6 +135,45 @@ TEST_F(ArmyOrders, ARefusedDuelShiftsMoraleWithinItsBounds) {
     EXPECT_EQ(std::get<ports::DuelAction>(script.heard).destheroid, 0);
 }
 
+TEST_F(ArmyOrders, AnAcceptedDuelIsFoughtAndTheScriptHearsWhoTookItUp) {
+    struct : ports::ScriptPort {
+        void Handle_OnArmyAction(int, const ports::ArmyAction& action) override { heard = action; }
+        ports::ArmyAction heard;
+    } script;
+    const ports::Plug<ports::ScriptPort> plug{script};
+    world.editHero(2).wu(5);
+    world.editHero(4).wu(100);
+    addOwnArmy(kBesideEnemy);
+    world.start();
+    ports::answers().pickFromList = {std::vector{0}};
+
+    EXPECT_TRUE(order(1, {kBesideEnemy, kEnemy}, {kDuel}));
+    EXPECT_THAT(shown("talk"), testing::IsSupersetOf({"PK.REQUEST", "PK.ACCEPT"}));
+    EXPECT_TRUE(world.army(1).acted);
+    EXPECT_EQ(std::get<ports::DuelAction>(script.heard).destarmyid, 2);
+    EXPECT_EQ(std::get<ports::DuelAction>(script.heard).destheroid, 4);
+}
+
+TEST_F(ArmyOrders, AnArmyBuildsWhereItStandsAndGoesOnRepairing) {
+    constexpr GridXY kSite{12, 7};
+    addOwnArmy();
+    world.start();
+    DataArmy& army = world.army(1);
+    const Press repair{ArmyCmd::XIUBU};
+
+    ports::commandAnswers().dialog = {SHESHITYPE::ZHEN};
+    EXPECT_TRUE(order(1, {kStart, kSite}, {kBuild}));
+    const DataSheshi& works = world.facilityAt(kSite);
+    EXPECT_EQ(works.type, SHESHITYPE::ZHEN);
+    EXPECT_EQ(army.gold, 500);
+    const int begun = works.hp;
+    EXPECT_GT(begun, 0);
+
+    army.acted = false;
+    EXPECT_TRUE(order(1, {kStart, kSite}, {repair}));
+    EXPECT_GT(works.hp, begun);
+}
+
 TEST_F(ArmyOrders, StandingByFiresTheEventsOfThePlaceAndTellsTheScript) {
     struct : ports::ScriptPort {
         void Handle_OnArmyAction(int armyid, const ports::ArmyAction& action) override {
