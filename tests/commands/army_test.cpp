@@ -70,6 +70,25 @@ TEST_F(ArmyOrders, MarchesAndAttacks) {
     EXPECT_LT(world.army(2).soldier, 5000);
 }
 
+TEST_F(ArmyOrders, AJointAttackAndATacticStrikeThroughTheMenu) {
+    world.editHero(2).aptitude(WEAPONTYPE::QIANG, WEAPONCAP::B);
+    addOwnArmy(kBesideEnemy);
+    world.addArmy(3, {15, 7}, {5}).weapon(WEAPON::QIANG);
+    world.start();
+    const Press joint{ArmyCmd::QIGONG};
+    const Press firstTactic{ArmyCmd::ZHANFA, 0};
+    DataArmy& enemy = world.army(2);
+
+    EXPECT_TRUE(order(1, {kBesideEnemy, kEnemy}, {joint}));
+    EXPECT_LT(enemy.soldier, 5000);
+    EXPECT_TRUE(world.army(3).acted);
+
+    const int soldiers = enemy.soldier;
+    world.army(1).acted = false;
+    EXPECT_TRUE(order(1, {kBesideEnemy, kEnemy}, {firstTactic}));
+    EXPECT_LT(enemy.soldier, soldiers);
+}
+
 TEST_F(ArmyOrders, TheMenuFollowsWeaponMoveAndScenario) {
     addOwnArmy(kBesideEnemy).weapon(WEAPON::JINGLAN);
     world.story().cfg.allowcmdpk = false;
