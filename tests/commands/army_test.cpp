@@ -132,6 +132,35 @@ TEST_F(ArmyOrders, EachStratagemPaysItsOwnMorale) {
     }
 }
 
+TEST_F(ArmyOrders, EachStratagemIsReachedFromItsPlaceInTheMenu) {
+    constexpr GridXY kFire{13, 8};
+    constexpr GridXY kFriend{14, 7};
+    world.paint(TERRAIN::SEN, kBesideEnemy);
+    world.editHero(5).skill(SKILLID::GUIMEN);
+    world.addArmy(1, kBesideEnemy, {2, 5});
+    world.addHero(6, 1);
+    world.addArmy(3, kFriend, {6}).state(ARMYSTATE::CONFUSE, 2);
+    world.addArmy(4, {16, 8}, {3});
+    world.start();
+    world.tile(kFire).fired = 2;
+    Rng::rules().forceAll(1);  // none succeeds
+
+    const std::pair<GridXY, int> targetAndCost[] = {
+        {kEnemy, 10}, {kFire, 10},  {kEnemy, 15}, {kEnemy, 15}, {kFriend, 10},
+        {kEnemy, 10}, {kEnemy, 20}, {kEnemy, 50}, {kEnemy, 50},
+    };
+    for (int position = 0; position < 9; ++position) {
+        SCOPED_TRACE(position);
+        DataArmy& army = world.army(1);
+        army.qili = 100;
+        army.acted = false;
+        const auto [target, cost] = targetAndCost[position];
+        EXPECT_TRUE(order(1, {kBesideEnemy, target}, {{ArmyCmd::JILUE, position}}));
+        EXPECT_TRUE(army.acted);
+        EXPECT_EQ(army.qili, 100 - cost);
+    }
+}
+
 TEST_F(ArmyOrders, ARefusedDuelShiftsMoraleWithinItsBounds) {
     struct : ports::ScriptPort {
         void Handle_OnArmyAction(int, const ports::ArmyAction& action) override { heard = action; }
