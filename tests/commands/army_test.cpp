@@ -70,6 +70,25 @@ TEST_F(ArmyOrders, MarchesAndAttacks) {
     EXPECT_LT(world.army(2).soldier, 5000);
 }
 
+TEST_F(ArmyOrders, AJointAttackAndATacticStrikeThroughTheMenu) {
+    world.editHero(2).aptitude(WEAPONTYPE::QIANG, WEAPONCAP::B);
+    addOwnArmy(kBesideEnemy);
+    world.addArmy(3, {15, 7}, {5}).weapon(WEAPON::QIANG);
+    world.start();
+    const Press joint{ArmyCmd::QIGONG};
+    const Press firstTactic{ArmyCmd::ZHANFA, 0};
+    DataArmy& enemy = world.army(2);
+
+    EXPECT_TRUE(order(1, {kBesideEnemy, kEnemy}, {joint}));
+    EXPECT_LT(enemy.soldier, 5000);
+    EXPECT_TRUE(world.army(3).acted);
+
+    const int soldiers = enemy.soldier;
+    world.army(1).acted = false;
+    EXPECT_TRUE(order(1, {kBesideEnemy, kEnemy}, {firstTactic}));
+    EXPECT_LT(enemy.soldier, soldiers);
+}
+
 TEST_F(ArmyOrders, TheMenuFollowsWeaponMoveAndScenario) {
     addOwnArmy(kBesideEnemy).weapon(WEAPON::JINGLAN);
     world.story().cfg.allowcmdpk = false;
@@ -113,6 +132,35 @@ TEST_F(ArmyOrders, EachStratagemPaysItsOwnMorale) {
     }
 }
 
+TEST_F(ArmyOrders, EachStratagemIsReachedFromItsPlaceInTheMenu) {
+    constexpr GridXY kFire{13, 8};
+    constexpr GridXY kFriend{14, 7};
+    world.paint(TERRAIN::SEN, kBesideEnemy);
+    world.editHero(5).skill(SKILLID::GUIMEN);
+    world.addArmy(1, kBesideEnemy, {2, 5});
+    world.addHero(6, 1);
+    world.addArmy(3, kFriend, {6}).state(ARMYSTATE::CONFUSE, 2);
+    world.addArmy(4, {16, 8}, {3});
+    world.start();
+    world.tile(kFire).fired = 2;
+    Rng::rules().forceAll(1);  // none succeeds
+
+    const std::pair<GridXY, int> targetAndCost[] = {
+        {kEnemy, 10}, {kFire, 10},  {kEnemy, 15}, {kEnemy, 15}, {kFriend, 10},
+        {kEnemy, 10}, {kEnemy, 20}, {kEnemy, 50}, {kEnemy, 50},
+    };
+    for (int position = 0; position < 9; ++position) {
+        SCOPED_TRACE(position);
+        DataArmy& army = world.army(1);
+        army.qili = 100;
+        army.acted = false;
+        const auto [target, cost] = targetAndCost[position];
+        EXPECT_TRUE(order(1, {kBesideEnemy, target}, {{ArmyCmd::JILUE, position}}));
+        EXPECT_TRUE(army.acted);
+        EXPECT_EQ(army.qili, 100 - cost);
+    }
+}
+
 TEST_F(ArmyOrders, ARefusedDuelShiftsMoraleWithinItsBounds) {
     struct : ports::ScriptPort {
         void Handle_OnArmyAction(int, const ports::ArmyAction& action) override { heard = action; }
@@ -133,6 +181,66 @@ TEST_F(ArmyOrders, ARefusedDuelShiftsMoraleWithinItsBounds) {
     EXPECT_EQ(world.army(2).qili, 0);
     EXPECT_EQ(std::get<ports::DuelAction>(script.heard).destarmyid, 2);
     EXPECT_EQ(std::get<ports::DuelAction>(script.heard).destheroid, 0);
+}
+
+TEST_F(ArmyOrders, AnAcceptedDuelIsFoughtAndTheScriptHearsWhoTookItUp) {
+    struct : ports::ScriptPort {
+        void Handle_OnArmyAction(int, const ports::ArmyAction& action) override { heard = action; }
+        ports::ArmyAction heard;
+    } script;
+    const ports::Plug<ports::ScriptPort> plug{script};
+    world.editHero(2).wu(5);
+    world.editHero(4).wu(100);
+    addOwnArmy(kBesideEnemy);
+    world.start();
+    ports::answers().pickFromList = {std::vector{0}};
+
+    EXPECT_TRUE(order(1, {kBesideEnemy, kEnemy}, {kDuel}));
+    EXPECT_THAT(shown("talk"), testing::IsSupersetOf({"PK.REQUEST", "PK.ACCEPT"}));
+    EXPECT_TRUE(world.army(1).acted);
+    EXPECT_EQ(std::get<ports::DuelAction>(script.heard).destarmyid, 2);
+    EXPECT_EQ(std::get<ports::DuelAction>(script.heard).destheroid, 4);
+}
+
+TEST_F(ArmyOrders, AnArmyBuildsWhereItStandsAndGoesOnRepairing) {
+    constexpr GridXY kSite{12, 7};
+    addOwnArmy();
+    world.start();
+    DataArmy& army = world.army(1);
+    const Press repair{ArmyCmd::XIUBU};
+
+    ports::commandAnswers().dialog = {SHESHITYPE::ZHEN};
+    EXPECT_TRUE(order(1, {kStart, kSite}, {kBuild}));
+    const DataSheshi& works = world.facilityAt(kSite);
+    EXPECT_EQ(works.type, SHESHITYPE::ZHEN);
+    EXPECT_EQ(army.gold, 500);
+    const int begun = works.hp;
+    EXPECT_GT(begun, 0);
+
+    army.acted = false;
+    EXPECT_TRUE(order(1, {kStart, kSite}, {repair}));
+    EXPECT_GT(works.hp, begun);
+}
+
+TEST_F(ArmyOrders, StandingByFiresTheEventsOfThePlaceAndTellsTheScript) {
+    struct : ports::ScriptPort {
+        void Handle_OnArmyAction(int armyid, const ports::ArmyAction& action) override {
+            if (std::holds_alternative<ports::StandbyAction>(action)) standing.push_back(armyid);
+        }
+        std::vector<int> standing;
+    } script;
+    const ports::Plug<ports::ScriptPort> plug{script};
+    addOwnArmy();
+    addEvent(1, "t_enter_xy.2.12,8", "on the tile");
+    addEvent(2, "t_enter_xy.2.13,8", "beside it");
+    addEvent(3, "t_enter_area.2.1", "in the area");
+    addEvent(4, "t_enter_area.3.1", "someone else");
+    world.start();
+
+    EXPECT_TRUE(order(1, {kStart}, {kStandBy}));
+    EXPECT_TRUE(world.army(1).acted);
+    EXPECT_THAT(shown("talk"), ElementsAre("on the tile", "in the area"));
+    EXPECT_THAT(script.standing, ElementsAre(1));
 }
 
 TEST_F(ArmyOrders, AFarTapAsksWhatItsTileCallsFor) {
@@ -215,6 +323,23 @@ TEST_F(ArmyOrders, TheOrderEndsWhenAScriptRemovesTheArmy) {
     EXPECT_TRUE(order(1, {kBesideEnemy, kStart}, {{9}}));
     EXPECT_EQ(ports::transcript().count("pickTile"), 1);
     EXPECT_EQ(world.tile(kStart).armyid + world.tile(kBesideEnemy).armyid, 0);
+}
+
+TEST_F(ArmyOrders, ARewardPointLastsWhileAnArmyStaysInItsArea) {
+    addOwnArmy();
+    world.start();
+    const auto lastMarkedArea = [&] {
+        return world.tile(ports::transcript().all("showMystery").back().xy).cityid;
+    };
+
+    MysteryManager::updateMysteryInMap();
+    EXPECT_EQ(lastMarkedArea(), 1);
+    LogicHelper::setArmyPos(world.army(1), {20, 8});  // nearer city 2
+    EXPECT_EQ(ports::transcript().count("delMystery"), 0);
+
+    MysteryManager::updateMysteryInMap();
+    EXPECT_EQ(ports::transcript().count("delMystery"), 1);
+    EXPECT_EQ(lastMarkedArea(), 2);
 }
 
 TEST_F(ArmyOrders, ARewardPointPaysOnceAndOnlyForAWatchedAdvert) {

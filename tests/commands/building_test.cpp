@@ -3,6 +3,7 @@
 #include "commands_fixture.h"
 #include "ports/tutorial.h"
 #include "rules/effects/hero_moves.h"
+#include "state/store/group_relation.h"
 
 using namespace CONST;
 using namespace press;
@@ -240,6 +241,36 @@ TEST_F(BuildingCommands, AFruitlessSearchStillEarnsItsPoints) {
     EXPECT_EQ(points(), 80);
 }
 
+TEST_F(BuildingCommands, AnEventThatAnswersASearchTakesItsPlace) {
+    addEvent(1, "t_sousuo.2.1", "not here");
+    addEvent(2, "t_sousuo.5.1", "not him");
+    world.start();
+
+    EXPECT_TRUE(command(kSearch, &world.hero(2)));
+    EXPECT_THAT(shown("talk"), ElementsAre("not here"));
+    EXPECT_THAT(shown("msgbox"), IsEmpty());
+    EXPECT_EQ(points(), 100);
+    EXPECT_FALSE(world.hero(2).acted);
+    EXPECT_EQ(world.force(1).sp, 1000);
+
+    EXPECT_TRUE(command(kSearch, &world.hero(2)));  // it happens once
+    EXPECT_EQ(points(), 80);
+}
+
+TEST_F(BuildingCommands, ASearcherWhoFindsAnOfficerGainsEvenIfHeIsNotTakenOn) {
+    world.editHero(2).skill(SKILLID::YANLI);
+    world.addHero(8, 1).unattached(HEROSTATE::WEIFAXIAN);
+    world.start();
+    const int merit = world.hero(2).exp;
+    ports::answers().confirm = {false};
+
+    EXPECT_TRUE(command(kSearch, &world.hero(2)));
+    EXPECT_THAT(shown("confirm"), ElementsAre("MSG.FIND_A_HERO_0"));
+    EXPECT_EQ(world.hero(2).exp, merit + 100);
+    EXPECT_EQ(world.hero(8).state, HEROSTATE::ZAIYE);
+    EXPECT_THAT(world.city(1).weifaxianlist, IsEmpty());
+}
+
 TEST_F(BuildingCommands, ATreasurePassesToAnotherOfficer) {
     world.start();
     ports::answers().pickFromList = {std::vector{0}, std::vector{1}};  // of heroes 1, 5 and 6
@@ -259,6 +290,29 @@ TEST_F(BuildingCommands, ALegionIsFoundedInAnEmptySlotAndDismissed) {
     EXPECT_TRUE(command(kLegions, LegionChoice{}));
     EXPECT_EQ(world.city(3).subgroupid, 1);
     EXPECT_THAT(shown("msgbox"), ElementsAre("MSG.SUBGROUP_DISMISS"));
+}
+
+TEST_F(BuildingCommands, TheCourtsDecisionsTakeEffectAndAreAnnounced) {
+    world.editHero(5).zhi(80).female();
+    world.start();
+    DataGroup& force = world.force(1);
+
+    EXPECT_TRUE(command(kAdviser, &world.hero(5)));
+    EXPECT_EQ(force.junshiid, 5);
+    EXPECT_TRUE(command(kBrothers, world.heroes({1, 2})));
+    EXPECT_EQ(force.sp, 500);
+    EXPECT_TRUE(command(kMarriage, MarriageChoice{&world.hero(2), &world.hero(5)}));
+    EXPECT_EQ(force.sp, 0);
+    EXPECT_THAT(shown("msgbox"),
+                ElementsAre("MSG.GROUP_SET_JUNSHI", "MSG.JIEYI_0_WITH_1", "MSG.JIEYIN_0_WITH_1"));
+
+    ASSERT_EQ(DataHelper::getGroupRelation(1, 3), GROUPRELATION::ALLIED);
+    ports::answers().pickFromList = {std::vector{0}};
+    EXPECT_TRUE(command(kBreakAlliance));
+    EXPECT_NE(DataHelper::getGroupRelation(1, 3), GROUPRELATION::ALLIED);
+    ASSERT_EQ(world.hero(6).groupid, 1);
+    EXPECT_TRUE(command(kExile, world.heroes({6})));
+    EXPECT_NE(world.hero(6).groupid, 1);
 }
 
 TEST_F(BuildingCommands, ExecutingARulerBringsOnHisHeir) {

@@ -1,9 +1,12 @@
 #include "commands_fixture.h"
 
+#include "base/json.h"
 #include "base/json_fields.h"
 #include "commands/army/order.h"
 #include "commands/building/menu.h"
+#include "state/records/event.h"
 #include "state/records/record_json.h"
+#include "state/records/story.h"
 
 void MenuScript::addEntry(std::function<bool()> function) {
     onCall = std::move(function);
@@ -30,6 +33,16 @@ bool Commands::order(int armyid, const std::vector<std::optional<GridXY>>& taps,
     const bool done = world.run([&] { return ArmyCmd::onArmyClick(world.army(armyid), false); });
     ports::commandAnswers() = {};
     return done;
+}
+
+void Commands::addEvent(int id, const std::string& trigger, const std::string& words) {
+    world.story().events.set(
+        id, {.id = id,
+             .ver = 1,
+             .maxcount = 1,
+             .enable = true,
+             .conditions = Json::parse(R"({"k":"trigger","v":")" + trigger + R"("})"),
+             .actions = Json::parse(R"([{"k":"talk","v":{"heroid":1,"msgs":[")" + words + R"("]}}])")});
 }
 
 std::string Commands::saved() const { return toJsonText(world.game()); }

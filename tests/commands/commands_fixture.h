@@ -58,6 +58,8 @@ protected:
     /// Taps these tiles and presses these entries, and then cancels.
     bool order(int armyid, const std::vector<std::optional<GridXY>>& taps,
                const std::vector<Press>& entries = {});
+    /// A scenario event that waits for the trigger, and then has hero 1 say the words.
+    void addEvent(int id, const std::string& trigger, const std::string& words);
 
     std::string saved() const;
     static std::vector<std::string> shown(std::string_view what) { return ports::transcript().texts(what); }

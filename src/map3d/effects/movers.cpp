@@ -31,6 +31,7 @@ TexturePtr chevronTexture() {
 void ZTween::move(Node& go, Vec3 local_dest_pos, float time, float height, const TweenStep& OnMove) {
     const NodePtr node = go.shared_from_this();
     const Vec3 start = node->position();
+    if (time <= 0.f && OnMove) OnMove(0.f);  // the tween itself reports only the end of a move without time
     tween(time, Ease::Linear, [&](float progress) {
         const Vec3 arc{0.f, std::sin(progress * kPi) * height, 0.f};
         node->setPosition(progress < 1.f ? glm::mix(start, local_dest_pos, progress) + arc : local_dest_pos);

@@ -1,0 +1,31 @@
+#include "map3d/effects/movers.h"
+
+#include <gmock/gmock.h>
+
+#include "base/tasks.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+TEST(Movers, AMoveWithoutTimeArrivesAtOnceAndReportsItsStartAndEnd) {
+    const NodePtr node = Node::create();
+    std::vector<float> progress;
+    ZTween::move(*node, {1.f, 2.f, 3.f}, 0.f, 2.f, [&](float p) { progress.push_back(p); });
+    EXPECT_THAT(progress, ElementsAre(0.f, 1.f));
+    EXPECT_EQ(node->position(), Vec3(1.f, 2.f, 3.f));
+}
+
+TEST(Movers, AMoveRisesByItsHeightHalfWay) {
+    const NodePtr node = Node::create();
+    float highest = 0.f;
+    tasks::run([&] {
+        ZTween::move(*node, {4.f, 0.f, 0.f}, 1.f, 2.f,
+                     [&](float) { highest = std::max(highest, node->position().y); });
+    });
+    EXPECT_NEAR(highest, 2.f, 0.01f);
+    EXPECT_EQ(node->position(), Vec3(4.f, 0.f, 0.f));
+}
+
+}  // namespace
