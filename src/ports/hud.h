@@ -1,5 +1,5 @@
 // The furniture around the map: main board, message list, toasts, banners and progress.
-// Only `toastAndWait` waits.
+// Only `toastAndWait` and `showCompletion` wait.
 #pragma once
 
 #include <string>
@@ -35,6 +35,8 @@ public:
     virtual void busyToast(const std::string& text) = 0;
     virtual void toastAndWait(const std::string& text, int seconds) = 0;
     virtual void closeToast() = 0;
+    /// The banner of a task achieved, for a moment.
+    virtual void showCompletion(const std::string& text) = 0;
 
     /// The banner of a building that was taken, or `lost` by the player.
     virtual void showOccupation(const std::string& building, bool lost) = 0;

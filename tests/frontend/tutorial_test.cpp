@@ -101,7 +101,7 @@ TEST_F(Tutorial, AnOrderedMarketAndFarmPassTheirStepsInOneRun) {
     EXPECT_THAT(state().m_turtail_completed_list,
                 ElementsAre(TURTAILS::T1, TURTAILS::DEV_SHICHANG, TURTAILS::DEV_NONGCHANG));
     EXPECT_EQ(state().cur_tutails, TURTAILS::DEV_BINGSE);
-    EXPECT_EQ(ports::transcript().count("toast"), 2);
+    EXPECT_EQ(ports::transcript().count("showCompletion"), 2);
 }
 
 TEST_F(Tutorial, AFinishedMarketIsNoOrderButAFinishedBarracksIs) {

@@ -90,6 +90,17 @@ TEST(Toast, EachOpeningCancelsTheTimersBeforeIt) {
     EXPECT_FALSE(toast.isShown());
 }
 
+TEST(CompletionBanner, ShowsItsWordsForTwoSeconds) {
+    PanelScreen screen;
+    const auto shown = screen.ask([] { panel<ui_tech_comp>().Open("Task complete!"); });
+    screen.app.stepFor(1.9f);
+    EXPECT_TRUE(screen.shows("Task complete!"));
+    EXPECT_FALSE(shown.done());
+    screen.app.stepFor(0.2f);
+    EXPECT_TRUE(shown.done());
+    EXPECT_FALSE(panel<ui_tech_comp>().isShown());
+}
+
 TEST(FlyingNumber, RisesForASecondAndThenReports) {
     PanelScreen screen;
     auto& number = screen.canvas().add<ui_flynumber>();

@@ -35,7 +35,7 @@ std::string colouredName(const char* colour, std::string_view key) {
 
 void record(TURTAILS step) { state().m_turtail_completed_list.push_back(step); }
 
-void celebrate() { ports::hud().toastAndWait(tr("TUTORIAL.TASK_DONE"), 2); }
+void celebrate() { ports::hud().showCompletion(tr("TUTORIAL.TASK_DONE")); }
 
 void completeStep(TURTAILS step) {
     record(step);

@@ -26,6 +26,7 @@ class WindowlessHud final : public HudPort {
     void busyToast(const std::string& text) override { note({"toast", text}); }
     void toastAndWait(const std::string& text, int) override { note({"toast", text}); }
     void closeToast() override { note({"closeToast"}); }
+    void showCompletion(const std::string& text) override { note({"showCompletion", text}); }
 
     void showOccupation(const std::string& building, bool lost) override {
         note({.what = "showOccupation", .text = building, .value = lost});

@@ -3,6 +3,7 @@
 #include "base/platform.h"
 #include "script/host/context.h"
 #include "script/host/script_helper.h"
+#include "script/host/ui/custom_ui.h"
 #include "state/records/save.h"
 #include "state/records/story.h"
 #include "state/storage/data_folder.h"
@@ -21,9 +22,14 @@ void runLine(ui_debuglog& console, const std::string& line) {
     });
 }
 
-// Also when the map opened without a script: the author may have written one since.
+// Also when the map opened without a script: the author may have written one since. What the old script
+// built goes with it, also when no script comes back.
 void reload() {
-    tasks::start([] { ScriptHelper::OpenMainScript(); });
+    tasks::start([] {
+        ScriptHelper::Drop();
+        CustomUIHelper::Inst().Release();
+        ScriptHelper::OpenMainScript();
+    });
 }
 
 /// The author's console runs lines in the game's scripts, and reloads them.

@@ -1,15 +1,19 @@
 #include "ui/framework/dialogs/console.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "base/files.h"
 #include "base/platform.h"
 #include "script/host/script_helper.h"
 #include "script/host/script_step.h"
+#include "script/host/ui/custom_ui.h"
 #include "script_world.h"
 #include "services/release/release_version.h"
 #include "state/records/group.h"
 #include "state/records/story.h"
+#include "state/storage/data_folder.h"
 #include "state/store/lookups.h"
 #include "support/screen/panel_screen.h"
 
@@ -60,6 +64,27 @@ TEST(Console, ReloadingStartsAScriptThatTheAuthorWroteSinceTheMapOpened) {
     screen.app.step();
     ASSERT_NE(ScriptHelper::current(), nullptr);
     EXPECT_EQ(world.text("written"), "since");
+}
+
+TEST(Console, ReloadingTakesAwayWhatTheOldScriptBuilt) {
+    ReleaseVersion release;
+    release.DevEnable = true;
+    ScriptWorld world;
+    world.start();
+    world.game().story->isMyStory = true;
+    PanelScreen screen;
+    GameDB::writeTextFile("dlg.json", R"({"app": "org.meridox.game", "ver": 1, "name": "dlg", "res": {},
+      "children": [{"type": "text", "name": "note", "text": "hello", "active": true}]})");
+    const auto main = Platform::dataDir() / ("story_" + std::to_string(World::kStoryId)) / "main.js";
+    Files::write(main, "UI.LoadWidget('dlg.json');");
+    world.run([] { ScriptStep::open(); });
+    ASSERT_NE(CustomUIHelper::Inst().findWidget("dlg/note"), nullptr);
+
+    std::filesystem::remove(main);  // the author takes the script away
+    resRef::Inst().get<ui_debuglog>().Reload();
+    screen.app.step();
+    EXPECT_EQ(ScriptHelper::current(), nullptr);
+    EXPECT_EQ(CustomUIHelper::Inst().findWidget("dlg/note"), nullptr);
 }
 
 TEST(Console, InTheEditorItsButtonAlsoChecksTheGame) {

@@ -76,6 +76,8 @@ void MapHud::toastAndWait(const std::string& text, int seconds) {
 
 void MapHud::closeToast() { panel<ui_sysinfo>().Close(); }
 
+void MapHud::showCompletion(const std::string& text) { panel<ui_tech_comp>().Open(text); }
+
 void MapHud::showOccupation(const std::string& building, bool lost) {
     panel<ui_sheshi_occupt>().show(building, lost);
 }

@@ -28,6 +28,7 @@ public:
     void busyToast(const std::string& text) override;
     void toastAndWait(const std::string& text, int seconds) override;
     void closeToast() override;
+    void showCompletion(const std::string& text) override;
     void showOccupation(const std::string& building, bool lost) override;
     void closeOccupation() override;
 
