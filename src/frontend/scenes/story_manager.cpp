@@ -1,6 +1,5 @@
 #include "frontend/scenes/story_manager.h"
 
-#include <charconv>
 #include <ctime>
 
 #include "base/json_fields.h"
@@ -9,6 +8,7 @@
 #include "base/platform.h"
 #include "base/preference.h"
 #include "base/scoped.h"
+#include "base/strings.h"
 #include "base/tasks.h"
 #include "engine/app/screen.h"
 #include "engine/widgets/widgets.h"
@@ -35,11 +35,7 @@ constexpr char kReportPath[] = "/services/ruvareport.php";
 constexpr char kCommentPath[] = "/comments/storys.html?action=storycomment&app=meridox2&sid={0}";
 constexpr float kLikeMessageSeconds = 1;
 
-int toNumber(const std::string& text, int otherwise = 0) {
-    int number = otherwise;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc{} && end == text.data() + text.size() ? number : otherwise;
-}
+int toNumber(const std::string& text) { return Strings::parseInt(text).value_or(0); }
 
 void setButtonState(Button& button, bool enabled) { button.enabled(enabled); }
 
