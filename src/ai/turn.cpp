@@ -15,7 +15,7 @@
 #include "ai/trace.h"
 #include "base/lists.h"
 #include "base/log.h"
-#include "base/misc.h"
+#include "base/stopwatch.h"
 #include "base/tasks.h"
 #include "ports/hud.h"
 #include "ports/script.h"

@@ -111,7 +111,7 @@ std::string MD5Encrypt(std::string_view text, int bit) {
     std::array<unsigned char, 16> digest{};
     if (!EVP_Digest(text.data(), text.size(), digest.data(), nullptr, EVP_md5(), nullptr))
         throw CodecError("MD5 is not available");
-    const std::string digits = fmt::format("{:02x}", fmt::join(digest, ""));
+    std::string digits = fmt::format("{:02x}", fmt::join(digest, ""));
     if (bit == 32) return digits;
     return bit == 16 ? digits.substr(8, 16) : "";
 }

@@ -2,12 +2,15 @@
 
 #include <boost/context/protected_fixedsize_stack.hpp>
 
-// Null unless the address sanitizer is linked in. It must be told of every change of stack.
+// Null unless the address sanitizer is linked in. It must be told of every change of stack. The names are its
+// own, reserved as they are.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 [[gnu::weak]] void __sanitizer_start_switch_fiber(void** fakeStack, const void* bottom, std::size_t size);
 [[gnu::weak]] void __sanitizer_finish_switch_fiber(void* fakeStack, const void** bottom, std::size_t* size);
 [[gnu::weak]] void __asan_unpoison_memory_region(const volatile void* address, std::size_t size);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace context = boost::context;
 

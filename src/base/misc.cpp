@@ -43,10 +43,4 @@ std::string GracefulNumber(int value) {
 
 int random(int min, int max) { return Rng::independent().range(min, max); }
 
-std::chrono::steady_clock::time_point StartTime() { return std::chrono::steady_clock::now(); }
-
-double DeltaTime(std::chrono::steady_clock::time_point from) {
-    return std::chrono::duration<double, std::milli>(StartTime() - from).count();
-}
-
 }  // namespace Misc

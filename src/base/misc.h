@@ -1,7 +1,7 @@
-// Small helpers for what the player reads: coloured text, sizes and counts. A colour is packed as 0xRRGGBBAA.
+// Small helpers for what the player reads: coloured text, sizes and counts, and the random colour and number
+// that scripts draw too. A colour is packed as 0xRRGGBBAA.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,9 +20,5 @@ std::string GracefulNumber(int value);
 
 /// From `min` up to but without `max`, from a generator that scripts do not reseed.
 int random(int min, int max);
-
-std::chrono::steady_clock::time_point StartTime();
-/// The milliseconds on the wall clock since `from`.
-double DeltaTime(std::chrono::steady_clock::time_point from);
 
 }  // namespace Misc

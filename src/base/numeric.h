@@ -14,7 +14,7 @@ constexpr To saturate(From value) {
     constexpr To lowest = std::numeric_limits<To>::min();
     constexpr To highest = std::numeric_limits<To>::max();
     if constexpr (std::floating_point<From>) {
-        if (value != value) return 0;
+        if (value != value) return 0;  // NOLINT(misc-redundant-expression): NaN, in a constant expression
         if (value <= static_cast<From>(lowest)) return lowest;
         if (value >= static_cast<From>(highest)) return highest;
     } else {

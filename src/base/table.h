@@ -48,8 +48,8 @@ public:
     Value& at(KeyView key) { return const_cast<Value&>(std::as_const(*this).at(key)); }
 
     Value valueOr(KeyView key, Value fallback = {}) const {
-        const Value* value = find(key);
-        return value ? *value : std::move(fallback);
+        if (const Value* value = find(key)) return *value;
+        return fallback;
     }
 
     /// The value under `key`, added at the end when it is missing.

@@ -85,7 +85,7 @@ void cancelAll(const std::function<bool(const TaskState&)>& matches) {
         const auto found =
             std::ranges::find_if(newestFirst, [&](const TaskPtr& t) { return t->scope && matches(*t); });
         if (found == newestFirst.end()) return;
-        const TaskPtr task = *found;
+        const TaskPtr task = *found;  // NOLINT(performance-unnecessary-copy-initialization): keeps it alive
         task->scope = nullptr;
         cancelTask(task);
     }

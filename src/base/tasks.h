@@ -72,10 +72,10 @@ void inBackgroundStoppable(const std::function<void(std::stop_token)>& work);
 template <class Work>
 auto inBackground(Work work) {
     if constexpr (std::is_void_v<decltype(work())>) {
-        inBackgroundStoppable([&](std::stop_token) { work(); });
+        inBackgroundStoppable([&](const std::stop_token&) { work(); });
     } else {
         std::optional<decltype(work())> result;
-        inBackgroundStoppable([&](std::stop_token) { result.emplace(work()); });
+        inBackgroundStoppable([&](const std::stop_token&) { result.emplace(work()); });
         return std::move(*result);
     }
 }

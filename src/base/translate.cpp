@@ -31,8 +31,6 @@ void LoadLanguage() {
 
 void setTable(std::string_view json) { g_table = Json::tryParse(json).value_or(Json()); }
 
-bool hasKey(std::string_view id) { return g_table.find(id) != nullptr; }
-
 std::string Str(std::string_view id) {
     const Json& entry = g_table[id];
     std::string text = textIn(entry, g_language);

@@ -29,8 +29,6 @@ void LoadLanguage();
 /// Takes the table from a JSON text; anything but an object leaves none.
 void setTable(std::string_view json);
 
-bool hasKey(std::string_view id);
-
 /// The text of a key, or the key itself when it has none. Of alternatives separated by "|", one at random.
 std::string Str(std::string_view id);
 

@@ -48,8 +48,9 @@ public:
 /// Waits for the player to pick one of the records. Null when he goes back.
 template <class T>
 T* pickOne(std::string title, const std::vector<T*>& records) {
-    const ports::ListAnswer answer = ports::questions().pickFromList(
-        {.title = std::move(title), .rows = records, .min_select = 1, .max_select = 1});
+    ports::ListQuestion question{.rows = records, .min_select = 1, .max_select = 1};
+    question.title = std::move(title);
+    const ports::ListAnswer answer = ports::questions().pickFromList(question);
     return answer && !answer->empty() ? records.at(answer->front()) : nullptr;
 }
 

@@ -21,7 +21,9 @@ bool nearlyEqual(float a, float b) {
 }
 
 float& weight(SplatPicture& tex, int x, int y, int layer) {
-    return tex.pixels[static_cast<std::size_t>(y * tex.width + x)][static_cast<std::size_t>(layer)];
+    const std::size_t at =
+        static_cast<std::size_t>(y) * static_cast<std::size_t>(tex.width) + static_cast<std::size_t>(x);
+    return tex.pixels[at][static_cast<std::size_t>(layer)];
 }
 
 bool matchesAt(SplatPicture& tex, int x, int y, int layer, const SplatSmooth::Grid& pattern) {
@@ -46,7 +48,9 @@ engine::Image SplatPicture::toImage() const {
     engine::Image image(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const auto& [r, g, b, a] = pixels[static_cast<std::size_t>(y * width + x)];
+            const std::size_t at =
+                static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+            const auto& [r, g, b, a] = pixels[at];
             image.setPixel(x, y, engine::toColor32(engine::Color{r, g, b, a}));
         }
     }

@@ -1,4 +1,4 @@
-// Rewarded adverts. As this class stands, there are none.
+// Rewarded adverts. The port's own answers, which hold while no front end plugs in, have no advert to show.
 #pragma once
 
 #include "base/rewards.h"

@@ -1,4 +1,5 @@
-// What the game asks of the program around it. As this class stands, there is nothing to do.
+// What the game asks of the program around it. The port's own answers, which hold without a program around
+// the game (the tests, the windowless game), do nothing.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
-// The caches that the layers above keep of a scenario's content. As these classes stand, there are none.
+// The caches that the layers above keep of a scenario's content. The ports' own answers, which hold while
+// nothing above plugs in, have nothing cached.
 #pragma once
 
 namespace ports {

@@ -1,4 +1,5 @@
-// The scenario's script: the events it hears of and the rules it may replace.
+// The scenario's script: the events it hears of, the rules it may replace, and (ScriptRecords) the records
+// that its tables follow.
 // This class as it stands is a scenario without a script, so callers need not ask whether there is one,
 // and a test overrides only the hook it cares about.
 #pragma once
@@ -9,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "ports/script_records.h"
 #include "state/map/grid_xy.h"
 #include "state/records/fwd.h"
 
@@ -55,11 +57,9 @@ struct FacilityDamage {
 /// What a script function gave back to a scenario event: nothing, a truth value, a number or a text.
 using ScriptResult = std::variant<std::monostate, bool, double, std::string>;
 
-class ScriptPort {
+class ScriptPort : public ScriptRecords {
 public:
     using Ids = std::span<const int>;
-
-    virtual ~ScriptPort() = default;
 
     virtual bool hasScript() const { return false; }
 
@@ -135,22 +135,6 @@ public:
 
     /// Writes the script's storage into the game's `storearea`.
     virtual void SaveData() {}
-
-    /// Keep the script's wrappers in step with the records. No script code runs.
-    virtual void AddGroup(DataGroup&) {}
-    virtual void UpdateGroup(DataGroup&) {}
-    virtual void DelGroup(int /*id*/) {}
-    virtual void AddRelation(DataRelation&) {}
-    virtual void DelRelation(unsigned /*key*/) {}
-    virtual void AddAllyGroup(DataAllyGroup&) {}
-    virtual void DelAllyGroup(int /*id*/) {}
-    virtual void AddFacility(DataSheshi&) {}
-    virtual void DelFacility(int /*id*/) {}
-    virtual void AddArmy(DataArmy&) {}
-    virtual void UpdateArmyInfo(DataArmy&) {}
-    virtual void DelArmy(int /*id*/) {}
-    virtual void AddHero(DataHero&) {}
-    virtual void UpdateHeroItems(int /*heroid*/) {}
 };
 
 ScriptPort& script();

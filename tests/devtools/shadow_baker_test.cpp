@@ -73,6 +73,7 @@ TEST(ShadowBaker, WritesMetaDocumentsThatTheModelReaderLoads) {
     ASSERT_TRUE(app.stepUntil(
         [&] { return std::filesystem::exists(out.path() / "sheshis/s_taigutai.model.json"); }, 60));
 
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, as the root changes below
     const std::filesystem::path builtIn = Resources::root();
     Resources::setRoot(out.path());
     const auto meta = ModelHelper::LoadModeMeta("def:sheshis/s_miao.model.json");

@@ -236,6 +236,7 @@ TEST_F(MapViews, ThePoolTakesObjectsBackOnEveryPathAndTrimsTheIdle) {
     EXPECT_EQ(pool().idleCount(kKind), 1);
 
     std::vector<Lent> held;
+    held.reserve(15);
     for (int i = 0; i < 15; ++i) held.push_back(pool().getObj(kKind));
     held.resize(10);
     pool().ReleaseUseless();

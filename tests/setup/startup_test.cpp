@@ -108,6 +108,7 @@ TEST_F(StartUp, PacksComeInThePlayersOrderAndTheNewerFirstPackWins) {
     restart();
 
     std::vector<std::pair<int, int>> packs;
+    packs.reserve(res_pack_list.size());
     for (const auto& pack : res_pack_list) packs.emplace_back(pack->rid, pack->ver);
     EXPECT_THAT(packs, ElementsAre(std::pair(3, 3), std::pair(1, 5), std::pair(2, 3), std::pair(5, 3)));
 

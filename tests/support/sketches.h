@@ -16,6 +16,7 @@
 template <class Self, class T>
 class Sketch {
 public:
+    // NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): each sketch inherits it, with its access
     Sketch(DataStory& story, T& record) : m_story(story), m_record(record) {}
 
     /// Changes the record itself, which is not linked yet.

@@ -207,6 +207,7 @@ TEST_F(Turns, AnAutosaveThatCannotBeWrittenIsToldAndTheOldOneStaysWhole) {
     ASSERT_TRUE(saved);
 
     const TempDir elsewhere;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, as the folder changes below
     const std::filesystem::path dataDir = Platform::dataDir();
     const std::pair<const char*, std::function<void()>> failures[] = {
         {"a full disk",

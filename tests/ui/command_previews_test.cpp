@@ -210,6 +210,7 @@ TEST_P(Previews, ComeTrue) {
     screen.snapshot(order.name);
 
     std::vector<int> promised;
+    promised.reserve(order.previews.size());
     for (const Preview& preview : order.previews)
         promised.push_back(
             promisedBy(screen.text(order.form + "/" + preview.line), preview.figure(city), preview.stated));

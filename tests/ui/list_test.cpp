@@ -25,7 +25,7 @@ listv3_celllist scores(int count) {
 }
 
 auto ask(PanelScreen& screen, ListV3Param param) {
-    return screen.ask([param] { return pick(param); });
+    return screen.ask([param = std::move(param)] { return pick(param); });
 }
 
 TEST(ListOrder, MixedCellsHaveOneOrder) {

@@ -21,7 +21,7 @@ struct Talks : testing::Test {
         world.start();
     }
 
-    auto say(std::string line) {
+    auto say(const std::string& line) {
         return screen.ask([this, line] { ports::messages().talk(world.hero(1), line); });
     }
 

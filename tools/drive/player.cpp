@@ -218,7 +218,7 @@ void expect(std::string_view text) {
 std::string dump() { return driver::dump(canvas()); }
 
 std::string state() {
-    const std::string line = strFormat("scene={0} tasks={1}", app().sceneName(), tasks::taskCount());
+    std::string line = strFormat("scene={0} tasks={1}", app().sceneName(), tasks::taskCount());
     if (!SceneBigMap::Inst) return line;
     const DataStorySetting& today = Datacenter::curGame->setting;
     return line +

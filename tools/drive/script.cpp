@@ -55,7 +55,8 @@ constexpr Command kCommands[] = {
     {"expect", "TEXT: fails unless a label shows it", [](Call& call) { expect(call.text); }},
     {"dump", ": prints the visible widgets", [](Call& call) { call.output << dump() << std::flush; }},
     {"state", ": prints scene, tasks, date and a digest",
-     [](Call& call) { call.output << state() << std::endl; }},
+     [](Call& call) { call.output << state() << '\n'
+                                  << std::flush; }},
     {"shot", "FILE.png or FILE.jpg", [](Call& call) { shot(call.text); }},
     {"explore", "SEED COUNT: random inputs, until an error is logged or nothing can be done",
      [](Call& call) {
@@ -63,7 +64,8 @@ constexpr Command kCommands[] = {
          const Exploration done = explore(seed, call.next<int>());
          call.output << strFormat("explored {0} inputs on {1} screens{2}", done.inputs, done.screens,
                                   done.quit ? ", until the game quit after:" + done.last : "")
-                     << std::endl;
+                     << '\n'
+                     << std::flush;
      }},
 };
 

@@ -28,8 +28,9 @@ std::vector<std::string> splitCells(const std::string& line, const SourceLine& w
 template <class Number>
 std::optional<Number> numberWithin(std::string_view word, Number lowest, Number highest) {
     Number value{};
-    const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, value);
+    const char* begin = word.data();
+    const char* end = begin + word.size();
+    const auto [stop, error] = std::from_chars(begin, end, value);
     if (error == std::errc() && stop == end && value >= lowest && value <= highest) return value;
     return std::nullopt;
 }

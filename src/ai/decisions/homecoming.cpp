@@ -28,7 +28,7 @@ Buildings candidates(int cityid, int groupid, int subgroupid) {
     const Buildings ofLegion = filtered(ofForce, [=](const DataBuilding* building) {
         return subgroupid == CONST::SUBGROUP::ID_INVALID || building->subgroupid == subgroupid;
     });
-    const Buildings inArea = filtered(ofLegion, [=](const DataBuilding* building) {
+    Buildings inArea = filtered(ofLegion, [=](const DataBuilding* building) {
         return cityid != CONST::CITY::ID_INVALID && building->sheshi->tile()->cityid == cityid;
     });
     if (!inArea.empty()) return inArea;

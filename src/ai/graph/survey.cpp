@@ -7,7 +7,7 @@
 #include "ai/graph/ai_map.h"
 #include "base/lists.h"
 #include "base/log.h"
-#include "base/misc.h"
+#include "base/stopwatch.h"
 #include "base/tasks.h"
 #include "base/worker_pool.h"
 #include "state/map/map_data.h"

@@ -115,7 +115,7 @@ void updateAttackTarget(const DataSubGroup& legion) {
 }
 
 AIBuildingList getTargetList(const DataSubGroup& legion) {
-    const AIBuildingList targets = orderedTargets(legion);
+    AIBuildingList targets = orderedTargets(legion);
     const auto isForeign = [&](const AIBuilding* ab) { return ab->building->groupid != legion.groupid; };
     if (legion.group->isplayer || namesTerritory(legion.fangzheng1) ||
         std::ranges::any_of(targets, isForeign))

@@ -24,7 +24,6 @@
 using CONST::ARMYTYPE;
 
 namespace BuildingCmd {
-namespace {
 
 void equip(DataArmy& army, const ArmyChoice& choice) {
     army.setHerolist(choice.herolist);
@@ -36,6 +35,8 @@ void equip(DataArmy& army, const ArmyChoice& choice) {
     if (army.type == ARMYTYPE::TRANS) army.trans = TransResource{choice.cargo};
     DataHelper::calcArmyAttr(army);
 }
+
+namespace {
 
 // Null when the player backs out. The record exists from the start, as the scenario's script may have a say
 // in the strength that the dialog shows.

@@ -26,10 +26,6 @@ void Tweener::stop(std::string_view name) {
     std::erase_if(m_tweens, [name](const auto& running) { return running->name == name; });
 }
 
-bool Tweener::isRunning(std::string_view name) const {
-    return std::ranges::any_of(m_tweens, [name](const auto& running) { return running->name == name; });
-}
-
 void Tweener::update(float seconds) {
     for (const std::shared_ptr<Running>& running : std::vector(m_tweens)) {
         if (std::ranges::count(m_tweens, running) == 0) continue;  // an earlier step stopped it

@@ -32,7 +32,6 @@ public:
     void start(std::string name, TweenOptions options, TweenStep step);
     void stop(std::string_view name);
     void stopAll() { m_tweens.clear(); }
-    bool isRunning(std::string_view name) const;
 
     void update(float seconds) override;
 

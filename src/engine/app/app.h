@@ -67,7 +67,6 @@ public:
     int exitCode() const { return m_exitCode.value_or(0); }
     /// The most frames a second that `run` shows; 0 for no limit.
     void setFrameRate(int framesPerSecond) { m_frameRate = framesPerSecond; }
-    int frameRate() const { return m_frameRate; }
 
     // Time of the caller's choosing. None of these draws.
 

@@ -44,6 +44,7 @@ struct Color32 {
 
 /// A channel clamped to 0..1, scaled to a byte and rounded.
 constexpr std::uint8_t toByte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): positive, and constant; std::lround is neither
     return channel > 0.f ? (channel < 1.f ? static_cast<std::uint8_t>(channel * 255.f + 0.5f) : 255) : 0;
 }
 

@@ -29,7 +29,6 @@ public:
     /// Emits at once, whether playing or not.
     void emit(int count);
 
-    bool isEmitting() const { return m_emitting; }
     /// Emitting, or with particles still alive.
     bool isPlaying() const;
     bool isStopped() const { return !isPlaying(); }

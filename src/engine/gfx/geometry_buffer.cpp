@@ -8,7 +8,9 @@ namespace engine {
 namespace {
 
 /// GL takes offsets into a buffer in the form of pointers.
-const void* bufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* bufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL wants it so
+}
 
 }  // namespace
 

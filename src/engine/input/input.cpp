@@ -95,7 +95,6 @@ bool released() { return g_state.frame.released; }
 bool secondaryReleased() { return g_state.frame.secondaryReleased; }
 float wheel() { return g_state.frame.wheel; }
 std::span<const Touch> touches() { return g_state.touches; }
-bool keyHeld(Key key) { return g_state.keysHeld.contains(key); }
 bool keyPressed(Key key) { return g_state.frame.keysPressed.contains(key); }
 bool keyReleased(Key key) { return g_state.frame.keysReleased.contains(key); }
 

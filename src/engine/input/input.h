@@ -31,7 +31,6 @@ float wheel();
 std::span<const Touch> touches();
 
 /// A key press that an overlay takes is not seen here.
-bool keyHeld(Key key);
 bool keyPressed(Key key);
 bool keyReleased(Key key);
 

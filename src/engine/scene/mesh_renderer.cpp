@@ -16,10 +16,6 @@ Material& MeshRenderer::ownMaterial() {
     return *material;
 }
 
-Bounds MeshRenderer::worldBounds() const {
-    return mesh ? mesh->bounds().transformed(node().worldMatrix()) : Bounds();
-}
-
 void MeshRenderer::draw(RenderList& list) const {
     if (mesh && material) list.addMesh(*mesh, *material, {node().worldMatrix(), tint});
 }

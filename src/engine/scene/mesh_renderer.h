@@ -18,7 +18,6 @@ public:
 
     /// The material, first replaced by a copy when anything else holds it.
     Material& ownMaterial();
-    Bounds worldBounds() const;
 
     void draw(RenderList& list) const override;
 };

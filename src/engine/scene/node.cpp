@@ -44,10 +44,11 @@ Node& Node::addChild(NodePtr child) {
     if (child->m_parent == this) return *child;
     child->leaveParent();
     child->m_parent = this;
-    m_children.push_back(child);
-    child->markMoved();
-    child->refreshActive();
-    return *child;
+    Node& added = *child;
+    m_children.push_back(std::move(child));
+    added.markMoved();
+    added.refreshActive();
+    return added;
 }
 
 Node& Node::addChildInPlace(NodePtr child) {

@@ -7,6 +7,7 @@
 namespace engine {
 
 template <class Self, class Base = Widget>
+// NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): the constructors are the base's, with its access
 class Chained : public Base {
 public:
     using Base::Base;
@@ -40,7 +41,9 @@ public:
     Self& visible(bool yes) { return self(Base::visible(yes)); }
     Self& show() { return self(Base::show()); }
     Self& hide() { return self(Base::hide()); }
-    Self& background(SpriteRef sprite, Color tint = kWhite) { return self(Base::background(sprite, tint)); }
+    Self& background(SpriteRef sprite, Color tint = kWhite) {
+        return self(Base::background(std::move(sprite), tint));
+    }
     Self& background(Color color) { return self(Base::background(color)); }
     Self& ink(Color color) { return self(Base::ink(color)); }
     Self& opacity(float value) { return self(Base::opacity(value)); }
@@ -49,8 +52,10 @@ public:
     Self& enabled(bool yes) { return self(Base::enabled(yes)); }
     Self& touchable(bool yes = true) { return self(Base::touchable(yes)); }
     Self& passThrough(bool yes = true) { return self(Base::passThrough(yes)); }
-    Self& on(Gesture gesture, Widget::GestureHandler handler) { return self(Base::on(gesture, handler)); }
-    Self& onClick(std::function<void()> handler) { return self(Base::onClick(handler)); }
+    Self& on(Gesture gesture, Widget::GestureHandler handler) {
+        return self(Base::on(gesture, std::move(handler)));
+    }
+    Self& onClick(std::function<void()> handler) { return self(Base::onClick(std::move(handler))); }
 
 private:
     static Self& self(Widget& widget) { return static_cast<Self&>(widget); }

@@ -138,6 +138,7 @@ Rect Label::lineBox(const Rect& block, std::size_t line) const {
 
 std::vector<Label::Link> Label::links() const {
     std::vector<Link> links;
+    links.reserve(m_styled.links.size());
     for (const std::string& address : m_styled.links) links.push_back({address, {}});
     const Rect block = textBox();
     for (std::size_t line = 0; line < m_layout.lines.size(); ++line) {

@@ -10,7 +10,9 @@ enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bott
 /// The point of a rectangle that `align` names: (0, 0) is bottom left and (1, 1) top right.
 inline Vec2 anchorOf(Align align) {
     const int index = static_cast<int>(align);
-    return {index % 3 * 0.5f, 1 - index / 3 * 0.5f};
+    const int column = index % 3;
+    const int row = index / 3;
+    return {static_cast<float>(column) * 0.5f, 1 - static_cast<float>(row) * 0.5f};
 }
 
 enum class Axis { Horizontal, Vertical };

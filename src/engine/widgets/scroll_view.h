@@ -17,7 +17,6 @@ public:
     float offset() const;
     float maxOffset() const;
     ScrollView& scrollTo(float offset);
-    ScrollView& scrollToEnd() { return scrollTo(maxOffset()); }
     /// Scrolls as little as will show the whole of a widget of the content.
     ScrollView& reveal(const Widget& widget);
 

@@ -136,6 +136,7 @@ void Widget::refreshShown() {
 
     // The hooks may rearrange the children.
     std::vector<Widget*> below;
+    below.reserve(m_children.size());
     for (const auto& child : m_children) below.push_back(child.get());
     for (Widget* child : below) child->refreshShown();
     if (shown) becameVisible();

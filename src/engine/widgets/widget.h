@@ -183,7 +183,6 @@ public:
     Widget& onClick(std::function<void()> handler);
     /// Switches the handlers given to `on` and `onClick` off, or on again.
     void muteHandlers(bool muted) { m_muted = muted; }
-    void clearHandlers() { m_hooks.clear(); }
     bool isHovered() const { return m_hovered; }
     bool isPressed() const { return m_pressed; }
 

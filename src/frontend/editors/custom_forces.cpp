@@ -192,6 +192,7 @@ void ui_customgroup_list::onBack() {
 void ui_customgroup_list::LoadCustomGroups() {
     m_customgrouplist = Datacenter::getCustomGroups();
     std::vector<DataCustomGroup*> rows;
+    rows.reserve(m_customgrouplist.size());
     for (DataCustomGroup& group : m_customgrouplist) rows.push_back(&group);
     m_ui_grouplist->load(ui_listv3_helper::FromCustomGrouplist(rows));
     refreshButtons();

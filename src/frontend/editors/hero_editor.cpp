@@ -280,12 +280,14 @@ void ui_heroeditor::ProcessConflictHeroData() {
         if (other->id == m_hero->id) continue;
         Parents& links = parentsOf(*other);
         const int otherAge = other->heroinfo->ayear;
+        // NOLINTBEGIN(bugprone-branch-clone): the first condition that holds decides which link goes
         if (edited.male && links.moid == m_hero->id) links.moid = ID_INVALID;
         else if (!edited.male && links.faid == m_hero->id) links.faid = ID_INVALID;
         else if (links.faid == m_hero->id && otherAge >= edited.ayear) links.faid = ID_INVALID;
         else if (links.moid == m_hero->id && otherAge >= edited.ayear) links.moid = ID_INVALID;
         else if (edited.faid == other->id && edited.ayear >= otherAge) edited.faid = ID_INVALID;
         else if (edited.moid == other->id && edited.ayear >= otherAge) edited.moid = ID_INVALID;
+        // NOLINTEND(bugprone-branch-clone)
     }
 }
 

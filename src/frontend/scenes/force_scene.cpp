@@ -139,6 +139,7 @@ void SceneSelectGroup::InitOptions() {
     }
 
     std::vector<DropDown::Option> options;
+    options.reserve(m_grouplist.size());
     for (const DataGroup* force : m_grouplist) options.emplace_back(force->Name(), swatchOf(*force));
     m_dp_groups->options(std::move(options)).enabled(!m_grouplist.empty());
 
@@ -179,6 +180,7 @@ void SceneSelectGroup::showGroup(const DataGroup* group) {
 
 void SceneSelectGroup::refreshSelection() {
     std::vector<std::string> names;
+    names.reserve(m_selected_groups.size());
     for (const DataGroup* force : m_selected_groups) names.push_back(force->Name());
     const std::string hint = Translate::StrFormat("FORCE.HINT", Cfg::Player::MAX_PLAYER);
     m_txt_selection->text(names.empty() ? hint

@@ -2,7 +2,6 @@
 
 #include "base/json_fields.h"
 #include "base/log.h"
-#include "base/misc.h"
 #include "base/platform.h"
 #include "base/preference.h"
 #include "base/scoped.h"
@@ -24,26 +23,7 @@ using Datacenter::res_pack_list;
 
 namespace {
 
-constexpr char kApp[] = "meridox2";
-constexpr float kSysMsgSeconds = 3;
-constexpr float kSysMsgWidth = 388;
-constexpr float kSysMsgLeastHeight = 64;
-constexpr float kOddRowOpacity = 0.8f;
 constexpr int kBytesPerKB = 1000;
-
-struct RspFetchResJson {
-    int cur_page = 0;
-    int pages = 0;
-    std::vector<MetaDataResPack> list;
-
-    void fields(JsonFields& field) {
-        field("cur_page", cur_page);
-        field("pages", pages);
-        field("list", list);
-    }
-};
-
-std::string networkError(const std::string& info = {}) { return tr("SYS.NETWORK_ERR") + info; }
 
 /// Throws when the text is not the pack of that id.
 void checkPack(int rid, const std::string& coded) {
@@ -55,23 +35,9 @@ void checkPack(int rid, const std::string& coded) {
 
 std::vector<int> packOrder() {
     std::vector<int> ids;
+    ids.reserve(res_pack_list.size());
     for (const auto& pack : res_pack_list) ids.push_back(pack->rid);
     return ids;
-}
-
-Widget& addSystemMessage(Widget& panel, Label*& text) {
-    Widget& mask = panel.add<Widget>("sysmsg").fill().background(style::kVeil);
-    Widget& board = mask.add("board").at(Align::Center).background("board").padding({16, 16});
-    board.width(kSysMsgWidth);
-    text = &board.add<Label>("text").wrap().align(Align::Center).fill();
-    mask.hide();
-    return mask;
-}
-
-void showSysMsgOn(Widget& mask, Label& text, const std::string& message) {
-    text.text(message);
-    text.parent()->height(std::max(kSysMsgLeastHeight, text.preferredHeight(kSysMsgWidth - 32) + 32));
-    mask.show().toFront();
 }
 
 }  // namespace
@@ -99,10 +65,7 @@ void ui_res_cell::setCell(const DataResPack& pack) {
     m_author->text(pack.author);
 }
 
-void ui_res_cell::setSelected(int idx, bool selected) {
-    look(selected ? "button" : "button_paper");
-    opacity(!selected && idx % 2 == 1 ? kOddRowOpacity : 1);
-}
+void ui_res_cell::setSelected(int idx, bool selected) { markRow(*this, idx, selected); }
 
 ui_res_downloader::ui_res_downloader()
     : Dialog("resdownloader", tr("RES.DOWNLOADER_TITLE"), {.width = 1100}) {
@@ -110,22 +73,17 @@ ui_res_downloader::ui_res_downloader()
     m_rows = &row.addColumn("rows", 2).width(720).height(kListHeight);
     m_txt_respack_desc =
         &row.add<Label>("description").wrap().grow().align(Align::TopLeft).height(kListHeight);
-    m_btn_left = &footer().add<Button>("prev").look("button_round").icon("arrow_left", 20).bare();
-    m_txt_page = &footer().add<Label>("page", "0/0");
-    m_btn_right = &footer().add<Button>("next").look("button_round").icon("arrow_right", 20).bare();
-    m_btn_left->onClick([this] { OnLeft = true; });
-    m_btn_right->onClick([this] { OnRight = true; });
-    m_sysmsg = &addSystemMessage(*this, m_sysmsg_text);
+    m_sysmsg = &add<SystemMessage>("sysmsg");
     okButton().text(tr("SM.DOWNLOAD"));
 }
 
 bool ui_res_downloader::Open() {
-    closeSysMsg();
+    m_sysmsg->close();
     SelectedIdx = -1;
-    OnDownload = OnBack = OnLeft = OnRight = false;
+    OnDownload = OnBack = m_pager.left = m_pager.right = false;
     m_page_size = kListHeight / kRowHeight;
     m_cur_page = 1;
-    m_txt_page->text("0/0");
+    m_pager.showCount(0, 0);
     m_txt_respack_desc->text("");
     m_mrespack_list.clear();
     updateResPackList();
@@ -133,7 +91,7 @@ bool ui_res_downloader::Open() {
     const tasks::Task loop = tasks::start([this] { runLoop(); });
     const Finally stop([&loop] { loop.cancel(); });
     present();
-    Log::info("story manager closed");
+    Log::info("resource pack downloader closed");
     return true;
 }
 
@@ -148,8 +106,8 @@ void ui_res_downloader::runLoop() {
                 downloadResPack(m_mrespack_list[SelectedIdx].rid);
             return accept();
         }
-        const bool left = std::exchange(OnLeft, false) && m_cur_page > 1;
-        const bool right = !left && std::exchange(OnRight, false) && m_cur_page < m_pages;
+        const bool left = std::exchange(m_pager.left, false) && m_cur_page > 1;
+        const bool right = !left && std::exchange(m_pager.right, false) && m_cur_page < m_pages;
         if (!left && !right) continue;
         SelectedIdx = -1;  // the page holds other packs
         fetchResPack(m_cur_page + (left ? -1 : 1));
@@ -161,35 +119,13 @@ void ui_res_downloader::runLoop() {
 void ui_res_downloader::fetchResPack(int page) {
     m_txt_respack_desc->text("");
     m_mrespack_list.clear();
-    showSysMsg(tr("SYS.COMMUNICATING"));
-    tasks::until(ClientAgent::Ready);  // the servers may still be under test, so soon after the start
-    RuvaCmd cmd;
-    cmd.AddParam("app", kApp);
-    cmd.AddParam("channel", Platform::facts().channel);
-    cmd.AddParam("cmd", "getrespacklist");
-    cmd.AddParam("page", page);
-    cmd.AddParam("pagesize", m_page_size);
-    cmd.AddParam("topmode", 0);
-    cmd.AddParam("exver", ReleaseVersion::Instance().ex_version_code);
-    const std::optional<std::string> text = ClientAgent::Fetch(cmd);
-    Log::info("{0}", text.value_or("no reply"));
-    const std::optional<RspCommonJson> reply = text ? readEnvelope(*text) : std::nullopt;
-    if (!reply) return showSysMsgAsync(networkError());
-    if (!reply->ok()) return showSysMsgAsync(networkError(reply->info));
-    bool read = false;
-    try {
-        RspFetchResJson received;
-        readJson(Json::parse(reply->payload), received);
-        m_cur_page = received.cur_page;
-        m_pages = received.pages;
-        m_mrespack_list = std::move(received.list);
-        read = true;
-    } catch (const JsonError& error) {
-        Log::info("{0}", error.what());
-    }
-    if (!read) return showSysMsgAsync(networkError());  // outside the catch, which must not wait
-    m_txt_page->text(strFormat("{0}/{1}", m_cur_page, m_pages));
-    closeSysMsg();
+    std::optional<ServicePage<MetaDataResPack>> received =
+        fetchPage<MetaDataResPack>(*m_sysmsg, pageRequest("getrespacklist", page, m_page_size, 0));
+    if (!received) return;
+    m_cur_page = received->cur_page;
+    m_pages = received->pages;
+    m_mrespack_list = std::move(received->list);
+    m_pager.showCount(m_cur_page, m_pages);
 }
 
 void ui_res_downloader::downloadResPack(int rid) {
@@ -197,26 +133,15 @@ void ui_res_downloader::downloadResPack(int rid) {
     for (const MetaDataResPack& entry : m_mrespack_list)
         if (entry.rid == rid) size = entry.size;
     RuvaCmd cmd;
-    cmd.AddParam("app", kApp);
+    cmd.AddParam("app", kServiceApp);
     cmd.AddParam("channel", Platform::facts().channel);
     cmd.AddParam("cmd", "getbyrid");
     cmd.AddParam("exver", ReleaseVersion::Instance().ex_version_code);
     cmd.AddParam("rid", rid);
-    std::optional<RspCommonJson> reply;
-    {
-        ui_msgbox_progress& box = panel<ui_msgbox_progress>();
-        box.SetText(tr("SYS.DOWNLOADING"));
-        box.SetProgress(0, "0");
-        box.Open();
-        const Finally close([&box] { box.Close(); });
-        const std::optional<std::string> text = ClientAgent::Fetch(cmd, [&box, size](int bytes) {
-            box.SetProgress(size > 0 ? std::min(1.0f, static_cast<float>(bytes) / size) : 0,
-                            Misc::GracefulSize(static_cast<float>(bytes)));
-        });
-        if (text) reply = readEnvelope(*text);
-    }
-    if (!reply) return showSysMsgAsync(networkError());
-    if (!reply->ok()) return showSysMsgAsync(networkError(reply->info));
+    const std::optional<std::string> text = fetchWithProgress(cmd, size);
+    const std::optional<RspCommonJson> reply = text ? readEnvelope(*text) : std::nullopt;
+    if (!reply) return m_sysmsg->showFor(networkError());
+    if (!reply->ok()) return m_sysmsg->showFor(networkError(reply->info));
     bool stored = false;
     try {
         checkPack(rid, reply->payload);
@@ -225,7 +150,7 @@ void ui_res_downloader::downloadResPack(int rid) {
     } catch (const std::exception& error) {
         Log::warning("{0}", error.what());
     }
-    showSysMsgAsync(stored ? tr("SYS.STORE_CUSTORY_OK") : networkError());
+    m_sysmsg->showFor(stored ? tr("SYS.STORE_CUSTORY_OK") : networkError());
 }
 
 void ui_res_downloader::updateResPackList() {
@@ -251,20 +176,9 @@ void ui_res_downloader::OnClicked(int idx) {
 }
 
 void ui_res_downloader::updateButtonState() {
-    m_btn_right->enabled(m_cur_page < m_pages);
-    m_btn_left->enabled(m_cur_page >= 2 && m_pages != 0);
+    m_pager.enable(m_cur_page, m_pages);
     okButton().enabled(SelectedIdx >= 0 && SelectedIdx < std::ssize(m_mrespack_list));
 }
-
-void ui_res_downloader::showSysMsg(const std::string& text) { showSysMsgOn(*m_sysmsg, *m_sysmsg_text, text); }
-
-void ui_res_downloader::showSysMsgAsync(const std::string& text) {
-    showSysMsg(text);
-    tasks::delay(kSysMsgSeconds);
-    closeSysMsg();
-}
-
-void ui_res_downloader::closeSysMsg() { m_sysmsg->hide(); }
 
 ui_res_manager::ui_res_manager() : Dialog("resmanager", tr("RES.TITLE"), {.width = 860}) {
     m_grid = &body().addColumn("packs", 2).height(400);

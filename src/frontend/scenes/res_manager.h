@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "frontend/scenes/service_lists.h"
 #include "state/records/res_pack.h"
 #include "ui/framework/dialog.h"
 
@@ -42,9 +43,6 @@ private:
     void updateResPackList();
     void updateButtonState();
     void OnClicked(int idx);
-    void showSysMsg(const std::string& text);
-    void showSysMsgAsync(const std::string& text);
-    void closeSysMsg();
 
     int SelectedIdx = -1;
     int m_cur_page = 1;
@@ -54,16 +52,11 @@ private:
     std::vector<ui_res_cell*> m_pool;
     bool OnDownload = false;
     bool OnBack = false;
-    bool OnLeft = false;
-    bool OnRight = false;
 
+    PageButtons m_pager{footer()};
     engine::Widget* m_rows;
     engine::Label* m_txt_respack_desc;
-    engine::Button* m_btn_left;
-    engine::Label* m_txt_page;
-    engine::Button* m_btn_right;
-    engine::Widget* m_sysmsg;
-    engine::Label* m_sysmsg_text;
+    SystemMessage* m_sysmsg;
 };
 
 class ui_res_manager : public Dialog {

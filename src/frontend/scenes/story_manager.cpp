@@ -1,6 +1,5 @@
 #include "frontend/scenes/story_manager.h"
 
-#include <charconv>
 #include <ctime>
 
 #include "base/json_fields.h"
@@ -9,6 +8,7 @@
 #include "base/platform.h"
 #include "base/preference.h"
 #include "base/scoped.h"
+#include "base/strings.h"
 #include "base/tasks.h"
 #include "engine/app/screen.h"
 #include "engine/widgets/widgets.h"
@@ -30,42 +30,12 @@ using TOPMODE = ui_storymanager::TOPMODE;
 
 namespace {
 
-constexpr char kApp[] = "meridox2";
 constexpr char kLikePath[] = "/meridox2/client.php?cmd=storylike&sid={0}&channel={1}";
 constexpr char kReportPath[] = "/services/ruvareport.php";
 constexpr char kCommentPath[] = "/comments/storys.html?action=storycomment&app=meridox2&sid={0}";
 constexpr float kLikeMessageSeconds = 1;
-constexpr float kSysMsgWidth = 388;
-constexpr float kSysMsgLeastHeight = 64;
-constexpr float kOddRowOpacity = 0.8f;
 
-/// The payload of a list reply.
-struct RspFetchStoryJson {
-    int cur_page = 0;
-    int pages = 0;
-    std::vector<MetaDataStory> list;
-
-    void fields(JsonFields& field) {
-        field("cur_page", cur_page);
-        field("pages", pages);
-        field("list", list);
-    }
-};
-
-/// Throws JsonError when the payload is not such a page.
-RspFetchStoryJson readPage(const std::string& payload) {
-    RspFetchStoryJson page;
-    readJson(Json::parse(payload), page);
-    return page;
-}
-
-std::string networkError(const std::string& info = {}) { return tr("SYS.NETWORK_ERR") + info; }
-
-int toNumber(const std::string& text, int otherwise = 0) {
-    int number = otherwise;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc{} && end == text.data() + text.size() ? number : otherwise;
-}
+int toNumber(const std::string& text) { return Strings::parseInt(text).value_or(0); }
 
 void setButtonState(Button& button, bool enabled) { button.enabled(enabled); }
 
@@ -105,10 +75,7 @@ void ui_story_cell::setCell(const MetaDataStory& entry) {
     m_alert->text(entry.alert);
 }
 
-void ui_story_cell::setSelected(int idx, bool selected) {
-    look(selected ? "button" : "button_paper");
-    opacity(!selected && idx % 2 == 1 ? kOddRowOpacity : 1);
-}
+void ui_story_cell::setSelected(int idx, bool selected) { markRow(*this, idx, selected); }
 
 ui_storymanager::ui_storymanager() : Dialog("storymanager", tr("SM.TITLE"), {.width = 1200}) {
     addFilters();
@@ -117,7 +84,7 @@ ui_storymanager::ui_storymanager() : Dialog("storymanager", tr("SM.TITLE"), {.wi
     m_txt_story_desc = &row.add<Label>("description").wrap().grow().align(Align::TopLeft);
     m_txt_story_desc->fontSize(19).height(kListHeight);
     addFooter();
-    addSystemMessage();
+    m_sysmsg = &add<SystemMessage>("sysmsg");
     okButton().text(tr("SM.DOWNLOAD"));
 
     m_options = {{TOPMODE::TOTAL, "SM.TOP_TOTAL"},
@@ -127,6 +94,7 @@ ui_storymanager::ui_storymanager() : Dialog("storymanager", tr("SM.TITLE"), {.wi
     if (ReleaseVersion::Instance().DevEnable) m_options.push_back({TOPMODE::MYDEV, "SM.TOP_MYDEV"});
     if (!isStoreChannel()) m_options.push_back({TOPMODE::PRE, "SM.TOP_PRE"});
     std::vector<DropDown::Option> labels;
+    labels.reserve(m_options.size());
     for (const TOPOptions& option : m_options) labels.emplace_back(tr(option.title));
     m_dp_topmod->options(std::move(labels)).onChange([this](int option) { selectMode(option); });
 
@@ -168,11 +136,6 @@ void ui_storymanager::addList(Widget& row) {
 }
 
 void ui_storymanager::addFooter() {
-    m_btn_left = &footer().add<Button>("prev").look("button_round").icon("arrow_left", 20).bare();
-    m_txt_page = &footer().add<Label>("page", "0/0");
-    m_btn_right = &footer().add<Button>("next").look("button_round").icon("arrow_right", 20).bare();
-    m_btn_left->onClick([this] { OnLeft = true; });
-    m_btn_right->onClick([this] { OnRight = true; });
     m_btn_like = &footer().add<Button>("like", tr("SM.LIKE")).look("button_paper").onClick([this] {
         tasks::start([this] { like(); });
     });
@@ -184,17 +147,9 @@ void ui_storymanager::addFooter() {
     });
 }
 
-void ui_storymanager::addSystemMessage() {
-    m_sysmsg = &add<Widget>("sysmsg").fill().background(style::kVeil);
-    Widget& board = m_sysmsg->add("board").at(Align::Center).background("board").padding({16, 16});
-    board.width(kSysMsgWidth);
-    m_sysmsg_text = &board.add<Label>("text").wrap().align(Align::Center).fill();
-    m_sysmsg->hide();
-}
-
 bool ui_storymanager::Open() {
-    closeSysMsg();
-    OnDownload = OnBack = OnLeft = OnRight = OnSelectMode = OnReport = m_downloaded = false;
+    m_sysmsg->close();
+    OnDownload = OnBack = m_pager.left = m_pager.right = OnSelectMode = OnReport = m_downloaded = false;
     m_page_size = kListHeight / kRowHeight;
     m_if_sid->setText("").readOnly(false);
     m_cur_page = 1;
@@ -202,7 +157,7 @@ bool ui_storymanager::Open() {
     m_dp_topmod->setValueSilently(0);
     for (Widget* part : std::initializer_list<Widget*>{m_if_sid, m_if_downloadcode, m_btn_find}) part->hide();
     OnSelectMode = true;  // the first fetch
-    m_txt_page->text("0/0");
+    m_pager.showCount(0, 0);
     m_txt_story_desc->text("");
     m_mstorylist.clear();
     SelectedIdx = -1;
@@ -235,12 +190,12 @@ void ui_storymanager::runLoop() {
 
 /// Handles the first flag that is set; true when the page must be shown anew.
 bool ui_storymanager::handleOneFlag() {
-    if (std::exchange(OnLeft, false)) {
+    if (std::exchange(m_pager.left, false)) {
         if (m_cur_page <= 1) return false;
         fetchStory(--m_cur_page, m_topmode);
         return true;
     }
-    if (std::exchange(OnRight, false)) {
+    if (std::exchange(m_pager.right, false)) {
         if (m_cur_page >= m_pages) return false;
         fetchStory(++m_cur_page, m_topmode);
         return true;
@@ -263,43 +218,20 @@ bool ui_storymanager::handleOneFlag() {
 void ui_storymanager::fetchStory(int page, TOPMODE topmode) {
     m_txt_story_desc->text("");
     m_mstorylist.clear();
-    showSysMsg(tr("SYS.COMMUNICATING"));
-    tasks::until(ClientAgent::Ready);  // the servers may still be under test, so soon after the start
-    const ReleaseVersion& release = ReleaseVersion::Instance();
-    RuvaCmd cmd;
-    cmd.AddParam("app", kApp);
-    cmd.AddParam("channel", Platform::facts().channel);
-    cmd.AddParam("cmd", "getstorylist");
-    cmd.AddParam("page", page);
-    cmd.AddParam("pagesize", m_page_size);
-    cmd.AddParam("topmode", static_cast<int>(topmode));
-    cmd.AddParam("exver", release.ex_version_code);
+    RuvaCmd cmd = pageRequest("getstorylist", page, m_page_size, static_cast<int>(topmode));
     if (topmode == TOPMODE::SPEC) {
         cmd.AddParam("specid", toNumber(m_if_sid->text()));
         cmd.AddParam("downloadcode", m_if_downloadcode->text());
     } else if (topmode == TOPMODE::MYDEV) {
-        cmd.AddParam("devcode", release.DevCode);
+        cmd.AddParam("devcode", ReleaseVersion::Instance().DevCode);
     }
-    const std::optional<std::string> text = ClientAgent::Fetch(cmd);
-    const std::optional<RspCommonJson> reply = text ? readEnvelope(*text) : std::nullopt;
-    if (!reply) return showSysMsgAsync(networkError());
-    if (!reply->ok()) {
-        Log::info("rsp:{0}", *text);
-        return showSysMsgAsync(networkError(reply->info));
-    }
-    std::optional<std::string> unreadable;  // shown after the catch, which must not wait
-    try {
-        RspFetchStoryJson received = readPage(reply->payload);
-        m_cur_page = received.cur_page;
-        m_pages = received.pages;
-        m_mstorylist = std::move(received.list);
-    } catch (const JsonError& error) {
-        unreadable = error.what();
-    }
-    if (unreadable) return showSysMsgAsync(networkError(*unreadable));
+    std::optional<ServicePage<MetaDataStory>> received = fetchPage<MetaDataStory>(*m_sysmsg, cmd);
+    if (!received) return;
+    m_cur_page = received->cur_page;
+    m_pages = received->pages;
+    m_mstorylist = std::move(received->list);
     preProcessMetaStroy();
-    m_txt_page->text(strFormat("{0}/{1}", m_cur_page, m_pages));
-    closeSysMsg();
+    m_pager.showCount(m_cur_page, m_pages);
 }
 
 int ui_storymanager::clientVersion() const { return toNumber(ReleaseVersion::Instance().ex_version_code); }
@@ -355,8 +287,7 @@ const MetaDataStory* ui_storymanager::entryOf(int sid) const {
 }
 
 void ui_storymanager::updateButtonState() {
-    setButtonState(*m_btn_right, m_cur_page < m_pages);
-    setButtonState(*m_btn_left, m_cur_page >= 2 && m_pages != 0);
+    m_pager.enable(m_cur_page, m_pages);
     const MetaDataStory* entry = selected();
     setButtonState(okButton(), entry && entry->allowed_download);
     setButtonState(*m_btn_comment, entry != nullptr);
@@ -375,25 +306,16 @@ void ui_storymanager::downloadStory(int sid, const std::string& downloadcode) {
     const int size = entry ? entry->size : 0;
 
     RuvaCmd cmd;
-    cmd.AddParam("app", kApp);
+    cmd.AddParam("app", kServiceApp);
     cmd.AddParam("channel", Platform::facts().channel);
     cmd.AddParam("cmd", "getbysid");
     cmd.AddParam("sid", sid);
     cmd.AddParam("downloadcode", downloadcode);
-    std::optional<RspCommonJson> reply;
-    {
-        openProgress(tr("SYS.DOWNLOADING"), 0);
-        const Finally close([this] { closeProgress(); });
-        const std::optional<std::string> text = ClientAgent::Fetch(cmd, [size](int bytes) {
-            panel<ui_msgbox_progress>().SetProgress(
-                size > 0 ? std::min(1.0f, static_cast<float>(bytes) / size) : 0,
-                Misc::GracefulSize(static_cast<float>(bytes)));
-        });
-        if (text && Platform::inEditor()) GameDB::writeTextFile("lastdownload.text", *text);
-        if (text) reply = readEnvelope(*text);
-    }
-    if (!reply) return showSysMsgAsync(networkError());
-    if (!reply->ok()) return showSysMsgAsync(networkError(reply->info));
+    const std::optional<std::string> text = fetchWithProgress(cmd, size);
+    if (text && Platform::inEditor()) GameDB::writeTextFile("lastdownload.text", *text);
+    const std::optional<RspCommonJson> reply = text ? readEnvelope(*text) : std::nullopt;
+    if (!reply) return m_sysmsg->showFor(networkError());
+    if (!reply->ok()) return m_sysmsg->showFor(networkError(reply->info));
     bool stored = false;
     try {
         Datacenter::storeCustory(sid, reply->payload);  // decoded and checked before any file changes
@@ -401,7 +323,7 @@ void ui_storymanager::downloadStory(int sid, const std::string& downloadcode) {
     } catch (const std::exception& error) {
         Log::warning("{0}", error.what());
     }
-    showSysMsgAsync(stored ? tr("SYS.STORE_CUSTORY_OK") : networkError());
+    m_sysmsg->showFor(stored ? tr("SYS.STORE_CUSTORY_OK") : networkError());
 }
 
 void ui_storymanager::like() {
@@ -412,35 +334,30 @@ void ui_storymanager::like() {
     const std::optional<std::string> text =
         RUVAWWWHelper::Get(strFormat(kLikePath, sid, urlEncode(Platform::facts().channel)));
     const std::optional<RspCommonJson> reply = text ? readEnvelope(*text) : std::nullopt;
-    if (!reply) {
-        showSysMsg(networkError());
-    } else if (!reply->ok()) {
-        showSysMsg(tr("SM.LIKE_FAILED") + reply->info);
-    } else {
-        setTodayLike(sid);
-        showSysMsg(tr("SM.LIKE_DONE") + reply->info);
-        for (MetaDataStory& listed : m_mstorylist)
-            if (listed.sid == sid) ++listed.like_counts;
-        updateStoryList();
-        updateButtonState();
-    }
-    tasks::delay(kLikeMessageSeconds);
-    closeSysMsg();
+    if (!reply) return m_sysmsg->showFor(networkError(), kLikeMessageSeconds);
+    if (!reply->ok()) return m_sysmsg->showFor(tr("SM.LIKE_FAILED") + reply->info, kLikeMessageSeconds);
+    setTodayLike(sid);
+    for (MetaDataStory& listed : m_mstorylist)
+        if (listed.sid == sid) ++listed.like_counts;
+    updateStoryList();
+    updateButtonState();
+    m_sysmsg->showFor(tr("SM.LIKE_DONE") + reply->info, kLikeMessageSeconds);
 }
 
 bool ui_storymanager::report(int sid, const std::string& text) {
     const std::optional<std::string> body = RUVAWWWHelper::Post(
-        kReportPath, {{"cmd", "ruva_report"}, {"app", kApp}, {"sid", std::to_string(sid)}, {"text", text}});
+        kReportPath,
+        {{"cmd", "ruva_report"}, {"app", kServiceApp}, {"sid", std::to_string(sid)}, {"text", text}});
     const std::optional<RspCommonJson> reply = body ? readEnvelope(*body) : std::nullopt;
     if (!reply) {
-        showSysMsgAsync(tr("SM.REPORT_RETRY"));
+        m_sysmsg->showFor(tr("SM.REPORT_RETRY"));
         return false;
     }
     if (!reply->ok()) {
-        showSysMsgAsync(tr("SM.REPORT_FAILED") + reply->info);
+        m_sysmsg->showFor(tr("SM.REPORT_FAILED") + reply->info);
         return false;
     }
-    showSysMsgAsync(tr("SM.REPORT_DONE"));
+    m_sysmsg->showFor(tr("SM.REPORT_DONE"));
     return true;
 }
 
@@ -481,27 +398,3 @@ void ui_storymanager::setTodayLike(int sid) {
     m_likes.data.set(sid, dateTime2Int());
     Preference::setSMTodayLikes(toJsonText(m_likes));
 }
-
-void ui_storymanager::showSysMsg(const std::string& text) {
-    m_sysmsg_text->text(text);
-    Widget& board = *m_sysmsg_text->parent();
-    board.height(std::max(kSysMsgLeastHeight, m_sysmsg_text->preferredHeight(kSysMsgWidth - 32) + 32));
-    m_sysmsg->show().toFront();
-}
-
-void ui_storymanager::showSysMsgAsync(const std::string& text, float seconds) {
-    showSysMsg(text);
-    tasks::delay(seconds);
-    closeSysMsg();
-}
-
-void ui_storymanager::closeSysMsg() { m_sysmsg->hide(); }
-
-void ui_storymanager::openProgress(const std::string& text, float fraction) {
-    ui_msgbox_progress& box = panel<ui_msgbox_progress>();
-    box.SetText(text);
-    box.SetProgress(fraction, "0");
-    box.Open();
-}
-
-void ui_storymanager::closeProgress() { panel<ui_msgbox_progress>().Close(); }

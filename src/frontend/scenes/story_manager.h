@@ -9,6 +9,7 @@
 #include "base/table.h"
 #include "engine/widgets/drop_down.h"
 #include "engine/widgets/input_field.h"
+#include "frontend/scenes/service_lists.h"
 #include "state/records/story_index.h"
 #include "ui/framework/dialog.h"
 
@@ -64,7 +65,6 @@ private:
     void addFilters();
     void addList(engine::Widget& row);
     void addFooter();
-    void addSystemMessage();
     void runLoop();
     bool handleOneFlag();
 
@@ -87,12 +87,6 @@ private:
     bool isTodayLiked(int sid) const;
     void setTodayLike(int sid);
 
-    void showSysMsg(const std::string& text);
-    void showSysMsgAsync(const std::string& text, float seconds = 3);
-    void closeSysMsg();
-    void openProgress(const std::string& text, float fraction);
-    void closeProgress();
-
     int SelectedIdx = -1;
     int m_cur_page = 1;
     int m_pages = 0;
@@ -105,8 +99,6 @@ private:
 
     bool OnDownload = false;
     bool OnBack = false;
-    bool OnLeft = false;
-    bool OnRight = false;
     bool OnSelectMode = false;
     bool OnReport = false;
     bool m_downloaded = false;
@@ -117,12 +109,9 @@ private:
     engine::Button* m_btn_find;
     engine::Widget* m_rows;
     engine::Label* m_txt_story_desc;
-    engine::Button* m_btn_left;
-    engine::Label* m_txt_page;
-    engine::Button* m_btn_right;
+    PageButtons m_pager{footer()};
     engine::Button* m_btn_like;
     engine::Button* m_btn_comment;
     engine::Button* m_btn_report;
-    engine::Widget* m_sysmsg;
-    engine::Label* m_sysmsg_text;
+    SystemMessage* m_sysmsg;
 };

@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "base/log.h"
-#include "base/misc.h"
 #include "base/preference.h"
+#include "base/stopwatch.h"
 #include "base/tasks.h"
 #include "engine/app/app.h"
 #include "frontend/scenes/notices.h"

@@ -16,7 +16,6 @@ public:
     void RefreshShadow(std::vector<engine::NodePtr> objects) { listgos = std::move(objects); }
     /// Between drawing the casters' layers, as at first, and drawing the list. The space bar does it too.
     void SwitchCommandBuffer();
-    bool usesList() const { return mUseCommandBuf; }
     const engine::Camera& camera() const { return *mShadowCam; }
 
     void update(float seconds) override;

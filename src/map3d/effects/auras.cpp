@@ -1,5 +1,7 @@
 #include "map3d/effects/auras.h"
 
+#include <algorithm>
+
 #include "map3d/effects/big_map_effect.h"
 #include "map3d/effects/movers.h"
 #include "map3d/effects/playback.h"

@@ -1,6 +1,7 @@
 // Reusable effect objects. One is lent for as long as it is active, and made only when none is idle.
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "engine/scene/node.h"

@@ -35,6 +35,7 @@ std::vector<Vec3> placesIn(ARMYFORMAT format, const std::vector<Vec3>& present) 
 
 void applyArmyUnitsPos(const std::vector<NodePtr>& units, ARMYFORMAT format, float interval) {
     std::vector<Vec3> from;
+    from.reserve(units.size());
     for (const NodePtr& unit : units) from.push_back(unit->position());
     const std::vector<Vec3> to = placesIn(format, from);
     tween(interval, Ease::Linear, [&](float progress) {

@@ -22,8 +22,8 @@ public:
     }
 
     engine::IVec2 size() const { return m_size; }
-    float& at(int x, int y) { return m_values[static_cast<std::size_t>(x + y * m_size.x)]; }
-    float at(int x, int y) const { return m_values[static_cast<std::size_t>(x + y * m_size.x)]; }
+    float& at(int x, int y) { return m_values[indexOf(x, y)]; }
+    float at(int x, int y) const { return m_values[indexOf(x, y)]; }
     /// Beyond an edge, the value on it.
     float nearest(int x, int y) const {
         return at(std::clamp(x, 0, m_size.x - 1), std::clamp(y, 0, m_size.y - 1));
@@ -38,6 +38,9 @@ public:
     void stroke(engine::Vec2 from, engine::Vec2 to, float reach);
 
 private:
+    std::size_t indexOf(int x, int y) const {
+        return static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_size.x);
+    }
     /// Averages along the rows and gives the result with rows and columns swapped.
     Field averagedAndTurned(int radius) const;
 

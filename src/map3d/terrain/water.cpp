@@ -1,5 +1,7 @@
 #include "map3d/terrain/water.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/node.h"
@@ -47,7 +49,7 @@ MeshData surfaceOf(IVec2 chunk) {
 }  // namespace
 
 TexturePtr ViewWater::frame(int index) {
-    const TexturePtr picture = BuiltIn::texture(strFormat("terrain/water_{0}", index));
+    TexturePtr picture = BuiltIn::texture(strFormat("terrain/water_{0}", index));
     if (!picture) return std::make_shared<Texture>(Image(1, 1));
     picture->setOptions({.wrap = Wrap::Repeat});
     return picture;

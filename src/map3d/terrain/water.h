@@ -17,7 +17,6 @@ public:
     /// Covers the open water of the running game's map, in place of any earlier surface.
     void build(const Config& config);
 
-    int frameIndex() const { return m_frame_idx; }
     void fixedUpdate(float seconds) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "map3d/view/model_pool.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "services/resources/prefab_manager.h"
 

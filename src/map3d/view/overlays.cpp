@@ -70,7 +70,8 @@ void MapOverlays::paintRealms() {
     Image& picture = m_areaTex->edit();
     const int width = picture.width();
     const auto tileAt = [&](int x, int y) -> const TileData& {
-        return *m_squares[static_cast<std::size_t>(x + y * width)];
+        return *m_squares[static_cast<std::size_t>(x) +
+                          static_cast<std::size_t>(y) * static_cast<std::size_t>(width)];
     };
     const Field borders = Field::of(m_areaTex->size(), [&](int x, int y) {
                               const DataGroup* ruler = rulerOf(tileAt(x, y));

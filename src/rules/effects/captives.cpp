@@ -132,6 +132,8 @@ bool checkNeedRefreshGroup(const HeroList& captives) { return anyKept(captives, 
 
 bool checkNeedRefreshSubGroup(const HeroList& captives) { return anyKept(captives, &DataHero::isLeader); }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as freeing a captive changes the lists he is
+// in
 void freeFulu(HeroList captives) {
     initZhanfuState(captives);
     for (DataHero* captive : captives) {
@@ -144,6 +146,7 @@ void freeFulu(HeroList captives) {
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as going home changes the lists he is in
 void backBuilding(DataCity& fromArea, HeroList officers) {
     for (DataHero* officer : officers) sendHome(*officer, fromArea);
 }

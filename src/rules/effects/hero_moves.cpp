@@ -138,6 +138,7 @@ void heroResetSheshi(DataHero& hero, DataSheshi& sheshi) {
     appointGovernor(*sheshi.building);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as leaving changes the lists a hero is in
 void doStartYidong(DataBuilding& dest, HeroList heroes) {
     for (DataHero* hero : heroes) {
         hero->acted = true;

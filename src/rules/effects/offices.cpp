@@ -44,7 +44,7 @@ void enthrone(DataGroup& group, DataHero& ruler) {
     markDirty(&group);
 }
 
-void doApplyGuanzhi(DataGroup& group, OfficeTable offices) {
+void doApplyGuanzhi(DataGroup& group, const OfficeTable& offices) {
     vacateAllOffices(group);
     for (const auto& [office, holder] : offices) {
         if (holder && office != GUANZHI::NONE) group.setGuanzhi(*holder, office);

@@ -16,7 +16,7 @@ void vacateAllOffices(DataGroup& group);
 void enthrone(DataGroup& group, DataHero& ruler);
 
 /// Afterwards exactly the offices of the table are held.
-void doApplyGuanzhi(DataGroup& group, OfficeTable offices);
+void doApplyGuanzhi(DataGroup& group, const OfficeTable& offices);
 
 /// Logs the force's offices, and then those of the table, each with their total pay.
 void printGroupGuanzhi(const DataGroup& group, const OfficeTable& offices);

@@ -134,6 +134,7 @@ void doShouyumoshou(DataCity& city) { spendPoints(city, Cfg::MP::SHOUYU); }
 
 void doSetJunshi(DataGroup& group, DataHero* hero) { group.setJunshi(hero); }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as going home changes the lists a hero is in
 void doLiufang(DataGroup& group, HeroList heroes) {
     for (DataHero* hero : heroes) heroGoHome(*hero);
     markDirty(&group);

@@ -59,7 +59,9 @@ int staffPoints(const DataSubGroup& legion) {
 
 // From 0.7 for a fool to 1.2 for a genius: a poor adviser is worse than none.
 float adviserFactor(const DataHero* adviser) {
-    return adviser ? 1.2f - (50 - adviser->Zhi() / 2) / 100.0f : 1.0f;
+    if (!adviser) return 1.0f;
+    const int halfWits = adviser->Zhi() / 2;
+    return 1.2f - static_cast<float>(50 - halfWits) / 100.0f;
 }
 
 int itemPoints(const DataSubGroup& legion) {

@@ -28,6 +28,7 @@ std::vector<const SheshiInfo*> buildableKinds(CONST::SHESHICLASS classs) {
 
 std::vector<int> idsOf(const std::vector<const SheshiInfo*>& kinds) {
     std::vector<int> ids;
+    ids.reserve(kinds.size());
     for (const SheshiInfo* kind : kinds) ids.push_back(kind->id);
     return ids;
 }

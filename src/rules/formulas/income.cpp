@@ -50,7 +50,8 @@ GoldFood cityIncome(const DataCity& city) {
     const int farms = yieldOf(city, CONST::SHESHITYPE::NONGCHANGL1, &TileData::buf_gucang);
     const int order = keepWithin(city.zhian, kLeastOrder, kFullOrder);
     const auto taxed = [&](int yield) {
-        return toInt(difficultyFactor(*city.group) * (yield * order / kFullOrder));
+        const int kept = yield * order / kFullOrder;  // in whole units, before the difficulty
+        return toInt(difficultyFactor(*city.group) * static_cast<float>(kept));
     };
     return {.gold = taxed(city.cityinfo->basegoldincome + markets),
             .food = taxed(city.cityinfo->basefoodincome + farms)};

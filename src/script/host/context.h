@@ -58,7 +58,6 @@ public:
     KELO_STUB::StoryObject& PStory() { return *m_ps; }
     const script::Value& Map() const { return m_pmap; }
     const script::Value& handler() const { return m_handler; }
-    void setHandler(script::Value handler) { m_handler = std::move(handler); }
     DataSave& game() const { return *m_game; }
     bool released() const { return !m_plug; }
     /// Script objects made in the whole process so far.

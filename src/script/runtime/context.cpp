@@ -32,7 +32,10 @@ ScriptContext::ScriptContext(const ScriptContext& caller, bool mayWait)
 }
 
 void ScriptContext::pause() {
-    if (m_link->stepsLeft && (*m_link->stepsLeft -= kStepsBetweenPauses) < 0) throw RunAbandoned{};
+    if (m_link->stepsLeft) {
+        *m_link->stepsLeft -= kStepsBetweenPauses;
+        if (*m_link->stepsLeft < 0) throw RunAbandoned{};
+    }
     m_link->stepsUntilPause = kStepsBetweenPauses;
     heap::tidy();
 }

@@ -8,6 +8,7 @@
 
 #include "base/build_info.h"
 #include "services/release/crash_reporter.h"
+#include "services/server/bug_report.h"
 #include "services/server/server_config.h"
 
 enum class SERVER_SWITCH { FROM_SERVER, FROM_LOCAL };
@@ -33,7 +34,6 @@ public:
 
     /// Whether every error in the log is taken for a crash, as it is on phones.
     bool capturesLog() const { return m_capturesLog; }
-    CrashReporter& crashReporter() const { return *m_reporter; }
     void CrashReportSetParam(std::string_view key, std::string_view value) const;
 
     const ::Version Version = BuildInfo::version();

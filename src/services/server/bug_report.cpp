@@ -1,11 +1,19 @@
 // Sends a bug report in two steps: a request that registers the bug, and the upload of the save.
+#include "services/server/bug_report.h"
+
 #include "base/codec.h"
+#include "base/format.h"
 #include "base/json.h"
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/scoped.h"
 #include "services/release/release_version.h"
 #include "services/web/www.h"
+
+std::string BugParam::ToString() const {
+    return strFormat("sid={0},year={1},month={2},xun={3},savelen={4},storylen={5}", storyid, year, month, xun,
+                     savedata.size(), storydata.size());
+}
 
 namespace {
 

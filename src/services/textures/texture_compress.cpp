@@ -1,7 +1,7 @@
 #include "services/textures/texture_compress.h"
 
 #include "base/log.h"
-#include "base/misc.h"
+#include "base/stopwatch.h"
 #include "engine/gfx/dxt1.h"
 #include "services/textures/etc1_util.h"
 #include "services/textures/pvrtc.h"

@@ -135,7 +135,7 @@ std::optional<std::string> request(std::string url, std::optional<std::string> f
     Transfer transfer{.url = std::move(url), .form = std::move(form)};
     {
         // Leaving early, when the task is cancelled, stops the transfer and joins the thread.
-        std::jthread worker([&transfer](std::stop_token stop) { perform(transfer, stop); });
+        std::jthread worker([&transfer](std::stop_token stop) { perform(transfer, std::move(stop)); });
         awaitTransfer(transfer, progress);
     }
     return resultOf(transfer);
@@ -153,7 +153,8 @@ bool isLoopback(std::string_view root) {
 void logPost(std::string_view url, const WebForm& form) {
     if (!Platform::inEditor()) return;
     std::string line = "POST:post url:" + redactedUrl(url) + "\n";
-    for (const auto& [key, value] : form) line += "[" + key + "]-[" + value + "]";
+    for (const auto& [key, value] : form)
+        line.append("[").append(key).append("]-[").append(value).append("]");
     Log::info("{0}", line);
 }
 
@@ -243,7 +244,7 @@ std::optional<std::string> Post(std::string_view path, const WebForm& form) {
 
 void PrintPostParam(const WebForm& form) {
     std::string line;
-    for (const auto& [key, value] : form) line += "k=" + key + ",v=" + value;
+    for (const auto& [key, value] : form) line.append("k=").append(key).append(",v=").append(value);
     Log::info("{0}", line);
 }
 

@@ -121,7 +121,7 @@ void prepareRunningGame() {
 
 }  // namespace
 
-void linkGame(std::shared_ptr<DataSave> game, bool isNew) {
+void linkGame(const std::shared_ptr<DataSave>& game, bool isNew) {
     ports::ScriptPort noScript;  // the script of the game before must not hear of this one
     const ports::Plug<ports::ScriptPort> silence(noScript);
 

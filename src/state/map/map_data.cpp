@@ -17,7 +17,7 @@ void init(int width, int height) {
     grid = MapGrid{};
     grid.width = width;
     grid.height = height;
-    grid.tiles.resize(static_cast<std::size_t>(width * height));
+    grid.tiles.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
 }
 
 const std::vector<GridXY>& getNeizhengList(int cityid) { return listOf(grid.neizhenglist, cityid); }

@@ -32,7 +32,10 @@ inline int MapHeight() { return grid.height; }
 inline bool inMap(GridXY xy) { return xy.x >= 0 && xy.x < grid.width && xy.y >= 0 && xy.y < grid.height; }
 
 /// The place of a position in `grid.tiles`, and back. The position must be on the map.
-inline std::size_t indexOf(GridXY xy) { return static_cast<std::size_t>(xy.x * grid.height + xy.y); }
+inline std::size_t indexOf(GridXY xy) {
+    return static_cast<std::size_t>(xy.x) * static_cast<std::size_t>(grid.height) +
+           static_cast<std::size_t>(xy.y);
+}
 inline GridXY positionOf(std::size_t index) {
     return {static_cast<int>(index) / grid.height, static_cast<int>(index) % grid.height};
 }

@@ -57,7 +57,7 @@ std::vector<TileData> readTiles(const MapInfo& map) {
         throw std::runtime_error(strFormat("unsupported map size:{0}x{1}", map.width, map.height));
     }
     const TileFormat& layout = kFormats[static_cast<std::size_t>(map.format_ver)];
-    const auto tileCount = static_cast<std::size_t>(map.width * map.height);
+    const std::size_t tileCount = static_cast<std::size_t>(map.width) * static_cast<std::size_t>(map.height);
     const std::string decoded = Misc::Base64Decode(map.data);
     const std::vector<std::uint8_t> bytes(decoded.begin(), decoded.end());
     if (bytes.size() < tileCount * layout.recordSize) throw std::runtime_error("map data is too short");

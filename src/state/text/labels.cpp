@@ -14,7 +14,8 @@ constexpr int kDaysPerXun = 10;
 std::string translated(auto value, int first, std::initializer_list<const char*> keys,
                        std::string otherwise) {
     const std::string key = wordFor(value, first, keys, "");
-    return key.empty() ? otherwise : Translate::Str(key);
+    if (key.empty()) return otherwise;
+    return Translate::Str(key);
 }
 
 std::string numberOf(auto value) { return std::to_string(toInt(value)); }

@@ -11,5 +11,6 @@ template <class Value>
 std::string wordFor(Value value, int first, std::initializer_list<const char*> words,
                     std::string otherwise = "err") {
     const long long index = static_cast<long long>(toInt(value)) - first;
-    return index >= 0 && index < std::ssize(words) ? words.begin()[index] : otherwise;
+    if (index >= 0 && index < std::ssize(words)) return words.begin()[index];
+    return otherwise;
 }

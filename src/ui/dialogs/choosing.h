@@ -17,8 +17,10 @@ inline constexpr int kFirstTab = 0;
 template <class Record>
 bool chooseOne(Record& choice, const std::vector<Record>& candidates, std::string title, listv3_celllist rows,
                int tab = kFirstTab) {
-    const auto picked = pickOneFrom(
-        candidates, {.title = std::move(title), .celllist = std::move(rows), .default_tab_idx = tab});
+    ListV3Param list{.default_tab_idx = tab};
+    list.title = std::move(title);
+    list.celllist = std::move(rows);
+    const auto picked = pickOneFrom(candidates, std::move(list));
     if (picked) choice = *picked;
     return picked.has_value();
 }

@@ -3,6 +3,7 @@
 
 #include "base/numeric.h"
 #include "base/strings.h"
+#include "commands/building/war.h"
 #include "engine/widgets/widgets.h"
 #include "rules/formulas/army_attributes.h"
 #include "rules/formulas/command_points.h"
@@ -74,13 +75,7 @@ private:
 
     void tryOut() {
         if (!choice.herolist.empty()) choice.soldier = std::min(choice.soldier, mostSoldiers());
-        m_draft.setHerolist(choice.herolist);
-        m_draft.wp_l = choice.wp_l;
-        m_draft.wp_w = choice.wp_w;
-        m_draft.setSoldier(choice.soldier);
-        m_draft.setGold(choice.gold);
-        m_draft.setFood(choice.food);
-        DataHelper::calcArmyAttr(m_draft);
+        BuildingCmd::equip(m_draft, choice);
     }
 
     std::string supplyLasts(int soldiers, int food) const {

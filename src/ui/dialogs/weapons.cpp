@@ -47,6 +47,7 @@ Card cardOf(const DataBuilding& building, MODE mode, WEAPON weapon) {
 WEAPON Open(const DataBuilding& building, MODE mode, WEAPON defaultWp) {
     const std::vector<WEAPON> weapons = weaponsOf(mode);
     std::vector<Card> cards;
+    cards.reserve(weapons.size());
     for (const WEAPON weapon : weapons) cards.push_back(cardOf(building, mode, weapon));
     const std::optional<int> picked = chooseCard("bingzhuang_set", tr("ORDER.WEAPON"), cards, 0);
     return picked ? weapons[*picked] : defaultWp;

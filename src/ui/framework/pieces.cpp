@@ -31,13 +31,15 @@ Widget& addLabelledRow(Widget& parent, std::string name, std::string caption, fl
 }
 
 Label& addField(Widget& parent, std::string name, std::string caption, float captionWidth) {
-    return addLabelledRow(parent, name + "_row", std::move(caption), captionWidth).add<Label>(name).grow();
+    return addLabelledRow(parent, name + "_row", std::move(caption), captionWidth)
+        .add<Label>(std::move(name))
+        .grow();
 }
 
 Button& addPicker(Widget& parent, std::string name, std::string caption, std::function<void()> pick,
                   float captionWidth) {
     Button& button =
-        addLabelledRow(parent, name + "_row", std::move(caption), captionWidth).add<Button>(name);
+        addLabelledRow(parent, name + "_row", std::move(caption), captionWidth).add<Button>(std::move(name));
     button.look("button_paper").height(kControlHeight).grow().padding({36, 4});
     button.add<Picture>("arrow", "arrow_right").at(Align::Right, 12).size(18, 18).contain();
     return button.onClick([pick = std::move(pick)] {

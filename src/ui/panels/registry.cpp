@@ -17,7 +17,8 @@ Widget& addLabelRoot(Widget& mapRoot, std::string name) {
 }
 
 SpritePtr sharedOrCopied(SpritePtr sprite, bool shared) {
-    return shared || !sprite ? sprite : std::make_shared<Sprite>(*sprite);
+    if (shared || !sprite) return sprite;
+    return std::make_shared<Sprite>(*sprite);
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ public:
     void start() {
         port = server.bind_to_any_port("127.0.0.1");
         m_serving.emplace(server);
-        m_watchdog = std::jthread([this](std::stop_token stop) {
+        m_watchdog = std::jthread([this](const std::stop_token& stop) {
             std::mutex mutex;
             std::unique_lock lock(mutex);
             std::condition_variable_any().wait_for(lock, stop, kMostTime, [] { return false; });
@@ -195,7 +195,7 @@ inline SocketServer::SocketServer(std::function<void(int)> serve) : m_serve(std:
         throw std::runtime_error("cannot listen on the loopback");
     ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size);
     port = ntohs(address.sin_port);
-    m_thread = std::jthread([this](std::stop_token stop) {
+    m_thread = std::jthread([this](const std::stop_token& stop) {
         const auto deadline = std::chrono::steady_clock::now() + kMostTime;
         while (!stop.stop_requested() && m_connections < kMostRequests &&
                std::chrono::steady_clock::now() < deadline) {

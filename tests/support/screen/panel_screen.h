@@ -39,7 +39,7 @@ public:
 
     /// Starts `call` as a task of the scene, and steps a frame.
     template <class Call>
-    auto ask(Call call) {
+    auto ask(const Call& call) {
         if constexpr (std::is_void_v<decltype(call())>) {
             return ask([call] { return call(), std::monostate{}; });
         } else {

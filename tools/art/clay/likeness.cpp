@@ -74,7 +74,9 @@ public:
     }
 
 private:
-    Sample& sample(int x, int y) { return m_samples[static_cast<size_t>(y * m_side + x)]; }
+    Sample& sample(int x, int y) {
+        return m_samples[static_cast<size_t>(y) * static_cast<size_t>(m_side) + static_cast<size_t>(x)];
+    }
 
     int m_side;
     std::vector<Sample> m_samples;

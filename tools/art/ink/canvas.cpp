@@ -1,6 +1,7 @@
 #include "art/ink/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -162,7 +163,7 @@ void Canvas::setPixels(const std::function<Color(int x, int y)>& colorAt) {
         for (int x = 0; x < width(); ++x) {
             const Color color = colorAt(x, y);
             const auto level = [&](double share) {
-                return static_cast<uint32_t>(share * color.a * 255 + 0.5);
+                return static_cast<uint32_t>(std::lround(share * color.a * 255));
             };
             *pixel++ = level(1) << 24 | level(color.r) << 16 | level(color.g) << 8 | level(color.b);
         }

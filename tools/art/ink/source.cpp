@@ -36,8 +36,9 @@ std::vector<std::string> words(std::string_view text) {
 
 double number(std::string_view text) {
     double value = 0;
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, value);
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const auto [end, error] = std::from_chars(first, last, value);
     if (error != std::errc() || end != last) throw std::runtime_error("not a number: " + std::string(text));
     return value;
 }

@@ -42,8 +42,8 @@ bool startsNumber(std::string_view text, std::size_t at) {
 }
 
 // A <name> and a number, such as a tile's column or a round, both take the place of "<>" in a shape.
-const std::string& checkShape(const std::string& text, std::span<const std::string_view> shapes,
-                              const ScenarioFile& file) {
+std::string checkShape(const std::string& text, std::span<const std::string_view> shapes,
+                       const ScenarioFile& file) {
     std::string shape;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (shape.ends_with('<')) {

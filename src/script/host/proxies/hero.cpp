@@ -101,7 +101,7 @@ void ProxyHero::trace(script::Tracer& tracer) {
     tracer(m_weaponCaps);
 }
 
-const script::MemberTable& ProxyHero::members() {
+const script::MemberTable& ProxyHero::birthMembers() {
     static const script::MemberTable table{
         Member::property("id", [](Self& self) { return self.record().id; }),
         nameMember("name_f", &HeroInfo::fnames, true),
@@ -135,52 +135,63 @@ const script::MemberTable& ProxyHero::members() {
         Member::property("strategy",
                          [](Self& self) { return static_cast<int>(self.record().heroinfo->zhanlue); }),
         Member::property("followid", [](Self& self) { return self.record().heroinfo->followid; }),
-        baseOf("tong_base", &HeroInfo::tong),
-        baseOf("wu_base", &HeroInfo::wu),
-        baseOf("zhi_base", &HeroInfo::zhi),
-        baseOf("zheng_base", &HeroInfo::zheng),
-        baseOf("mei_base", &HeroInfo::mei),
-        bonusOf("tong_add", &DataHero::tong_add),
-        bonusOf("wu_add", &DataHero::wu_add),
-        bonusOf("zhi_add", &DataHero::zhi_add),
-        bonusOf("zheng_add", &DataHero::zheng_add),
-        bonusOf("mei_add", &DataHero::mei_add),
-        effectiveOf("tong", &DataHero::Tong),
-        effectiveOf("wu", &DataHero::Wu),
-        effectiveOf("zhi", &DataHero::Zhi),
-        effectiveOf("zheng", &DataHero::Zheng),
-        effectiveOf("mei", &DataHero::Mei),
-        Member::property("groupid", [](Self& self) { return self.record().groupid; }),
-        Member::property("subgroupid", [](Self& self) { return self.record().subgroupid; }),
-        Member::property("buildingid", [](Self& self) { return self.record().sheshiid; }),
-        Member::property(
-            "curbuildingid",
-            [](Self& self) { return self.record().cursheshi ? self.record().cursheshi->id : 0; }),
-        Member::property("curarmyid",
-                         [](Self& self) { return self.record().curarmy ? self.record().curarmy->id : 0; }),
-        Member::property("officeid", [](Self& self) { return static_cast<int>(self.record().guanzhiid); }),
-        Member::property(
-            "loyalty", [](Self& self) { return self.record().Zhong(); },
-            [](Self& self, const Value& value) { self.record().setZhong(toInteger(value)); }),
-        Member::property(
-            "exp", [](Self& self) { return self.record().exp; },
-            [](Self& self, const Value& value) { self.record().setExp(toInteger(value)); }),
-        Member::property(
-            "hp", [](Self& self) { return self.record().hp; },
-            [](Self& self, const Value& value) { self.record().setHp(toInteger(value)); }),
-        Member::property(
-            "mateid", [](Self& self) { return self.record().wiid; },
-            [](Self& self, const Value& value) { marry(self.record(), value); }),
-        Member::property("brotherid", [](Self& self) { return self.record().brid; }),
-        Member::property("weaponcaps", [](Self& self) { return self.m_weaponCaps; }),
-        Member::property(
-            "acted", [](Self& self) { return self.record().acted; },
-            [](Self& self, const Value& value) { self.record().acted = toBoolean(value); }),
-        Member::property("taskid",
-                         [](Self& self) { return self.record().task ? self.record().task->id : 0; }),
-        Member::property("state", [](Self& self) { return static_cast<int>(self.record().state); }),
-        Member::property("itemids", [](Self& self) { return self.m_itemids; }),
-        Member::property("maxequipt", [](Self& self) { return self.record().heroinfo->itemactives; }),
+    };
+    return table;
+}
+
+const script::MemberTable& ProxyHero::members() {
+    static const script::MemberTable table{
+        birthMembers(),
+        {
+            baseOf("tong_base", &HeroInfo::tong),
+            baseOf("wu_base", &HeroInfo::wu),
+            baseOf("zhi_base", &HeroInfo::zhi),
+            baseOf("zheng_base", &HeroInfo::zheng),
+            baseOf("mei_base", &HeroInfo::mei),
+            bonusOf("tong_add", &DataHero::tong_add),
+            bonusOf("wu_add", &DataHero::wu_add),
+            bonusOf("zhi_add", &DataHero::zhi_add),
+            bonusOf("zheng_add", &DataHero::zheng_add),
+            bonusOf("mei_add", &DataHero::mei_add),
+            effectiveOf("tong", &DataHero::Tong),
+            effectiveOf("wu", &DataHero::Wu),
+            effectiveOf("zhi", &DataHero::Zhi),
+            effectiveOf("zheng", &DataHero::Zheng),
+            effectiveOf("mei", &DataHero::Mei),
+            Member::property("groupid", [](Self& self) { return self.record().groupid; }),
+            Member::property("subgroupid", [](Self& self) { return self.record().subgroupid; }),
+            Member::property("buildingid", [](Self& self) { return self.record().sheshiid; }),
+            Member::property(
+                "curbuildingid",
+                [](Self& self) { return self.record().cursheshi ? self.record().cursheshi->id : 0; }),
+            Member::property(
+                "curarmyid",
+                [](Self& self) { return self.record().curarmy ? self.record().curarmy->id : 0; }),
+            Member::property("officeid",
+                             [](Self& self) { return static_cast<int>(self.record().guanzhiid); }),
+            Member::property(
+                "loyalty", [](Self& self) { return self.record().Zhong(); },
+                [](Self& self, const Value& value) { self.record().setZhong(toInteger(value)); }),
+            Member::property(
+                "exp", [](Self& self) { return self.record().exp; },
+                [](Self& self, const Value& value) { self.record().setExp(toInteger(value)); }),
+            Member::property(
+                "hp", [](Self& self) { return self.record().hp; },
+                [](Self& self, const Value& value) { self.record().setHp(toInteger(value)); }),
+            Member::property(
+                "mateid", [](Self& self) { return self.record().wiid; },
+                [](Self& self, const Value& value) { marry(self.record(), value); }),
+            Member::property("brotherid", [](Self& self) { return self.record().brid; }),
+            Member::property("weaponcaps", [](Self& self) { return self.m_weaponCaps; }),
+            Member::property(
+                "acted", [](Self& self) { return self.record().acted; },
+                [](Self& self, const Value& value) { self.record().acted = toBoolean(value); }),
+            Member::property("taskid",
+                             [](Self& self) { return self.record().task ? self.record().task->id : 0; }),
+            Member::property("state", [](Self& self) { return static_cast<int>(self.record().state); }),
+            Member::property("itemids", [](Self& self) { return self.m_itemids; }),
+            Member::property("maxequipt", [](Self& self) { return self.record().heroinfo->itemactives; }),
+        },
     };
     return table;
 }

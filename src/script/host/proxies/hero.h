@@ -26,6 +26,8 @@ public:
     void trace(script::Tracer& tracer) override;
 
 private:
+    /// Who he is, and what he was born with; `members` adds what the game makes of him.
+    static const script::MemberTable& birthMembers();
     const script::Ref<script::ArrayObject>& listOnce(script::Ref<script::ArrayObject>& list,
                                                      std::vector<int> HeroInfo::* ids) const;
 

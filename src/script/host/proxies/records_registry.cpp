@@ -24,7 +24,7 @@ T* firstOf(const std::vector<T*>& records) {
 /// An object of the class over the first record that the lookup gives, or null without one.
 template <class Proxy, class Record>
 std::function<script::Value(SSContext&)> sampleOf(std::function<Record*()> first) {
-    return [first](SSContext&) -> script::Value {
+    return [first = std::move(first)](SSContext&) -> script::Value {
         Record* record = first();
         if (!record) return {};
         if constexpr (requires { Proxy::kConstructor; }) return KeloStub::create<Proxy>(*record);

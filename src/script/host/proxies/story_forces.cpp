@@ -17,7 +17,6 @@ namespace KELO_STUB {
 namespace {
 
 using script::NativeCall;
-using script::Value;
 using Member = script::MembersOf<ProxyStory>;
 
 constexpr char kGroupTag[] = "GROUP SURRUNDER";

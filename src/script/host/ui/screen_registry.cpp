@@ -14,6 +14,8 @@ using namespace script;
 namespace KELO_STUB {
 namespace {
 
+// NOLINTBEGIN(performance-unnecessary-value-param): the names are moved, in initializers that the check
+// misses
 template <class P>
 ProxyClass globalClass(std::string name) {
     return {.name = std::move(name), .members = &P::members(), .sample = [](SSContext&) -> Value {
@@ -25,6 +27,8 @@ template <class P>
 GlobalObject globalObject(std::string name) {
     return {.name = std::move(name), .make = [](SSContext&) -> Value { return make<P>(); }};
 }
+
+// NOLINTEND(performance-unnecessary-value-param)
 
 /// A widget of each kind in a document of its own, for the checks.
 std::shared_ptr<CUSTOMUI::UINodeBase> sampleNode(const std::string& type) {
@@ -38,6 +42,7 @@ std::shared_ptr<CUSTOMUI::UINodeBase> sampleNode(const std::string& type) {
 }
 
 template <class P, class Node>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the name is moved, in an initializer the check misses
 ProxyClass widgetClass(std::string name, const char* type) {
     return {.name = std::move(name),
             .constructor = std::string(P::kConstructor),

@@ -18,6 +18,4 @@ float Arguments::GetFloatParam(std::size_t index, float fallback) const {
     return GetFloatValue((*this)[index], fallback);
 }
 
-std::string Arguments::GetTextParam(std::size_t index) const { return utf8Of((*this)[index]); }
-
 }  // namespace script

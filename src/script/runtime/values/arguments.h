@@ -44,7 +44,6 @@ public:
     int GetIntParam(std::size_t index, int fallback = 0) const;
     std::int64_t GetLongParam(std::size_t index, std::int64_t fallback = 0) const;
     float GetFloatParam(std::size_t index, float fallback = 0) const;
-    std::string GetTextParam(std::size_t index) const;
 
 private:
     static const Value kMissing;

@@ -143,7 +143,6 @@ Charge::Charge(std::size_t bytes) : m_bytes(bytes) {
 
 Charge::~Charge() { usedBytes -= m_bytes; }
 
-std::size_t bytesInUse() { return usedBytes; }
 std::size_t limit() { return limitBytes; }
 void setLimit(std::size_t bytes) { limitBytes = bytes; }
 

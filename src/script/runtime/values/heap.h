@@ -16,7 +16,6 @@ namespace heap {
 void* allocate(std::size_t bytes);
 void deallocate(void* memory, std::size_t bytes) noexcept;
 
-std::size_t bytesInUse();
 std::size_t limit();
 void setLimit(std::size_t bytes);
 

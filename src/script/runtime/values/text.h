@@ -63,8 +63,9 @@ private:
 };
 
 inline const Name KEY_PROTOTYPE = "prototype";
-inline const Name KEY___PROTO__ = "__proto__";
-inline const Name KEY___ARGS__ = "__args__";
+// The names mirror the keys, underscores and all.
+inline const Name KEY___PROTO__ = "__proto__";  // NOLINT(bugprone-reserved-identifier)
+inline const Name KEY___ARGS__ = "__args__";    // NOLINT(bugprone-reserved-identifier)
 inline const Name KEY_LENGTH = "length";
 
 }  // namespace script

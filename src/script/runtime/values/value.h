@@ -69,7 +69,6 @@ public:
 
     static Value nan() { return {Kind::NaN, 0}; }
     static Value infinity() { return {Kind::Infinity, 0}; }
-    static Value minusInfinity() { return {Kind::MinusInfinity, 0}; }
     static Value unset() { return {Kind::Unset, 0}; }
 
     Value(const Value& other) : m_head(other.m_head), m_bits(other.m_bits) {

@@ -31,8 +31,9 @@ std::string namesOf(const std::ranges::range auto& records) {
     return names;
 }
 
-std::vector<int> idsOf(const std::ranges::range auto& records) {
+std::vector<int> idsOf(const std::ranges::sized_range auto& records) {
     std::vector<int> ids;
+    ids.reserve(std::ranges::size(records));
     for (const auto* record : records) ids.push_back(record ? record->id : 0);
     return ids;
 }

@@ -1,7 +1,6 @@
 #include "ui/framework/lists/list_model.h"
 
 #include <algorithm>
-#include <charconv>
 #include <compare>
 #include <locale>
 #include <numeric>
@@ -75,17 +74,13 @@ void listv3_celllist::SortBy(int idx, SORT_METHO sm) {
     CopyIdx();
     if (sm == SORT_METHO::BY_ORG) return;
     std::vector<SortKey> keys;
+    keys.reserve(m_celllist_idx.size());
     for (int row : m_celllist_idx) keys.push_back(sortKeyOf(cellAt(row, idx), sm == SORT_METHO::SET));
     std::ranges::stable_sort(m_celllist_idx, [&keys](int a, int b) { return keys[a] < keys[b]; });
 }
 
 std::optional<int> listv3_celllist::isNumberic(std::string_view message) {
-    std::string_view digits = Strings::trim(message);
-    if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
-    int number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
-    return number;
+    return Strings::parseInt(message);
 }
 
 namespace ui_listv3_helper {

@@ -125,12 +125,19 @@ void ViewHeroPK::dead() {
 }
 
 void ViewHeroPK::update(float seconds) {
-    if (m_untilIdle > 0.f && (m_untilIdle -= seconds) <= 0.f && m_rider->isBelow(node())) {
-        if (ClipPlayer* player = m_rider->get<ClipPlayer>()) player->play("idle");
+    if (m_untilIdle > 0.f) {
+        m_untilIdle -= seconds;
+        if (m_untilIdle <= 0.f && m_rider->isBelow(node())) {
+            if (ClipPlayer* player = m_rider->get<ClipPlayer>()) player->play("idle");
+        }
     }
-    if (m_sparring && (m_untilFeint -= seconds) <= 0.f) PlayAttack();
+    if (m_sparring) {
+        m_untilFeint -= seconds;
+        if (m_untilFeint <= 0.f) PlayAttack();
+    }
     if (!m_horse_running) return;
-    if ((m_stride += seconds) >= kStrideSeconds) {
+    m_stride += seconds;
+    if (m_stride >= kStrideSeconds) {
         m_stride -= kStrideSeconds;
         ports::sound().PlayPKEF(PK_EFFECT::HORSE_STEP);
     }

@@ -86,7 +86,7 @@ TEST_F(Builder, AddedWidgetsFollowTheFirstNodeOfEachName) {
 TEST_F(Builder, NestingAndCountsAreBounded) {
     std::string deep = R"({"type": "text", "name": "n"})";
     for (int level = 0; level < CustomUIHelper::kMaxDepth; ++level)
-        deep = R"({"type": "text", "name": "n", "children": [)" + deep + "]}";
+        deep = std::string(R"({"type": "text", "name": "n", "children": [)").append(deep).append("]}");
     EXPECT_THROW(helper.LoadUI(document("deep", "", deep)), std::exception);
 
     auto doc = helper.LoadUI(document("added", "", R"({"type": "text", "name": "n"})"));

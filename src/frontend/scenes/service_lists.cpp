@@ -1,0 +1,113 @@
+#include "frontend/scenes/service_lists.h"
+
+#include "base/format.h"
+#include "base/log.h"
+#include "base/misc.h"
+#include "base/platform.h"
+#include "base/scoped.h"
+#include "base/tasks.h"
+#include "engine/widgets/widgets.h"
+#include "services/release/release_version.h"
+#include "services/web/envelope.h"
+#include "services/web/story_service.h"
+#include "ui/framework/dialogs/message_boxes.h"
+#include "ui/framework/style.h"
+#include "ui/panels/registry.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kBoardWidth = 388;
+constexpr float kLeastBoardHeight = 64;
+constexpr float kBoardPadding = 16;
+constexpr float kOddRowOpacity = 0.8f;
+
+}  // namespace
+
+std::string networkError(const std::string& info) { return tr("SYS.NETWORK_ERR") + info; }
+
+SystemMessage::SystemMessage(std::string name) : Widget(std::move(name)) {
+    fill().background(style::kVeil);
+    Widget& board =
+        add("board").at(Align::Center).background("board").padding({kBoardPadding, kBoardPadding});
+    board.width(kBoardWidth);
+    m_text = &board.add<Label>("text").wrap().align(Align::Center).fill();
+    hide();
+}
+
+void SystemMessage::show(const std::string& text) {
+    m_text->text(text);
+    const float inner = kBoardWidth - 2 * kBoardPadding;
+    m_text->parent()->height(std::max(kLeastBoardHeight, m_text->preferredHeight(inner) + 2 * kBoardPadding));
+    Widget::show().toFront();
+}
+
+void SystemMessage::showFor(const std::string& text, float seconds) {
+    show(text);
+    tasks::delay(seconds);
+    close();
+}
+
+PageButtons::PageButtons(Widget& footer)
+    : m_prev(&footer.add<Button>("prev").look("button_round").icon("arrow_left", 20).bare()),
+      m_count(&footer.add<Label>("page", "0/0")),
+      m_next(&footer.add<Button>("next").look("button_round").icon("arrow_right", 20).bare()) {
+    m_prev->onClick([this] { left = true; });
+    m_next->onClick([this] { right = true; });
+}
+
+void PageButtons::showCount(int current, int pages) const {
+    m_count->text(strFormat("{0}/{1}", current, pages));
+}
+
+void PageButtons::enable(int current, int pages) const {
+    m_next->enabled(current < pages);
+    m_prev->enabled(current >= 2 && pages != 0);
+}
+
+void markRow(Button& row, int idx, bool selected) {
+    row.look(selected ? "button" : "button_paper");
+    row.opacity(!selected && idx % 2 == 1 ? kOddRowOpacity : 1);
+}
+
+RuvaCmd pageRequest(std::string_view cmd, int page, int pageSize, int topmode) {
+    RuvaCmd request;
+    request.AddParam("app", kServiceApp);
+    request.AddParam("channel", Platform::facts().channel);
+    request.AddParam("cmd", std::string(cmd));
+    request.AddParam("page", page);
+    request.AddParam("pagesize", pageSize);
+    request.AddParam("topmode", topmode);
+    request.AddParam("exver", ReleaseVersion::Instance().ex_version_code);
+    return request;
+}
+
+std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd) {
+    veil.show(tr("SYS.COMMUNICATING"));
+    tasks::until(ClientAgent::Ready);  // the servers may still be under test, so soon after the start
+    const std::optional<std::string> text = ClientAgent::Fetch(cmd);
+    const std::optional<RspCommonJson> reply = text ? readEnvelope(*text) : std::nullopt;
+    if (!reply) {
+        veil.showFor(networkError());
+        return {};
+    }
+    if (!reply->ok()) {
+        Log::info("rsp:{0}", *text);
+        veil.showFor(networkError(reply->info));
+        return {};
+    }
+    return reply->payload;
+}
+
+std::optional<std::string> fetchWithProgress(const RuvaCmd& cmd, int size) {
+    ui_msgbox_progress& box = panel<ui_msgbox_progress>();
+    box.SetText(tr("SYS.DOWNLOADING"));
+    box.SetProgress(0, "0");
+    box.Open();
+    const Finally close([&box] { box.Close(); });
+    return ClientAgent::Fetch(cmd, [&box, size](int bytes) {
+        box.SetProgress(size > 0 ? std::min(1.0f, static_cast<float>(bytes) / size) : 0,
+                        Misc::GracefulSize(static_cast<float>(bytes)));
+    });
+}
