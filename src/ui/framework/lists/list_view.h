@@ -28,7 +28,7 @@ public:
     listv3_celllist::SORT_METHO sortMode = listv3_celllist::SORT_METHO::BY_ORG;
 
     std::function<void(int row)> onRowClicked;      // by its index in the model
-    std::function<void(int column)> onHeadClicked;  // never for the first column shown
+    std::function<void(int column)> onHeadClicked;  // never for the first column shown; may be empty
 
 private:
     struct Slot {
