@@ -3,14 +3,18 @@
 #include <gmock/gmock.h>
 
 #include "app/application.h"
+#include "base/dbg.h"
 #include "base/log.h"
 #include "base/platform.h"
 #include "devtools/harness/harness.h"
 #include "devtools/harness/placement.h"
 #include "engine/app/app.h"
 #include "frontend/scenes/big_map_scene.h"
+#include "ports/adverts.h"
 #include "ports/scenes.h"
+#include "services/server/server_config.h"
 #include "state/records/group.h"
+#include "state/storage/data_folder.h"
 #include "state/store/lookups.h"
 #include "support/world.h"
 
@@ -18,6 +22,7 @@ namespace {
 
 constexpr float kPatience = 120;
 constexpr float kAfterwards = 2;
+constexpr float kSimulatedAdvertWait = 31;
 
 const char* snapshotFolder() { return std::getenv("MERIDOX_SNAPSHOTS"); }
 
@@ -62,6 +67,18 @@ TEST(Harness, SetsUpEveryCaseWithoutAnError) {
         if (const char* folder = snapshotFolder())
             game.app.saveFrame(std::filesystem::path(folder) / (std::string(testCase.name) + ".png"));
     }
+}
+
+TEST(Harness, BringsUpTheAdvertsAndTheStoredConfigurationThatTheTitleWouldHave) {
+    GameDB::writeTextFile(meridox2paramfile,
+                          R"({"sysCfg":{"LogPathCalcEnable":true,"LogJunshiEnable":false}})");
+    HarnessGame game("tc_test_scenario_import");
+    ASSERT_TRUE(game.setUp());
+    EXPECT_TRUE(Dbg::Inst.pathcalc_switch);
+    EXPECT_FALSE(Dbg::Inst.ai_junshi_switch) << "in the editor every channel was on before the map started";
+    EXPECT_FALSE(ports::adverts().isRvReady()) << "the map has just asked for a new advert";
+    game.app.stepFor(kSimulatedAdvertWait);
+    EXPECT_TRUE(ports::adverts().isRvReady()) << "the editor's simulated advert is ready";
 }
 
 TEST(Harness, StopsACaseAtAnIdThatTheScenarioLacks) {

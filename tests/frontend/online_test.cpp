@@ -101,8 +101,8 @@ protected:
     Workshop() {
         webLimits() = {.connectSeconds = 5, .stallSeconds = 2, .maxReplyBytes = 2 << 20};
         server.server.Post("/meridox2/cfg.php", [this](const auto&, auto& reply) {
-            reply.set_content(strFormat(R"({{"gameservice":{{"storyservers":["{0}/meridox2/client.php"]}}}})",
-                                        server.root()),
+            const std::scoped_lock lock(mutex);
+            reply.set_content(strFormat(R"({{"gameservice":{{"storyservers":[{0}]}}}})", storyServers),
                               "text/json");
         });
         server.server.Get("/meridox2/client.php",
@@ -122,6 +122,7 @@ protected:
             envelope(strFormat(
                 R"({{"cur_page":1,"pages":1,"list":[{{"sid":{0},"title":"Workshop","size":0}}]}})", kSid)));
         server.start();
+        storyServers = strFormat(R"("{0}/meridox2/client.php")", server.root());
         SettingsStore::set("product_server_root", server.root());
     }
     ~Workshop() override {
@@ -143,8 +144,22 @@ protected:
 
     std::mutex mutex;
     std::map<std::string, Handler> commands;
+    std::string storyServers;  // the list that the configuration names, as JSON
     loopback::HttpServer server;
 };
+
+TEST_F(Workshop, AConfigurationThatListsNoStoryServerLeavesTheWebServersOwn) {
+    {
+        const std::scoped_lock lock(mutex);
+        storyServers.clear();
+    }
+    FrontEnd game;
+    game.openMainMenu();
+    ASSERT_TRUE(settles(game, [] { return ClientAgent::Ready() && ClientAgent::selectedServer(); }));
+    EXPECT_EQ(ClientAgent::selectedServer(), server.root() + "/meridox2/client.php");
+    game.play("click newgame; click download; click manager");
+    awaitShown(game, "storymanager/row0");
+}
 
 TEST_F(Workshop, BadServersLeaveTheMenuReachableAndTheFilesWhole) {
     struct Case {

@@ -11,10 +11,12 @@
 #include "devtools/harness/fixtures.h"
 #include "engine/app/app.h"
 #include "frontend/scenes/big_map_scene.h"
+#include "frontend/scenes/online_start.h"
 #include "ports/hud.h"
 #include "rules/effects/hero_moves.h"
 #include "rules/field/armies.h"
 #include "rules/formulas/army_attributes.h"
+#include "services/adverts/ads_manager.h"
 #include "services/cache/cache_manager.h"
 #include "services/release/release_version.h"
 #include "services/resources/model_helper.h"
@@ -128,10 +130,13 @@ void onStart(std::function<void()> caseToRun) {
 }
 
 void prepareEnvironment() {
-    if (hasBootstrap()) return;
-    ownBootstrap = std::make_unique<ReleaseVersion>();
-    GameDB::initOnce(false);
-    ownBootstrap->loadLocalSysCfg();
+    if (!hasBootstrap()) {
+        ownBootstrap = std::make_unique<ReleaseVersion>();
+        GameDB::initOnce(false);
+    }
+    // The application may own the bootstrap object, but with the map opened directly the title never ran.
+    OnlineStart::startAdverts(std::make_unique<AdsManager>());
+    ReleaseVersion::Instance().loadLocalSysCfg();
 }
 
 void tc_simulate_newgame(int sid) {

@@ -30,6 +30,8 @@ void onCreate();
 /// `select_group`, then `caseToRun`, when the map was opened directly.
 void onStart(std::function<void()> caseToRun);
 
+/// Brings up what the title would have: the bootstrap object and file store when there are none, the advert
+/// front, and the local copy of the server's configuration.
 void prepareEnvironment();
 /// A new game of the scenario in `Datacenter::curGame`, without fog and with heroes who never die.
 void tc_simulate_newgame(int sid);

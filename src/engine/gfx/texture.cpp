@@ -57,6 +57,16 @@ void uploadPicture(const Image& image, IVec2 size, const GlFormat& format) {
 
 }  // namespace
 
+bool deviceSupports(PixelFormat format) {
+    if (!gl::available()) return false;
+    if (!isCompressed(format)) return true;
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_COMPRESSED_TEXTURE_FORMATS, &count);
+    std::vector<GLint> known(static_cast<std::size_t>(std::max(count, 0)));
+    if (!known.empty()) glGetIntegerv(GL_COMPRESSED_TEXTURE_FORMATS, known.data());
+    return std::ranges::find(known, static_cast<GLint>(glFormatOf(format).stored)) != known.end();
+}
+
 Texture::Texture(Image image, TextureOptions options) : m_layers(1), m_size(0), m_options(options) {
     setImage(std::move(image));
 }

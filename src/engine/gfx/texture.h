@@ -19,6 +19,9 @@ struct TextureOptions {
     bool readable = true;  ///< false gives up the pixels in main memory once the GPU has them
 };
 
+/// Whether the device can sample textures of that format. False without an OpenGL ES context.
+bool deviceSupports(PixelFormat format);
+
 class Texture {
 public:
     explicit Texture(Image image, TextureOptions options = {});

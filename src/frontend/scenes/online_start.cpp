@@ -61,10 +61,11 @@ Persistent& persistent() {
     return parts;
 }
 
+/// Also with no server listed: the test then settles on the web server's own story endpoint.
 void testStoryServers(const Meridox2Param& param) {
-    if (!param.gameservice || param.gameservice->storyservers.empty()) return;
-    tasks::application().start(
-        [servers = param.gameservice->storyservers] { ClientAgent::TestServers(servers); });
+    std::vector<std::string> servers;
+    if (param.gameservice) servers = param.gameservice->storyservers;
+    tasks::application().start([servers = std::move(servers)] { ClientAgent::TestServers(servers); });
 }
 
 /// A negative version takes the patch away; a higher one than that loaded is fetched.

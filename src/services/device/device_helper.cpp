@@ -1,12 +1,19 @@
 #include "services/device/device_helper.h"
 
 #include <array>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
 
 #include "base/log.h"
 #include "base/platform.h"
+#include "base/strings.h"
 #include "engine/app/loop.h"
 #include "engine/app/screen.h"
 #include "engine/gfx/gl.h"
+#include "engine/gfx/texture.h"
 #include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
 
@@ -42,6 +49,14 @@ void chooseReference(Canvas& canvas, const Screen& screen) {
     canvas.setReference(kResolutions[g_fitting.level]);
 }
 
+/// A file of the system's own, whose size the file system does not tell; empty when there is none.
+std::string systemFile(const char* path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 void switchFullscreenOnKey() {
     if (!isDesktopPlatform() || !engine::input::keyReleased(engine::Key::F4)) return;
     const bool leaving = engine::screen::fullscreen();
@@ -66,6 +81,35 @@ std::string getGLESVersion() {
     if (const auto version = engine::gl::version()) return strFormat("{0:x}", version->x << 16 | version->y);
     Log::warning("GetOpenGL, Exception: there is no OpenGL ES context");
     return "0";
+}
+
+int processorMHz() {
+    constexpr int kKHzPerMHz = 1000;
+    const std::string highest = systemFile("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");
+    if (const auto kHz = Strings::parseInt(Strings::trim(highest))) return *kHz / kKHzPerMHz;
+    const std::string info = systemFile("/proc/cpuinfo");
+    const std::size_t line = info.find("cpu MHz");
+    const std::size_t colon = info.find(':', line);
+    if (line == std::string::npos || colon == std::string::npos) return 0;
+    return std::atoi(info.c_str() + colon + 1);
+}
+
+int systemMemoryMB() {
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageBytes = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageBytes <= 0) return 0;
+    return static_cast<int>(static_cast<long long>(pages) * pageBytes / (1 << 20));
+}
+
+std::string supportedTextureFormats() {
+    using engine::PixelFormat;
+    std::string names;
+    for (const PixelFormat format :
+         {PixelFormat::Alpha8, PixelFormat::RGB24, PixelFormat::RGBA32, PixelFormat::ARGB32,
+          PixelFormat::ETC_RGB4, PixelFormat::PVRTC_RGB4, PixelFormat::DXT1}) {
+        if (engine::deviceSupports(format)) names.append(engine::nameOf(format)).append("++++");
+    }
+    return names;
 }
 
 Screen currentScreen() {

@@ -17,6 +17,11 @@ bool isSupportTextureArray();
 /// The major version in the upper 16 bits and the minor in the lower, in hexadecimal: "30002" for 3.2.
 /// "0", after a warning, when it cannot be read.
 std::string getGLESVersion();
+/// The processor's highest frequency, and the memory of the system; 0 when the system does not tell.
+int processorMHz();
+int systemMemoryMB();
+/// The names of the picture formats that the device can draw, each followed by "++++".
+std::string supportedTextureFormats();
 
 /// What the interface is fitted to. Lengths are pixels.
 struct Screen {

@@ -43,7 +43,9 @@ void chooseLanguage() {
 }  // namespace
 
 ReleaseVersion::ReleaseVersion(std::unique_ptr<CrashReporter> reporter) : m_reporter(std::move(reporter)) {
-    Log::info("core={0}", Platform::facts().processorCount);
+    Log::info("core={0},freq={1}Mhz,mem={2}MB,supportTextureFormat={3}", Platform::facts().processorCount,
+              DeviceHelper::processorMHz(), DeviceHelper::systemMemoryMB(),
+              DeviceHelper::supportedTextureFormats());
     Log::info("GLES VERSION={0}", DeviceHelper::getGLESVersion());
     chooseChannel();
     Preference::Retrieve();

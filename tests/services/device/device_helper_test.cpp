@@ -68,10 +68,14 @@ TEST(DeviceHelper, F4SwitchesFullScreenOnADesktopOnly) {
     EXPECT_FALSE(fullscreenAfterF4());
 }
 
-TEST(DeviceHelper, TellsTheGlVersionInHexadecimal) {
+TEST(DeviceHelper, TellsTheGlVersionInHexadecimalAndThePictureFormatsItDraws) {
     EXPECT_EQ(DeviceHelper::getGLESVersion(), "0");
+    EXPECT_EQ(DeviceHelper::supportedTextureFormats(), "") << "no device is asked without a context";
     const App app({.display = Display::Offscreen});
     EXPECT_TRUE(DeviceHelper::getGLESVersion().starts_with("3000"));
+    const std::string formats = DeviceHelper::supportedTextureFormats();
+    EXPECT_TRUE(formats.starts_with("Alpha8++++RGB24++++RGBA32++++ARGB32++++")) << formats;
+    EXPECT_NE(formats.find("ETC_RGB4++++"), std::string::npos) << "every OpenGL ES 3 draws ETC";
 }
 
 }  // namespace
