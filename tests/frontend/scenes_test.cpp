@@ -7,6 +7,7 @@
 #include "frontend/front_end.h"
 #include "frontend/scenes/force_scene.h"
 #include "frontend/scenes/story_scene.h"
+#include "services/cache/cache_manager.h"
 #include "services/web/loopback.h"
 #include "setup/custom_forces.h"
 #include "setup/custom_heroes.h"
@@ -205,6 +206,21 @@ TEST(Settings, AreStoredOnlyWhenThePanelCloses) {
     game.play("click setting/ok");
     Preference::Retrieve();
     EXPECT_TRUE(Preference::GfxWaterEnable());
+}
+
+TEST(Settings, ClosingClearsTheCacheWhenTheMapDetailOrCompressionEndsChanged) {
+    FrontEnd game;
+    game.openMainMenu();
+    const CacheManager::Key key{.uid = 1, .subid = 2};
+    for (const auto& [changes, cleared] :
+         {std::pair{"", false},
+          {"click setting/detail; click option0; click setting/detail; click option1; ", false},
+          {"click setting/compress; ", true},
+          {"click setting/detail; click option2; ", true}}) {
+        CacheManager::save(key, {{"n", 1}});
+        game.play(std::string("click settings; click tab1; ") + changes + "click setting/ok; idle");
+        EXPECT_EQ(!CacheManager::load(key), cleared) << changes;
+    }
 }
 
 TEST(Settings, PlayerHeroesAreUpdatedOnlyFromAReadableReply) {
