@@ -13,6 +13,7 @@
 #include "setup/custom_heroes.h"
 #include "setup/new_game.h"
 #include "setup/saves.h"
+#include "setup/stories.h"
 #include "state/records/building.h"
 #include "state/records/custom.h"
 #include "state/records/group.h"
@@ -99,6 +100,45 @@ TEST(ScenarioList, ADamagedScenarioIsNamedAndAnotherCanBePicked) {
     EXPECT_FALSE(game.widget("selectstory/ok").enabled());
     game.play("click story1; click selectstory/ok; wait selectgroup");
     EXPECT_EQ(curGame->storyid, 1);
+}
+
+TEST(ScenarioList, ADownloadGoesAtOnceWithoutSavesAndWithItsSavesWhenThePlayerAgrees) {
+    FrontEnd game;
+    game.openMainMenu();
+    const auto download = [](int sid) {
+        DataStory story = copySaved(*Datacenter::getRawStory(kWarlords));
+        story.sid = sid;
+        story.info.custory = true;
+        Datacenter::storeCustory(sid, GameDB::encode(toJsonText(story)));
+    };
+    constexpr int kUnplayed = 1300;
+    constexpr int kPlayed = 1301;
+    download(kUnplayed);
+    download(kPlayed);
+    Datacenter::loadStory(kPlayed, false);
+    for (const int slot : {2, 5}) tasks::run([slot] { Datacenter::saveAsync(slot); });
+    tasks::run([] { Datacenter::saveAsync(3); });  // of another scenario, and kept
+    Datacenter::loadStory(kWarlords, false);
+    tasks::run([] { Datacenter::saveAsync(3); });
+    const auto listed = [] { return listedStories(Datacenter::metaStoryIndex, StoryMode::DOWNLOAD); };
+    ASSERT_THAT(listed(), ElementsAre(kUnplayed, kPlayed));
+
+    game.play("click newgame; click download; click story0; click selectstory/delete; idle");
+    EXPECT_THAT(listed(), ElementsAre(kPlayed));
+    EXPECT_FALSE(game.widget("selectstory/ok").enabled());
+
+    game.play("click story0; click selectstory/delete; idle");
+    EXPECT_THAT(static_cast<engine::Label&>(game.widget("confirm/content")).text(),
+                testing::HasSubstr("2,5"));
+    game.play("click confirm/back; idle");
+    EXPECT_THAT(listed(), ElementsAre(kPlayed));
+    EXPECT_TRUE(Datacenter::rawSaves[2]);
+
+    game.play("click story0; click selectstory/delete; idle; click confirm/ok; idle");
+    EXPECT_THAT(listed(), ElementsAre());
+    EXPECT_FALSE(Datacenter::rawSaves[2]);
+    EXPECT_FALSE(Datacenter::rawSaves[5]);
+    EXPECT_TRUE(Datacenter::rawSaves[3]);
 }
 
 TEST(ForceSelection, TheMapTogglesUpToFourSelectableForces) {
