@@ -99,6 +99,20 @@ TEST_F(CustomHeroes, EditingKeepsTheTiesOfOthersAndCancelChangesNobody) {
     EXPECT_FALSE(infoOf(kFather).male);
 }
 
+TEST_F(CustomHeroes, TheListSortsByAColumnAndThePickStaysWithItsHero) {
+    game.openMainMenu();
+    addCustomHero(kFather, true, 40).heroinfo->tong = 30;
+    addCustomHero(kSon, true, 18).heroinfo->tong = 90;
+    game.play("click customhero; idle; click heroes/head1; click heroes/row0; click edit; idle");
+    EXPECT_EQ(editor().hero().id, kSon);  // the better leader heads a falling order
+
+    game.play("click heroeditor/back; idle; click heroes/head1; click heroes/row0; click edit; idle");
+    EXPECT_EQ(editor().hero().id, kFather);  // and then a rising one
+
+    game.play("click heroeditor/back; idle; click heroes/head1; click edit; idle");
+    EXPECT_EQ(editor().hero().id, kFather);  // back in the store's order, still picked
+}
+
 TEST_F(CustomHeroes, AFatherIsAnOlderManOrNobody) {
     game.openMainMenu();
     addCustomHero(kFather, true, 40);

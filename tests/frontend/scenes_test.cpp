@@ -7,11 +7,13 @@
 #include "frontend/front_end.h"
 #include "frontend/scenes/force_scene.h"
 #include "frontend/scenes/story_scene.h"
+#include "services/cache/cache_manager.h"
 #include "services/web/loopback.h"
 #include "setup/custom_forces.h"
 #include "setup/custom_heroes.h"
 #include "setup/new_game.h"
 #include "setup/saves.h"
+#include "setup/stories.h"
 #include "state/records/building.h"
 #include "state/records/custom.h"
 #include "state/records/group.h"
@@ -98,6 +100,45 @@ TEST(ScenarioList, ADamagedScenarioIsNamedAndAnotherCanBePicked) {
     EXPECT_FALSE(game.widget("selectstory/ok").enabled());
     game.play("click story1; click selectstory/ok; wait selectgroup");
     EXPECT_EQ(curGame->storyid, 1);
+}
+
+TEST(ScenarioList, ADownloadGoesAtOnceWithoutSavesAndWithItsSavesWhenThePlayerAgrees) {
+    FrontEnd game;
+    game.openMainMenu();
+    const auto download = [](int sid) {
+        DataStory story = copySaved(*Datacenter::getRawStory(kWarlords));
+        story.sid = sid;
+        story.info.custory = true;
+        Datacenter::storeCustory(sid, GameDB::encode(toJsonText(story)));
+    };
+    constexpr int kUnplayed = 1300;
+    constexpr int kPlayed = 1301;
+    download(kUnplayed);
+    download(kPlayed);
+    Datacenter::loadStory(kPlayed, false);
+    for (const int slot : {2, 5}) tasks::run([slot] { Datacenter::saveAsync(slot); });
+    tasks::run([] { Datacenter::saveAsync(3); });  // of another scenario, and kept
+    Datacenter::loadStory(kWarlords, false);
+    tasks::run([] { Datacenter::saveAsync(3); });
+    const auto listed = [] { return listedStories(Datacenter::metaStoryIndex, StoryMode::DOWNLOAD); };
+    ASSERT_THAT(listed(), ElementsAre(kUnplayed, kPlayed));
+
+    game.play("click newgame; click download; click story0; click selectstory/delete; idle");
+    EXPECT_THAT(listed(), ElementsAre(kPlayed));
+    EXPECT_FALSE(game.widget("selectstory/ok").enabled());
+
+    game.play("click story0; click selectstory/delete; idle");
+    EXPECT_THAT(static_cast<engine::Label&>(game.widget("confirm/content")).text(),
+                testing::HasSubstr("2,5"));
+    game.play("click confirm/back; idle");
+    EXPECT_THAT(listed(), ElementsAre(kPlayed));
+    EXPECT_TRUE(Datacenter::rawSaves[2]);
+
+    game.play("click story0; click selectstory/delete; idle; click confirm/ok; idle");
+    EXPECT_THAT(listed(), ElementsAre());
+    EXPECT_FALSE(Datacenter::rawSaves[2]);
+    EXPECT_FALSE(Datacenter::rawSaves[5]);
+    EXPECT_TRUE(Datacenter::rawSaves[3]);
 }
 
 TEST(ForceSelection, TheMapTogglesUpToFourSelectableForces) {
@@ -205,6 +246,21 @@ TEST(Settings, AreStoredOnlyWhenThePanelCloses) {
     game.play("click setting/ok");
     Preference::Retrieve();
     EXPECT_TRUE(Preference::GfxWaterEnable());
+}
+
+TEST(Settings, ClosingClearsTheCacheWhenTheMapDetailOrCompressionEndsChanged) {
+    FrontEnd game;
+    game.openMainMenu();
+    const CacheManager::Key key{.uid = 1, .subid = 2};
+    for (const auto& [changes, cleared] :
+         {std::pair{"", false},
+          {"click setting/detail; click option0; click setting/detail; click option1; ", false},
+          {"click setting/compress; ", true},
+          {"click setting/detail; click option2; ", true}}) {
+        CacheManager::save(key, {{"n", 1}});
+        game.play(std::string("click settings; click tab1; ") + changes + "click setting/ok; idle");
+        EXPECT_EQ(!CacheManager::load(key), cleared) << changes;
+    }
 }
 
 TEST(Settings, PlayerHeroesAreUpdatedOnlyFromAReadableReply) {

@@ -24,6 +24,7 @@ public:
     std::function<void()> onPickChanged;
 
 private:
+    void sortBy(int column);
     void toggle(int row);
 
     listv3_celllist m_rows;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "base/log.h"
+#include "base/misc.h"
 #include "base/strings.h"
 #include "frontend/scenes/story_manager.h"
 #include "services/resources/pictures.h"
@@ -121,6 +123,7 @@ void SceneSelectStory::onOk() { goTo(SCENE_NAME::SELECTGROUP, EFFECT::BTN); }
 void SceneSelectStory::onBack() { goTo(SCENE_NAME::MAINMENU, EFFECT::CANCEL); }
 
 void SceneSelectStory::reloadStoryList() {
+    Log::info("reload story list");
     m_sidlist = listedStories(Datacenter::metaStoryIndex, mode);
     m_cur_page = 1;
     // The editor, and a player who has copied files in, may have more than the usual number.
@@ -156,10 +159,14 @@ void SceneSelectStory::onStoryBtnClicked(int cell) {
 
     // Any step of reading a stranger's scenario may find it damaged, down to its pictures and map.
     try {
-        Datacenter::loadStory(sid, /*withCustomGroup=*/false);
+        auto began = Misc::StartTime();
         const std::shared_ptr<DataStory> story = Datacenter::getRawStory(sid);
+        Log::info("getrawstory:{0} time:{1}", sid, Misc::DeltaTime(std::exchange(began, Misc::StartTime())));
         if (!story) throw std::runtime_error("it cannot be read");
-        return showStory(*story);
+        Datacenter::loadStory(sid, /*withCustomGroup=*/false);
+        Log::info("loadstory:{0} time:{1}", sid, Misc::DeltaTime(std::exchange(began, Misc::StartTime())));
+        showStory(*story);
+        return Log::info("loadminimap:{0} time:{1}", sid, Misc::DeltaTime(began));
     } catch (const std::exception& error) {
         Log::warning("scenario {0}: {1}", sid, error.what());
     }
