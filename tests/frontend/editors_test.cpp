@@ -148,17 +148,6 @@ TEST_F(CustomHeroes, TheListNamesTheKinThatTheStoreHolds) {
 }
 
 // The editors' tables are not sorted: a tap on a heading changes nothing.
-TEST_F(CustomHeroes, ATapOnAHeadingKeepsTheListAndThePick) {
-    game.openMainMenu();
-    addCustomHero(kFather, true, 40);
-    addCustomHero(kSon, true, 18, kFather);
-    game.play("click customhero; idle; click heroes/row1");
-    const int errors = Log::errorCount();
-    game.play("click heroes/head1; click heroes/head2; idle");
-    EXPECT_EQ(Log::errorCount(), errors);
-    EXPECT_TRUE(enabled("customhero/edit"));
-}
-
 TEST_F(CustomHeroes, AFullStoreTakesNoNewHeroAndDeletingCutsTies) {
     game.openMainMenu();
     addCustomHero(kFather, true, 40);

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/log.h"
-#include "base/misc.h"
+#include "base/stopwatch.h"
 #include "base/strings.h"
 #include "frontend/scenes/story_manager.h"
 #include "services/resources/pictures.h"
