@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/log.h"
 #include "frontend/editors/custom_forces.h"
 #include "frontend/editors/face_selector.h"
 #include "frontend/editors/hero_editor.h"
@@ -130,6 +131,17 @@ TEST_F(CustomHeroes, TheListNamesTheKinThatTheStoreHolds) {
         "click customhero; idle; click heroes/row0; click edit; idle; click heroeditor/male; "
         "click heroeditor/ok; idle");
     EXPECT_EQ(fatherOfSon(), "");
+}
+
+// The picking table has headings but no order of its own to change.
+TEST_F(CustomHeroes, ClickingAHeadingOfTheListChangesNothing) {
+    game.openMainMenu();
+    addCustomHero(kFather, true, 40);
+    addCustomHero(kSon, true, 18, kFather);
+    const int errors = Log::errorCount();
+    game.play("click customhero; idle; click heroes/table/header/head2; idle; click heroes/row0; idle");
+    EXPECT_EQ(Log::errorCount(), errors);
+    EXPECT_TRUE(enabled("customhero/edit"));
 }
 
 TEST_F(CustomHeroes, AFullStoreTakesNoNewHeroAndDeletingCutsTies) {

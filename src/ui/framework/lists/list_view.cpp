@@ -179,7 +179,11 @@ void ListView::fillHeader() {
         const std::size_t slot = m_header->children().size();
         Label& head = m_header->add<Label>("head" + std::to_string(slot)).dock(Align::Left);
         head.fontSize(style::kSmallText).padding({kCellPadding, 0});
-        if (slot > 0) head.onClick([this, slot] { onHeadClicked(m_slots[slot].column); });
+        if (slot > 0) {
+            head.onClick([this, slot] {
+                if (onHeadClicked) onHeadClicked(m_slots[slot].column);  // a picking table does not sort
+            });
+        }
     }
     for (std::size_t i = 0; i < m_header->children().size(); ++i) {
         auto& label = static_cast<Label&>(*m_header->children()[i]);
