@@ -57,6 +57,8 @@ TEST(Parser, BuildsExpressions) {
         {"(a) => a", "fn:(RETURN a)"},
         {"x => {}", "fn:BLOCK"},
         {"x => {a: 1}", "fn:(RETURN (OBJECT_LITERAL a 1))"},
+        {"x => {'k': 1}", "fn:(RETURN (OBJECT_LITERAL 'k' 1))"},
+        {"(x => x)", "fn:(RETURN x)"},
         {"(x, y) => {a = 1;}", "fn:(BLOCK (ASSIGNMENT a 1))"},
         {"<ui:a w=-1> x; <b/> </c>",
          "(TAG (TAG_NAME a ui) (TAG_ATTR_LIST (TAG_ATTR w (PRE_UNARY - 1))) x (TAG (TAG_NAME b) "
@@ -111,6 +113,9 @@ TEST(Parser, NamesTheFirstError) {
         {"public var x;", "syntax error at char 0 on line 1, unexpected token public"},
         {"{ x };", "syntax error at char 0 on line 1, unexpected token {"},
         {"for (var i) x;", "syntax error at char 0 on line 1, unexpected token for"},
+        {"for (o.k in p) x;", "syntax error at char 9 on line 1, unexpected token in"},
+        {"l = x => { a };", "syntax error at char 9 on line 1, unexpected token {"},
+        {"l = (a, b);", "syntax error at char 10 on line 1, expect '=>'"},
         {"f(1, );", "syntax error at char 3 on line 1, expect RPAREN"},
         {"import a.;", "syntax error at char 9 on line 1"},
         {"function f() { try {} catch {} finally {} }", "syntax error at char 31 on line 1, expect RCURLY"},
