@@ -128,6 +128,19 @@ TEST_F(Dialogs, TheEnvoyListMarksTheOfficerBestPlacedToWinTheCandidateOver) {
     EXPECT_FALSE(asked.answer());
 }
 
+TEST_F(Dialogs, TheSearchListMarksTheSearcherWithAnEyeForTalentAboveAnAblerOne) {
+    world.editHero(1).zheng(90);
+    world.editHero(2).zheng(60).skill(CONST::SKILLID::YANLI);
+    start();
+    const auto asked = screen->ask([&] { return dialogs.sousuo(world.city(1)); });
+    click({"sousuo/officer"});
+    EXPECT_EQ(screen->text("list/row0/cell1/label"), "");
+    EXPECT_EQ(screen->text("list/row1/cell0/label"), "Hero2");
+    EXPECT_EQ(screen->text("list/row1/cell1/label"), "★");
+    click({"list/back", "sousuo/back"});
+    EXPECT_EQ(asked.answer(), nullptr);
+}
+
 TEST_F(Dialogs, ATransportCarriesOneEngineOfAKind) {
     world.editBuilding(1).stock(WEAPON::CHONGCHE, 3);
     start();
