@@ -1,4 +1,5 @@
 """Plays the real application with meridox-drive. usage: games_test.py PROGRAM [TEST...]"""
+import re
 import subprocess
 import sys
 import unittest
@@ -61,6 +62,32 @@ class Campaign(Game):
                           "click system; idle; clicktext Save game; idle; click slot3; proceed; state")
         loaded = self.play("click loadgame; click slot3; proceed; state", END_TURN)
         self.assertEqual(saved, loaded)
+
+
+class Screens(Game):
+    BOX = re.compile(r"^( *)(\S+) .*\[(-?[\d.]+),(-?[\d.]+) ([\d.]+)x([\d.]+)\]$")
+
+    def boxes(self, lines, panel, widget):
+        """The boxes, as (x, bottom, width, height), of a widget of a panel in a dump."""
+        found, depth = [], None
+        for line in lines:
+            match = self.BOX.match(line)
+            if not match:
+                continue
+            indent, name = len(match[1]), match[2]
+            if depth is not None and indent <= depth:
+                depth = None
+            if name == panel:
+                depth = indent
+            elif depth is not None and name == widget:
+                found.append(tuple(float(match[i]) for i in range(3, 7)))
+        return found
+
+    def test_a_dialog_with_two_officers_leaves_the_top_bar_in_sight(self):
+        lines = self.play(CAO_CAO_IN_194, CHENLIU, "clicktext Officers; idle; clicktext Recruit; idle; dump")
+        (_, bar_bottom, _, _), = self.boxes(lines, "mainboard", "top")
+        (_, bottom, _, height), = self.boxes(lines, "dengyong", "plaque")
+        self.assertLessEqual(bottom + height, bar_bottom)
 
 
 def order(place, group, entry):

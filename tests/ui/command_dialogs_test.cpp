@@ -114,6 +114,33 @@ TEST_F(Dialogs, AnArmyNeedsAnOfficerAndBackInTheSetterKeepsItsStrength) {
     EXPECT_EQ(army.food, 4000);
 }
 
+TEST_F(Dialogs, TheEnvoyListMarksTheOfficerBestPlacedToWinTheCandidateOver) {
+    world.addHero(9, 1).female().unattached();
+    start();
+    world.hero(2).wiid = 9;  // her husband cannot fail
+    const auto asked = screen->ask([&] { return dialogs.dengyong(world.city(1), &world.hero(9)); });
+    click({"dengyong/officer"});
+    EXPECT_EQ(screen->text("list/row0/cell0/label"), "Hero1");
+    EXPECT_EQ(screen->text("list/row0/cell1/label"), "");
+    EXPECT_EQ(screen->text("list/row1/cell0/label"), "Hero2");
+    EXPECT_EQ(screen->text("list/row1/cell1/label"), "★");
+    click({"list/back", "dengyong/back"});
+    EXPECT_FALSE(asked.answer());
+}
+
+TEST_F(Dialogs, TheSearchListMarksTheSearcherWithAnEyeForTalentAboveAnAblerOne) {
+    world.editHero(1).zheng(90);
+    world.editHero(2).zheng(60).skill(CONST::SKILLID::YANLI);
+    start();
+    const auto asked = screen->ask([&] { return dialogs.sousuo(world.city(1)); });
+    click({"sousuo/officer"});
+    EXPECT_EQ(screen->text("list/row0/cell1/label"), "");
+    EXPECT_EQ(screen->text("list/row1/cell0/label"), "Hero2");
+    EXPECT_EQ(screen->text("list/row1/cell1/label"), "★");
+    click({"list/back", "sousuo/back"});
+    EXPECT_EQ(asked.answer(), nullptr);
+}
+
 TEST_F(Dialogs, ATransportCarriesOneEngineOfAKind) {
     world.editBuilding(1).stock(WEAPON::CHONGCHE, 3);
     start();

@@ -163,6 +163,25 @@ TEST_F(HudWorld, TheNewsKeepsAHundredLinesAndScrolls) {
     EXPECT_EQ(screen.text("line0"), "1");
 }
 
+TEST_F(HudWorld, TheTopBarShowsACaptionOnlyWithItsFigure) {
+    PanelScreen screen(LANG::EN);
+    auto& board = panel<ui_mainboard>();
+    board.setGroup(Datacenter::getGroup(1));
+    EXPECT_TRUE(screen.isShown("mainboard/mp_row"));
+    EXPECT_TRUE(screen.isShown("mainboard/sp_row"));
+
+    board.setGroup(Datacenter::getGroup(2));  // a computer's turn
+    EXPECT_TRUE(screen.isShown("mainboard/force_row"));
+    EXPECT_FALSE(screen.isShown("mainboard/mp_row"));
+    EXPECT_FALSE(screen.isShown("mainboard/sp_row"));
+
+    board.setGroup(nullptr);  // the bandits'
+    EXPECT_FALSE(screen.isShown("mainboard/force_row"));
+    board.setGroup(Datacenter::getGroup(1));
+    EXPECT_TRUE(screen.isShown("mainboard/force_row"));
+    EXPECT_TRUE(screen.isShown("mainboard/mp_row"));
+}
+
 TEST_F(HudWorld, CardsShowTheBalanceAndMindTheDataFog) {
     PanelScreen screen(LANG::EN);
     DataCity& city = *Datacenter::getCity(1);

@@ -94,7 +94,12 @@ void OrderForm::crew(const HeroList& heroes, Action choose) {
 
 void OrderForm::hero(std::string name, const char* caption, std::function<DataHero*()> shown,
                      ui_hero5w::MODE mode, Action choose, Condition enabled) {
-    Widget& section = addSection(left(), name + "_card", tr(caption)).minSize(400, 0);
+    hero(left(), std::move(name), caption, std::move(shown), mode, std::move(choose), std::move(enabled));
+}
+
+void OrderForm::hero(Widget& column, std::string name, const char* caption, std::function<DataHero*()> shown,
+                     ui_hero5w::MODE mode, Action choose, Condition enabled) {
+    Widget& section = addSection(column.show(), name + "_card", tr(caption)).minSize(400, 0);
     onRefresh(
         [&card = section.add<ui_hero5w>("hero", mode), shown = std::move(shown)] { card.show(shown()); });
     if (choose) button(section, std::move(name), tr("ORDER.CHOOSE"), std::move(choose), std::move(enabled));
@@ -107,7 +112,11 @@ void OrderForm::picker(std::string name, const char* caption, Text shown, Action
 }
 
 void OrderForm::field(std::string name, const char* caption, Text shown) {
-    bind(addField(right(), std::move(name), tr(caption), kCaption), std::move(shown));
+    field(right(), std::move(name), caption, std::move(shown));
+}
+
+void OrderForm::field(Widget& column, std::string name, const char* caption, Text shown) {
+    bind(addField(column.show(), std::move(name), tr(caption), kCaption), std::move(shown));
 }
 
 void OrderForm::picture(std::function<SpriteRef()> shown) {

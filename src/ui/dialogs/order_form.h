@@ -34,10 +34,14 @@ public:
     void crew(const HeroList& heroes, Action choose = {});
     void hero(std::string name, const char* caption, std::function<DataHero*()> shown, ui_hero5w::MODE mode,
               Action choose = {}, Condition enabled = {});
+    /// The same in the other column, for a dialog with two officers, which would not fit one above the other.
+    void hero(engine::Widget& column, std::string name, const char* caption, std::function<DataHero*()> shown,
+              ui_hero5w::MODE mode, Action choose = {}, Condition enabled = {});
 
     // The right column: what is to be done, and what will come of it.
     void picker(std::string name, const char* caption, Text shown, Action choose, Condition enabled = {});
     void field(std::string name, const char* caption, Text shown);
+    void field(engine::Widget& column, std::string name, const char* caption, Text shown);
     void picture(std::function<engine::SpriteRef()> shown);
     SliderRow& slider(std::string name, const std::string& caption, int value, int max);
 

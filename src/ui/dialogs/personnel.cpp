@@ -94,22 +94,31 @@ bool chooseTarget(RecruitChoice& choice, const DataBuilding& building) {
     return true;
 }
 
+/// The list marks the candidate's best recruiter among the officers at hand.
+bool chooseRecruiter(RecruitChoice& choice, const DataBuilding& building) {
+    const HeroList free = building.getFreeHero();
+    if (!choice.target)
+        return chooseFreeHero(choice.recruiter, building, tr("TITLE.SELECT_DENGYONG_SOURCE"),
+                              ui_listv3_helper::ForDengyongSourceHeros);
+    DataHelper::updateBestDengyong(free, {choice.target});
+    return chooseOne(choice.recruiter, free, tr("TITLE.SELECT_DENGYONG_SOURCE"),
+                     ui_listv3_helper::ForDengyongSourceHeros(building, free, *choice.target),
+                     ListV3Param::kLastTab);
+}
+
+/// Under the candidate's card.
 void describeTarget(OrderForm& form, const RecruitChoice& choice, const DataBuilding& building) {
     const auto home = [&] {
         return choice.target && choice.target->sheshi ? choice.target->sheshi->building : nullptr;
     };
     const auto force = [&] { return choice.target ? choice.target->group : nullptr; };
-    form.field("force", "ORDER.FORCE", [force] { return nameOr(force(), "-"); });
-    form.field("loyalty", "ORDER.LOYALTY",
+    engine::Widget& column = form.left();
+    form.field(column, "force", "ORDER.FORCE", [force] { return nameOr(force(), "-"); });
+    form.field(column, "loyalty", "ORDER.LOYALTY",
                [&, force] { return force() ? toText(choice.target->ZhongUI()) : "-"; });
-    form.field("home", "ORDER.WHEREABOUTS", [home] { return nameOr(home(), "-"); });
-    form.field("time", "ORDER.JOURNEY",
+    form.field(column, "home", "ORDER.WHEREABOUTS", [home] { return nameOr(home(), "-"); });
+    form.field(column, "time", "ORDER.JOURNEY",
                [&, home] { return home() ? days(DataHelper::calcMoveXuns(building, *home())) : "-"; });
-    form.field("rate", "ORDER.CHANCE", [&] {
-        if (!choice.recruiter || !choice.target) return std::string();
-        return strFormat("{0}%",
-                         toInt(DataHelper::calcDengyongRate(*choice.recruiter, *choice.target) * 100));
-    });
 }
 
 }  // namespace
@@ -182,14 +191,17 @@ std::optional<RecruitChoice> CommandDialogs::dengyong(DataBuilding& building, Da
             if (chooseTarget(choice, building)) adviseOn(choice, building);
         },
         [&] { return !target; });
-    form.hero(
-        "officer", "ORDER.ENVOY", [&] { return choice.recruiter; }, MODE::MEI,
-        [&] {
-            if (chooseFreeHero(choice.recruiter, building, tr("TITLE.SELECT_DENGYONG_SOURCE"),
-                               ui_listv3_helper::ForDengyongSourceHeros))
-                adviseOn(choice, building);
-        });
     describeTarget(form, choice, building);
+    form.hero(
+        form.right(), "officer", "ORDER.ENVOY", [&] { return choice.recruiter; }, MODE::MEI,
+        [&] {
+            if (chooseRecruiter(choice, building)) adviseOn(choice, building);
+        });
+    form.field("rate", "ORDER.CHANCE", [&] {
+        if (!choice.recruiter || !choice.target) return std::string();
+        return strFormat("{0}%",
+                         toInt(DataHelper::calcDengyongRate(*choice.recruiter, *choice.target) * 100));
+    });
     form.commandPoints(Cfg::MP::DENGYONG, building);
     form.okWhen([&] { return choice.recruiter && choice.target; });
     return form.ask() ? std::optional(choice) : std::nullopt;

@@ -1,6 +1,7 @@
 // The hero pickers of the commands: the hero table, and a last tab with the columns that matter to the
 // command.
 #include "rules/effects/recruiting.h"
+#include "rules/formulas/hero_ranking.h"
 #include "rules/formulas/travel.h"
 #include "state/records/building.h"
 #include "state/records/hero.h"
@@ -124,9 +125,13 @@ listv3_celllist ForYanjiujiqiaoHeros(Source, const HeroList& heroes) {
                   {ability("LIST.LEADERSHIP"), mark("LIST.MENTOR", SKILLID::ZHIDAO)});
 }
 
-listv3_celllist ForSousuoHeros(Source, const HeroList& heroes) {
+// The adviser recommends the searcher whom the dialog offers first.
+listv3_celllist ForSousuoHeros(Source source, const HeroList& heroes) {
+    const HeroList best =
+        DataHelper::getTopWorkFreeHeroList(source, CONST::HEROATTR::ZHENG, true, 1, SKILLID::YANLI);
+    const auto advised = [best](Hero h) { return bool2x(!best.empty() && best.front()->id == h.id); };
     return picker(heroes, "LIST.SEARCH",
-                  {{"LIST.ADVISED", 128, M, emptyCell<DataHero>},
+                  {{"LIST.ADVISED", 128, M, advised},
                    ability("LIST.POLITICS"),
                    mark("LIST.EYE_FOR_TALENT", SKILLID::YANLI)});
 }
@@ -144,7 +149,16 @@ listv3_celllist ForDengyongDestHeros(Source source, const HeroList& heroes) {
 }
 
 listv3_celllist ForDengyongSourceHeros(Source, const HeroList& heroes) {
-    const auto advised = [](Hero h) { return bool2x(h.bestDengyongHero && h.bestDengyongHero->id == h.id); };
+    return picker(heroes, "LIST.RECRUIT",
+                  {{"LIST.ADVISED", 128, M, emptyCell<DataHero>}, ability("LIST.CHARM")});
+}
+
+// The best recruiter is kept by the candidate, not by the recruiter: a recruiter who named himself would be
+// marked only if he were his own candidate, which never happens.
+listv3_celllist ForDengyongSourceHeros(Source, const HeroList& heroes, const DataHero& target) {
+    const auto advised = [&target](Hero h) {
+        return bool2x(target.bestDengyongHero && target.bestDengyongHero->id == h.id);
+    };
     return picker(heroes, "LIST.RECRUIT", {{"LIST.ADVISED", 128, M, advised}, ability("LIST.CHARM")});
 }
 

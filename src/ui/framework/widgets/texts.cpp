@@ -46,8 +46,10 @@ UITextTranslate::UITextTranslate(std::string name, std::string_view Id, std::str
 }
 
 void UITextTranslate::ResetTextAttrForFix(Label& txt, std::string str) {
+    // A single word of Latin letters broken in two reads worse than a small one.
+    const bool oneWord = std::ranges::none_of(str, [](char c) { return c == ' ' || (c & 0x80) != 0; });
     txt.text(std::move(str)).wrap(false).shrink(true);
-    if (txt.preferredWidth() * kLeastShrink > txt.width()) txt.wrap();
+    if (!oneWord && txt.preferredWidth() * kLeastShrink > txt.width()) txt.wrap();
 }
 
 ui_text::ui_text(std::string name, float width)

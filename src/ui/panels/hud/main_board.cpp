@@ -186,6 +186,10 @@ void ui_mainboard::UpdateGroupInfo(const DataGroup* group) {
     m_groupcolor->color(group ? style::colorOf(group) : kClear);
     m_mp->text(legion ? std::to_string(legion->mp) : "");
     m_sp->text(legion ? std::to_string(group->sp) : "");
+    // A caption without its figure reads as a fault: the rows go with what they show.
+    m_groupname->parent()->visible(group != nullptr);
+    m_mp->parent()->visible(legion != nullptr);
+    m_sp->parent()->visible(legion != nullptr);
 }
 
 void ui_mainboard::showUserInterface(bool enable) {
