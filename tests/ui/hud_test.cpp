@@ -127,6 +127,29 @@ TEST_F(OnTheMap, FogHidesAnArmyFromTapAndHover) {
     EXPECT_TRUE(shown("armyinfo"));
 }
 
+TEST_F(OnTheMap, NamesOnTheMapGoBeforeTheTopBarCoversThem) {
+    const ui_mainboard& board = panel<ui_mainboard>();
+    const Widget& labels = resRef::Inst().buildinghudroot();
+    bool seen = false, gone = false;
+    for (int south = 0; south <= 8; ++south) {  // the camera moves south, and the city up the screen
+        screen.lookAt({kOwnCity.x, kOwnCity.y + south});
+        screen.app.step();
+        for (const auto& label : labels.children()) {
+            if (!label->visible()) gone = true;
+            if (!label->visible()) continue;
+            seen = true;
+            EXPECT_LE(label->screenRect().top(), *board.mapCeiling()) << south;
+        }
+    }
+    EXPECT_TRUE(seen && gone);
+
+    tap(kMeadow);
+    const Rect bar = Canvas::current()->get("mainboard/top").screenRect();
+    const Rect terrain = Canvas::current()->get("terrainboard").screenRect();
+    EXPECT_NEAR(terrain.intersection(bar).height, terrain.height, 0.01f)
+        << "the tile's description hides names";
+}
+
 TEST_F(OnTheMap, APickOfAHighlightedTileIgnoresOthers) {
     const std::vector<GridXY> tiles{kMeadow};
     std::optional<GridXY> picked;
