@@ -19,6 +19,7 @@
 #include "ui/panels/hud/message_list.h"
 #include "ui/panels/hud/minimap_maker.h"
 #include "ui/panels/hud/minimap_window.h"
+#include "ui/panels/hud/navigator.h"
 #include "ui/panels/hud/place_details.h"
 
 using namespace engine;
@@ -247,6 +248,23 @@ TEST_F(HudWorld, TheMinimapColoursRelationsAndAColourModeHidesItsMarkers) {
     window.get<DropDown>("mode").setValue(0);
     EXPECT_TRUE(screen.isShown("city_1/symbol"));
     EXPECT_FALSE(screen.isShown("army_2"));
+}
+
+TEST_F(HudWorld, NeitherTheMinimapNorTheNavigatorShowsAnArmyThatTheFogHides) {
+    PanelScreen screen;
+    const auto listed = [&] {
+        panel<ui_minimap>().open(Datacenter::getGroup(1));
+        auto& navigator = panel<ui_navigator>();
+        navigator.open();
+        navigator.get<DropDown>("page").setValue(2);
+        return std::pair(screen.isShown("army_2"), screen.isShown("navigator_panel/row1"));
+    };
+    MapData::getTile(kEnemyArmy)->fow = 1;
+    EXPECT_EQ(listed(), std::pair(false, false));
+    EXPECT_TRUE(screen.isShown("army_1") && screen.isShown("navigator_panel/row0"));
+
+    MapData::getTile(kEnemyArmy)->fow = 0;
+    EXPECT_EQ(listed(), std::pair(true, true));
 }
 
 TEST(Minimap, NeighboursNamesMoveApart) {
