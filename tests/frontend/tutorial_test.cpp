@@ -235,4 +235,27 @@ TEST(TutorialScript, KeepsTheEnemyAtHomeInANewGame) {
     EXPECT_TRUE(switches.ai_defend);
 }
 
+TEST(TutorialScript, TheGuideKeepsClearOfTheButtonsThatHeShows) {
+    FrontEnd game;
+    game.openMainMenu();
+    game.play(
+        "click newgame; click history; idle; click story0; click ok; idle; click ok; idle; click ok; idle");
+    game.play("wait story/ok; click story/ok; wait talk");
+    const auto box = [&] { return game.widget("talk/speaker").screenRect(); };
+    const auto covers = [&](std::string_view path) {
+        const engine::Widget& button = game.widget(path);
+        return button.isShown() && !box().intersection(button.screenRect()).empty();
+    };
+    constexpr int kLinesOfTheFirstLesson = 24;
+    float lifted = 0;
+    for (int line = 1; line <= kLinesOfTheFirstLesson; ++line) {
+        for (const char* button :
+             {"shortcuts/messages", "shortcuts/watch", "run_panel/system", "run_panel/run"})
+            EXPECT_FALSE(covers(button)) << button << " at line " << line;
+        lifted = box().y;
+        game.play("pass 3; click talk; wait talk");
+    }
+    EXPECT_LT(box().y, lifted) << "the next lesson speaks from the foot of the screen again";
+}
+
 }  // namespace

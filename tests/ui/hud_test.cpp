@@ -19,6 +19,7 @@
 #include "ui/panels/hud/message_list.h"
 #include "ui/panels/hud/minimap_maker.h"
 #include "ui/panels/hud/minimap_window.h"
+#include "ui/panels/hud/navigator.h"
 #include "ui/panels/hud/place_details.h"
 
 using namespace engine;
@@ -125,6 +126,29 @@ TEST_F(OnTheMap, FogHidesAnArmyFromTapAndHover) {
     MapData::getTile(kEnemyArmy)->fow = 0;
     screen.view().OnMapHover.emit(kEnemyArmy);
     EXPECT_TRUE(shown("armyinfo"));
+}
+
+TEST_F(OnTheMap, NamesOnTheMapGoBeforeTheTopBarCoversThem) {
+    const ui_mainboard& board = panel<ui_mainboard>();
+    const Widget& labels = resRef::Inst().buildinghudroot();
+    bool seen = false, gone = false;
+    for (int south = 0; south <= 8; ++south) {  // the camera moves south, and the city up the screen
+        screen.lookAt({kOwnCity.x, kOwnCity.y + south});
+        screen.app.step();
+        for (const auto& label : labels.children()) {
+            if (!label->visible()) gone = true;
+            if (!label->visible()) continue;
+            seen = true;
+            EXPECT_LE(label->screenRect().top(), *board.mapCeiling()) << south;
+        }
+    }
+    EXPECT_TRUE(seen && gone);
+
+    tap(kMeadow);
+    const Rect bar = Canvas::current()->get("mainboard/top").screenRect();
+    const Rect terrain = Canvas::current()->get("terrainboard").screenRect();
+    EXPECT_NEAR(terrain.intersection(bar).height, terrain.height, 0.01f)
+        << "the tile's description hides names";
 }
 
 TEST_F(OnTheMap, APickOfAHighlightedTileIgnoresOthers) {
@@ -243,6 +267,23 @@ TEST_F(HudWorld, TheMinimapColoursRelationsAndAColourModeHidesItsMarkers) {
     window.get<DropDown>("mode").setValue(0);
     EXPECT_TRUE(screen.isShown("city_1/symbol"));
     EXPECT_FALSE(screen.isShown("army_2"));
+}
+
+TEST_F(HudWorld, NeitherTheMinimapNorTheNavigatorShowsAnArmyThatTheFogHides) {
+    PanelScreen screen;
+    const auto listed = [&] {
+        panel<ui_minimap>().open(Datacenter::getGroup(1));
+        auto& navigator = panel<ui_navigator>();
+        navigator.open();
+        navigator.get<DropDown>("page").setValue(2);
+        return std::pair(screen.isShown("army_2"), screen.isShown("navigator_panel/row1"));
+    };
+    MapData::getTile(kEnemyArmy)->fow = 1;
+    EXPECT_EQ(listed(), std::pair(false, false));
+    EXPECT_TRUE(screen.isShown("army_1") && screen.isShown("navigator_panel/row0"));
+
+    MapData::getTile(kEnemyArmy)->fow = 0;
+    EXPECT_EQ(listed(), std::pair(true, true));
 }
 
 TEST(Minimap, NeighboursNamesMoveApart) {

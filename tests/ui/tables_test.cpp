@@ -7,6 +7,7 @@
 #include "state/records/building.h"
 #include "state/records/group.h"
 #include "state/records/hero.h"
+#include "state/records/save.h"
 #include "state/records/sheshi.h"
 #include "support/screen/panel_screen.h"
 #include "support/world.h"
@@ -64,6 +65,24 @@ TEST_F(Tables, BreakingEvenIsEnoughForAForceButNotForACity) {
     EXPECT_THAT(column(FromCitylist({&city}), "LIST.GOLD_ENOUGH"), ElementsAre(""));
     EXPECT_THAT(column(FromCitylist({&city}), "LIST.FOOD_OUT"), ElementsAre("150"));
     EXPECT_THAT(column(FromGrouplist({&force}), "LIST.GOLD_ENOUGH"), ElementsAre("★"));
+}
+
+TEST_F(Tables, UnderTheDataFogAStrangeForceShowsItsNameButNoFigures) {
+    Datacenter::curGroup = &world.force(1);
+    world.force(1).s_gold = 300, world.force(2).s_gold = 500;
+    world.force(1).s_soldier = 1000, world.force(2).s_soldier = 2000;
+    const auto shown = [&](std::string_view title) {
+        return column(FromGrouplist({&world.force(1), &world.force(2)}), title);
+    };
+    EXPECT_THAT(shown("LIST.GOLD"), ElementsAre("300", "500"));
+    const std::vector<std::string> ties = shown("LIST.FRIENDSHIP");
+
+    Datacenter::curGame->setting.datafog = true;
+    EXPECT_THAT(shown("LIST.GOLD"), ElementsAre("300", ""));
+    EXPECT_THAT(shown("LIST.TROOPS"), ElementsAre("1000", ""));
+    EXPECT_THAT(shown("LIST.TECHNIQUE"), ElementsAre(testing::Not(""), ""));
+    EXPECT_THAT(shown("LIST.FORCE"), ElementsAre("Hero1", "Hero3"));
+    EXPECT_EQ(shown("LIST.FRIENDSHIP"), ties);
 }
 
 TEST_F(Tables, WhatIsMissingIsAnEmptyCell) {

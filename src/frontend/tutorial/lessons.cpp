@@ -26,6 +26,7 @@
 #include "ui/framework/style.h"
 #include "ui/panels/hud/main_board.h"
 #include "ui/panels/hud/menu.h"
+#include "ui/panels/hud/talks.h"
 #include "ui/panels/registry.h"
 
 using namespace CONST;
@@ -86,6 +87,20 @@ void showMenu(const Menu& menu) {
     panel<uiDynMenu1>().Show(buttons);
 }
 
+/// The first lesson points at the buttons along the foot of the screen, so its box must not hide them.
+class TalkAboveButtons {
+public:
+    TalkAboveButtons() { clearFoot(true); }
+    TalkAboveButtons(const TalkAboveButtons&) = delete;
+    TalkAboveButtons& operator=(const TalkAboveButtons&) = delete;
+    ~TalkAboveButtons() { clearFoot(false); }
+
+private:
+    static void clearFoot(bool clear) {
+        if (resRef::exists()) panel<ui_talk>().clearFoot(clear);
+    }
+};
+
 void closeMenu() {
     if (resRef::exists()) panel<uiDynMenu1>().Close();
 }
@@ -127,6 +142,7 @@ void sendEnemy() {
 void Turtail_1() {
     if (!Datacenter::curGame || !isTurtailStory(*Datacenter::curGame->story)) return;
     ports::hud().setGroup(state().m_group_player);
+    const TalkAboveButtons aboveButtons;
     say("TUTORIAL.L1_TOP");
     say("TUTORIAL.L1_DATE", strFormat("<color=#{0}>{1}</color>", Cfg::COLORS::T_MENU, shownDate()));
     say("TUTORIAL.L1_FORCE", menuWord("TUTORIAL.FORCE_MARK"));

@@ -1,11 +1,14 @@
 #include "map3d/view/labels.h"
 
+#include <limits>
+
 #include "map3d/camera/camera3d.h"
 #include "map3d/view/army_view.h"
 #include "map3d/view/map_view.h"
 #include "map3d/view/sheshi_view.h"
 #include "state/records/sheshi.h"
 #include "ui/framework/widgets/map_labels.h"
+#include "ui/panels/hud/main_board.h"
 #include "ui/panels/registry.h"
 
 using namespace engine;
@@ -42,11 +45,20 @@ bool isOnScreen(const Component& view) {
     return view.running() && rig.cam().running() && rig.Contain(view.node().position(), kScreenMargin);
 }
 
-void place(MapLabel& hud, const Component& view, float below, bool summary) {
+/// How high on the screen a label may reach, in pixels from the foot: the top bar covers the map above.
+float labelCeiling() {
+    const ui_mainboard* board = resRef::Inst().made<ui_mainboard>();
+    const std::optional<float> ceiling = board ? board->mapCeiling() : std::nullopt;
+    return ceiling.value_or(std::numeric_limits<float>::infinity());
+}
+
+void place(MapLabel& hud, const Component& view, float below, bool summary, float ceiling) {
     hud.SummeryMode(summary);
     hud.pivot({0.5f, summary ? 0.5f : 1.f});
     const Vec3 anchor = view.node().position() - Vec3(0.f, 0.f, summary ? 0.f : below);
     hud.moveToScreen(glm::round(Vec2(Camera3D::Instance->cam().worldToScreen(anchor))));
+    // Half hidden under the bar it could not be read: it goes, as it does at the screen's edge.
+    hud.visible(hud.screenRect().top() <= ceiling);
 }
 
 }  // namespace
@@ -58,11 +70,12 @@ MapLabels::MapLabels(MapView3D& view)
 
 void MapLabels::lateUpdate(float /*seconds*/) {
     if (!resRef::exists()) return;
-    labelArmies();
-    labelBuildings();
+    const float ceiling = labelCeiling();
+    labelArmies(ceiling);
+    labelBuildings(ceiling);
 }
 
-void MapLabels::labelArmies() {
+void MapLabels::labelArmies(float ceiling) {
     Labels<ui_armyhud> earlier = std::exchange(m_armies, {});
     for (const auto& [id, view] : m_view.armyViews()) {
         if (!view->hudEnabled() || !isOnScreen(*view)) continue;
@@ -75,12 +88,12 @@ void MapLabels::labelArmies() {
             label.hud->initArmy(view->army());
             label.hud->updateArmy(view->army());
         }
-        place(*label.hud, *view, kBelowArmy, m_view.isSummaryMode());
+        place(*label.hud, *view, kBelowArmy, m_view.isSummaryMode(), ceiling);
     }
     removeAll(earlier);
 }
 
-void MapLabels::labelBuildings() {
+void MapLabels::labelBuildings(float ceiling) {
     Labels<ui_buildinghud> earlier = std::exchange(m_buildings, {});
     for (const auto& [id, view] : m_view.sheshiViews()) {
         const DataSheshi& sheshi = view->sheshi();
@@ -96,7 +109,7 @@ void MapLabels::labelBuildings() {
             label.hud->setBuilding(*sheshi.building);
         }
         label.hud->scale(m_view.isSummaryMode() && !isCity ? kCompactScale : 1.f);
-        place(*label.hud, *view, isCity ? kBelowCity : kBelowOutpost, m_view.isSummaryMode());
+        place(*label.hud, *view, isCity ? kBelowCity : kBelowOutpost, m_view.isSummaryMode(), ceiling);
     }
     removeAll(earlier);
 }

@@ -28,8 +28,8 @@ private:
     template <class Hud>
     using Labels = std::map<int, Label<Hud>>;
 
-    void labelArmies();
-    void labelBuildings();
+    void labelArmies(float ceiling);
+    void labelBuildings(float ceiling);
 
     const MapView3D& m_view;
     Labels<ui_armyhud> m_armies;

@@ -75,4 +75,9 @@ void refreshGroupFog(const DataGroup& group) {
 
 void refreshFogByArmy(const DataArmy& army) { refreshGroupFog(*army.group); }
 
+bool isInFog(GridXY xy) {
+    const TileData* tile = MapData::getTile(xy);
+    return tile && tile->fow > 0;
+}
+
 }  // namespace LogicHelper

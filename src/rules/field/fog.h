@@ -2,6 +2,7 @@
 // has any effect.
 #pragma once
 
+#include "state/map/grid_xy.h"
 #include "state/records/fwd.h"
 
 namespace LogicHelper {
@@ -12,5 +13,7 @@ void resetGlobalFog(bool fogged);
 /// Tiles outside every area stay clear once seen.
 void refreshGroupFog(const DataGroup& group);
 void refreshFogByArmy(const DataArmy& army);
+/// Whether the fog hides the tile, and so what stands on it, from the force whose view is shown.
+bool isInFog(GridXY xy);
 
 }  // namespace LogicHelper

@@ -33,6 +33,11 @@ public:
         if (Panel* known = find(typeid(T))) return static_cast<T&>(*known);
         return static_cast<T&>(enter(typeid(T), std::make_unique<T>(), T::kHome));
     }
+    /// The panel of this kind if one has been asked for, or null: this makes none.
+    template <class T>
+    T* made() const {
+        return static_cast<T*>(find(typeid(T)));
+    }
 
     engine::Widget& root(PanelRoot which) const { return *m_roots[static_cast<std::size_t>(which)]; }
     /// Shows the panels of that mode and the common ones, and no others.

@@ -1,5 +1,6 @@
 // The tables of forces, legions, alliances, ranks, posts and policies.
 #include "base/misc.h"
+#include "rules/formulas/relation_levels.h"
 #include "setup/custom_heroes.h"
 #include "state/records/building.h"
 #include "state/records/custom.h"
@@ -7,6 +8,7 @@
 #include "state/records/group.h"
 #include "state/records/hero.h"
 #include "state/records/rule_info.h"
+#include "state/records/save.h"
 #include "state/records/sheshi.h"
 #include "state/records/task.h"
 #include "state/store/datacenter.h"
@@ -79,6 +81,25 @@ void addTechTabs(Sheet<DataGroup>& sheet) {
     }
 }
 
+/// Under the data fog a force that shares nothing with the player's shows its name, rank and ties to the
+/// player, and none of its figures, as the card of one of its buildings does.
+bool underDataFog(Force force) {
+    return curGame->setting.datafog && !DataHelper::isAllyShareData(&force, curGroup);
+}
+
+void veilFigures(Sheet<DataGroup>& sheet) {
+    for (Tab<DataGroup>& tab : sheet.tabs) {
+        for (Column<DataGroup>& column : tab.columns) {
+            if (column.title == "LIST.STATE_NAME" || column.title == "LIST.RANK" ||
+                column.title == "LIST.ADVISER" || tab.name == "LIST.DIPLOMACY")
+                continue;
+            column.cell = [cell = std::move(column.cell)](Force f) {
+                return underDataFog(f) ? Cell() : cell(f);
+            };
+        }
+    }
+}
+
 Sheet<DataGroup> forceSheet() {
     Sheet<DataGroup> sheet{
         {{"LIST.FORCE", 128, L, [](Force f) { return nameOr(f.master); }}},
@@ -110,6 +131,7 @@ Sheet<DataGroup> forceSheet() {
            {"LIST.ENVOYS", 142, L,
             ofResearch([](const DataTask& t) { return Cell(herolist2str(t.herolist)); })}}}}};
     addTechTabs(sheet);
+    veilFigures(sheet);
     return sheet;
 }
 

@@ -106,8 +106,10 @@ void ui_mainboard::addTopBar() {
     m_mp = &addPoints(*m_top, "mp", "HUD.MP", "icon_action");
     m_sp = &addPoints(*m_top, "sp", "HUD.SP", "icon_tech");
 
-    m_terrainboard = &sheet().add("terrainboard").background("hud_plate").padding({14, 6});
-    m_terrainboard->at(Align::TopRight, kMargin, kTopBarHeight + kMargin).passThrough().hide();
+    // The tile under the pointer goes at the free end of the bar, where it hides no name on the map.
+    m_top->addSpacer();
+    m_terrainboard = &m_top->addRow("terrainboard");
+    m_terrainboard->passThrough().hide();
     m_terrain = &m_terrainboard->add<Label>("terrain").fontSize(20);
 }
 
@@ -152,6 +154,11 @@ void ui_mainboard::colorSwitches() {
 void ui_mainboard::SetShortcurBoardOnOff(bool isOn) {
     m_btn_shortcut_board->visible(isOn);
     m_btn_set_switch->icon(isOn ? "arrow_left" : "arrow_right", 20);
+}
+
+std::optional<float> ui_mainboard::mapCeiling() const {
+    if (!m_top->isShown()) return std::nullopt;
+    return m_top->screenRect().y;
 }
 
 void ui_mainboard::setTime(int year, int month, int xun) {

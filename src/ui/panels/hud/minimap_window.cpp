@@ -3,6 +3,8 @@
 #include "engine/widgets/drop_down.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/toggle.h"
+#include "rules/field/fog.h"
+#include "state/records/army.h"
 #include "state/records/group.h"
 #include "state/records/save.h"
 #include "state/store/datacenter.h"
@@ -22,6 +24,9 @@ struct MarkerKind {
     const char* key;
     int bit;
 };
+
+/// An army that the fog hides on the map is not shown here either.
+bool inSight(const DataArmy& army) { return !LogicHelper::isInFog(army.cxy); }
 
 constexpr MarkerKind kMarkerKinds[] = {
     {"city", "HUD.CITIES", CITY}, {"station", "HUD.GATES", STATION},   {"harbour", "HUD.HARBOURS", HARBOUR},
@@ -71,7 +76,7 @@ void ui_minimap::open(const DataGroup* myGroup) {
 void ui_minimap::updateMinimap() {
     const MINIMAP_BASE_MODE mode{m_dp_base_mode->value()};
     const bool marked = mode == MINIMAP_BASE_MODE::MAP_NORMAL;
-    const std::vector<DataArmy*> armies = Datacenter::getArmys();
+    const std::vector<DataArmy*> armies = Datacenter::getArmys(inSight);
     m_toggles->enabled(marked);
     m_minimap->setMode(Datacenter::getGroup(m_mygroupid), mode, marked ? m_optionsbits : 0, &armies);
 }

@@ -5,6 +5,7 @@
 #include "engine/widgets/drop_down.h"
 #include "engine/widgets/scroll_view.h"
 #include "ports/map.h"
+#include "rules/field/fog.h"
 #include "state/map/map_data.h"
 #include "state/records/army.h"
 #include "state/records/building.h"
@@ -74,9 +75,11 @@ Entries heroes() {
     return entries;
 }
 
+// The fog hides an army from this list as it does on the map.
 Entries armies() {
     Entries entries;
-    for (const DataArmy* army : playersFirst(Datacenter::getArmys())) {
+    const auto inSight = [](const DataArmy& army) { return !LogicHelper::isInFog(army.cxy); };
+    for (const DataArmy* army : playersFirst(Datacenter::getArmys(inSight))) {
         const Color ready = army->delegateType == CONST::ARMYDELEGATE::MANUAL ? kGreen : kDelegated;
         entries.push_back({labelOf(*army, isPlayers(army->group)), readinessOf(*army, ready), army->cxy});
     }

@@ -7,6 +7,13 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr float kAboveFoot = 36;
+constexpr float kAboveButtons = 210;  // the end-turn button is the tallest thing there
+
+}  // namespace
+
 /// A portrait that stands before one end of a board with the speaker's name and words.
 class TalkBoard : public Widget {
 public:
@@ -55,9 +62,11 @@ private:
 };
 
 ui_talk::ui_talk() : Panel("talk"), m_board(add<TalkBoard>("speaker", /*portraitOnRight=*/false)) {
-    m_board.at(Align::Bottom, 0, 36).fitParent(style::kScale);
+    m_board.at(Align::Bottom, 0, kAboveFoot).fitParent(style::kScale);
     onClick([this] { m_clicked = true; });
 }
+
+void ui_talk::clearFoot(bool clear) { m_board.at(Align::Bottom, 0, clear ? kAboveButtons : kAboveFoot); }
 
 void ui_talk::Open(const DataHero& hero, std::string content) { say(&hero, std::move(content)); }
 

@@ -20,6 +20,8 @@ public:
     // These wait, and end a talk that is still going on.
     void Open(const DataHero& hero, std::string content);
     void Open(std::span<const TalkContent> talklist);
+    /// Lifts the box over the buttons along the foot of the screen, for a guide who speaks of them.
+    void clearFoot(bool clear);
 
 protected:
     void update(float seconds) override;
