@@ -110,6 +110,28 @@ TEST_F(Campaign, AnArmyWithNowhereToGoIsDismissed) {
     EXPECT_FALSE(world.hero(4).isCurInArmy());
 }
 
+TEST_F(Campaign, AnArmyThatCannotReachItsTargetWaitsFourTurnsAndThenFallsBack) {
+    world.paint(TERRAIN::YA, {19, 7}, {21, 9});
+    world.paint(TERRAIN::CAODI, {20, 8});
+    world.addArmy(2, {20, 8}, {4}).with(ordered(ARMYDELEGATE::ATTACK_AREA, 1));
+    begin();
+    DataArmy& army = world.army(2);
+    std::vector<int> waits;
+    for (int turn = 0; turn < 4; ++turn) {
+        EXPECT_TRUE(world.run([&] { return AIHelper::armyDelegate(army); }));
+        waits.push_back(army.waitturns);
+    }
+    EXPECT_THAT(waits, testing::ElementsAre(3, 2, 1, 0));
+    ASSERT_EQ(army.delegateType, ARMYDELEGATE::ATTACK_AREA);
+
+    world.run([&] { AIHelper::armyDelegate(army); });
+    EXPECT_EQ(army.waitturns, DataArmy::kNotWaiting);
+    EXPECT_EQ(army.delegateType, ARMYDELEGATE::MOVE);
+    EXPECT_EQ(army.targetid, 2);
+    EXPECT_EQ(army.dxy, (GridXY{24, 8}));
+    EXPECT_EQ(army.cxy, (GridXY{20, 8}));
+}
+
 TEST_F(Campaign, ACalmedArmyMarchesOn) {
     world.addArmy(1, {18, 8}, {3});
     world.addArmy(2, {17, 8}, {4}).state(ARMYSTATE::CONFUSE).with(ordered(ARMYDELEGATE::ATTACK_AREA, 1));
