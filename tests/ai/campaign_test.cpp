@@ -132,6 +132,30 @@ TEST_F(Campaign, AnArmyThatCannotReachItsTargetWaitsFourTurnsAndThenFallsBack) {
     EXPECT_EQ(army.cxy, (GridXY{20, 8}));
 }
 
+TEST_F(Campaign, BanditsLeaveAComputersLandAndRaidAPlayersTwoBandsATurn) {
+    constexpr GridXY kCamp{8, 12};
+    constexpr GridXY kForeignCamp{22, 13};
+    world.addForce(3).inactive().bandits();
+    world.addFacility(SHESHITYPE::GENJUDI_ZEI, kCamp, 3);
+    world.addFacility(SHESHITYPE::GENJUDI_ZEI, kForeignCamp, 3);
+    for (const int id : {5, 6, 7}) world.addHero(id, 1000);
+    begin();
+    ASSERT_EQ(world.tile(kCamp).city, &world.city(1));
+    ASSERT_EQ(world.tile(kForeignCamp).city, &world.city(2));
+
+    world.run([&] { AI::doAI(world.force(3)); });
+
+    EXPECT_EQ(world.tile(kForeignCamp).sheshiid, 0);
+    const auto bands = Datacenter::getArmys([](const DataArmy& army) { return army.groupid == 3; });
+    ASSERT_EQ(bands.size(), 2u);
+    for (const DataArmy* band : bands) {
+        EXPECT_EQ(band->delegateType, ARMYDELEGATE::ATTACK_AREA);
+        EXPECT_EQ(band->targetid, 1);
+        EXPECT_NE(band->cxy, kCamp);
+    }
+    EXPECT_FALSE(world.hero(7).isCurInArmy());
+}
+
 TEST_F(Campaign, ACalmedArmyMarchesOn) {
     world.addArmy(1, {18, 8}, {3});
     world.addArmy(2, {17, 8}, {4}).state(ARMYSTATE::CONFUSE).with(ordered(ARMYDELEGATE::ATTACK_AREA, 1));
