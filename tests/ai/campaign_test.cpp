@@ -3,6 +3,7 @@
 
 #include "ai/armies/delegation.h"
 #include "ai/graph/ai_map.h"
+#include "ai/military/army_turns.h"
 #include "ai/military/transport.h"
 #include "ai/planning/officer_balance.h"
 #include "ai/planning/situation.h"
@@ -13,7 +14,9 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "combat/stratagems/stratagems.h"
+#include "ports/map.h"
 #include "state/records/diplomacy.h"
+#include "state/store/library.h"
 #include "support/world.h"
 #include "turn/new_turn.h"
 
@@ -154,6 +157,47 @@ TEST_F(Campaign, BanditsLeaveAComputersLandAndRaidAPlayersTwoBandsATurn) {
         EXPECT_NE(band->cxy, kCamp);
     }
     EXPECT_FALSE(world.hero(7).isCurInArmy());
+}
+
+TEST_F(Campaign, APlayersLegionThatLosesTheCityItSuppliesHoldsItsGroundAndItsLeaderSaysSo) {
+    world.addCity(3, {14, 22}).owner(1, 2);
+    world.addHero(5, 3);
+    begin();
+    DataSubGroup& legion = world.legion(1, 2);
+    legion.fangzheng1 = SB_FANGZHEN::CHONGSHIJUNBEI;
+    legion.targetid1 = 2;
+
+    world.run([&] { AI::doPlayerSubgroup(world.force(1)); });
+
+    EXPECT_EQ(legion.fangzheng1, SB_FANGZHEN::ZHUANSHOUFANGWEI);
+    EXPECT_EQ(legion.targetid1, 0);
+    EXPECT_THAT(ports::transcript().texts("talk"), testing::Contains("TALK.LEADER_FANGZHEN_CANCELED"));
+}
+
+TEST_F(Campaign, TheCameraFollowsAComputerArmyOnlyWhileThePlayerWatchesAndCanSeeIt) {
+    world.addArmy(2, {20, 8}, {4}).with(ordered(ARMYDELEGATE::MOVE, 0));
+    begin();
+    const auto followed = [&] {
+        ports::transcript().clear();
+        world.run([&] { AI_JUNSHI::doArmyAction(world.army(2)); });
+        return ports::transcript().count("CamMoveTo") > 0;
+    };
+    world.army(2).dxy = {19, 8};
+    Datacenter::datasyssetting.watch_enemy_action_enable = false;
+    EXPECT_FALSE(followed());
+
+    Datacenter::datasyssetting.watch_enemy_action_enable = true;
+    world.game().setting.mapfog = true;
+    world.tile({19, 8}).fow = 1;
+    world.tile({18, 8}).fow = 1;
+    world.army(2).dxy = {18, 8};
+    EXPECT_FALSE(followed());
+
+    world.tile({18, 8}).fow = 0;  // where it starts from now
+    world.army(2).dxy = {17, 8};
+    EXPECT_TRUE(followed());
+    EXPECT_EQ(world.army(2).cxy, (GridXY{17, 8}));
+    EXPECT_EQ(ports::map().cameraTile(), (GridXY{17, 8}));
 }
 
 TEST_F(Campaign, ACalmedArmyMarchesOn) {
