@@ -113,6 +113,20 @@ TEST_F(Campaign, AnArmyWithNowhereToGoIsDismissed) {
     EXPECT_FALSE(world.hero(4).isCurInArmy());
 }
 
+TEST_F(Campaign, APlayersArmyWithoutATargetDropsItsOrderAndItsCommanderSaysSo) {
+    world.addArmy(1, {15, 4}, {2}).with(ordered(ARMYDELEGATE::ATTACK_ARMY, 99));
+    begin();
+    DataArmy& army = world.army(1);
+
+    EXPECT_FALSE(world.run([&] { return AIHelper::armyDelegate(army); }));
+
+    EXPECT_EQ(army.delegateType, ARMYDELEGATE::MANUAL);
+    EXPECT_EQ(army.targetid, 0);
+    EXPECT_EQ(army.dxy, GridXY::Invalid);
+    EXPECT_TRUE(army.acted);
+    EXPECT_THAT(ports::transcript().texts("talk"), testing::ElementsAre("TALK.DELE_CANCELED"));
+}
+
 TEST_F(Campaign, AnArmyThatCannotReachItsTargetWaitsFourTurnsAndThenFallsBack) {
     world.paint(TERRAIN::YA, {19, 7}, {21, 9});
     world.paint(TERRAIN::CAODI, {20, 8});
