@@ -3,6 +3,7 @@
 
 #include "ai/armies/delegation.h"
 #include "ai/graph/ai_map.h"
+#include "ai/military/army_turns.h"
 #include "ai/military/transport.h"
 #include "ai/planning/officer_balance.h"
 #include "ai/planning/situation.h"
@@ -13,7 +14,9 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "combat/stratagems/stratagems.h"
+#include "ports/map.h"
 #include "state/records/diplomacy.h"
+#include "state/store/library.h"
 #include "support/world.h"
 #include "turn/new_turn.h"
 
@@ -108,6 +111,107 @@ TEST_F(Campaign, AnArmyWithNowhereToGoIsDismissed) {
     world.run([&] { AIHelper::armyDelegate(world.army(1)); });
     EXPECT_EQ(Datacenter::getArmy(1), nullptr);
     EXPECT_FALSE(world.hero(4).isCurInArmy());
+}
+
+TEST_F(Campaign, APlayersArmyWithoutATargetDropsItsOrderAndItsCommanderSaysSo) {
+    world.addArmy(1, {15, 4}, {2}).with(ordered(ARMYDELEGATE::ATTACK_ARMY, 99));
+    begin();
+    DataArmy& army = world.army(1);
+
+    EXPECT_FALSE(world.run([&] { return AIHelper::armyDelegate(army); }));
+
+    EXPECT_EQ(army.delegateType, ARMYDELEGATE::MANUAL);
+    EXPECT_EQ(army.targetid, 0);
+    EXPECT_EQ(army.dxy, GridXY::Invalid);
+    EXPECT_TRUE(army.acted);
+    EXPECT_THAT(ports::transcript().texts("talk"), testing::ElementsAre("TALK.DELE_CANCELED"));
+}
+
+TEST_F(Campaign, AnArmyThatCannotReachItsTargetWaitsFourTurnsAndThenFallsBack) {
+    world.paint(TERRAIN::YA, {19, 7}, {21, 9});
+    world.paint(TERRAIN::CAODI, {20, 8});
+    world.addArmy(2, {20, 8}, {4}).with(ordered(ARMYDELEGATE::ATTACK_AREA, 1));
+    begin();
+    DataArmy& army = world.army(2);
+    std::vector<int> waits;
+    for (int turn = 0; turn < 4; ++turn) {
+        EXPECT_TRUE(world.run([&] { return AIHelper::armyDelegate(army); }));
+        waits.push_back(army.waitturns);
+    }
+    EXPECT_THAT(waits, testing::ElementsAre(3, 2, 1, 0));
+    ASSERT_EQ(army.delegateType, ARMYDELEGATE::ATTACK_AREA);
+
+    world.run([&] { AIHelper::armyDelegate(army); });
+    EXPECT_EQ(army.waitturns, DataArmy::kNotWaiting);
+    EXPECT_EQ(army.delegateType, ARMYDELEGATE::MOVE);
+    EXPECT_EQ(army.targetid, 2);
+    EXPECT_EQ(army.dxy, (GridXY{24, 8}));
+    EXPECT_EQ(army.cxy, (GridXY{20, 8}));
+}
+
+TEST_F(Campaign, BanditsLeaveAComputersLandAndRaidAPlayersTwoBandsATurn) {
+    constexpr GridXY kCamp{8, 12};
+    constexpr GridXY kForeignCamp{22, 13};
+    world.addForce(3).inactive().bandits();
+    world.addFacility(SHESHITYPE::GENJUDI_ZEI, kCamp, 3);
+    world.addFacility(SHESHITYPE::GENJUDI_ZEI, kForeignCamp, 3);
+    for (const int id : {5, 6, 7}) world.addHero(id, 1000);
+    begin();
+    ASSERT_EQ(world.tile(kCamp).city, &world.city(1));
+    ASSERT_EQ(world.tile(kForeignCamp).city, &world.city(2));
+
+    world.run([&] { AI::doAI(world.force(3)); });
+
+    EXPECT_EQ(world.tile(kForeignCamp).sheshiid, 0);
+    const auto bands = Datacenter::getArmys([](const DataArmy& army) { return army.groupid == 3; });
+    ASSERT_EQ(bands.size(), 2u);
+    for (const DataArmy* band : bands) {
+        EXPECT_EQ(band->delegateType, ARMYDELEGATE::ATTACK_AREA);
+        EXPECT_EQ(band->targetid, 1);
+        EXPECT_NE(band->cxy, kCamp);
+    }
+    EXPECT_FALSE(world.hero(7).isCurInArmy());
+}
+
+TEST_F(Campaign, APlayersLegionThatLosesTheCityItSuppliesHoldsItsGroundAndItsLeaderSaysSo) {
+    world.addCity(3, {14, 22}).owner(1, 2);
+    world.addHero(5, 3);
+    begin();
+    DataSubGroup& legion = world.legion(1, 2);
+    legion.fangzheng1 = SB_FANGZHEN::CHONGSHIJUNBEI;
+    legion.targetid1 = 2;
+
+    world.run([&] { AI::doPlayerSubgroup(world.force(1)); });
+
+    EXPECT_EQ(legion.fangzheng1, SB_FANGZHEN::ZHUANSHOUFANGWEI);
+    EXPECT_EQ(legion.targetid1, 0);
+    EXPECT_THAT(ports::transcript().texts("talk"), testing::Contains("TALK.LEADER_FANGZHEN_CANCELED"));
+}
+
+TEST_F(Campaign, TheCameraFollowsAComputerArmyOnlyWhileThePlayerWatchesAndCanSeeIt) {
+    world.addArmy(2, {20, 8}, {4}).with(ordered(ARMYDELEGATE::MOVE, 0));
+    begin();
+    const auto followed = [&] {
+        ports::transcript().clear();
+        world.run([&] { AI_JUNSHI::doArmyAction(world.army(2)); });
+        return ports::transcript().count("CamMoveTo") > 0;
+    };
+    world.army(2).dxy = {19, 8};
+    Datacenter::datasyssetting.watch_enemy_action_enable = false;
+    EXPECT_FALSE(followed());
+
+    Datacenter::datasyssetting.watch_enemy_action_enable = true;
+    world.game().setting.mapfog = true;
+    world.tile({19, 8}).fow = 1;
+    world.tile({18, 8}).fow = 1;
+    world.army(2).dxy = {18, 8};
+    EXPECT_FALSE(followed());
+
+    world.tile({18, 8}).fow = 0;  // where it starts from now
+    world.army(2).dxy = {17, 8};
+    EXPECT_TRUE(followed());
+    EXPECT_EQ(world.army(2).cxy, (GridXY{17, 8}));
+    EXPECT_EQ(ports::map().cameraTile(), (GridXY{17, 8}));
 }
 
 TEST_F(Campaign, ACalmedArmyMarchesOn) {

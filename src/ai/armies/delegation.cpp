@@ -113,6 +113,11 @@ void armyLostTargetAndTryGoBack(DataArmy& army) {
     DataBuilding* home = moveBaseHomewards(army);
     if (!home) return;
     if (army.cxy != army.dxy) doArmyTryToMoving(army, army.dxy);
+    if (!army.removed() && army.cxy == army.dxy) {
+        trace(Dbg::AIArmyDelegatelog, "{0} reached DXY:{1}", army, army.dxy);
+        army.dxy = GridXY::Invalid;
+        setArmyDelegate(army, ARMYDELEGATE::MANUAL);
+    }
     setArmyActed(army, true);
     if (LogicHelper::isOnFixSheshi(army, *home->sheshi)) enter(army, *home);
 }
@@ -154,6 +159,7 @@ bool waitsForAWay(DataArmy& army) {
     army.waitturns = army.waitturns < 0 ? kPatience : army.waitturns - 1;
     if (army.waitturns == DataArmy::kNotWaiting) return false;
     trace(Dbg::AIArmyDelegatelog, "{0} wait turns：{1}...", army, army.waitturns);
+    Log::warning("{0} wait turns：{1}...", army.DebugInfo(), army.waitturns);
     return true;
 }
 

@@ -96,8 +96,10 @@ std::optional<Campaign> campaignAgainst(const AIBuilding& ab, MapObject target) 
         Log::error("target can only be FIXED,but:{0}", sheshi.sheshiinfo->classs);
         return std::nullopt;
     }
-    if (sheshi.groupid == ab.building->groupid)
+    if (sheshi.groupid == ab.building->groupid) {
+        if (&sheshi != &ab.sheshi()) trace(Dbg::AIJunshilog, "send army to help sheshi:{0}", sheshi);
         return Campaign{ARMYDELEGATE::DEFEND_AREA, sheshi.id, place, defendersNeeded(ab, *place)};
+    }
     return Campaign{ARMYDELEGATE::ATTACK_AREA, sheshi.id, place, kSuperiority * place->building->soldier};
 }
 
@@ -209,6 +211,12 @@ std::optional<Levy> drawLevy(const AIBuilding& ab, const Campaign& campaign, Ars
     return Levy{leader, arms, {.soldier = soldiers, .food = *food}};
 }
 
+void traceSending(const DataArmy& army, MapObject target, ARMYDELEGATE order) {
+    if (!Dbg::AIArmyDelegatelog.on()) return;
+    const std::string aim = target.army() ? target.army()->DebugName() : target.sheshi()->DebugName();
+    Dbg::AIArmyDelegatelog("{0} attack {1} delegate={2}", army.DebugName(), aim, order);
+}
+
 }  // namespace
 
 void doAttackV2(AIBuilding& ab, MapObject target) {
@@ -226,6 +234,7 @@ void doAttackV2(AIBuilding& ab, MapObject target) {
         const std::optional<Levy> levy = drawLevy(ab, *campaign, arsenal);
         if (!levy) return;
         DataArmy& army = newArmy(building, {levy->leader}, levy->arms, levy->provisions);
+        traceSending(army, target, campaign->order);
         if (!sendOutOf(building, army, campaign->order, campaign->targetid)) return;
         sent.push_back(&army);
     } while (DataHelper::calcSoldierFromArmylist(sent) < campaign->soldiersNeeded);

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "ai/config.h"
 #include "ai/military/army_turns.h"
 #include "ai/military/formation.h"
 #include "ai/trace.h"
 #include "base/lists.h"
+#include "base/log.h"
 #include "base/numeric.h"
 #include "base/random.h"
 #include "rules/effects/facilities.h"
@@ -97,16 +99,18 @@ std::optional<Provisions> provisionsFor(const DataCity& city, const SheshiInfo& 
     return Provisions{.soldier = kBuilders, .gold = kind.cost, .food = food};
 }
 
-void sendBuilders(DataCity& city, const HeroList& builder, Provisions provisions, const DataSheshi& sheshi) {
+// The work is "build" or "repair", for the log.
+void sendBuilders(DataCity& city, const HeroList& builder, Provisions provisions, const DataSheshi& sheshi,
+                  std::string_view work) {
     DataArmy& army = newArmy(city, builder, {}, provisions);
-    trace(Dbg::AIArmyDelegatelog, "{0} build {1}", army, sheshi);
+    trace(Dbg::AIArmyDelegatelog, "{0} {1} {2} delegate={3}", army, work, sheshi, CONST::ARMYDELEGATE::BUILD);
     sendOutOf(city, army, CONST::ARMYDELEGATE::BUILD, sheshi.id);
 }
 
 void repair(DataCity& city, const HeroList& builder, const DataSheshi& sheshi) {
     const auto provisions =
         provisionsFor(city, *sheshi.sheshiinfo, builder, sheshi.xy.distanceFrom(city.sheshi->xy));
-    if (provisions) sendBuilders(city, builder, *provisions, sheshi);
+    if (provisions) sendBuilders(city, builder, *provisions, sheshi, "repair");
 }
 
 void build(const AIBuilding& ab, const HeroList& builder, int type) {
@@ -115,7 +119,8 @@ void build(const AIBuilding& ab, const HeroList& builder, int type) {
     const std::optional<BuildingSite> site = findPositionToBuildArmyBuilding(ab, kind);
     const auto provisions = site ? provisionsFor(city, kind, builder, site->path_len) : std::nullopt;
     if (provisions)
-        sendBuilders(city, builder, *provisions, LogicHelper::addSheshi(city.groupid, site->xy, type));
+        sendBuilders(city, builder, *provisions, LogicHelper::addSheshi(city.groupid, site->xy, type),
+                     "build");
 }
 
 void upgradeTowers(const DataGroup& group, const Works& works) {
@@ -127,6 +132,8 @@ void upgradeTowers(const DataGroup& group, const Works& works) {
         if (tower->type != JIANLOU || !tower->comp) continue;
         const DataSheshi& upgraded = LogicHelper::updateSheshi(*tower, DataHelper::randomOneInList(better));
         trace(Dbg::AIJunshilog, "update sheshi {0}->{1} at {2}", *tower, upgraded, upgraded.xy);
+        Log::warning("update sheshi {0}->{1} at {2}", tower->DebugName(), upgraded.DebugName(),
+                     upgraded.xy.ToString());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "ai/military/army_turns.h"
 #include "ai/military/formation.h"
 #include "ai/trace.h"
+#include "base/log.h"
 #include "rules/formulas/hero_ranking.h"
 #include "rules/formulas/production.h"
 #include "rules/formulas/supplies.h"
@@ -109,7 +110,10 @@ void doTrans(const AIBuilding& ab) {
     const std::optional<int> march = calcMoveXunNeed(*city.sheshi, *dest->sheshi, city.group);
     if (!march || *march > kLongestMarch) return cancel("because cant reach");
     const int foodKept = provisions.food > 0 ? byState(cfg().ai_building_min_food, ab.state) : 0;
-    provisions.food += DataHelper::calcArmyNeedFood(provisions.soldier, *march + kSpareTurns, true);
+    const int supply = DataHelper::calcArmyNeedFood(provisions.soldier, *march + kSpareTurns, true);
+    Log::warning("try trans from {0} to {1} xun={2} trans_food={3} needfood = {4}", city.DebugName(),
+                 dest->DebugName(), *march + kSpareTurns, provisions.food, supply);
+    provisions.food += supply;
     if (city.food - provisions.food < foodKept) return cancel("caused not enough food");
 
     const HeroList leader = DataHelper::getTopWorkFreeHeroList(city, CONST::HEROATTR::TONG, true, 1);

@@ -5,6 +5,7 @@
 
 #include "ai/military/army_turns.h"
 #include "ai/military/formation.h"
+#include "ai/trace.h"
 #include "base/lists.h"
 #include "base/misc.h"
 #include "base/numeric.h"
@@ -161,6 +162,8 @@ bool sendRaid(DataSheshi& camp, DataHero& chief) {
     DataArmy& army =
         AI_JUNSHI::newArmy(camp, {&chief}, arms, {.soldier = menace().soldiers, .food = Cfg::ARMY::MAX_FOOD});
     LogicHelper::setArmyActed(army, false);
+    trace(Dbg::AIArmyDelegatelog, "{0} attack {1} delegate={2}", army, *camp.area->sheshi,
+          CONST::ARMYDELEGATE::ATTACK_AREA);
     AI_JUNSHI::sendOut(army, CONST::ARMYDELEGATE::ATTACK_AREA, camp.area->sheshi->id);
     if (army.removed() || army.cxy != camp.xy) return true;
     LogicHelper::removeArmy(army);
