@@ -76,6 +76,14 @@ done
 await 'scene mainmenu'
 sleep 1
 
+# The window is laid out for a monitor, as the screens offscreen are, also where the display does not tell its
+# size (as this virtual one does not).
+if ! grep -q 'uiscreensize=(1920, 1080)' "$folder/log"; then
+    echo "the window is not laid out as the screens offscreen are:"
+    grep 'DPI\|uiscreensize' "$folder/log"
+    exit 1
+fi
+
 click mainmenu newgame
 await 'scene startmode'
 sleep 1

@@ -44,9 +44,13 @@ float dpi() {
     constexpr float kDesktopDpi = 96.f;
     float diagonal = 0.f;
     SDL_Window* window = Window::shown();
-    if (!window && gl::available()) return kDesktopDpi;  // so that a screenshot shows what a desktop does
-    if (!window || SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &diagonal, nullptr, nullptr) != 0)
-        return 0.f;
+    if (!window)
+        return gl::available() ? kDesktopDpi : 0.f;  // so that a screenshot shows what a desktop does
+    // A display that does not tell (a virtual one, some remote desktops) is taken for an ordinary monitor, so
+    // that the window is laid out as the screenshots and the tests lay it out.
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &diagonal, nullptr, nullptr) != 0 ||
+        diagonal <= 0)
+        return kDesktopDpi;
     return diagonal;
 }
 
