@@ -117,8 +117,10 @@ struct Frames {
     double beyond = 0;      // of that, what the work adds to the prescribed time
     double background = 0;  // of that, waiting for work in the background
     double longest = 0;
+    double longestCpu = 0;  // the main thread's CPU time, which other programs on the machine disturb least
     int count = 0;
-    int slow = 0;  // over 100 ms
+    int slow = 0;             // over 100 ms
+    double slowestRound = 0;  // of those added
 
     void step(engine::App& app) {
         time([&app] {
@@ -134,6 +136,7 @@ struct Frames {
     bool time(const std::function<bool()>& work) {
         static SlowFrameReport slowFrames;
         const double waitedBefore = tasks::backgroundWaitSeconds();
+        const double cpuBefore = threadCpuSeconds();
         const Clock::time_point began = Clock::now();
         slowFrames.begin(began);
         const bool done = work();
@@ -146,6 +149,7 @@ struct Frames {
         beyond += std::max<double>(0, frame - tasks::kVirtualFrameSeconds) + waited;
         background += waited;
         longest = std::max(longest, frame);
+        longestCpu = std::max(longestCpu, threadCpuSeconds() - cpuBefore);
         slow += frame > kSlowFrameSeconds;
         ++count;
         return done;
@@ -156,6 +160,8 @@ struct Frames {
         beyond += other.beyond;
         background += other.background;
         longest = std::max(longest, other.longest);
+        longestCpu = std::max(longestCpu, other.longestCpu);
+        slowestRound = std::max(slowestRound, other.seconds);
         count += other.count;
         slow += other.slow;
     }
@@ -167,6 +173,8 @@ struct Frames {
         state.counters["background_s"] = benchmark::Counter(background, kAvgIterations);
         state.counters["frames"] = benchmark::Counter(count, kAvgIterations);
         state.counters["longest_frame_ms"] = longest * 1000;
+        state.counters["longest_frame_cpu_ms"] = longestCpu * 1000;
+        state.counters["slowest_round_s"] = slowestRound;
         state.counters["slow_frames"] = benchmark::Counter(slow, kAvgIterations);
     }
 };
