@@ -4,10 +4,12 @@
 // Frames are stepped in virtual time, so the pauses and animations that the game prescribes pass at their own
 // pace, and each frame's work is timed. A real run shows a frame every 1/30 s or when its work is done, if
 // later: that estimate is the time reported, and "beyond_s" is what the work adds to the prescribed time.
+// Work in the background holds virtual frames up, but in a real run the frames go on meanwhile: that wait is
+// taken out of the frame in which it fell ("background_s") and added to the time that the player waits.
 //
 // FRONT_END_BENCH_SLOW=1 writes each slow frame to standard error: its wall and CPU time, its start and end
 // on the monotonic clock (for `perf script --time` over a `perf record -k CLOCK_MONOTONIC`), the last log
-// line before it and the lines it wrote.
+// line before it and the lines it wrote. FRONT_END_BENCH_SLOW_MS sets what is slow for it (100 ms otherwise).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -67,6 +69,9 @@ class SlowFrameReport {
 public:
     SlowFrameReport()
         : m_on(std::getenv("FRONT_END_BENCH_SLOW") != nullptr),
+          m_slowSeconds(std::getenv("FRONT_END_BENCH_SLOW_MS")
+                            ? std::atof(std::getenv("FRONT_END_BENCH_SLOW_MS")) / 1000
+                            : kSlowFrameSeconds),
           m_listener([this](Log::Level, std::string_view line) {
               if (!m_on) return;
               const std::lock_guard lock(m_mutex);
@@ -83,18 +88,21 @@ public:
         m_cpuBegan = threadCpuSeconds();
     }
 
-    void end(Clock::time_point ended, double spent, std::int64_t frame) {
-        if (!m_on || spent <= kSlowFrameSeconds) return;
+    void end(Clock::time_point ended, double spent, double waited, std::int64_t frame) {
+        if (!m_on || spent - waited <= m_slowSeconds) return;
         const std::lock_guard lock(m_mutex);
-        std::fprintf(stderr, "slow frame %lld: %.0f ms, main thread CPU %.0f ms, monotonic %.6f,%.6f\n",
+        std::fprintf(stderr,
+                     "slow frame %lld: %.0f ms, main thread CPU %.0f ms, waiting for the background %.0f ms, "
+                     "monotonic %.6f,%.6f\n",
                      static_cast<long long>(frame), 1000 * spent, 1000 * (threadCpuSeconds() - m_cpuBegan),
-                     m_began, monotonicSeconds(ended));
+                     1000 * waited, m_began, monotonicSeconds(ended));
         std::fprintf(stderr, "  before: %s\n", m_before.c_str());
         for (const std::string& line : m_lines) std::fprintf(stderr, "  %s\n", line.c_str());
     }
 
 private:
     bool m_on;
+    double m_slowSeconds;
     std::mutex m_mutex;
     std::vector<std::string> m_lines;
     std::string m_before;
@@ -105,11 +113,14 @@ private:
 
 /// The frames of one stretch of play, as a real run would show them.
 struct Frames {
-    double seconds = 0;  // estimated for a real run
-    double beyond = 0;   // of that, what the work adds to the prescribed time
+    double seconds = 0;     // estimated for a real run
+    double beyond = 0;      // of that, what the work adds to the prescribed time
+    double background = 0;  // of that, waiting for work in the background
     double longest = 0;
+    double longestCpu = 0;  // the main thread's CPU time, which other programs on the machine disturb least
     int count = 0;
-    int slow = 0;  // over 100 ms
+    int slow = 0;             // over 100 ms
+    double slowestRound = 0;  // of those added
 
     void step(engine::App& app) {
         time([&app] {
@@ -124,16 +135,22 @@ struct Frames {
     /// is not counted.
     bool time(const std::function<bool()>& work) {
         static SlowFrameReport slowFrames;
+        const double waitedBefore = tasks::backgroundWaitSeconds();
+        const double cpuBefore = threadCpuSeconds();
         const Clock::time_point began = Clock::now();
         slowFrames.begin(began);
         const bool done = work();
         const Clock::time_point ended = Clock::now();
         const double spent = std::chrono::duration<double>(ended - began).count();
-        slowFrames.end(ended, spent, tasks::frameCount());
-        seconds += std::max<double>(spent, tasks::kVirtualFrameSeconds);
-        beyond += std::max<double>(0, spent - tasks::kVirtualFrameSeconds);
-        longest = std::max(longest, spent);
-        slow += spent > kSlowFrameSeconds;
+        const double waited = tasks::backgroundWaitSeconds() - waitedBefore;
+        slowFrames.end(ended, spent, waited, tasks::frameCount());
+        const double frame = spent - waited;
+        seconds += std::max<double>(frame, tasks::kVirtualFrameSeconds) + waited;
+        beyond += std::max<double>(0, frame - tasks::kVirtualFrameSeconds) + waited;
+        background += waited;
+        longest = std::max(longest, frame);
+        longestCpu = std::max(longestCpu, threadCpuSeconds() - cpuBefore);
+        slow += frame > kSlowFrameSeconds;
         ++count;
         return done;
     }
@@ -141,7 +158,10 @@ struct Frames {
     void add(const Frames& other) {
         seconds += other.seconds;
         beyond += other.beyond;
+        background += other.background;
         longest = std::max(longest, other.longest);
+        longestCpu = std::max(longestCpu, other.longestCpu);
+        slowestRound = std::max(slowestRound, other.seconds);
         count += other.count;
         slow += other.slow;
     }
@@ -150,8 +170,11 @@ struct Frames {
     void report(benchmark::State& state) const {
         using enum benchmark::Counter::Flags;
         state.counters["beyond_s"] = benchmark::Counter(beyond, kAvgIterations);
+        state.counters["background_s"] = benchmark::Counter(background, kAvgIterations);
         state.counters["frames"] = benchmark::Counter(count, kAvgIterations);
         state.counters["longest_frame_ms"] = longest * 1000;
+        state.counters["longest_frame_cpu_ms"] = longestCpu * 1000;
+        state.counters["slowest_round_s"] = slowestRound;
         state.counters["slow_frames"] = benchmark::Counter(slow, kAvgIterations);
     }
 };
@@ -229,6 +252,7 @@ void LateTurn(benchmark::State& state) {
     int answers = 0;
     Frames all;
     for ([[maybe_unused]] auto turn : state) {
+        app.draw();  // the player sees his turn before he ends it; the driver only steps the game
         drive::click("run");
         Frames frames;
         bool passed = false;

@@ -17,7 +17,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build"
 OUT = BUILD / "bench"
-PROGRAMS = ["tasks", "labels", "scene", "paths", "saves", "map", "list"]
+PROGRAMS = ["tasks", "labels", "scene", "paths", "saves", "map", "list", "front_end"]
 SIM_TURNS = 36
 RULE_FILE = ROOT / "src/rules/formulas/battle_damage.cpp"
 
@@ -52,6 +52,11 @@ def figures():
         "open": Figure("map ready", "s", None, "0.94"),
         "season": Figure("change of season", "s", None, "0.69"),
         "battle": Figure("24 armies and ten fires, a frame", "ms", None, "14.8"),
+        "title": Figure("the title after the splashes, slowest of 3", "s", 1.5),
+        "title_mean": Figure("the title after the splashes, mean of 3", "s", 1.5),
+        "late_turn": Figure("a late turn, beyond what is prescribed", "s", 1),
+        "late_frame": Figure("a late turn, the longest frame", "ms", 100),
+        "late_frame_cpu": Figure("a late turn, the longest frame's CPU time", "ms"),
         "ai_mean": Figure("the computer's turn, scenario 8, mean", "ms", 100),
         "ai_max": Figure("the computer's turn, scenario 8, longest", "ms", 500),
         "ai_memory": Figure("the computer's turns, scenario 8, memory", "MB", 150),
@@ -64,15 +69,21 @@ def ms(entry, key="real_time"):
     return entry[key] * scale
 
 
-# Which figure a benchmark's entry gives, by the start of its name, and which of its times.
+# Which figures a benchmark's entry gives, by the start of its name: one of its times in milliseconds, or one of
+# its counters as it stands, with a scale.
 ENTRIES = [
     (r"save/", "save", "cpu_time", 1), (r"load/", "load", "real_time", 1),
     (r"newGame/", "new", "real_time", 1), (r"startUp/", "startup", "real_time", 1),
     (r"pathBetweenNeighbouringCities", "path", "real_time", 1),
     (r"movingLabels", "labels", "real_time", 1), (r"Pan/summary", "summary", "real_time", 1),
-    (r"Pan/", "pan", "real_time", 1), (r"OpenMap", "open", "real_time", 1e-3),
+    (r"Pan/(?!summary)", "pan", "real_time", 1), (r"OpenMap", "open", "real_time", 1e-3),
     (r"ChangeSeason", "season", "real_time", 1e-3), (r"Battle", "battle", "real_time", 1),
+    (r"TitleAfterSplashes", "title", "slowest_round_s", 1),
+    (r"TitleAfterSplashes", "title_mean", "real_time", 1e-3),
+    (r"LateTurn", "late_turn", "beyond_s", 1), (r"LateTurn", "late_frame", "longest_frame_ms", 1),
+    (r"LateTurn", "late_frame_cpu", "longest_frame_cpu_ms", 1),
 ]
+TIMES = ("real_time", "cpu_time")
 
 
 def build(targets, jobs):
@@ -88,10 +99,10 @@ def run_benchmark(program, table):
         subprocess.run([BUILD / "bin" / f"{program}_bench", f"--benchmark_out={out}",
                         "--benchmark_out_format=json"], check=True, stdout=console, stderr=console)
     for entry in json.loads(out.read_text())["benchmarks"]:
-        for pattern, key, time_key, scale in ENTRIES:
+        for pattern, key, value_key, scale in ENTRIES:
             if re.match(pattern, entry["name"]):
-                table[key].values.append(ms(entry, time_key) * scale)
-                break
+                value = ms(entry, value_key) if value_key in TIMES else entry[value_key]
+                table[key].values.append(value * scale)
 
 
 def run_simulation(table):

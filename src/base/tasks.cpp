@@ -47,6 +47,7 @@ struct Scheduler {
     std::int64_t frame = 0;
     bool virtualTime = false;
     WallClock::time_point frameStart = WallClock::now();
+    double backgroundWait = 0;
 };
 
 /// Never destroyed: a scope with static storage may close at any point of the program's exit.
@@ -195,6 +196,10 @@ void inBackgroundStoppable(const std::function<void(std::stop_token)>& work) {
     if (inTask() && !virtualTime()) {
         if (!frameIsSpent()) result.wait_for(kQuickWork);
         until([&] { return result.wait_for(0s) == std::future_status::ready; });
+    } else if (inTask()) {
+        const WallClock::time_point began = WallClock::now();
+        result.wait();
+        scheduler().backgroundWait += std::chrono::duration<double>(WallClock::now() - began).count();
     }
     result.get();
 }
@@ -213,6 +218,7 @@ float deltaTime() { return scheduler().deltaTime; }
 std::int64_t frameCount() { return scheduler().frame; }
 
 void setVirtualTime(bool on) { scheduler().virtualTime = on; }
+double backgroundWaitSeconds() { return scheduler().backgroundWait; }
 bool virtualTime() { return scheduler().virtualTime; }
 
 void runFrame(float seconds) {

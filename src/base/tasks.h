@@ -96,6 +96,10 @@ std::int64_t frameCount();
 /// frame.
 void setVirtualTime(bool on);
 bool virtualTime();
+/// The wall-clock seconds that tasks have waited, in virtual time, for work in the background. In real time
+/// the frames would have gone on meanwhile; a benchmark that steps virtual frames tells that time apart by
+/// this.
+double backgroundWaitSeconds();
 
 /// Advances the clock and resumes every waiting task once, oldest first. For the main loop.
 void runFrame(float seconds);

@@ -1,5 +1,7 @@
 #include "setup/startup.h"
 
+#include <future>
+
 #include "base/json_fields.h"
 #include "base/log.h"
 #include "base/preference.h"
@@ -18,9 +20,26 @@
 
 namespace Datacenter {
 
+namespace {
+
+void keepResPacks(Table<int, std::shared_ptr<DataResPack>> unlisted) {
+    clearFaceCache();
+    res_pack_list.clear();
+    for (const int rid : Preference::ResList()) {
+        if (auto pack = unlisted.valueOr(rid)) res_pack_list.push_back(pack);
+        unlisted.erase(rid);
+    }
+    for (const auto& [rid, pack] : unlisted) res_pack_list.push_back(pack);
+}
+
+}  // namespace
+
 void initOnce() {
     rawStorys.clear();
     GameDB::initOnce(true);
+    // The packs are the largest files: they are read and decoded while the rest is loaded.
+    std::future<std::vector<GameDB::ReadResPack>> packs =
+        std::async(std::launch::async, GameDB::readExistResPacks);
     loadGlobel();
     loadFixData();
     LoadFixLegends();
@@ -30,7 +49,7 @@ void initOnce() {
     if (GameDB::isStoryIndexCorrect()) LoadStoryIndex();
     else RebuildStoryIndex();
     loadRawSaves();
-    loadResPacks();
+    keepResPacks(GameDB::keepExistResPacks(packs.get()));
     LoadHistorys();
     LoadInvalidWord();
     LoadDebugCfg();
@@ -63,16 +82,7 @@ void loadPlayerHeros() {
     Log::info("{0} playerheros loaded!", playerheros ? playerheros->heros.size() : 0);
 }
 
-void loadResPacks() {
-    clearFaceCache();
-    auto unlisted = GameDB::getExistResPackList();
-    res_pack_list.clear();
-    for (const int rid : Preference::ResList()) {
-        if (auto pack = unlisted.valueOr(rid)) res_pack_list.push_back(pack);
-        unlisted.erase(rid);
-    }
-    for (const auto& [rid, pack] : unlisted) res_pack_list.push_back(pack);
-}
+void loadResPacks() { keepResPacks(GameDB::getExistResPackList()); }
 
 void LoadHistorys() { historys = GameDB::LoadHistoryRecord(); }
 

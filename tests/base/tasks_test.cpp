@@ -105,6 +105,15 @@ TEST(Tasks, BackgroundWorkReturnsItsResultOrItsError) {
     });
 }
 
+TEST(Tasks, VirtualTimeCountsTheWaitForBackgroundWorkThatTakesNoFrame) {
+    const double before = tasks::backgroundWaitSeconds();
+    const std::int64_t frame = tasks::frameCount();
+    tasks::run(
+        [] { tasks::inBackground([] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); }); });
+    EXPECT_EQ(tasks::frameCount(), frame);
+    EXPECT_GE(tasks::backgroundWaitSeconds() - before, 0.02);
+}
+
 TEST(Tasks, CancellingStopsAndJoinsBackgroundWork) {
     tasks::setVirtualTime(false);
     bool stopped = false;

@@ -5,6 +5,10 @@
 
 #include "base/files.h"
 #include "base/platform.h"
+#include "base/resources.h"
+#include "base/scoped.h"
+#include "base/tasks.h"
+#include "engine/widgets/sprite_ref.h"
 
 using namespace engine;
 
@@ -49,6 +53,23 @@ TEST(Color, ReadsHtmlForms) {
     EXPECT_EQ(parseColor("Red"), Color::rgb(0xff0000));
     for (const char* bad : {"", "#12345", "#12345g", "#-1-1-1", "reddish"})
         EXPECT_FALSE(parseColor(bad)) << bad;
+}
+
+TEST(Image, AWholePictureIsDecodedAsideOnceForAsLongAsItIsShown) {
+    const Files::Path previousRoot = Resources::root();
+    Resources::setRoot(Platform::dataDir());
+    const Finally restore([&] { Resources::setRoot(previousRoot); });
+    std::filesystem::create_directories(Platform::dataDir() / "pictures");
+    Files::write(Platform::dataDir() / "pictures/stage.png", encodePng(Image(6, 4)));
+
+    tasks::run([] {
+        const SpritePtr aside = findSpriteInBackground("pictures/stage");
+        ASSERT_TRUE(aside);
+        EXPECT_EQ(aside->texture->size(), IVec2(6, 4));
+        EXPECT_EQ(findSprite("pictures/stage"), aside);
+        EXPECT_EQ(findSpriteInBackground("pictures/stage"), aside);
+        EXPECT_FALSE(findSpriteInBackground("pictures/none"));
+    });
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "base/tasks.h"
+
 namespace engine {
 namespace {
 
@@ -157,6 +159,22 @@ void Texture::prepareDriver() {
         texture.bind();
     }
     glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void Texture::prepareDriverForPictures() {
+    static bool prepared = false;
+    if (prepared || !gl::available()) return;
+    prepared = true;
+    // What the driver builds depends on the format and on whether each side is a power of two.
+    constexpr IVec2 kOtherSides[] = {{6, 6}, {6, 4}, {4, 6}};
+    for (const PixelFormat format : {PixelFormat::RGB24, PixelFormat::RGBA32}) {
+        for (const IVec2 size : kOtherSides) {
+            Texture texture(Image(size.x, size.y, format), {.filter = Filter::Mipmapped});
+            texture.bind();
+            glBindTexture(GL_TEXTURE_2D, 0);
+            tasks::breathe();
+        }
+    }
 }
 
 void Texture::applyOptions() {

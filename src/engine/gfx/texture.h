@@ -57,6 +57,10 @@ public:
     /// Makes the driver build, now, the code that it would otherwise build in the middle of a frame the
     /// first time it makes the smaller levels of a picture of each format. Needs GL.
     static void prepareDriver();
+    /// The same for the pictures that are decoded from files, when a side is no power of two: software GL
+    /// builds code of its own for each, a good part of a second in all, so this is for a loading screen. Does
+    /// it once, keeping the screen alive in between. Does nothing without GL.
+    static void prepareDriverForPictures();
 
 private:
     unsigned target() const;

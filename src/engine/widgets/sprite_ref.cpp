@@ -6,6 +6,7 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/resources.h"
+#include "base/tasks.h"
 
 namespace engine {
 namespace {
@@ -15,14 +16,20 @@ constexpr float kPixelsPerUnitAtDensityOne = 100;
 
 using Sprites = std::map<std::string, SpritePtr, std::less<>>;
 
-TexturePtr loadTexture(const std::string& resource) {
+/// Safe on any thread.
+std::optional<Image> readImage(const std::string& resource) {
     const auto file = Resources::read(resource);
-    std::optional<Image> image = file ? decodeImage(*file) : std::nullopt;
+    return file ? decodeImage(*file) : std::nullopt;
+}
+
+TexturePtr textureOf(std::optional<Image> image, const std::string& resource) {
     if (!image) return nullptr;
     auto texture = std::make_shared<Texture>(std::move(*image));
     texture->name = resource;
     return texture;
 }
+
+TexturePtr loadTexture(const std::string& resource) { return textureOf(readImage(resource), resource); }
 
 /// The description counts rows from the top, and gives borders as left, top, right, bottom.
 Sprites loadSheet(const std::string& sheet) {
@@ -51,10 +58,14 @@ Sprites loadSheet(const std::string& sheet) {
 }
 
 /// Whole pictures are large, so they are kept only while something shows them.
-SpritePtr findPicture(const std::string& resource) {
+std::weak_ptr<Sprite>& pictureInUse(const std::string& resource) {
     static std::map<std::string, std::weak_ptr<Sprite>> inUse;
-    SpritePtr sprite = inUse[resource].lock();
-    if (!sprite) inUse[resource] = sprite = makeSprite(loadTexture(resource));
+    return inUse[resource];
+}
+
+SpritePtr findPicture(const std::string& resource) {
+    SpritePtr sprite = pictureInUse(resource).lock();
+    if (!sprite) pictureInUse(resource) = sprite = makeSprite(loadTexture(resource));
     return sprite;
 }
 
@@ -62,6 +73,17 @@ SpritePtr findPicture(const std::string& resource) {
 
 SpritePtr findSprite(std::string_view name) {
     return name.find('/') == name.npos ? findSprite(kInterfaceSheet, name) : findPicture(std::string(name));
+}
+
+SpritePtr findSpriteInBackground(std::string_view name) {
+    if (name.find('/') == name.npos) return findSprite(name);
+    const std::string resource(name);
+    if (SpritePtr known = pictureInUse(resource).lock()) return known;
+    std::optional<Image> image = tasks::inBackground([&resource] { return readImage(resource); });
+    if (SpritePtr known = pictureInUse(resource).lock()) return known;  // another task was quicker
+    SpritePtr sprite = makeSprite(textureOf(std::move(image), resource));
+    pictureInUse(resource) = sprite;
+    return sprite;
 }
 
 SpritePtr findSprite(std::string_view sheet, std::string_view name) {

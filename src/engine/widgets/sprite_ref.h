@@ -12,6 +12,9 @@ namespace engine {
 /// A sprite of the sheet "atlas/ui_atlas" ("button"), or, for a name with a slash, a whole built-in picture
 /// ("pictures/menu"). Null when there is none.
 SpritePtr findSprite(std::string_view name);
+/// The same, but a whole picture that is not in memory is read and decoded on another thread while the
+/// calling task waits.
+SpritePtr findSpriteInBackground(std::string_view name);
 
 /// A sprite of a built-in sheet: a picture `<sheet>.png` described by `<sheet>.json`.
 SpritePtr findSprite(std::string_view sheet, std::string_view name);

@@ -3,6 +3,7 @@
 #include "ai/turn.h"
 #include "base/platform.h"
 #include "base/tasks.h"
+#include "engine/gfx/texture.h"
 #include "map3d/big_map.h"
 #include "ports/hud.h"
 #include "script/host/script_step.h"
@@ -60,6 +61,7 @@ void SceneBigMap::load() {
     announce(0.5f, "SYS.LOAD_AI");
     AI::init();
     announce(0.7f, "SYS.LOAD_EFFECT");
+    engine::Texture::prepareDriverForPictures();
     Datacenter::curGame->story->isMyStory =
         ReleaseVersion::Instance().checkDevPermission(Datacenter::curGame->storyid);
     ScriptStep::open();

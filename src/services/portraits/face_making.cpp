@@ -1,6 +1,7 @@
 #include "services/portraits/face_making.h"
 
 #include <cmath>
+#include <vector>
 
 #include "base/format.h"
 #include "base/json_fields.h"
@@ -8,6 +9,7 @@
 #include "base/numeric.h"
 #include "base/resources.h"
 #include "base/stopwatch.h"
+#include "base/worker_pool.h"
 #include "services/resources/res_helper.h"
 #include "services/textures/colors.h"
 #include "services/textures/texture_helper.h"
@@ -107,15 +109,19 @@ std::optional<Image> pictureOf(const Item& item) {
     return picture;
 }
 
+// The pictures are decoded side by side: they hold the title screen up.
 void loadItems(Metadata& metadata) {
+    std::vector<Item*> items;
     for (auto& [key, group] : metadata.groups) {
         for (Item& item : group.items) {
             item.w = halved(item.w);
             item.h = halved(item.h);
-            item.picture = pictureOf(item);
-            Log::warning("load facemaking item:{0}_{1}", item.groupid, item.id);
+            items.push_back(&item);
         }
     }
+    WorkerPool::shared().forEach(static_cast<int>(items.size()),
+                                 [&items](int i) { items[i]->picture = pictureOf(*items[i]); });
+    for (const Item* item : items) Log::warning("load facemaking item:{0}_{1}", item->groupid, item->id);
 }
 
 /// Throws for what cannot be a parts file.

@@ -7,6 +7,7 @@
 #include "base/preference.h"
 #include "base/random.h"
 #include "base/resources.h"
+#include "base/scoped.h"
 #include "engine/audio/audio_device.h"
 #include "engine/gfx/gl.h"
 #include "services/sound/mp3_clip_loader.h"
@@ -95,11 +96,34 @@ engine::AudioClipPtr SoundManager::pickVoice(SoundNames::Voice voice, bool male)
 }
 
 void SoundManager::PlayBG(BGM bgm, engine::AudioClipPtr override_clip) {
-    m_next_clip = override_clip ? std::move(override_clip) : clip(SoundNames::of(bgm));
+    m_awaited_music.reset();
+    if (override_clip) return wantMusic(std::move(override_clip));
+    const std::string name = SoundNames::of(bgm);
+    if (const auto known = m_clips.find(name); known != m_clips.end()) return wantMusic(known->second);
+    m_awaited_music = name;
+    loadMusic(name);
+}
+
+void SoundManager::wantMusic(engine::AudioClipPtr clip) {
+    m_next_clip = std::move(clip);
     if (m_next_clip != m_bg.clip() || m_bg.isPlaying()) return;
     // The piece that was stopped is wanted again: no change of clip is coming that would start it.
     m_bg.setVolume(0);
     m_bg.play(m_next_clip, /*loop=*/true);
+}
+
+// A piece of music takes longer to decode than a frame lasts; the fading out of the last one hides the wait.
+void SoundManager::loadMusic(const std::string& name) {
+    if (!m_loading.insert(name).second) return;
+    m_loads.start([this, name] {
+        const Finally loaded([&] { m_loading.erase(name); });
+        engine::AudioClipPtr decoded =
+            tasks::inBackground([loader = m_loader, name] { return loader(name); });
+        const engine::AudioClipPtr& kept = m_clips.try_emplace(name, std::move(decoded)).first->second;
+        if (m_awaited_music != name) return;
+        m_awaited_music.reset();
+        wantMusic(kept);
+    });
 }
 
 void SoundManager::StopBGM() { m_bg.stop(); }
@@ -110,9 +134,9 @@ void SoundManager::SetBGMVolume(float v, float duration) {
 
 void SoundManager::step(float seconds) {
     const float change = kFadePerSecond * seconds;
-    if (m_bg.clip() != m_next_clip) {
+    if (m_bg.clip() != m_next_clip || m_awaited_music) {
         m_bg.setVolume(m_bg.volume() - change);
-        if (m_bg.volume() < kSilent) m_bg.play(m_next_clip, /*loop=*/true);
+        if (m_bg.volume() < kSilent && !m_awaited_music) m_bg.play(m_next_clip, /*loop=*/true);
     } else if (m_bg.volume() + change < m_max_bgm) {
         m_bg.setVolume(m_bg.volume() + change);
     }

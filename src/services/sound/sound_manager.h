@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "base/tasks.h"
@@ -34,7 +35,8 @@ public:
     void PlayVoiceRespones(bool male);
     void PlayVoiceOrder(bool male);
 
-    /// Fades over to the piece, or to `override_clip` if one is given, unless it is playing already.
+    /// Fades over to the piece, or to `override_clip` if one is given, unless it is playing already. A piece
+    /// heard for the first time is decoded on another thread, and the music is silent until it is ready.
     void PlayBG(BGM bgm, engine::AudioClipPtr override_clip = nullptr);
     void StopBGM();
     /// Glides the music's volume to `v`, at most MaxBGM. Afterwards it rises to the maximum again.
@@ -61,6 +63,8 @@ private:
     };
 
     void runForever();
+    void wantMusic(engine::AudioClipPtr clip);
+    void loadMusic(const std::string& name);
 
     ClipLoader m_loader;
     std::map<std::string, engine::AudioClipPtr> m_clips;
@@ -70,6 +74,9 @@ private:
     float m_max_bgm = kInitialVolume;
     float m_max_eff = kInitialVolume;
     engine::AudioClipPtr m_next_clip;
+    std::optional<std::string> m_awaited_music;  // the piece asked for last, while it is being decoded
+    std::set<std::string> m_loading;
     std::optional<Glide> m_glide;
     tasks::Task m_stepper;
+    tasks::Scope m_loads;  // last, so that the decoding stops before what it uses goes
 };

@@ -52,10 +52,14 @@ bool readOrSetAside(const Files::Path& file, const std::function<void(const std:
         if (text) read(*text);
         return text.has_value();
     } catch (const std::exception& error) {
-        Log::warning("load {0} err:\n{1}", file.string(), error.what());
-        if (const auto kept = Files::setAside(file)) Log::warning("kept as {0}", kept->string());
+        setAside(file, error.what());
         return false;
     }
+}
+
+void setAside(const Files::Path& file, std::string_view fault) {
+    Log::warning("load {0} err:\n{1}", file.string(), fault);
+    if (const auto kept = Files::setAside(file)) Log::warning("kept as {0}", kept->string());
 }
 
 }  // namespace GameDB

@@ -32,6 +32,8 @@ int fileSize(std::string_view name);  // 0 when there is no such file
 /// Hands the file's text to `read`. If that throws, the error is logged and the file is renamed aside.
 /// True when the file was there and was read.
 bool readOrSetAside(const Files::Path& file, const std::function<void(const std::string&)>& read);
+/// What `readOrSetAside` does with a file that `read` could not make sense of.
+void setAside(const Files::Path& file, std::string_view fault);
 
 /// Replaces the folder `dir` by the contents of a zip archive. An archive with an entry that would land
 /// outside it is refused with FileError, before anything is touched.

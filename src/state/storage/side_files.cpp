@@ -75,14 +75,31 @@ void InitDefaultResPack() {
 }
 
 Table<int, std::shared_ptr<DataResPack>> getExistResPackList() {
+    return keepExistResPacks(readExistResPacks());
+}
+
+std::vector<ReadResPack> readExistResPacks() {
+    std::vector<ReadResPack> read;
+    for (Files::Path& file : Files::list(GetPersistenPath(), "res_pack_", ".dat")) {
+        ReadResPack& entry = read.emplace_back(ReadResPack{.file = std::move(file)});
+        try {
+            if (const std::optional<std::string> coded = Files::read(entry.file))
+                entry.pack = std::make_shared<DataResPack>(decodeRecord<DataResPack>(*coded));
+        } catch (const std::exception& error) {
+            entry.fault = error.what();
+        }
+    }
+    return read;
+}
+
+Table<int, std::shared_ptr<DataResPack>> keepExistResPacks(std::vector<ReadResPack> read) {
     Table<int, std::shared_ptr<DataResPack>> packs;
-    for (const Files::Path& file : Files::list(GetPersistenPath(), "res_pack_", ".dat")) {
-        Log::info("load res:{0}", file.string());
-        readOrSetAside(file, [&](const std::string& coded) {
-            const auto pack = std::make_shared<DataResPack>(decodeRecord<DataResPack>(coded));
-            if (packs.contains(pack->rid)) throw JsonError(strFormat("pack {0} is there twice", pack->rid));
-            packs.set(pack->rid, pack);
-        });
+    for (ReadResPack& entry : read) {
+        Log::info("load res:{0}", entry.file.string());
+        if (entry.pack && packs.contains(entry.pack->rid))
+            entry.fault = strFormat("pack {0} is there twice", entry.pack->rid);
+        if (!entry.fault.empty()) setAside(entry.file, entry.fault);
+        else if (entry.pack) packs.set(entry.pack->rid, entry.pack);
     }
     return packs;
 }

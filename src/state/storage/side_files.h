@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/files.h"
 #include "state/records/custom.h"
 
 namespace GameDB {
@@ -14,6 +16,16 @@ namespace GameDB {
 /// Installs the built-in pack, unless the one in the data folder is as new.
 void InitDefaultResPack();
 Table<int, std::shared_ptr<DataResPack>> getExistResPackList();
+/// The packs in the data folder, each read and decoded, or with what is wrong with it. Changes nothing, and
+/// so may run on another thread.
+struct ReadResPack {
+    Files::Path file;
+    std::shared_ptr<DataResPack> pack;  // null when it is damaged
+    std::string fault;
+};
+std::vector<ReadResPack> readExistResPacks();
+/// The packs that were read, by id. A damaged one, or one whose id came before, is set aside.
+Table<int, std::shared_ptr<DataResPack>> keepExistResPacks(std::vector<ReadResPack> read);
 std::shared_ptr<DataResPack> getResPack(int rid);  // null when there is none
 void storeResPack(int rid, std::string_view coded);
 void removeResPack(int rid);

@@ -1,4 +1,7 @@
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <lame/lame.h>
@@ -78,6 +81,74 @@ TEST_F(Sound, VoicesComeFromEveryTakeOfTheRightTableAtTheEffectsVolume) {
     EXPECT_THAT(heard, ElementsAre(-0.5f, 0.25f));
     EXPECT_EQ(SoundNames::of(BATTLE_EFFECT::TOUSHI), "sound/battle/toushi");
     EXPECT_EQ(SoundNames::of(PK_EFFECT::SHIQI_UP), "sound/duel/shiqi_up");
+}
+
+/// In real time, with the duel music held up on its way from the decoder until `release`.
+class MusicDecodedAside : public testing::Test {
+protected:
+    MusicDecodedAside() {
+        tasks::setVirtualTime(false);
+        sound.setMaxBGM(0.5f);
+        sound.PlayBG(BGM::OPEN);
+        untilPlaying("sound/music/open");
+        pass(3);
+    }
+    ~MusicDecodedAside() override {
+        if (!released) release();  // before the decoding is joined
+        tasks::setVirtualTime(true);
+    }
+
+    void release() {
+        released = true;
+        decoded.set_value();
+    }
+    void pass(float seconds) {
+        for (int frame = 0; frame < seconds * 8; ++frame) sound.step(0.125f);
+    }
+    std::string playing() const { return sound.music().isPlaying() ? sound.music().clip()->name : ""; }
+    /// Runs the frames of the game's loop, with the sound's own steps, until the piece has been taken up.
+    void untilPlaying(const std::string& piece) {
+        for (int frame = 0; frame < 2000 && playing() != piece; ++frame) {
+            tasks::runFrame(0.125f);
+            sound.step(0.125f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(playing(), piece);
+    }
+
+    std::promise<void> decoded;
+    std::shared_future<void> duelMusic = decoded.get_future().share();
+    bool released = false;
+    SoundManager sound{[this](const std::string& name) {
+        if (name.ends_with("/pk")) duelMusic.wait();
+        return testClip(name);
+    }};
+};
+
+TEST_F(MusicDecodedAside, TheLastPieceFadesOutAndStaysSilentUntilTheNewOneIsReady) {
+    sound.PlayBG(BGM::PK);
+    pass(2);
+    EXPECT_EQ(playing(), "sound/music/open");
+    EXPECT_EQ(sound.music().volume(), 0);
+    release();
+    untilPlaying("sound/music/pk");
+    EXPECT_EQ(sound.music().volume(), 0);
+    pass(0.5f);
+    EXPECT_EQ(sound.music().volume(), 0.25f);
+}
+
+TEST_F(MusicDecodedAside, APieceAskedForWhileAnotherIsDecodedTakesItsPlace) {
+    sound.PlayBG(BGM::PK);
+    pass(0.5f);
+    sound.PlayBG(BGM::OPEN);
+    release();
+    for (int frame = 0; frame < 200; ++frame) {
+        tasks::runFrame(0.125f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    pass(1);
+    EXPECT_EQ(playing(), "sound/music/open");
+    EXPECT_EQ(sound.music().volume(), 0.4375f);
 }
 
 TEST(TheGamesSound, FollowsTheSettingsAndOutlivesAScene) {

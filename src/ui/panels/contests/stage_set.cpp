@@ -43,9 +43,11 @@ void StageSet::onCreate() {
 }
 
 void StageSet::enter(const std::function<void()>& whileCovered) {
+    // Read before the curtain falls, which does not wait for it.
+    const SpritePtr backdrop = findSpriteInBackground(m_picture);
     switchSceneMode(m_mode, [&](int phase) {
         if (phase != Misc::kPhaseCovered) return;
-        m_backdrop->get<SpriteRenderer>()->sprite = findSprite(m_picture);
+        m_backdrop->get<SpriteRenderer>()->sprite = backdrop;
         node().setActive(true);
         whileCovered();
         node().setLayerOfTree(layerNamed(kLayer));
