@@ -38,6 +38,10 @@ TEST(Basic, RunsItsStatementsAndExpressions) {
         {"FOR i = 1 TO 3 / PRINT i / NEXT i / FOR j = 5 TO 1 / PRINT j / NEXT j / PRINT i", "1 2 3 4"},
         {"n = 0 / GOTO on / PRINT 9 / on: / n = n + 1 / IF n < 3 THEN / GOTO on / ENDIF / PRINT n", "3"},
         {"pause() : PRINT pause(1) / END / PRINT 2", "0"},
+        {"PRINT 10 - 2 * 3 - 1 / PRINT 2 ^ 3 ^ 2 / PRINT 0 OR 0 / PRINT 2 AND -1 / PRINT NOT 0 = 1",
+         "5 512 0 1 1"},
+        {"x = 0 / x = x + 1 : FOR i = 1 TO 3 / NEXT i / PRINT x", "4"},
+        {"str = 5 / PRINT str + 1", "6"},
     };
     for (const auto& [body, expected] : cases) EXPECT_EQ(outputOf(body), expected) << body;
 }
@@ -48,6 +52,10 @@ TEST(Basic, FunctionsReturnWhatTheyAssignToTheirName) {
     EXPECT_EQ(outputOf("x = 4 / PRINT add(x, 2) * 2 + none()", functions), "12");
     EXPECT_EQ(outputOf("FOR i = add(0, 1) TO 2 / PRINT i / NEXT i", functions), "1 2");
     EXPECT_THAT(outputOf("add(1, 2, 3)", functions), testing::HasSubstr("Too many arguments"));
+    // The arguments of a call see the parameters and the globals, not the caller's own variables.
+    const std::string nested = "DEF outer() / y = 3 / outer = add(y, 1) / ENDDEF / " + functions;
+    EXPECT_THAT(outputOf("PRINT outer()", nested), testing::HasSubstr("Undeclared variable y"));
+    EXPECT_EQ(outputOf("y = 5 / PRINT outer()", nested), "6");
 }
 
 TEST(Basic, ErrorsEndTheRunAndNoScriptRunsForEver) {
