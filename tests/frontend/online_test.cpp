@@ -252,6 +252,44 @@ TEST_F(Workshop, ARefusedListIsLoggedAsItCameAndLeavesThePageEmpty) {
     closeOf(game, "storymanager");
 }
 
+TEST_F(Workshop, TheScenarioAndPackListsTurnTheirPagesBothWays) {
+    const auto pages = [](const char* id) {
+        return [id](const httplib::Request& request, httplib::Response& reply) {
+            const std::string page = request.get_param_value("page");
+            const std::string list = strFormat(
+                R"({{"cur_page":{0},"pages":2,"list":[{{"{1}":{0}0,"title":"Page {0}"}}]}})", page, id);
+            reply.set_content(envelope(list), "text/json");
+        };
+    };
+    on("getstorylist", pages("sid"));
+    on("getrespacklist", pages("rid"));
+    FrontEnd game;
+    game.openMainMenu();
+    const auto showsPage = [&](const std::string& dialog, const std::string& count) {
+        return settles(game, [&] {
+            return dynamic_cast<engine::Label&>(game.widget(dialog + "/page")).text() == count &&
+                   !game.widget(dialog + "/sysmsg").isShown();
+        });
+    };
+    const auto turnBothWays = [&](const std::string& dialog) {
+        ASSERT_TRUE(showsPage(dialog, "1/2"));
+        EXPECT_FALSE(game.widget(dialog + "/prev").enabled());
+        game.play("click " + dialog + "/next");
+        ASSERT_TRUE(showsPage(dialog, "2/2"));
+        EXPECT_TRUE(engine::driver::shows(game.widget(dialog + "/row0"), "Page 2"));
+        EXPECT_FALSE(game.widget(dialog + "/next").enabled());
+        game.play("click " + dialog + "/prev");
+        ASSERT_TRUE(showsPage(dialog, "1/2"));
+        EXPECT_TRUE(engine::driver::shows(game.widget(dialog + "/row0"), "Page 1"));
+        game.play("click " + dialog + "/back");
+        closeOf(game, dialog);
+    };
+    game.play("click newgame; click download; click manager");
+    turnBothWays("storymanager");
+    game.play("click back; wait resources; click resources; click resmanager/add");
+    turnBothWays("resdownloader");
+}
+
 TEST_F(Workshop, ADownloadedScenarioIsStoredWithProgress) {
     std::string scenario;
     on("getbysid", [&](const auto&, auto& reply) {
