@@ -305,31 +305,23 @@ std::string ui_heroeditor::InvalidWordReplace(const std::string& s) const {
     return Datacenter::InvalidWordCheckAndReplase2(s);
 }
 
-void ui_heroeditor::onFamilyName(const std::string& s) {
+void ui_heroeditor::setNames(const std::string& family, const std::string& given) {
     HeroInfo& info = *m_hero->heroinfo;
-    const std::string candidate = s + zh(info.lnames);
+    const std::string candidate = family + given;
     if (Datacenter::InvalidWordCheck(candidate)) {
         zh(info.fnames) = zh(info.lnames) = INVALID_WORD_1;
         zh(info.names) = INVALID_WORD_2;
     } else {
-        zh(info.fnames) = s;
+        zh(info.fnames) = family;
+        zh(info.lnames) = given;
         zh(info.names) = candidate;
     }
     RefreshUIHeroData();
 }
 
-void ui_heroeditor::onGivenName(const std::string& s) {
-    HeroInfo& info = *m_hero->heroinfo;
-    const std::string candidate = zh(info.fnames) + s;
-    if (Datacenter::InvalidWordCheck(candidate)) {
-        zh(info.fnames) = zh(info.lnames) = INVALID_WORD_1;
-        zh(info.names) = INVALID_WORD_2;
-    } else {
-        zh(info.lnames) = s;
-        zh(info.names) = candidate;
-    }
-    RefreshUIHeroData();
-}
+void ui_heroeditor::onFamilyName(const std::string& s) { setNames(s, zh(m_hero->heroinfo->lnames)); }
+
+void ui_heroeditor::onGivenName(const std::string& s) { setNames(zh(m_hero->heroinfo->fnames), s); }
 
 void ui_heroeditor::onExtraName(const std::string& s) {
     zh(m_hero->heroinfo->names_ext) = Datacenter::InvalidWordCheck(s) ? INVALID_WORD_1 : s;
