@@ -193,10 +193,7 @@ void ui_heroeditor::addAttributes(Widget& column) {
     }
     Widget& foot = section.addRow("sum_row", style::kGap);
     m_text_h5w_sum = &foot.add<Label>("sum").grow();
-    foot.add<Button>("random", tr("EDITOR.RANDOM")).look("button_paper").onClick([this] {
-        playSound(EFFECT::BTN);
-        RandomH5W();
-    });
+    addPaperButton(foot, "random", tr("EDITOR.RANDOM"), [this] { RandomH5W(); });
 }
 
 void ui_heroeditor::addAptitudes(Widget& column) {
@@ -207,10 +204,7 @@ void ui_heroeditor::addAptitudes(Widget& column) {
         m_text_caps[k] = &addField(grid, kAptitudeNames[k], ui_helper::weaponType2str(CONST::WEAPONTYPE{k}),
                                    kAptitudeCaption);
     }
-    section.add<Button>("random", tr("EDITOR.RANDOM")).look("button_paper").onClick([this] {
-        playSound(EFFECT::BTN);
-        RandomWPCap();
-    });
+    addPaperButton(section, "random", tr("EDITOR.RANDOM"), [this] { RandomWPCap(); });
 }
 
 std::optional<DataHero> ui_heroeditor::Open(const DataHero& ref_hero, bool isNewHero) {
