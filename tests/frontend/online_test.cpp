@@ -33,6 +33,7 @@
 #include "state/storage/story_files.h"
 #include "state/store/library.h"
 #include "state/text/word_filter.h"
+#include "support/envelope.h"
 #include "support/screen/panel_screen.h"
 #include "support/temp_dir.h"
 #include "ui/framework/pieces.h"
@@ -44,14 +45,6 @@ using namespace std::chrono_literals;
 
 constexpr int kSid = 1001;
 constexpr int kPack = 2;
-
-std::string envelope(std::string payload, int rc = 0) {
-    Json reply = Json::Object{};
-    reply.set("rc", rc);
-    reply.set("info", "");
-    reply.set("payload", std::move(payload));
-    return reply.dump();
-}
 
 /// The built-in scenario 2 as another scenario, downloaded from the workshop.
 std::string workshopScenario(int sid) {
