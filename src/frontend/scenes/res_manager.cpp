@@ -4,7 +4,6 @@
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/preference.h"
-#include "base/scoped.h"
 #include "base/tasks.h"
 #include "engine/widgets/widgets.h"
 #include "services/release/release_version.h"
@@ -86,9 +85,7 @@ bool ui_res_downloader::Open() {
     m_mrespack_list.clear();
     updateResPackList();
     updateButtonState();
-    const tasks::Task loop = tasks::start([this] { runLoop(); });
-    const Finally stop([&loop] { loop.cancel(); });
-    present();
+    presentWhile([this] { runLoop(); });
     Log::info("resource pack downloader closed");
     return true;
 }
@@ -189,9 +186,7 @@ void ui_res_manager::open() {
     OnOkClicked = OnAddClicked = OnDelClicked = OnUpClicked = OnDownClicked = false;
     refreshList();
     updateInfo();
-    const tasks::Task loop = tasks::start([this] { runLoop(); });
-    const Finally stop([&loop] { loop.cancel(); });
-    present();
+    presentWhile([this] { runLoop(); });
 }
 
 void ui_res_manager::close() {

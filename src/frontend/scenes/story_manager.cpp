@@ -7,7 +7,6 @@
 #include "base/misc.h"
 #include "base/platform.h"
 #include "base/preference.h"
-#include "base/scoped.h"
 #include "base/strings.h"
 #include "base/tasks.h"
 #include "engine/app/screen.h"
@@ -162,9 +161,7 @@ bool ui_storymanager::Open() {
     updateStoryList();
     updateButtonState();
 
-    const tasks::Task loop = tasks::start([this] { runLoop(); });
-    const Finally stop([&loop] { loop.cancel(); });
-    present();
+    presentWhile([this] { runLoop(); });
     Log::info("story manager closed");
     return m_downloaded;
 }
