@@ -17,6 +17,7 @@
 #include "state/store/lookups.h"
 #include "state/text/descriptions.h"
 #include "state/text/labels.h"
+#include "state/text/word_filter.h"
 #include "ui/framework/lists/lists.h"
 #include "ui/panels/registry.h"
 
@@ -78,6 +79,20 @@ TEST_F(CustomHeroes, ANewHeroIsDrawnWithinTheBudgetAndCanOnlyBeConfirmed) {
     EXPECT_FALSE(enabled("customhero/edit"));  // nothing is picked after a change
     game.play("click heroes/tab3");            // the list's other tabs can be seen
     EXPECT_FALSE(enabled("customhero/edit"));
+}
+
+TEST_F(CustomHeroes, ANameWhosePartsMakeAForbiddenWordIsStarredWhole) {
+    open();
+    Datacenter::setInvalidWords({"赵云"});
+    game.play("click new; idle");
+    const HeroInfo& info = *editor().hero().heroinfo;
+    game.play("click heroeditor/fname; type 赵; click heroeditor/lname; type 子; click heroeditor/fname");
+    EXPECT_EQ(nameIn(info.names), "赵子");
+    game.play("click heroeditor/lname; type 云; click heroeditor/fname");  // neither part is forbidden alone
+    EXPECT_EQ(nameIn(info.fnames), "*");
+    EXPECT_EQ(nameIn(info.lnames), "*");
+    EXPECT_EQ(nameIn(info.names), "**");
+    Datacenter::setInvalidWords({});
 }
 
 TEST_F(CustomHeroes, EditingKeepsTheTiesOfOthersAndCancelChangesNobody) {

@@ -33,6 +33,7 @@
 #include "state/storage/story_files.h"
 #include "state/store/library.h"
 #include "state/text/word_filter.h"
+#include "support/envelope.h"
 #include "support/screen/panel_screen.h"
 #include "support/temp_dir.h"
 #include "ui/framework/pieces.h"
@@ -44,14 +45,6 @@ using namespace std::chrono_literals;
 
 constexpr int kSid = 1001;
 constexpr int kPack = 2;
-
-std::string envelope(std::string payload, int rc = 0) {
-    Json reply = Json::Object{};
-    reply.set("rc", rc);
-    reply.set("info", "");
-    reply.set("payload", std::move(payload));
-    return reply.dump();
-}
 
 /// The built-in scenario 2 as another scenario, downloaded from the workshop.
 std::string workshopScenario(int sid) {
@@ -250,6 +243,44 @@ TEST_F(Workshop, ARefusedListIsLoggedAsItCameAndLeavesThePageEmpty) {
     EXPECT_EQ(engine::Canvas::current()->find("storymanager/row0"), nullptr);
     game.play("click storymanager/back");
     closeOf(game, "storymanager");
+}
+
+TEST_F(Workshop, TheScenarioAndPackListsTurnTheirPagesBothWays) {
+    const auto pages = [](const char* id) {
+        return [id](const httplib::Request& request, httplib::Response& reply) {
+            const std::string page = request.get_param_value("page");
+            const std::string list = strFormat(
+                R"({{"cur_page":{0},"pages":2,"list":[{{"{1}":{0}0,"title":"Page {0}"}}]}})", page, id);
+            reply.set_content(envelope(list), "text/json");
+        };
+    };
+    on("getstorylist", pages("sid"));
+    on("getrespacklist", pages("rid"));
+    FrontEnd game;
+    game.openMainMenu();
+    const auto showsPage = [&](const std::string& dialog, const std::string& count) {
+        return settles(game, [&] {
+            return dynamic_cast<engine::Label&>(game.widget(dialog + "/page")).text() == count &&
+                   !game.widget(dialog + "/sysmsg").isShown();
+        });
+    };
+    const auto turnBothWays = [&](const std::string& dialog) {
+        ASSERT_TRUE(showsPage(dialog, "1/2"));
+        EXPECT_FALSE(game.widget(dialog + "/prev").enabled());
+        game.play("click " + dialog + "/next");
+        ASSERT_TRUE(showsPage(dialog, "2/2"));
+        EXPECT_TRUE(engine::driver::shows(game.widget(dialog + "/row0"), "Page 2"));
+        EXPECT_FALSE(game.widget(dialog + "/next").enabled());
+        game.play("click " + dialog + "/prev");
+        ASSERT_TRUE(showsPage(dialog, "1/2"));
+        EXPECT_TRUE(engine::driver::shows(game.widget(dialog + "/row0"), "Page 1"));
+        game.play("click " + dialog + "/back");
+        closeOf(game, dialog);
+    };
+    game.play("click newgame; click download; click manager");
+    turnBothWays("storymanager");
+    game.play("click back; wait resources; click resources; click resmanager/add");
+    turnBothWays("resdownloader");
 }
 
 TEST_F(Workshop, ADownloadedScenarioIsStoredWithProgress) {

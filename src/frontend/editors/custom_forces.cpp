@@ -61,13 +61,11 @@ ui_customgroup_editor::ui_customgroup_editor()
         &name.add<InputField>("guohao").selectsAllOnFocus().maxLength(kGuohaoLength).grow();
     m_ip_customgroup_guohao->onEndEdit([this](const std::string& text) { onGuohao(text); });
     Widget& color = addLabelledRow(body(), "color_row", tr("CUSTOMGROUP.COLOR"));
-    Button& shuffle = color.add<Button>("color", tr("CUSTOMGROUP.NEW_COLOR")).look("button_paper").grow();
-    m_swatch = &color.add("swatch").size(46, 46);
-    shuffle.onClick([this] {
-        playSound(EFFECT::BTN);
+    addPaperButton(color, "color", tr("CUSTOMGROUP.NEW_COLOR"), [this] {
         m_cgroup.color_uint = Misc::RandomColorUINT();
         RefreshCustomGroupUI();
-    });
+    }).grow();
+    m_swatch = &color.add("swatch").size(46, 46);
 }
 
 std::optional<DataCustomGroup> ui_customgroup_editor::Open(const DataCustomGroup& group) {
@@ -163,17 +161,10 @@ ui_customgroup_list::ui_customgroup_list() : Dialog("customgroups", tr("CUSTOMGR
     m_ui_grouplist->onPickChanged = [this] { refreshButtons(); };
     m_text_notice = &body().add<Label>("notice").wrap().color(style::kLacquer);
 
-    const auto addButton = [this](std::string name, std::string_view key,
-                                  void (ui_customgroup_list::*action)()) {
-        Button& button = footer().add<Button>(std::move(name), tr(key)).look("button_paper");
-        return &button.onClick([this, action] {
-            playSound(EFFECT::BTN);
-            (this->*action)();
-        });
-    };
-    m_btn_newgroup = addButton("new", "CUSTOMHERO.NEW", &ui_customgroup_list::NewGroup);
-    m_btn_editgroup = addButton("edit", "CUSTOMHERO.EDIT", &ui_customgroup_list::EditGroup);
-    m_btn_deletegroup = addButton("delete", "CUSTOMHERO.DELETE", &ui_customgroup_list::DeleteGroup);
+    m_btn_newgroup = &addPaperButton(footer(), "new", tr("CUSTOMHERO.NEW"), [this] { NewGroup(); });
+    m_btn_editgroup = &addPaperButton(footer(), "edit", tr("CUSTOMHERO.EDIT"), [this] { EditGroup(); });
+    m_btn_deletegroup =
+        &addPaperButton(footer(), "delete", tr("CUSTOMHERO.DELETE"), [this] { DeleteGroup(); });
     okButton().hide();
 }
 

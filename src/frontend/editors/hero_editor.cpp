@@ -193,10 +193,7 @@ void ui_heroeditor::addAttributes(Widget& column) {
     }
     Widget& foot = section.addRow("sum_row", style::kGap);
     m_text_h5w_sum = &foot.add<Label>("sum").grow();
-    foot.add<Button>("random", tr("EDITOR.RANDOM")).look("button_paper").onClick([this] {
-        playSound(EFFECT::BTN);
-        RandomH5W();
-    });
+    addPaperButton(foot, "random", tr("EDITOR.RANDOM"), [this] { RandomH5W(); });
 }
 
 void ui_heroeditor::addAptitudes(Widget& column) {
@@ -207,10 +204,7 @@ void ui_heroeditor::addAptitudes(Widget& column) {
         m_text_caps[k] = &addField(grid, kAptitudeNames[k], ui_helper::weaponType2str(CONST::WEAPONTYPE{k}),
                                    kAptitudeCaption);
     }
-    section.add<Button>("random", tr("EDITOR.RANDOM")).look("button_paper").onClick([this] {
-        playSound(EFFECT::BTN);
-        RandomWPCap();
-    });
+    addPaperButton(section, "random", tr("EDITOR.RANDOM"), [this] { RandomWPCap(); });
 }
 
 std::optional<DataHero> ui_heroeditor::Open(const DataHero& ref_hero, bool isNewHero) {
@@ -305,31 +299,23 @@ std::string ui_heroeditor::InvalidWordReplace(const std::string& s) const {
     return Datacenter::InvalidWordCheckAndReplase2(s);
 }
 
-void ui_heroeditor::onFamilyName(const std::string& s) {
+void ui_heroeditor::setNames(const std::string& family, const std::string& given) {
     HeroInfo& info = *m_hero->heroinfo;
-    const std::string candidate = s + zh(info.lnames);
+    const std::string candidate = family + given;
     if (Datacenter::InvalidWordCheck(candidate)) {
         zh(info.fnames) = zh(info.lnames) = INVALID_WORD_1;
         zh(info.names) = INVALID_WORD_2;
     } else {
-        zh(info.fnames) = s;
+        zh(info.fnames) = family;
+        zh(info.lnames) = given;
         zh(info.names) = candidate;
     }
     RefreshUIHeroData();
 }
 
-void ui_heroeditor::onGivenName(const std::string& s) {
-    HeroInfo& info = *m_hero->heroinfo;
-    const std::string candidate = zh(info.fnames) + s;
-    if (Datacenter::InvalidWordCheck(candidate)) {
-        zh(info.fnames) = zh(info.lnames) = INVALID_WORD_1;
-        zh(info.names) = INVALID_WORD_2;
-    } else {
-        zh(info.lnames) = s;
-        zh(info.names) = candidate;
-    }
-    RefreshUIHeroData();
-}
+void ui_heroeditor::onFamilyName(const std::string& s) { setNames(s, zh(m_hero->heroinfo->lnames)); }
+
+void ui_heroeditor::onGivenName(const std::string& s) { setNames(zh(m_hero->heroinfo->fnames), s); }
 
 void ui_heroeditor::onExtraName(const std::string& s) {
     zh(m_hero->heroinfo->names_ext) = Datacenter::InvalidWordCheck(s) ? INVALID_WORD_1 : s;

@@ -51,6 +51,8 @@ private:
     void addAttributes(engine::Widget& column);
     void addAptitudes(engine::Widget& column);
 
+    /// Both parts of the name, unless together they hold a word that is not allowed.
+    void setNames(const std::string& family, const std::string& given);
     void onFamilyName(const std::string& s);
     void onGivenName(const std::string& s);
     void onExtraName(const std::string& s);

@@ -6,6 +6,7 @@
 #include "setup/startup.h"
 #include "ui/framework/dialogs/message_boxes.h"
 #include "ui/framework/lists/lists.h"
+#include "ui/framework/pieces.h"
 
 using namespace engine;
 
@@ -22,16 +23,9 @@ SceneCustomHero::SceneCustomHero() : BoardScene(SCENE_NAME::CUSTOMHERO, tr("CUST
     m_ui_herolist->grow();
     m_ui_herolist->onPickChanged = [this] { refreshButtons(); };
 
-    const auto addButton = [this](std::string name, std::string_view key, void (SceneCustomHero::*action)()) {
-        Button& button = footer().add<Button>(std::move(name), tr(key)).look("button_paper");
-        return &button.onClick([this, action] {
-            playSound(EFFECT::BTN);
-            (this->*action)();
-        });
-    };
-    m_btn_newhero = addButton("new", "CUSTOMHERO.NEW", &SceneCustomHero::NewHero);
-    m_btn_edithero = addButton("edit", "CUSTOMHERO.EDIT", &SceneCustomHero::Editero);
-    m_btn_deletehero = addButton("delete", "CUSTOMHERO.DELETE", &SceneCustomHero::DeleteHero);
+    m_btn_newhero = &addPaperButton(footer(), "new", tr("CUSTOMHERO.NEW"), [this] { NewHero(); });
+    m_btn_edithero = &addPaperButton(footer(), "edit", tr("CUSTOMHERO.EDIT"), [this] { Editero(); });
+    m_btn_deletehero = &addPaperButton(footer(), "delete", tr("CUSTOMHERO.DELETE"), [this] { DeleteHero(); });
     okButton().hide();
     LoadCustomHeros();
 }

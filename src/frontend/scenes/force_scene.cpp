@@ -80,11 +80,9 @@ void SceneSelectGroup::addCustomForceButton() {
     const bool allowed = !story.isCuStory() ||
                          (story.cfg.cugroupin && (story.cfg.cuheronum >= 1 || story.cfg.cuheronum == -1));
     const bool cityFree = !Datacenter::getCitys([](DataCity& city) { return city.groupid == 0; }).empty();
-    Button& button = footer().add<Button>("customgroups", tr("FORCE.CUSTOM_FORCES")).look("button_paper");
-    button.enabled(allowed && cityFree).onClick([this] {
-        playSound(EFFECT::BTN);
+    addPaperButton(footer(), "customgroups", tr("FORCE.CUSTOM_FORCES"), [this] {
         editCustomForces();
-    });
+    }).enabled(allowed && cityFree);
 }
 
 void SceneSelectGroup::editCustomForces() {

@@ -4,7 +4,6 @@
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/preference.h"
-#include "base/scoped.h"
 #include "base/tasks.h"
 #include "engine/widgets/widgets.h"
 #include "services/release/release_version.h"
@@ -65,8 +64,6 @@ void ui_res_cell::setCell(const DataResPack& pack) {
     m_author->text(pack.author);
 }
 
-void ui_res_cell::setSelected(int idx, bool selected) { markRow(*this, idx, selected); }
-
 ui_res_downloader::ui_res_downloader()
     : Dialog("resdownloader", tr("RES.DOWNLOADER_TITLE"), {.width = 1100}) {
     Widget& row = body().addRow("columns", 16);
@@ -88,9 +85,7 @@ bool ui_res_downloader::Open() {
     m_mrespack_list.clear();
     updateResPackList();
     updateButtonState();
-    const tasks::Task loop = tasks::start([this] { runLoop(); });
-    const Finally stop([&loop] { loop.cancel(); });
-    present();
+    presentWhile([this] { runLoop(); });
     Log::info("resource pack downloader closed");
     return true;
 }
@@ -106,11 +101,10 @@ void ui_res_downloader::runLoop() {
                 downloadResPack(m_mrespack_list[SelectedIdx].rid);
             return accept();
         }
-        const bool left = std::exchange(m_pager.left, false) && m_cur_page > 1;
-        const bool right = !left && std::exchange(m_pager.right, false) && m_cur_page < m_pages;
-        if (!left && !right) continue;
+        const std::optional<int> page = m_pager.turn(m_cur_page, m_pages);
+        if (!page) continue;
         SelectedIdx = -1;  // the page holds other packs
-        fetchResPack(m_cur_page + (left ? -1 : 1));
+        fetchResPack(*page);
         updateButtonState();
         updateResPackList();
     }
@@ -154,22 +148,16 @@ void ui_res_downloader::downloadResPack(int rid) {
 }
 
 void ui_res_downloader::updateResPackList() {
-    while (m_pool.size() < m_mrespack_list.size()) {
-        const int idx = static_cast<int>(m_pool.size());
-        m_pool.push_back(&m_rows->add<ui_res_cell>("row" + std::to_string(idx)));
-        m_pool.back()->onClick([this, idx] { OnClicked(idx); });
-    }
-    for (int idx = 0; idx < std::ssize(m_pool); ++idx) {
-        const bool shown = idx < std::ssize(m_mrespack_list);
-        m_pool[idx]->visible(shown);
-        if (!shown) continue;
-        m_pool[idx]->setCell(m_mrespack_list[idx]);
-        m_pool[idx]->setSelected(idx, idx == SelectedIdx);
-    }
+    showRows(
+        m_pool, *m_rows, "row", static_cast<int>(m_mrespack_list.size()), [this](int idx) { OnClicked(idx); },
+        [this](ui_res_cell& row, int idx) {
+            row.setCell(m_mrespack_list[idx]);
+            markRow(row, idx, idx == SelectedIdx);
+        });
 }
 
 void ui_res_downloader::OnClicked(int idx) {
-    for (int row = 0; row < std::ssize(m_pool); ++row) m_pool[row]->setSelected(row, row == idx);
+    markRows(m_pool, idx);
     SelectedIdx = idx;
     if (idx < std::ssize(m_mrespack_list)) m_txt_respack_desc->text(m_mrespack_list[idx].descpt);
     updateButtonState();
@@ -198,9 +186,7 @@ void ui_res_manager::open() {
     OnOkClicked = OnAddClicked = OnDelClicked = OnUpClicked = OnDownClicked = false;
     refreshList();
     updateInfo();
-    const tasks::Task loop = tasks::start([this] { runLoop(); });
-    const Finally stop([&loop] { loop.cancel(); });
-    present();
+    presentWhile([this] { runLoop(); });
 }
 
 void ui_res_manager::close() {
@@ -267,19 +253,13 @@ void ui_res_manager::save() {
 }
 
 void ui_res_manager::refreshList() {
-    while (m_rows.size() < res_pack_list.size()) {
-        const int idx = static_cast<int>(m_rows.size());
-        m_rows.push_back(&m_grid->add<ui_res_cell>("pack" + std::to_string(idx)));
-        m_rows.back()->onClick([this, idx] {
+    showRows(
+        m_rows, *m_grid, "pack", static_cast<int>(res_pack_list.size()),
+        [this](int idx) {
             m_selected_idx = idx;
             updateInfo();
-        });
-    }
-    for (int idx = 0; idx < std::ssize(m_rows); ++idx) {
-        const bool shown = idx < std::ssize(res_pack_list);
-        m_rows[idx]->visible(shown);
-        if (shown) m_rows[idx]->setCell(*res_pack_list[idx]);
-    }
+        },
+        [](ui_res_cell& row, int idx) { row.setCell(*res_pack_list[idx]); });
 }
 
 void ui_res_manager::updateInfo() {
@@ -288,5 +268,5 @@ void ui_res_manager::updateInfo() {
     m_btn_del->enabled(m_selected_idx >= 0);
     m_btn_down->enabled(m_selected_idx >= 0 && m_selected_idx < count - 1);
     m_btn_up->enabled(m_selected_idx >= 1 && m_selected_idx < count);
-    for (int idx = 0; idx < std::ssize(m_rows); ++idx) m_rows[idx]->setSelected(idx, idx == m_selected_idx);
+    markRows(m_rows, m_selected_idx);
 }

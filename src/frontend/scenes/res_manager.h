@@ -15,7 +15,6 @@ public:
 
     void setCell(const MetaDataResPack& pack);
     void setCell(const DataResPack& pack);
-    void setSelected(int idx, bool selected);
 
 private:
     engine::Label* m_id;

@@ -66,6 +66,12 @@ void PageButtons::enable(int current, int pages) const {
     m_prev->enabled(current >= 2 && pages != 0);
 }
 
+std::optional<int> PageButtons::turn(int current, int pages) {
+    if (std::exchange(left, false) && current > 1) return current - 1;
+    if (std::exchange(right, false) && current < pages) return current + 1;
+    return {};
+}
+
 void markRow(Button& row, int idx, bool selected) {
     row.look(selected ? "button" : "button_paper");
     row.opacity(!selected && idx % 2 == 1 ? kOddRowOpacity : 1);

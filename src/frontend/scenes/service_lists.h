@@ -1,8 +1,9 @@
-// What the scenario manager and the resource pack downloader share: the lists that the story service sends
-// page by page, the buttons that turn the pages, the veil that says what is going on, and downloads that show
-// their progress.
+// What the scenario manager and the resource pack dialogs share: the lists that the story service sends
+// page by page, the buttons that turn the pages, the pooled rows that show a list, the veil that says what is
+// going on, and downloads that show their progress.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,9 @@ public:
     void showCount(int current, int pages) const;
     /// Enables the buttons that lead to another page.
     void enable(int current, int pages) const;
+    /// The page that a click asks for, when there is one that way, and takes the click up. Of two clicks,
+    /// Previous is taken up first.
+    std::optional<int> turn(int current, int pages);
 
     bool left = false;
     bool right = false;
@@ -62,6 +66,30 @@ private:
 
 /// Marks the chosen row; the others alternate in strength.
 void markRow(engine::Button& row, int idx, bool selected);
+
+/// Marks the row at `chosen` (none when it is outside), and the others as not chosen.
+template <class Row>
+void markRows(const std::vector<Row*>& rows, int chosen) {
+    for (int idx = 0; idx < std::ssize(rows); ++idx) markRow(*rows[idx], idx, idx == chosen);
+}
+
+/// Shows `count` rows of a list in `parent`: the pool grows by rows named `prefix` and their index, each of
+/// which calls `clicked` with its index, and the rows beyond the count are hidden. `fill` sets up each row
+/// shown, with its index.
+template <class Row, class Fill>
+void showRows(std::vector<Row*>& rows, engine::Widget& parent, std::string_view prefix, int count,
+              const std::function<void(int)>& clicked, const Fill& fill) {
+    while (std::ssize(rows) < count) {
+        const int idx = static_cast<int>(rows.size());
+        rows.push_back(&parent.add<Row>(std::string(prefix) + std::to_string(idx)));
+        rows.back()->onClick([clicked, idx] { clicked(idx); });
+    }
+    for (int idx = 0; idx < std::ssize(rows); ++idx) {
+        const bool shown = idx < count;
+        rows[idx]->visible(shown);
+        if (shown) fill(*rows[idx], idx);
+    }
+}
 
 /// One page of a list, as the story service sends it.
 template <class Entry>

@@ -7,7 +7,6 @@
 #include "base/misc.h"
 #include "base/platform.h"
 #include "base/preference.h"
-#include "base/scoped.h"
 #include "base/strings.h"
 #include "base/tasks.h"
 #include "engine/app/screen.h"
@@ -74,8 +73,6 @@ void ui_story_cell::setCell(const MetaDataStory& entry) {
     m_size->text(Misc::GracefulSize(static_cast<float>(entry.size)));
     m_alert->text(entry.alert);
 }
-
-void ui_story_cell::setSelected(int idx, bool selected) { markRow(*this, idx, selected); }
 
 ui_storymanager::ui_storymanager() : Dialog("storymanager", tr("SM.TITLE"), {.width = 1200}) {
     addFilters();
@@ -164,9 +161,7 @@ bool ui_storymanager::Open() {
     updateStoryList();
     updateButtonState();
 
-    const tasks::Task loop = tasks::start([this] { runLoop(); });
-    const Finally stop([&loop] { loop.cancel(); });
-    present();
+    presentWhile([this] { runLoop(); });
     Log::info("story manager closed");
     return m_downloaded;
 }
@@ -190,14 +185,9 @@ void ui_storymanager::runLoop() {
 
 /// Handles the first flag that is set; true when the page must be shown anew.
 bool ui_storymanager::handleOneFlag() {
-    if (std::exchange(m_pager.left, false)) {
-        if (m_cur_page <= 1) return false;
-        fetchStory(--m_cur_page, m_topmode);
-        return true;
-    }
-    if (std::exchange(m_pager.right, false)) {
-        if (m_cur_page >= m_pages) return false;
-        fetchStory(++m_cur_page, m_topmode);
+    if (const std::optional<int> page = m_pager.turn(m_cur_page, m_pages)) {
+        m_cur_page = *page;  // stays even when the page does not come
+        fetchStory(m_cur_page, m_topmode);
         return true;
     }
     if (std::exchange(OnSelectMode, false)) {
@@ -253,24 +243,17 @@ void ui_storymanager::preProcessMetaStroy() {
 }
 
 void ui_storymanager::updateStoryList() {
-    while (m_pool.size() < m_mstorylist.size()) {
-        const int idx = static_cast<int>(m_pool.size());
-        m_pool.push_back(&m_rows->add<ui_story_cell>("row" + std::to_string(idx)));
-        m_pool.back()->onClick([this, idx] { OnClicked(idx); });
-    }
-    for (int idx = 0; idx < std::ssize(m_pool); ++idx) {
-        ui_story_cell& row = *m_pool[idx];
-        const bool shown = idx < std::ssize(m_mstorylist);
-        row.visible(shown);
-        if (!shown) continue;
-        row.setCell(m_mstorylist[idx]);
-        row.setSelected(idx, idx == SelectedIdx);
-        row.grey(clientVersion() < m_mstorylist[idx].reqminexver);
-    }
+    showRows(
+        m_pool, *m_rows, "row", static_cast<int>(m_mstorylist.size()), [this](int idx) { OnClicked(idx); },
+        [this](ui_story_cell& row, int idx) {
+            row.setCell(m_mstorylist[idx]);
+            markRow(row, idx, idx == SelectedIdx);
+            row.grey(clientVersion() < m_mstorylist[idx].reqminexver);
+        });
 }
 
 void ui_storymanager::OnClicked(int idx) {
-    for (int row = 0; row < std::ssize(m_pool); ++row) m_pool[row]->setSelected(row, row == idx);
+    markRows(m_pool, idx);
     SelectedIdx = idx;
     if (const MetaDataStory* entry = selected()) m_txt_story_desc->text(entry->descpt);
     updateButtonState();

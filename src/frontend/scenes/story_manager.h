@@ -20,7 +20,6 @@ public:
     explicit ui_story_cell(std::string name);
 
     void setCell(const MetaDataStory& entry);
-    void setSelected(int idx, bool selected);
 
 private:
     engine::Label* m_id;

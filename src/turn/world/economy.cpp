@@ -40,18 +40,49 @@ std::vector<DataBuilding*> ownedBuildings() {
     return Datacenter::getBuildings([](const DataBuilding& building) { return building.group != nullptr; });
 }
 
-void collectGold(DataBuilding& building, float share) {
-    const int amount = toInt(DataHelper::calcActGoldIncome(building) * share);
+/// Gold or food: how much a building takes in, where it is kept, and the skills that change how it comes.
+struct Income {
+    int (*amount)(const DataBuilding&);
+    int DataBuilding::* stock;
+    void (DataBuilding::*setStock)(int);
+    FLYNUMBERTYPE number;
+    SKILLID instalments;  // smaller shares, more often
+    SKILLID knack;        // a larger share
+};
+constexpr Income kGold{.amount = DataHelper::calcActGoldIncome,
+                       .stock = &DataBuilding::gold,
+                       .setStock = &DataBuilding::setGold,
+                       .number = FLYNUMBERTYPE::GOLD,
+                       .instalments = SKILLID::ZHENGSHUI,
+                       .knack = SKILLID::FUHAO};
+constexpr Income kFood{.amount = DataHelper::calcActFoodIncome,
+                       .stock = &DataBuilding::food,
+                       .setStock = &DataBuilding::setFood,
+                       .number = FLYNUMBERTYPE::FOOD,
+                       .instalments = SKILLID::ZHENGSHOU,
+                       .knack = SKILLID::MIDAO};
+
+void collect(const Income& income, DataBuilding& building, float share) {
+    const int amount = toInt(income.amount(building) * share);
     if (amount < 1) return;
-    building.setGold(building.gold + amount);
-    queueNumber(building.sheshi->xy, amount, FLYNUMBERTYPE::GOLD);
+    (building.*income.setStock)(building.*income.stock + amount);
+    queueNumber(building.sheshi->xy, amount, income.number);
 }
 
-void collectFood(DataBuilding& building, float share) {
-    const int amount = toInt(DataHelper::calcActFoodIncome(building) * share);
-    if (amount < 1) return;
-    building.setFood(building.food + amount);
-    queueNumber(building.sheshi->xy, amount, FLYNUMBERTYPE::FOOD);
+/// The income of every owned building that does not take it in instalments.
+void collectWhole(const Income& income) {
+    for (DataBuilding* building : ownedBuildings()) {
+        if (building->hasSkill(income.instalments)) continue;
+        collect(income, *building, building->hasSkill(income.knack) ? kSkilledShare : 1.0f);
+    }
+    waitForNumbers();
+}
+
+void collectInstalments(const Income& income) {
+    for (DataBuilding* building : ownedBuildings()) {
+        if (building->hasSkill(income.instalments)) collect(income, *building, kInstalmentShare);
+    }
+    waitForNumbers();
 }
 
 void showLoss(GridXY xy, int loss, FLYNUMBERTYPE type) {
@@ -100,35 +131,13 @@ void feed(DataArmy& army) {
 
 }  // namespace
 
-void doGoldIncome() {
-    for (DataBuilding* building : ownedBuildings()) {
-        if (building->hasSkill(SKILLID::ZHENGSHUI)) continue;
-        collectGold(*building, building->hasSkill(SKILLID::FUHAO) ? kSkilledShare : 1.0f);
-    }
-    waitForNumbers();
-}
+void doGoldIncome() { collectWhole(kGold); }
 
-void doGoldIncomeXun() {
-    for (DataBuilding* building : ownedBuildings()) {
-        if (building->hasSkill(SKILLID::ZHENGSHUI)) collectGold(*building, kInstalmentShare);
-    }
-    waitForNumbers();
-}
+void doGoldIncomeXun() { collectInstalments(kGold); }
 
-void doFoodIncomeSeason() {
-    for (DataBuilding* building : ownedBuildings()) {
-        if (building->hasSkill(SKILLID::ZHENGSHOU)) continue;
-        collectFood(*building, building->hasSkill(SKILLID::MIDAO) ? kSkilledShare : 1.0f);
-    }
-    waitForNumbers();
-}
+void doFoodIncomeSeason() { collectWhole(kFood); }
 
-void doFoodIncomeMonth() {
-    for (DataBuilding* building : ownedBuildings()) {
-        if (building->hasSkill(SKILLID::ZHENGSHOU)) collectFood(*building, kInstalmentShare);
-    }
-    waitForNumbers();
-}
+void doFoodIncomeMonth() { collectInstalments(kFood); }
 
 void doGoldOutcome() {
     for (DataBuilding* building : ownedBuildings()) {

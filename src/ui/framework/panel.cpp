@@ -42,6 +42,12 @@ bool Panel::present() {
     return *opening->accepted;
 }
 
+bool Panel::presentWhile(std::function<void()> loop) {
+    const tasks::Task running = tasks::start(std::move(loop));
+    const Finally stop([&running] { running.cancel(); });
+    return present();
+}
+
 void Panel::accept() {
     YesClicked = true;
     endOpening(true);

@@ -1,6 +1,7 @@
 // The life of a panel: built once and hidden, then opened, awaited, answered and closed many times.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,8 @@ protected:
     void reveal();
     /// Reveals the panel and waits until it closes. True only for `accept`.
     bool present();
+    /// Presents the panel while `loop` runs beside it, as a task that is cancelled when the panel closes.
+    bool presentWhile(std::function<void()> loop);
     void accept();
     void decline();
 

@@ -36,6 +36,14 @@ Label& addField(Widget& parent, std::string name, std::string caption, float cap
         .grow();
 }
 
+Button& addPaperButton(Widget& parent, std::string name, std::string text, std::function<void()> act) {
+    Button& button = parent.add<Button>(std::move(name), std::move(text)).look("button_paper");
+    return button.onClick([act = std::move(act)] {
+        playSound(EFFECT::BTN);
+        act();
+    });
+}
+
 Button& addPicker(Widget& parent, std::string name, std::string caption, std::function<void()> pick,
                   float captionWidth) {
     Button& button =

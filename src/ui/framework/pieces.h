@@ -1,4 +1,5 @@
-// The pieces that dialogs are put together from: sections, labelled rows, pickers, sliders and gauges.
+// The pieces that dialogs are put together from: sections, labelled rows, buttons, pickers, sliders and
+// gauges.
 #pragma once
 
 #include <functional>
@@ -19,6 +20,10 @@ engine::Widget& addLabelledRow(engine::Widget& parent, std::string name, std::st
 /// A labelled row with a text, which is returned and bears the name. Its parent is the row.
 engine::Label& addField(engine::Widget& parent, std::string name, std::string caption,
                         float captionWidth = kCaptionWidth);
+
+/// A paper button whose click plays the button sound and runs `act`, which may wait.
+engine::Button& addPaperButton(engine::Widget& parent, std::string name, std::string text,
+                               std::function<void()> act);
 
 /// A labelled row with a button that shows a choice. A click plays the button sound and runs `pick`, which
 /// may wait.

@@ -16,6 +16,7 @@
 #include "state/storage/encoding.h"
 #include "state/storage/story_files.h"
 #include "state/store/library.h"
+#include "support/envelope.h"
 #include "support/world.h"
 
 namespace {
@@ -61,10 +62,6 @@ protected:
     loopback::HttpServer server;
     std::optional<ReleaseVersion> release;
 };
-
-std::string envelope(int rc, std::string_view payload = "") {
-    return strFormat(R"({{"rc":{0},"info":"","payload":{1}}})", rc, Json(std::string(payload)).dump());
-}
 
 TEST_F(ServerTest, AConfigurationThatReadsIsKeptAndPutInForce) {
     reply("/meridox2/cfg.php", "{}");
@@ -120,12 +117,12 @@ TEST_F(ServerTest, OnlyAPatchThatReadsReplacesTheStoredOne) {
     world.publish();
     const std::string patch = GameDB::encode(toJsonText(world.story()));
     GameDB::storeStoryPatch("the old patch");
-    for (const std::string& bad : {envelope(1, patch), envelope(0, "not a patch"), std::string("<html>")}) {
+    for (const std::string& bad : {envelope(patch, 1), envelope("not a patch"), std::string("<html>")}) {
         reply("/meridox2/cfg.php", bad);
         tasks::run([&] { bootstrap().getStoryPatch(); });
         EXPECT_EQ(GameDB::readTextFile("storypatch.dat"), "the old patch") << bad;
     }
-    reply("/meridox2/cfg.php", envelope(0, patch));
+    reply("/meridox2/cfg.php", envelope(patch));
     tasks::run([&] { bootstrap().getStoryPatch(); });
     EXPECT_EQ(GameDB::readTextFile("storypatch.dat"), patch);
 }
@@ -134,7 +131,7 @@ class DeveloperTest : public ServerTest {
 protected:
     void check(std::string_view codeFile, int rc) {
         if (!codeFile.empty()) GameDB::writeTextFile("ruva_dev.dat", codeFile);
-        reply("/services/user.php", envelope(rc));
+        reply("/services/user.php", envelope("", rc));
         tasks::run([&] { bootstrap().loadDevInfo(); });
     }
 
@@ -175,7 +172,7 @@ TEST_F(DeveloperTest, ThePermissionForAScenarioIsAskedWithTheCode) {
     const auto request = asked("/services/user.php").back();
     EXPECT_EQ(request.get_param_value("cmd"), "checkdevpermission");
     EXPECT_EQ(request.get_param_value("sid"), "7");
-    reply("/services/user.php", envelope(3));
+    reply("/services/user.php", envelope("", 3));
     tasks::run([&] { mine = bootstrap().checkDevPermission(7); });
     EXPECT_FALSE(mine);
 }
