@@ -154,6 +154,10 @@ TEST(ForceSelection, TheMapTogglesUpToFourSelectableForces) {
 
     tapCityOf(game, ids[0]);  // the list's own choice
     EXPECT_FALSE(game.widget("ok").isShown());
+    tapCityOf(game, ids[2]);
+    const auto& list = dynamic_cast<engine::DropDown&>(game.widget("forces"));
+    EXPECT_EQ(list.options()[list.value()].text, Datacenter::getGroup(ids[2])->Name());
+    tapCityOf(game, ids[2]);
     for (int place = 1; place <= 6; ++place) tapCityOf(game, ids[place]);
     game.play("click ok; wait storysetting");
     EXPECT_THAT(playerForces(), ElementsAre(ids[2], ids[3], ids[4], ids[5]));

@@ -209,6 +209,17 @@ TEST_F(MapViews, LabelsComeAndGoWithTheirObjectsAndFollowTheRecords) {
     EXPECT_EQ(labelCount(), 0u);
 }
 
+TEST_F(MapViews, TheLabelOfTheNearerArmyIsDrawnOverTheOneBehindIt) {
+    world.addHero(6, 1);
+    world.addArmy(2, {kCamp.x, kCamp.y - 2}, {6}).soldiers(777);  // further north, so higher on the screen
+    open();
+    screen->app.step();
+    const auto drawn = resRef::Inst().armyhudroot().children();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0]->get<Label>("soldier").text(), "777");
+    EXPECT_GT(drawn[0]->position().y, drawn[1]->position().y);
+}
+
 TEST_F(MapViews, ADialogLocksTheMapUntilItCloses) {
     open();
     ui_base& dialog = Canvas::current()->add<ui_base>("dialog");

@@ -5,6 +5,7 @@
 #include "support/screen/panel_screen.h"
 #include "ui/framework/lists/list_panel.h"
 #include "ui/framework/lists/lists.h"
+#include "ui/framework/widgets/texts.h"
 
 namespace {
 
@@ -122,6 +123,22 @@ TEST(List, ShowsAScriptsTableOfShortRowsNoTabsAndTooManyColumns) {
     EXPECT_FALSE(screen.shows("h39"));
     screen.canvas().get<engine::Scrollbar>("list/columns_bar").setValue(1);
     EXPECT_TRUE(screen.shows("h39"));
+}
+
+TEST(ListHead, ANarrowColumnShrinksItsWordButBreaksOnlyBetweenWords) {
+    PanelScreen screen;
+    const auto linesOf = [&](std::string text) {
+        auto& head = screen.canvas().add<engine::Label>("head").fontSize(19);
+        head.size(51, 42);
+        UITextTranslate::ResetTextAttrForFix(head, std::move(text));
+        const std::size_t lines = head.textLayout().lines.size();
+        head.remove();
+        return lines;
+    };
+    EXPECT_EQ(linesOf("Halberds"), 1);
+    EXPECT_EQ(linesOf("Leadership"), 1);
+    EXPECT_EQ(linesOf("Food lasts"), 2);
+    EXPECT_EQ(linesOf("统率能力高"), 2);
 }
 
 }  // namespace

@@ -165,6 +165,11 @@ void SceneSelectGroup::onGroupClicked(int groupid) {
         m_selected_groups.push_back(*offered);
         showGroup(*offered);
     }
+    // The list names the one force chosen, not one that the map has dropped.
+    if (m_selected_groups.size() == 1) {
+        const auto named = std::ranges::find(m_grouplist, m_selected_groups.front());
+        m_dp_groups->setValueSilently(static_cast<int>(named - m_grouplist.begin()));
+    }
     refreshSelection();
 }
 

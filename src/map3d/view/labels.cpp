@@ -1,6 +1,9 @@
 #include "map3d/view/labels.h"
 
+#include <algorithm>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "map3d/camera/camera3d.h"
 #include "map3d/view/army_view.h"
@@ -61,6 +64,21 @@ void place(MapLabel& hud, const Component& view, float below, bool summary, floa
     hud.visible(hud.screenRect().top() <= ceiling);
 }
 
+using Plate = std::pair<float, Widget*>;  // its height on the screen, and the plate
+
+/// Armies lower on the screen stand nearer the eye, so their plates are drawn over those behind them.
+void putNearerInFront(std::vector<Plate>& plates) {
+    if (plates.empty()) return;
+    std::ranges::stable_sort(plates, std::greater{}, &Plate::first);
+    std::vector<Widget*> drawn;
+    for (const auto& sibling : plates.front().second->parent()->children()) {
+        if (std::ranges::find(plates, sibling.get(), &Plate::second) != plates.end())
+            drawn.push_back(sibling.get());
+    }
+    if (std::ranges::equal(drawn, plates, {}, {}, &Plate::second)) return;
+    for (const auto& [height, plate] : plates) plate->toFront();
+}
+
 }  // namespace
 
 MapLabels::MapLabels(MapView3D& view)
@@ -77,6 +95,7 @@ void MapLabels::lateUpdate(float /*seconds*/) {
 
 void MapLabels::labelArmies(float ceiling) {
     Labels<ui_armyhud> earlier = std::exchange(m_armies, {});
+    std::vector<Plate> plates;
     for (const auto& [id, view] : m_view.armyViews()) {
         if (!view->hudEnabled() || !isOnScreen(*view)) continue;
         auto& label = m_armies[id] = takeOver(earlier, id, &view->army());
@@ -89,8 +108,10 @@ void MapLabels::labelArmies(float ceiling) {
             label.hud->updateArmy(view->army());
         }
         place(*label.hud, *view, kBelowArmy, m_view.isSummaryMode(), ceiling);
+        plates.emplace_back(label.hud->position().y, label.hud.get());
     }
     removeAll(earlier);
+    putNearerInFront(plates);
 }
 
 void MapLabels::labelBuildings(float ceiling) {

@@ -31,6 +31,11 @@ std::vector<std::size_t> typingSteps(std::string_view line) {
     return ends;
 }
 
+// A word of Latin letters is whole or not at all: broken, it reads as two words. Ideographs break anywhere.
+bool breaksBetweenWords(std::string_view text) {
+    return std::ranges::any_of(text, [](char byte) { return byte == ' ' || (byte & 0x80) != 0; });
+}
+
 }  // namespace
 
 TextExt::TextExt(std::string name, std::string text) : Label(std::move(name), std::move(text)) {
@@ -46,10 +51,9 @@ UITextTranslate::UITextTranslate(std::string name, std::string_view Id, std::str
 }
 
 void UITextTranslate::ResetTextAttrForFix(Label& txt, std::string str) {
-    // A single word of Latin letters broken in two reads worse than a small one.
-    const bool oneWord = std::ranges::none_of(str, [](char c) { return c == ' ' || (c & 0x80) != 0; });
+    const bool breaks = breaksBetweenWords(str);
     txt.text(std::move(str)).wrap(false).shrink(true);
-    if (!oneWord && txt.preferredWidth() * kLeastShrink > txt.width()) txt.wrap();
+    if (breaks && txt.preferredWidth() * kLeastShrink > txt.width()) txt.wrap();
 }
 
 ui_text::ui_text(std::string name, float width)

@@ -18,7 +18,8 @@ public:
     /// `fallback` stays when the key's text is empty.
     UITextTranslate(std::string name, std::string_view Id, std::string fallback = {});
 
-    /// Sets a text that must keep to its label: it shrinks, and wraps too where one line would be tiny.
+    /// Sets a text that must keep to its label: it shrinks, and wraps too where one line would be tiny, but
+    /// never inside a single word of Latin letters.
     static void ResetTextAttrForFix(engine::Label& txt, std::string str);
 };
 
