@@ -89,6 +89,14 @@ class Screens(Game):
         (_, bottom, _, height), = self.boxes(lines, "dengyong", "plaque")
         self.assertLessEqual(bottom + height, bar_bottom)
 
+    def test_a_saved_games_ruler_and_time_of_saving_stand_apart(self):
+        save = "click system; idle; clicktext Save game; idle; click slot1; proceed"
+        lines = self.play(CAO_CAO_IN_194, save, "click system; idle; clicktext Load game; idle; dump")
+        (x, bottom, width, height), = self.boxes(lines, "slot1", "master")
+        (sx, sbottom, swidth, sheight), = self.boxes(lines, "slot1", "saved")
+        apart = x + width <= sx or sx + swidth <= x or bottom >= sbottom + sheight or sbottom >= bottom + height
+        self.assertTrue(apart, lines)
+
 
 def order(place, group, entry):
     return f"tap {place}; idle; clicktext {group}; idle; clicktext {entry}; idle"

@@ -59,19 +59,20 @@ bool confirm(std::string question) { return panel<ui_confirm>().Show(std::move(q
 class ui_saveload_cell : public Button {
 public:
     explicit ui_saveload_cell(std::string name) : Button(std::move(name)) {
-        look("button_paper").height(124).padding({16, 10}).row(14);
+        look("button_paper").height(132).padding({16, 10}).row(14);
         m_txt_id = &add<Label>("id").width(30).fontSize(style::kLargeText).align(Align::Center);
         m_img_face = &add<Picture>("face").size(80, 100).cover();
         m_facts = &addColumn("facts", 2).pack(Align::Left).grow();
         m_txt_mastername = &m_facts->add<Label>("master").fontSize(28).bold().color(style::kLacquer);
         m_txt_storyname = &m_facts->add<Label>("story").fontSize(style::kSmallText);
         m_txt_curdate = &m_facts->add<Label>("date").fontSize(20).color(style::kSoftInk);
+        // A line of its own: in the corner, a long name would run into it.
+        m_txt_lastdate = &m_facts->add<Label>("saved").fontSize(18).color(style::kSoftInk);
         m_txt_cell_state = &add<Label>("state").grow().wrap().color(style::kSoftInk);
 
         Widget& corner = addRow("corner", 8).at(Align::TopRight, 14, 12);
         m_img_warning =
             &corner.add<Picture>("warning", "icon_info").size(26, 26).contain().color(style::kLacquer);
-        m_txt_lastdate = &corner.add<Label>("saved").fontSize(18).color(style::kSoftInk);
         m_badge = &corner.add<Label>("badge").fontSize(18).background(style::kLacquer).padding({8, 2});
         m_badge->color(style::kPaper);
     }
