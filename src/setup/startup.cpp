@@ -1,10 +1,12 @@
 #include "setup/startup.h"
 
 #include <future>
+#include <optional>
 
 #include "base/json_fields.h"
 #include "base/log.h"
 #include "base/preference.h"
+#include "base/tasks.h"
 #include "ports/caches.h"
 #include "setup/saves.h"
 #include "setup/stories.h"
@@ -20,7 +22,42 @@
 
 namespace Datacenter {
 
+struct StartUpReads {
+    std::future<MapInfo> map;
+    std::future<DataFix> rules;
+    std::future<FixLegends> legends;
+    std::future<std::vector<GameDB::ReadResPack>> packs;
+    // Only when there is no index, which is then built from every scenario: at the first start, and after a
+    // built-in scenario has changed.
+    std::optional<std::future<std::vector<GameDB::ReadStory>>> stories;
+
+    void wait() const {
+        map.wait();
+        rules.wait();
+        legends.wait();
+        packs.wait();
+        if (stories) stories->wait();
+    }
+};
+
 namespace {
+
+MapInfo readBuiltInMap() { return fromJsonText<MapInfo>(GameDB::readBuiltIn("database/map0")); }
+
+void keepBuiltInMap(MapInfo map) {
+    sys_mapinfo = std::move(map);
+    datasyssetting = {};
+}
+
+void keepRules(DataFix rules) {
+    builtInRules = std::make_shared<DataFix>(std::move(rules));
+    if (!curGame) datafix = std::make_shared<DataFix>(*builtInRules);
+}
+
+void keepLegends(FixLegends legends) {
+    fixlegends = std::make_shared<FixLegends>(std::move(legends));
+    Log::info("{0}'legends loaded!", fixlegends->legends.size());
+}
 
 void keepResPacks(Table<int, std::shared_ptr<DataResPack>> unlisted) {
     clearFaceCache();
@@ -34,41 +71,48 @@ void keepResPacks(Table<int, std::shared_ptr<DataResPack>> unlisted) {
 
 }  // namespace
 
-void initOnce() {
-    rawStorys.clear();
+std::shared_ptr<StartUpReads> beginInitOnce() {
     GameDB::initOnce(true);
-    // The packs are the largest files: they are read and decoded while the rest is loaded.
-    std::future<std::vector<GameDB::ReadResPack>> packs =
-        std::async(std::launch::async, GameDB::readExistResPacks);
-    loadGlobel();
-    loadFixData();
-    LoadFixLegends();
+    // Each is a pure read of files that nothing writes until they are kept, and decoding the packs takes
+    // longest.
+    constexpr auto kAside = std::launch::async;
+    return std::make_shared<StartUpReads>(StartUpReads{
+        .map = std::async(kAside, readBuiltInMap),
+        .rules = std::async(kAside, GameDB::getFix),
+        .legends = std::async(kAside, GameDB::GetFixLegends),
+        .packs = std::async(kAside, GameDB::readExistResPacks),
+        .stories = GameDB::storyIndexExists() ? std::nullopt
+                                              : std::optional(std::async(kAside, GameDB::readStoryFiles)),
+    });
+}
+
+void initOnce(std::shared_ptr<StartUpReads> begun) {
+    if (!begun) begun = beginInitOnce();
+    tasks::inBackground([&begun] { begun->wait(); });
+    // What was read is kept in the order of loading one thing after the other; a read that failed throws
+    // here.
+    rawStorys.clear();
+    keepBuiltInMap(begun->map.get());
+    keepRules(begun->rules.get());
+    keepLegends(begun->legends.get());
     loadStoryPatch();
     loadCustomHeros();
     loadPlayerHeros();
     if (GameDB::isStoryIndexCorrect()) LoadStoryIndex();
+    else if (begun->stories) RebuildStoryIndex(GameDB::keepStoryFiles(begun->stories->get()));
     else RebuildStoryIndex();
     loadRawSaves();
-    keepResPacks(GameDB::keepExistResPacks(packs.get()));
+    keepResPacks(GameDB::keepExistResPacks(begun->packs.get()));
     LoadHistorys();
     LoadInvalidWord();
     LoadDebugCfg();
 }
 
-void loadGlobel() {
-    sys_mapinfo = fromJsonText<MapInfo>(GameDB::readBuiltIn("database/map0"));
-    datasyssetting = {};
-}
+void loadGlobel() { keepBuiltInMap(readBuiltInMap()); }
 
-void loadFixData() {
-    builtInRules = std::make_shared<DataFix>(GameDB::getFix());
-    if (!curGame) datafix = std::make_shared<DataFix>(*builtInRules);
-}
+void loadFixData() { keepRules(GameDB::getFix()); }
 
-void LoadFixLegends() {
-    fixlegends = std::make_shared<FixLegends>(GameDB::GetFixLegends());
-    Log::info("{0}'legends loaded!", fixlegends->legends.size());
-}
+void LoadFixLegends() { keepLegends(GameDB::GetFixLegends()); }
 
 void loadStoryPatch() {
     storyPatch = GameDB::getStoryPatch();

@@ -68,8 +68,11 @@ void loadRawStorys() {
     for (const auto& [sid, story] : rawStorys) story->SelfLink();
 }
 
-void RebuildStoryIndex() {
-    loadRawStorys();
+void RebuildStoryIndex() { RebuildStoryIndex(GameDB::getStorys()); }
+
+void RebuildStoryIndex(Table<int, std::shared_ptr<DataStory>> stories) {
+    rawStorys = std::move(stories);
+    for (const auto& [sid, story] : rawStorys) story->SelfLink();
     metaStoryIndex = {};
     for (const auto& [sid, story] : rawStorys) metaStoryIndex.storys.set(sid, MetaDataStory(*story));
     writeIndex();

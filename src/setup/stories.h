@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "base/table.h"
 #include "state/records/fwd.h"
 
 namespace Datacenter {
@@ -23,6 +24,8 @@ void removeStory(int storyid);
 
 /// Reads every scenario file anew, and writes their index.
 void RebuildStoryIndex();
+/// The same with the scenarios as `GameDB::getStorys` gives them.
+void RebuildStoryIndex(Table<int, std::shared_ptr<DataStory>> stories);
 void LoadStoryIndex();
 void loadRawStorys();
 

@@ -102,6 +102,20 @@ TEST_F(StartUp, NoDamagedFileStopsItOrIsLost) {
     }
 }
 
+TEST_F(StartUp, WithoutAnIndexEveryScenarioIsReadAndADamagedOrDoubledOneSetAside) {
+    restart();
+    GameDB::writeTextFile("story_1200.dat", "not Base64!");
+    GameDB::writeTextFile("story_1201.dat", coded(world.story()));  // scenario 1 once more
+    GameDB::removeFile("storyindex.dat");
+    restart();
+
+    EXPECT_THAT(metaStoryIndex.storys.keys(), ElementsAre(1));
+    EXPECT_THAT(rawStorys.keys(), ElementsAre(1));
+    EXPECT_EQ(GameDB::readTextFile("story_1200.dat.damaged"), "not Base64!");
+    EXPECT_TRUE(GameDB::readTextFile("story_1201.dat.damaged"));
+    EXPECT_TRUE(GameDB::readTextFile("storyindex.dat"));
+}
+
 TEST_F(StartUp, PacksComeInThePlayersOrderAndTheNewerFirstPackWins) {
     for (const int rid : {1, 2, 3, 5}) GameDB::storeResPack(rid, codedPack(rid, 3));
     Preference::setResList({3, 9, 1, 3});

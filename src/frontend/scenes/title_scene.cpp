@@ -26,9 +26,9 @@ constexpr float kPauseForHint = 0.1f;  // so that it is on the screen during the
 constexpr float kPulseSeconds = 2;
 constexpr IVec2 kPermissionBoard{650, 470};
 
-void loadLocalData() {
+void loadLocalData(std::shared_ptr<Datacenter::StartUpReads> begun) {
     const auto began = Misc::StartTime();
-    Datacenter::initOnce();
+    Datacenter::initOnce(std::move(begun));
     Log::info("Datacenter.init time:{0}", Misc::DeltaTime(began));
     CacheManager::initOnce();
     FaceMakingManager::initOnce();
@@ -71,10 +71,12 @@ void SceneStart::start() {
     if (isStoreChannel() && !obtainAgreement()) return App::current().quit();
 
     m_bottom_agreement_toggle.enabled(false);
+    // The files are read during the pause, and kept when the hint says that the data is loading.
+    std::shared_ptr<Datacenter::StartUpReads> reads = Datacenter::beginInitOnce();
     tasks::delay(kPauseBeforeLoading);
     showHint("SYS.LOADING_DATA");
     tasks::delay(kPauseForHint);
-    loadLocalData();
+    loadLocalData(std::move(reads));
     OnlineStart::run([this](const std::string& text) { m_text_touch2start.text(text).show(); });
 
     m_loaded = true;

@@ -46,18 +46,32 @@ void InitStoryDB() {
     }
 }
 
-Table<int, std::shared_ptr<DataStory>> getStorys() {
-    Table<int, std::shared_ptr<DataStory>> stories;
-    for (const Files::Path& file : storyFiles()) {
+Table<int, std::shared_ptr<DataStory>> getStorys() { return keepStoryFiles(readStoryFiles()); }
+
+std::vector<ReadStory> readStoryFiles() {
+    std::vector<ReadStory> read;
+    for (Files::Path& file : storyFiles()) {
+        ReadStory& entry = read.emplace_back(ReadStory{.file = std::move(file)});
         try {
-            const auto story = decodeStory(Files::read(file).value_or(""));
-            if (stories.contains(story->sid))
-                throw JsonError(strFormat("scenario {0} is there twice", story->sid));
-            stories.set(story->sid, story);
+            entry.story = decodeStory(Files::read(entry.file).value_or(""));
         } catch (const std::exception& error) {
-            Log::warning("load story {0} errer:{1}", file.filename().string(), error.what());
-            if (!Platform::inEditor()) Files::setAside(file);
+            entry.fault = error.what();
         }
+    }
+    return read;
+}
+
+Table<int, std::shared_ptr<DataStory>> keepStoryFiles(std::vector<ReadStory> read) {
+    Table<int, std::shared_ptr<DataStory>> stories;
+    for (ReadStory& entry : read) {
+        if (entry.story && stories.contains(entry.story->sid))
+            entry.fault = strFormat("scenario {0} is there twice", entry.story->sid);
+        if (entry.fault.empty()) {
+            stories.set(entry.story->sid, entry.story);
+            continue;
+        }
+        Log::warning("load story {0} errer:{1}", entry.file.filename().string(), entry.fault);
+        if (!Platform::inEditor()) Files::setAside(entry.file);
     }
 
     // By number, which is not the order of the file names.
@@ -96,6 +110,8 @@ bool isStoryIndexCorrect() {
     }
     return std::ranges::is_permutation(onDisk, index->storys.keys());
 }
+
+bool storyIndexExists() { return Files::isFile(pathOf(kIndexFile)); }
 
 std::optional<MetaStoryIndex> readStoryIndex() {
     try {

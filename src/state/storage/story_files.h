@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/files.h"
 #include "state/records/story_index.h"
 
 namespace GameDB {
@@ -15,6 +17,16 @@ void InitStoryDB();
 
 /// Every scenario, by id. A file that cannot be read is renamed aside, except in the editor.
 Table<int, std::shared_ptr<DataStory>> getStorys();
+/// The scenario files, each read and decoded, or with what is wrong with it. Changes nothing, and so may
+/// run on another thread.
+struct ReadStory {
+    Files::Path file;
+    std::shared_ptr<DataStory> story;  // null when it is damaged
+    std::string fault;
+};
+std::vector<ReadStory> readStoryFiles();
+/// What `getStorys` makes of the files that were read.
+Table<int, std::shared_ptr<DataStory>> keepStoryFiles(std::vector<ReadStory> read);
 /// Null when there is no such file. Throws when it is damaged.
 std::shared_ptr<DataStory> readStoryFromFile(int sid);
 void storeCustory(int sid, std::string_view coded);
@@ -26,6 +38,7 @@ int getStorySize(int sid);
 
 /// Whether the index can be read and lists exactly the scenario files that there are.
 bool isStoryIndexCorrect();
+bool storyIndexExists();
 std::optional<MetaStoryIndex> readStoryIndex();
 void saveStoryIndex(const MetaStoryIndex& index);
 
