@@ -95,7 +95,8 @@ engine::AudioClipPtr SoundManager::pickVoice(SoundNames::Voice voice, bool male)
 }
 
 void SoundManager::PlayBG(BGM bgm, engine::AudioClipPtr override_clip) {
-    m_next_clip = override_clip ? std::move(override_clip) : clip(SoundNames::of(bgm));
+    if (override_clip) m_next_clip = std::move(override_clip);
+    else m_next_clip = clip(SoundNames::of(bgm));
     if (m_next_clip != m_bg.clip() || m_bg.isPlaying()) return;
     // The piece that was stopped is wanted again: no change of clip is coming that would start it.
     m_bg.setVolume(0);
