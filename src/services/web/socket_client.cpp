@@ -201,9 +201,10 @@ void SocketAsyncObject::report(int bytes) {
 void SocketAsyncObject::Close() {
     m_io->connected = false;
     if (!m_io->ss) return;
-    asio::error_code ignored;
-    m_io->ss->shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-    m_io->ss->close(ignored);
+    asio::error_code
+        ignored;  // both report into it as well; a socket that fails to close is gone all the same
+    static_cast<void>(m_io->ss->shutdown(asio::ip::tcp::socket::shutdown_both, ignored));
+    static_cast<void>(m_io->ss->close(ignored));
     m_io->ss.reset();
 }
 
