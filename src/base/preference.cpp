@@ -180,6 +180,7 @@ std::vector<int> ResList() { return m_res_list; }
 void setResList(const std::vector<int>& ids) {
     m_res_list = ids;
     std::vector<std::string> pieces;
+    pieces.reserve(ids.size());
     for (const int id : ids) pieces.push_back(std::to_string(id));
     SettingsStore::set("res_list", Strings::join(pieces, ","));
 }

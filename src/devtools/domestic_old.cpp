@@ -83,7 +83,7 @@ ui_kaifa::ui_kaifa()
     m_text_effect_value.wrap().width(kEffectWidth);
 }
 
-Label& ui_kaifa::addDetail(std::string name, std::string captionKey) {
+Label& ui_kaifa::addDetail(std::string name, const std::string& captionKey) {
     Widget* details = body().find("right");
     if (!details) details = &body().addColumn("right", 8).width(kDetailsWidth);
     return addField(*details, std::move(name), tr(captionKey), kCaption);

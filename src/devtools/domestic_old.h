@@ -40,7 +40,7 @@ private:
     void onBack() override;
     void greyUnavailable(const DataCity& city);
     void chooseHeroes();
-    engine::Label& addDetail(std::string name, std::string captionKey);
+    engine::Label& addDetail(std::string name, const std::string& captionKey);
 
     std::vector<const SheshiInfo*> m_sheshiinfos;
     std::vector<engine::Button*> m_items;

@@ -124,7 +124,8 @@ private:
     // The commands that have a target, each with an order for every target. Tactics count thrice.
     static std::vector<std::vector<Order>> commandsOf(DataArmy& army) {
         std::vector<std::vector<Order>> commands;
-        const auto offer = [&](const TargetList& targets, std::function<void(const TargetInfo&)> carryOut) {
+        const auto offer = [&](const TargetList& targets,
+                               const std::function<void(const TargetInfo&)>& carryOut) {
             if (!targets.empty()) commands.emplace_back();
             for (const TargetInfo& entry : targets) commands.back().push_back([=] { carryOut(entry); });
         };

@@ -308,6 +308,7 @@ TEST_F(CustomForces, HeroesAndCitiesTakenByAnotherForceAreNotOffered) {
     EXPECT_EQ(ids(ui_customgroup_editor::GetUnusedCustomHeros(first)).size(), 6u);
     const auto cityIds = [](const std::vector<DataCity*>& cities) {
         std::vector<int> found;
+        found.reserve(cities.size());
         for (const DataCity* city : cities) found.push_back(city->id);
         return found;
     };

@@ -160,7 +160,7 @@ TEST_F(Workshop, BadServersLeaveTheMenuReachableAndTheFilesWhole) {
         Handler download;
     };
     const auto sending = [](std::function<std::string()> body) -> Handler {
-        return [body](const auto&, auto& reply) { reply.set_content(body(), "text/json"); };
+        return [body = std::move(body)](const auto&, auto& reply) { reply.set_content(body(), "text/json"); };
     };
     const Case cases[] = {
         {"silent",

@@ -55,7 +55,7 @@ protected:
 TEST_F(Events, ConditionsReadTheGame) {
     world.start();
     std::string nested = kAlways;
-    for (int i = 0; i < 32; ++i) nested = action("and", "[" + nested + "]");
+    for (int i = 0; i < 32; ++i) nested = action("and", std::string("[").append(nested).append("]"));
     const std::pair<std::string, bool> cases[] = {
         {compare("eq", "env.pharse", R"("start")"), true},
         {compare("me", "env.year", "200"), true},

@@ -24,6 +24,7 @@ std::vector<std::string> column(const listv3_celllist& table, std::string_view t
     const auto head =
         std::ranges::find(table.m_title.rbegin(), table.m_title.rend(), title, &listv3_atom::m_text);
     std::vector<std::string> texts;
+    texts.reserve(table.m_celllist.size());
     for (const ListRow& row : table.m_celllist)
         texts.push_back(row.at(table.m_title.rend() - head - 1).m_text);
     return texts;

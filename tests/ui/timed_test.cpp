@@ -21,8 +21,8 @@ struct Talks : testing::Test {
         world.start();
     }
 
-    auto say(const std::string& line) {
-        return screen.ask([this, line] { ports::messages().talk(world.hero(1), line); });
+    auto say(std::string line) {
+        return screen.ask([this, line = std::move(line)] { ports::messages().talk(world.hero(1), line); });
     }
 
     std::vector<std::string> stepsOf(std::string line) {

@@ -1,5 +1,6 @@
 #include "drive/clicker.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <random>

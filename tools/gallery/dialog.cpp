@@ -10,7 +10,9 @@ using namespace engine;
 constexpr float kSmallText = 20;
 
 auto report(std::string event) {
-    return [event](const auto&... value) { ((std::cout << event) << ... << value) << std::endl; };
+    return [event = std::move(event)](const auto&... value) {
+        ((std::cout << event) << ... << value) << std::endl;
+    };
 }
 
 void addTexts(Widget& board) {

@@ -168,7 +168,8 @@ int calcDamageMetric(const DataArmy& army, const ExpectedLosses& losses, AI_BUIL
     candidate.ex_m = effect.extra;
     candidate.mul = effect.factor;
     const int dealt = AI::byState(AI::metric().damage_multip, scene) * (losses.durability + losses.soldiers);
-    return toInt(effect.factor * (effect.extra + dealt - losses.own / 2));
+    const int halfOwnLosses = losses.own / 2;  // in whole soldiers
+    return toInt(effect.factor * static_cast<float>(effect.extra + dealt - halfOwnLosses));
 }
 
 }  // namespace AIHelper

@@ -116,8 +116,8 @@ Candidates evaluate(const SelectTargetParam& param, std::span<const GridXY> tile
 // An army takes a harbour from the element by which it comes.
 Tiles placesToAssault(const DataArmy& army, const DataSheshi& dest) {
     const int walls = dest.type == CONST::SHESHITYPE::CITY ? 2 : 1;
-    const Tiles places = filtered(MapData::getRangeEx(dest.xy, walls + 1, walls),
-                                  [&](GridXY xy) { return stayableForAttack(xy, army); });
+    Tiles places = filtered(MapData::getRangeEx(dest.xy, walls + 1, walls),
+                            [&](GridXY xy) { return stayableForAttack(xy, army); });
     if (dest.type != CONST::SHESHITYPE::HARBOR || dest.id == army.sheshiid) return places;
 
     const ABLink* road = AIMap::getABLink(dest.id, army.sheshiid);

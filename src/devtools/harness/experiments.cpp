@@ -138,6 +138,7 @@ void test_typer() {
 void test_listv3() {
     static std::vector<DataGroup> forces(kEmptyForces);
     std::vector<DataGroup*> rows;
+    rows.reserve(forces.size());
     for (DataGroup& force : forces) rows.push_back(&force);
     panel<ui_listv3>().open({.title = "test", .celllist = ui_listv3_helper::FromGrouplist(rows)});
 }

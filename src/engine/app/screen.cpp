@@ -93,6 +93,7 @@ void setClipboard(const std::string& text) {
 
 bool isWebLink(std::string_view url) {
     const auto continuesAfter = [url](std::string_view scheme) {
+        // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): bounded by the shorter, the scheme
         return url.size() > scheme.size() && SDL_strncasecmp(url.data(), scheme.data(), scheme.size()) == 0;
     };
     const auto isBlankOrControl = [](unsigned char c) { return c == ' ' || std::iscntrl(c); };

@@ -26,7 +26,7 @@ Handle<Widget> PointerRouter::listenerFor(Widget* hit, std::initializer_list<Ges
     return {};
 }
 
-void PointerRouter::send(Handle<Widget> target, Gesture kind, Vec2 pixel, Vec2 moved, float wheel) {
+void PointerRouter::send(const Handle<Widget>& target, Gesture kind, Vec2 pixel, Vec2 moved, float wheel) {
     if (target) target->deliver({kind, pixel, pixel / m_canvas.scaleFactor(), {}, moved, wheel});
 }
 

@@ -38,7 +38,7 @@ private:
     };
 
     static Handle<Widget> listenerFor(Widget* hit, std::initializer_list<Gesture> gestures);
-    void send(Handle<Widget> target, Gesture kind, Vec2 pixel, Vec2 moved = {}, float wheel = 0);
+    void send(const Handle<Widget>& target, Gesture kind, Vec2 pixel, Vec2 moved = {}, float wheel = 0);
     void press(const PointerEvent& event, Widget* hit);
     void move(Vec2 pixel);
     void release(Vec2 pixel, Widget* hit);

@@ -37,7 +37,7 @@ int pageCount(StoryMode mode) {
 }
 
 std::string getStoryDetail(const DataStory& story) {
-    const std::string description = shown(story.info.description);
+    std::string description = shown(story.info.description);
     if (!story.info.custory) return description;
     // one line each: a text loses its own line breaks
     return Translate::StrFormat("STORY.CREDIT_ID", story.sid) + "\n" +
@@ -52,6 +52,7 @@ SpriteRef coverOf(const DataStory& story) {
 
 std::string commaList(const std::vector<int>& numbers) {
     std::vector<std::string> texts;
+    texts.reserve(numbers.size());
     for (int number : numbers) texts.push_back(std::to_string(number));
     return Strings::join(texts, ",");
 }

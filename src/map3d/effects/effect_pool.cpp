@@ -1,5 +1,7 @@
 #include "map3d/effects/effect_pool.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "engine/effects/decal.h"
 #include "services/resources/model_helper.h"

@@ -16,7 +16,7 @@ Field Field::averagedAndTurned(int radius) const {
     const int last = m_size.x - 1;
     const float share = 1.f / static_cast<float>(2 * radius + 1);
     for (int y = 0; y < m_size.y; ++y) {
-        const float* row = &m_values[static_cast<std::size_t>(y * m_size.x)];
+        const float* row = &m_values[indexOf(0, y)];
         float* column = &turned.at(y, 0);
         float sum = 0.f;
         for (int x = -radius; x <= radius; ++x) sum += nearest(x, y);

@@ -1,5 +1,7 @@
 #include "map3d/view/formations.h"
 
+#include <algorithm>
+
 #include "map3d/map_geometry.h"
 #include "state/records/rule_info.h"
 #include "state/store/rule_lookups.h"

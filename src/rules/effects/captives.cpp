@@ -132,8 +132,7 @@ bool checkNeedRefreshGroup(const HeroList& captives) { return anyKept(captives, 
 
 bool checkNeedRefreshSubGroup(const HeroList& captives) { return anyKept(captives, &DataHero::isLeader); }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as freeing a captive changes the lists he is
-// in
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as freeing changes the lists he is in
 void freeFulu(HeroList captives) {
     initZhanfuState(captives);
     for (DataHero* captive : captives) {

@@ -268,8 +268,10 @@ void writeTexture(const Image& picture, Image& canvas, const ExportPart& part) {
     if (!placed) return Log::warning("facemaking: a part that cannot be drawn, {0}", part.ToString());
 
     const bool paired = item.type == MIRROR_TYPE::H_FLIP;
-    const std::int64_t anchorX = toInt(paired ? part.pos.x : part.pos.x + static_cast<float>(item.w / 2));
-    const std::int64_t anchorY = toInt(paired ? part.pos.y : part.pos.y + static_cast<float>(item.h / 2));
+    const int halfWidth = item.w / 2;  // in whole pixels
+    const int halfHeight = item.h / 2;
+    const std::int64_t anchorX = toInt(paired ? part.pos.x : part.pos.x + static_cast<float>(halfWidth));
+    const std::int64_t anchorY = toInt(paired ? part.pos.y : part.pos.y + static_cast<float>(halfHeight));
     const int width = placed->width();
     const int height = placed->height();
     const std::int64_t left = anchorX - width / 2;

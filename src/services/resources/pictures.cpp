@@ -36,7 +36,10 @@ SpritePtr named(SpritePtr sprite, const std::string& name) {
     return sprite;
 }
 
-SpritePtr orElse(SpritePtr sprite, const SpritePtr& fallback) { return sprite ? sprite : fallback; }
+SpritePtr orElse(SpritePtr sprite, const SpritePtr& fallback) {
+    if (sprite) return sprite;
+    return fallback;
+}
 
 SpritePtr builtInOrBlank(const std::string& path, const std::string& name) {
     const SpritePtr sprite = BuiltIn::sprite(path);

@@ -123,6 +123,7 @@ std::optional<Meridox2Param> readServerCfg(std::string_view text) {
 
 std::string checkUpdateList() {
     std::vector<std::string> ids;
+    ids.reserve(Datacenter::res_pack_list.size() + Datacenter::rawStorys.size());
     for (const auto& pack : Datacenter::res_pack_list) ids.push_back(strFormat("res_pack_{0}", pack->rid));
     for (const auto& [sid, story] : Datacenter::rawStorys) {
         if (story && story->isCuStory()) ids.push_back(strFormat("story_{0}", sid));
@@ -146,7 +147,10 @@ void ReleaseVersion::getServerCfg() {
 void ReleaseVersion::loadLocalSysCfg() {
     const std::string text = GameDB::readTextFile(meridox2paramfile).value_or("");
     std::optional<Meridox2Param> read;
-    if (!text.empty() && !(read = readServerCfg(text))) Log::warning("read cfg err...");
+    if (!text.empty()) {
+        read = readServerCfg(text);
+        if (!read) Log::warning("read cfg err...");
+    }
     meridox2param = read.value_or(Meridox2Param{});
     if (!meridox2param.gameservice) meridox2param.gameservice.emplace();
 }

@@ -201,9 +201,12 @@ void SocketAsyncObject::report(int bytes) {
 void SocketAsyncObject::Close() {
     m_io->connected = false;
     if (!m_io->ss) return;
+    // Each reports into `ignored` what it also returns: a socket that fails to close is gone all the same.
     asio::error_code ignored;
+    // NOLINTBEGIN(bugprone-unused-return-value)
     m_io->ss->shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
     m_io->ss->close(ignored);
+    // NOLINTEND(bugprone-unused-return-value)
     m_io->ss.reset();
 }
 

@@ -1,5 +1,6 @@
 #include "services/web/story_service.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 

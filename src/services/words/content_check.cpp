@@ -135,6 +135,7 @@ std::string maskSensitiveWords(std::string_view utf8) {
     if (!library || builtFrom != Datacenter::invalidWords()) {
         builtFrom = Datacenter::invalidWords();
         std::vector<std::u16string> words;
+        words.reserve(builtFrom.size());
         for (const std::string& word : builtFrom) words.push_back(Unicode::toUtf16(word));
         library.emplace(std::move(words));
     }

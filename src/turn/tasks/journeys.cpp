@@ -9,6 +9,7 @@
 
 namespace TaskHelper {
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as leaving changes the lists a hero is in
 void startMoveTask(DataBuilding& source, DataBuilding& dest, HeroList heroes, int groupid) {
     const int turns = DataHelper::calcMoveXuns(source, dest);
     DataTask& task = Datacenter::newTask(CONST::TASKTYPE::MOVE, groupid, dest.sheshi->id, turns, 0);

@@ -32,7 +32,7 @@ void switchSceneMode(SCENEMODE mode, const std::function<void(int)>& onPhase) {
     });
 }
 
-void behindBlinds(std::function<void(int)> onPhase) {
+void behindBlinds(const std::function<void(int)>& onPhase) {
     // The phases are handled in the caller's task, so none arrives after that has been cancelled.
     const auto reached = std::make_shared<int>(0);
     Misc::ZTransEffect([reached](int phase) { *reached = phase; });

@@ -19,4 +19,4 @@ void switchSceneMode(SCENEMODE mode);
 void switchSceneMode(SCENEMODE mode, const std::function<void(int phase)>& onPhase);
 
 /// Runs `onPhase` when the blinds have closed and when they are open again, and waits for that.
-void behindBlinds(std::function<void(int phase)> onPhase);
+void behindBlinds(const std::function<void(int phase)>& onPhase);

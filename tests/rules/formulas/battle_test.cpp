@@ -297,6 +297,7 @@ TEST_F(Battle, BrothersAndSpousesHelpOnlyThoseInNeed) {
 
 TEST(Chance, OnlyTheEditorForcesARate) {
     EXPECT_FALSE(isSucc(0, 2));
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, as the facts change below
     const Platform::Facts usual = Platform::facts();
     Platform::setFacts({.editor = true});
     EXPECT_TRUE(isSucc(0, 2));

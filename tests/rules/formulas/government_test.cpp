@@ -255,6 +255,7 @@ TEST_F(Government, ASonTakesAfterHisFatherAndSurvivesASave) {
         EXPECT_EQ(HasNewBaby(world.hero(2)), born);
     }
 
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, as the language changes below
     const std::string usual = Translate::Language();
     Translate::setLanguage("en");
     for (const int id : {1, 2, 3, 4, 5}) info(id).lnames.set("en", "Ang");

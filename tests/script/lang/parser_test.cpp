@@ -37,6 +37,7 @@ std::string shapeOf(const SyntaxNode& node) {
 
 std::vector<std::string> errorsOf(const CompiledScript& script) {
     std::vector<std::string> messages;
+    messages.reserve(script.CompilingErrors.size());
     for (const Diagnostic& error : script.CompilingErrors) messages.push_back(error.message);
     return messages;
 }

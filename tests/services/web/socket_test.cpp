@@ -14,7 +14,7 @@ using loopback::SocketServer;
 
 /// Answers each request on a connection with the replies given, one a request.
 std::function<void(int)> answering(std::vector<std::string> replies) {
-    return [replies](int connection) {
+    return [replies = std::move(replies)](int connection) {
         for (const std::string& reply : replies) {
             if (SocketServer::readRequest(connection).empty()) return;
             SocketServer::send(connection, reply);

@@ -153,7 +153,9 @@ Value ProxyMap::GetTile(const NativeCall& call) {
     const GridXY xy = ProxyHelper::JsObj2Gridxy(call.args[0]);
     if (xy.x < 0 || xy.x >= m_width || xy.y < 0 || xy.y >= m_height || !MapData::inMap(xy))
         throw HostError("MAP.GetTile: the tile " + xy.ToString() + " is off the map");
-    Ref<ProxyTile>& tile = m_cache[static_cast<std::size_t>(xy.x * m_height + xy.y)];
+    const std::size_t at =
+        static_cast<std::size_t>(xy.x) * static_cast<std::size_t>(m_height) + static_cast<std::size_t>(xy.y);
+    Ref<ProxyTile>& tile = m_cache[at];
     if (!tile) {
         tile = make<ProxyTile>(*MapData::getTile(xy));
         // What a script did to `tiles` is its own affair.

@@ -295,7 +295,7 @@ void CustomUIHelper::SetInputText(Widget* rect, const std::string& text) {
     if (auto* field = firstBelow<InputField>(rect)) field->setTextSilently(text);
 }
 
-// ---- The rest
+// ---- Release, lookups and the dump of the tree
 
 void CustomUIHelper::Release() {
     m_texture_caches = {};

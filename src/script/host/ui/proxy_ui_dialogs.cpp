@@ -62,7 +62,7 @@ const ValueList& arrayOf(const Value& value, const char* what) {
 }  // namespace
 
 Value ProxyUI::MsgBox(const NativeCall& call) {
-    const std::string picture = call.args.size() > 0 ? toText(call.args[0]) : std::string();
+    const std::string picture = !call.args.empty() ? toText(call.args[0]) : std::string();
     std::vector<std::string> pages = pagesOf(call.args[1]);
     if (pages.empty()) pages.emplace_back();
     ports::messages().eventMsgbox(pages, picture);

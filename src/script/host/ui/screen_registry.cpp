@@ -14,8 +14,7 @@ using namespace script;
 namespace KELO_STUB {
 namespace {
 
-// NOLINTBEGIN(performance-unnecessary-value-param): the names are moved, in initializers that the check
-// misses
+// NOLINTBEGIN(performance-unnecessary-value-param): the names are moved, where the check does not see it
 template <class P>
 ProxyClass globalClass(std::string name) {
     return {.name = std::move(name), .members = &P::members(), .sample = [](SSContext&) -> Value {

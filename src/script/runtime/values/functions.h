@@ -102,7 +102,8 @@ inline AbstractFunctionObject* asFunction(const Value& value) {
 template <class Body>
 Ref<NativeFunctionObject> makeFunction(std::string name, Body body, bool isAsync = false) {
     return make<NativeFunctionObject>(
-        std::move(name), [body](const NativeCall& call) { return resultOf(body, call); }, isAsync);
+        std::move(name), [body = std::move(body)](const NativeCall& call) { return resultOf(body, call); },
+        isAsync);
 }
 
 /// These give an object a native function under the function's own name.

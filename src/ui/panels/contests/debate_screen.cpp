@@ -1,5 +1,7 @@
 #include "ui/panels/contests/debate_screen.h"
 
+#include <algorithm>
+
 #include "base/scoped.h"
 #include "base/tasks.h"
 #include "engine/anim/tween.h"

@@ -177,7 +177,9 @@ void ui_mainboard::setTerrain(GridXY xy, const TileData& tile) {
 
 void ui_mainboard::update(float seconds) {
     HudPanel::update(seconds);
-    if (m_terrainboard->visible() && (m_terrainSeconds -= seconds) <= 0) m_terrainboard->hide();
+    if (!m_terrainboard->visible()) return;
+    m_terrainSeconds -= seconds;
+    if (m_terrainSeconds <= 0) m_terrainboard->hide();
 }
 
 void ui_mainboard::setGroup(const DataGroup* group) {

@@ -160,6 +160,7 @@ void ui_saveload::onCellClicked(int slot) {
 }
 
 bool ui_saveload::confirmSlot(int slot) const {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): held while the player decides
     const std::shared_ptr<DataSave> save = rawSaves[slot];
     if (m_isSave) return !save || confirm(Translate::StrFormat("CFM.OVERWRITE_SAVE", slot));
     if (onBigMap() && !confirm(tr("CFM.DROP_CURRENT_GAME"))) return false;
