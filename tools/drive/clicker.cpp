@@ -27,6 +27,9 @@ namespace {
 constexpr float kPatience = 600;        // seconds of virtual time for the game to wait for the player again
 constexpr float kMostIdleSeconds = 30;  // with nothing to use, before it is a dead end
 constexpr int kMostSameScreen = 400;    // inputs on one unchanging screen, before it is a dead end
+// Inputs on one unchanging screen after which it clicks only what it has not clicked there yet, so that a few
+// ways out are not lost among many widgets that do the same thing (the cells and dividers of a long list).
+constexpr int kSameScreenBeforeSweep = 100;
 constexpr std::size_t kRemembered = 12;
 constexpr int kMostMisses = 50;  // picks in a row that turn out to be out of reach
 
@@ -104,6 +107,7 @@ private:
     std::set<std::size_t> m_screens;
     std::size_t m_screen = 0;
     int m_sameScreen = 0;
+    std::set<std::string> m_clickedHere;  // the paths of the widgets clicked since the screen changed
     int m_errors = Log::errorCount();
 
     bool chance(double probability) { return std::bernoulli_distribution(probability)(m_random); }
@@ -144,6 +148,7 @@ private:
         const std::size_t screen = std::hash<std::string>{}(screenOf(usable));
         m_screens.insert(screen);
         m_sameScreen = screen == m_screen ? m_sameScreen + 1 : 0;
+        if (screen != m_screen) m_clickedHere.clear();
         m_screen = screen;
         if (m_sameScreen >= kMostSameScreen)
             fail(strFormat("a dead end: {0} inputs change nothing in {1}", m_sameScreen, app().sceneName()));
@@ -157,7 +162,17 @@ private:
         if (canvas().focus() && chance(kTypeChance)) return typeText();
         if (MapView3D::Instance && (usable.empty() || chance(kTapChance))) return tapMap();
         if (usable.empty()) return std::nullopt;
-        return clickWidget(*pick(usable));
+        return clickWidget(*pick(untriedOr(usable)));
+    }
+
+    /// On a screen that has stayed for long, those of the widgets not clicked on it yet, while any are left.
+    std::vector<Widget*> untriedOr(const std::vector<Widget*>& usable) const {
+        if (m_sameScreen < kSameScreenBeforeSweep) return usable;
+        std::vector<Widget*> untried;
+        for (Widget* widget : usable) {
+            if (!m_clickedHere.contains(widget->path())) untried.push_back(widget);
+        }
+        return untried.empty() ? usable : untried;
     }
 
     std::string pressEscape() {
@@ -186,6 +201,7 @@ private:
 
     std::optional<std::string> clickWidget(Widget& widget) {
         const std::string path = widget.path();
+        m_clickedHere.insert(path);  // also when out of reach, so that the sweep moves on
         try {
             clickAt(driver::aimAt(widget));
         } catch (const std::runtime_error&) {
