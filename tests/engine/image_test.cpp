@@ -56,6 +56,7 @@ TEST(Color, ReadsHtmlForms) {
 }
 
 TEST(Image, AWholePictureIsDecodedAsideOnceForAsLongAsItIsShown) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, as the root changes below
     const Files::Path previousRoot = Resources::root();
     Resources::setRoot(Platform::dataDir());
     const Finally restore([&] { Resources::setRoot(previousRoot); });
