@@ -79,27 +79,22 @@ Table<int, std::shared_ptr<DataResPack>> getExistResPackList() {
 }
 
 std::vector<ReadResPack> readExistResPacks() {
-    std::vector<ReadResPack> read;
-    for (Files::Path& file : Files::list(GetPersistenPath(), "res_pack_", ".dat")) {
-        ReadResPack& entry = read.emplace_back(ReadResPack{.file = std::move(file)});
-        try {
-            if (const std::optional<std::string> coded = Files::read(entry.file))
-                entry.pack = std::make_shared<DataResPack>(decodeRecord<DataResPack>(*coded));
-        } catch (const std::exception& error) {
-            entry.fault = error.what();
-        }
-    }
-    return read;
+    return readEach<DataResPack>(Files::list(GetPersistenPath(), "res_pack_", ".dat"),
+                                 [](const Files::Path& file) -> std::shared_ptr<DataResPack> {
+                                     const std::optional<std::string> coded = Files::read(file);
+                                     if (!coded) return nullptr;
+                                     return std::make_shared<DataResPack>(decodeRecord<DataResPack>(*coded));
+                                 });
 }
 
 Table<int, std::shared_ptr<DataResPack>> keepExistResPacks(std::vector<ReadResPack> read) {
     Table<int, std::shared_ptr<DataResPack>> packs;
     for (ReadResPack& entry : read) {
         Log::info("load res:{0}", entry.file.string());
-        if (entry.pack && packs.contains(entry.pack->rid))
-            entry.fault = strFormat("pack {0} is there twice", entry.pack->rid);
+        if (entry.record && packs.contains(entry.record->rid))
+            entry.fault = strFormat("pack {0} is there twice", entry.record->rid);
         if (!entry.fault.empty()) setAside(entry.file, entry.fault);
-        else if (entry.pack) packs.set(entry.pack->rid, entry.pack);
+        else if (entry.record) packs.set(entry.record->rid, entry.record);
     }
     return packs;
 }

@@ -10,19 +10,16 @@
 
 #include "base/files.h"
 #include "state/records/custom.h"
+#include "state/storage/read_files.h"
 
 namespace GameDB {
 
 /// Installs the built-in pack, unless the one in the data folder is as new.
 void InitDefaultResPack();
 Table<int, std::shared_ptr<DataResPack>> getExistResPackList();
+using ReadResPack = ReadFile<DataResPack>;
 /// The packs in the data folder, each read and decoded, or with what is wrong with it. Changes nothing, and
 /// so may run on another thread.
-struct ReadResPack {
-    Files::Path file;
-    std::shared_ptr<DataResPack> pack;  // null when it is damaged
-    std::string fault;
-};
 std::vector<ReadResPack> readExistResPacks();
 /// The packs that were read, by id. A damaged one, or one whose id came before, is set aside.
 Table<int, std::shared_ptr<DataResPack>> keepExistResPacks(std::vector<ReadResPack> read);

@@ -49,25 +49,17 @@ void InitStoryDB() {
 Table<int, std::shared_ptr<DataStory>> getStorys() { return keepStoryFiles(readStoryFiles()); }
 
 std::vector<ReadStory> readStoryFiles() {
-    std::vector<ReadStory> read;
-    for (Files::Path& file : storyFiles()) {
-        ReadStory& entry = read.emplace_back(ReadStory{.file = std::move(file)});
-        try {
-            entry.story = decodeStory(Files::read(entry.file).value_or(""));
-        } catch (const std::exception& error) {
-            entry.fault = error.what();
-        }
-    }
-    return read;
+    return readEach<DataStory>(
+        storyFiles(), [](const Files::Path& file) { return decodeStory(Files::read(file).value_or("")); });
 }
 
 Table<int, std::shared_ptr<DataStory>> keepStoryFiles(std::vector<ReadStory> read) {
     Table<int, std::shared_ptr<DataStory>> stories;
     for (ReadStory& entry : read) {
-        if (entry.story && stories.contains(entry.story->sid))
-            entry.fault = strFormat("scenario {0} is there twice", entry.story->sid);
+        if (entry.record && stories.contains(entry.record->sid))
+            entry.fault = strFormat("scenario {0} is there twice", entry.record->sid);
         if (entry.fault.empty()) {
-            stories.set(entry.story->sid, entry.story);
+            stories.set(entry.record->sid, entry.record);
             continue;
         }
         Log::warning("load story {0} errer:{1}", entry.file.filename().string(), entry.fault);

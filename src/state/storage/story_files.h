@@ -9,6 +9,7 @@
 
 #include "base/files.h"
 #include "state/records/story_index.h"
+#include "state/storage/read_files.h"
 
 namespace GameDB {
 
@@ -17,13 +18,9 @@ void InitStoryDB();
 
 /// Every scenario, by id. A file that cannot be read is renamed aside, except in the editor.
 Table<int, std::shared_ptr<DataStory>> getStorys();
+using ReadStory = ReadFile<DataStory>;
 /// The scenario files, each read and decoded, or with what is wrong with it. Changes nothing, and so may
 /// run on another thread.
-struct ReadStory {
-    Files::Path file;
-    std::shared_ptr<DataStory> story;  // null when it is damaged
-    std::string fault;
-};
 std::vector<ReadStory> readStoryFiles();
 /// What `getStorys` makes of the files that were read.
 Table<int, std::shared_ptr<DataStory>> keepStoryFiles(std::vector<ReadStory> read);

@@ -1,6 +1,7 @@
 #include "ui/framework/dialogs/console.h"
 
 #include <filesystem>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -19,60 +20,62 @@
 
 namespace {
 
-TEST(Console, TheAuthorRunsLinesAndReloadsTheScripts) {
+/// A scenario of the player's own, open with its console, in developer mode, where the console hears the
+/// script log.
+class AuthorsConsole : public testing::Test {
+protected:
+    AuthorsConsole() { release.DevEnable = true; }
+
+    void start() {
+        world.start();
+        world.game().story->isMyStory = true;
+        screen.emplace();
+    }
+
     ReleaseVersion release;
-    release.DevEnable = true;  // the console hears the script log in developer mode
     ScriptWorld world;
+    std::optional<PanelScreen> screen;
+};
+
+TEST_F(AuthorsConsole, TheAuthorRunsLinesAndReloadsTheScripts) {
     world.addScript("main.js", "var loads = 1; console.log('main ran');");
-    world.start();
-    world.game().story->isMyStory = true;
-    PanelScreen screen;
+    start();
     world.run([] { ScriptStep::open(); });
     ASSERT_NE(ScriptHelper::current(), nullptr);
 
     ui_debuglog& console = resRef::Inst().get<ui_debuglog>();
     console.RunCmd("loads = loads + 1; console.log('typed', loads);");
-    screen.app.step();
+    screen->app.step();
     EXPECT_EQ(world.text("loads"), "2");
 
     console.Reload();
-    screen.app.step();
+    screen->app.step();
     EXPECT_EQ(world.text("loads"), "1");
 
     console.RunCmd("var = ;");
-    screen.app.step();
+    screen->app.step();
     console.Open();
-    screen.app.step();
-    EXPECT_TRUE(screen.shows("main ran"));
-    EXPECT_TRUE(screen.shows("typed 2"));
-    EXPECT_TRUE(screen.shows("syntax error"));
+    screen->app.step();
+    EXPECT_TRUE(screen->shows("main ran"));
+    EXPECT_TRUE(screen->shows("typed 2"));
+    EXPECT_TRUE(screen->shows("syntax error"));
 }
 
-TEST(Console, ReloadingStartsAScriptThatTheAuthorWroteSinceTheMapOpened) {
-    ReleaseVersion release;
-    release.DevEnable = true;
-    ScriptWorld world;
-    world.start();
-    world.game().story->isMyStory = true;
-    PanelScreen screen;
+TEST_F(AuthorsConsole, ReloadingStartsAScriptThatTheAuthorWroteSinceTheMapOpened) {
+    start();
     world.run([] { ScriptStep::open(); });
     ASSERT_EQ(ScriptHelper::current(), nullptr);
 
     const std::string folder = "story_" + std::to_string(World::kStoryId);
     Files::write(Platform::dataDir() / folder / "main.js", "var written = 'since';");
     resRef::Inst().get<ui_debuglog>().Reload();
-    screen.app.step();
+    screen->app.step();
     ASSERT_NE(ScriptHelper::current(), nullptr);
     EXPECT_EQ(world.text("written"), "since");
 }
 
-TEST(Console, ReloadingTakesAwayWhatTheOldScriptBuilt) {
-    ReleaseVersion release;
-    release.DevEnable = true;
-    ScriptWorld world;
-    world.start();
-    world.game().story->isMyStory = true;
-    PanelScreen screen;
+TEST_F(AuthorsConsole, ReloadingTakesAwayWhatTheOldScriptBuilt) {
+    start();
     GameDB::writeTextFile("dlg.json", R"({"app": "org.meridox.game", "ver": 1, "name": "dlg", "res": {},
       "children": [{"type": "text", "name": "note", "text": "hello", "active": true}]})");
     const auto main = Platform::dataDir() / ("story_" + std::to_string(World::kStoryId)) / "main.js";
@@ -82,7 +85,7 @@ TEST(Console, ReloadingTakesAwayWhatTheOldScriptBuilt) {
 
     std::filesystem::remove(main);  // the author takes the script away
     resRef::Inst().get<ui_debuglog>().Reload();
-    screen.app.step();
+    screen->app.step();
     EXPECT_EQ(ScriptHelper::current(), nullptr);
     EXPECT_EQ(CustomUIHelper::Inst().findWidget("dlg/note"), nullptr);
 }
