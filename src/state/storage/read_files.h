@@ -4,7 +4,6 @@
 #include <exception>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "base/files.h"
@@ -22,11 +21,11 @@ struct ReadFile {
 /// Reads and decodes each file with `decode`, which returns the record or null. Changes nothing, and so may
 /// run on another thread.
 template <class Record, class Decode>
-std::vector<ReadFile<Record>> readEach(std::vector<Files::Path> files, const Decode& decode) {
+std::vector<ReadFile<Record>> readEach(const std::vector<Files::Path>& files, const Decode& decode) {
     std::vector<ReadFile<Record>> read;
     read.reserve(files.size());
-    for (Files::Path& file : files) {
-        ReadFile<Record>& entry = read.emplace_back(ReadFile<Record>{.file = std::move(file)});
+    for (const Files::Path& file : files) {
+        ReadFile<Record>& entry = read.emplace_back(ReadFile<Record>{.file = file});
         try {
             entry.record = decode(entry.file);
         } catch (const std::exception& error) {
