@@ -3,7 +3,7 @@
 own data folder, until so many inputs are made. Prints the inputs made and the screens seen; exits with 1 when
 a run crashed, logged an error or met a dead end, and prints how to repeat that run.
 
-usage: clicker.py PROGRAM [--inputs N] [--per-run N] [--jobs N] [--seed S] [--minutes M]
+usage: clicker.py PROGRAM [--inputs N] [--per-run N] [--jobs N] [--seed S] [--minutes M] [--lang L]
 """
 import argparse
 import concurrent.futures
@@ -33,10 +33,10 @@ def script_of(beginning, seed, inputs):
     return "\n".join(beginning + [f"explore {seed} {inputs}", "state"]) + "\n"
 
 
-def run(program, where, beginning, seed, inputs, seconds):
+def run(program, language, where, beginning, seed, inputs, seconds):
     script = script_of(beginning, seed, inputs)
     with tempfile.TemporaryDirectory() as data_dir:
-        command = [program, "--lang", "en", "--seed", str(seed), "--data-dir", data_dir]
+        command = [program, "--lang", language, "--seed", str(seed), "--data-dir", data_dir]
         try:
             result = subprocess.run(command, input=script, capture_output=True, text=True, timeout=seconds,
                                     check=False)
@@ -58,6 +58,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=1, help="runs at once")
     parser.add_argument("--seed", type=int, default=1, help="of the first run; the others count on")
     parser.add_argument("--minutes", type=float, default=60, help="no run starts after so long")
+    parser.add_argument("--lang", default="en", choices=["zh", "en", "jp", "kr"],
+                        help="of the game; en by default")
     parser.add_argument("--run-seconds", type=int, default=1800, help="the most that one run may take")
     options = parser.parse_args()
 
@@ -76,15 +78,15 @@ def main():
         def start(where, beginning, seed, inputs):
             if time.monotonic() > deadline:
                 return where, seed, 0, 0, None, ""
-            return run(options.program, where, beginning, seed, inputs, options.run_seconds)
+            return run(options.program, options.lang, where, beginning, seed, inputs, options.run_seconds)
 
         for where, seed, inputs, seen, failure, script in pool.map(lambda job: start(*job), runs):
             made += inputs
             screens += seen
             if failure:
                 failures.append((where, seed, failure, script))
-                print(f"from {where}, seed {seed}: {failure}\nrepeat with --seed {seed} and:\n{script}",
-                      flush=True)
+                print(f"from {where}, seed {seed}: {failure}\n"
+                      f"repeat with --lang {options.lang} --seed {seed} and:\n{script}", flush=True)
     print(f"{made} inputs in {len(runs)} runs, {screens} screens seen, {len(failures)} failed")
     return 1 if failures or made == 0 else 0
 
