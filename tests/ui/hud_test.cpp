@@ -151,6 +151,13 @@ TEST_F(OnTheMap, NamesOnTheMapGoBeforeTheTopBarCoversThem) {
         << "the tile's description hides names";
 }
 
+TEST_F(OnTheMap, TheMinimapWindowKeepsItsTitleOffTheTopBar) {
+    panel<ui_minimap>().open(Datacenter::getGroup(1));
+    screen.app.step();
+    const Rect bar = Canvas::current()->get("mainboard/top").screenRect();
+    EXPECT_LE(Canvas::current()->get("minimap_window/plaque").screenRect().top(), bar.y);
+}
+
 TEST_F(OnTheMap, APickOfAHighlightedTileIgnoresOthers) {
     const std::vector<GridXY> tiles{kMeadow};
     std::optional<GridXY> picked;

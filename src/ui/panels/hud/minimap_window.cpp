@@ -11,6 +11,7 @@
 #include "state/store/lookups.h"
 #include "ui/framework/pieces.h"
 #include "ui/framework/widgets/cells.h"
+#include "ui/panels/hud/hud_panel.h"
 
 using namespace engine;
 using namespace MINIMAP_OPTION;
@@ -36,7 +37,11 @@ constexpr MarkerKind kMarkerKinds[] = {
 }  // namespace
 
 ui_minimap::ui_minimap()
-    : Dialog("minimap_window", tr("HUD.MINIMAP_TITLE"), {.width = 1120, .height = 790, .modal = false}) {
+    : Dialog("minimap_window", tr("HUD.MINIMAP_TITLE"),
+             {.width = 1120,
+              .height = 790,
+              .modal = false,
+              .clearTop = hud_style::kTopBarHeight + 2 * hud_style::kMargin}) {
     board().row(20);
     okButton().hide();
     m_minimap = &body().add<minimap>();
