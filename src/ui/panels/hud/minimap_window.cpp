@@ -11,7 +11,6 @@
 #include "state/store/lookups.h"
 #include "ui/framework/pieces.h"
 #include "ui/framework/widgets/cells.h"
-#include "ui/panels/hud/hud_panel.h"
 
 using namespace engine;
 using namespace MINIMAP_OPTION;
@@ -38,10 +37,7 @@ constexpr MarkerKind kMarkerKinds[] = {
 
 ui_minimap::ui_minimap()
     : Dialog("minimap_window", tr("HUD.MINIMAP_TITLE"),
-             {.width = 1120,
-              .height = 790,
-              .modal = false,
-              .clearTop = hud_style::kTopBarHeight + 2 * hud_style::kMargin}) {
+             {.width = 1120, .height = 790, .modal = false, .clearTop = style::kTopBarRoom}) {
     board().row(20);
     okButton().hide();
     m_minimap = &body().add<minimap>();
