@@ -5,12 +5,29 @@
 #include "map3d/effects/big_map_effect.h"
 #include "map3d/view/labels.h"
 #include "map3d/view/map_view.h"
+#include "state/records/group.h"
+#include "state/records/hero.h"
 #include "state/records/save.h"
+#include "state/records/sheshi.h"
 #include "state/store/datacenter.h"
+#include "state/store/lookups.h"
 
 using namespace engine;
 
 namespace BigMap {
+namespace {
+
+/// A new game has no saved tile: it opens, and its opening words are spoken, over the player's seat.
+GridXY firstView() {
+    const DataSave& game = *Datacenter::curGame;
+    if (!Datacenter::isNewGame) return game.cam_xy;
+    for (const DataGroup* force : Datacenter::getGroups([](const DataGroup& g) { return g.isplayer; })) {
+        if (force->master && force->master->sheshi) return force->master->sheshi->xy;
+    }
+    return game.cam_xy;
+}
+
+}  // namespace
 
 // Components are stepped in the order of the tree: the pointer is read before the camera follows it.
 Node& create(Node& sceneRoot) {
@@ -28,7 +45,7 @@ Node& create(Node& sceneRoot) {
 void open(const MapBuilder3D::Progress& progress) {
     MapBuilder3D::Instance->LoadAndGenMap(Config::current(), progress);
     MapView3D::Instance->Init();
-    Camera3D::Instance->moveOver(GridToGPos(Datacenter::curGame->cam_xy));
+    Camera3D::Instance->moveOver(GridToGPos(firstView()));
     BigMapEffect::Inst->Init();
 }
 

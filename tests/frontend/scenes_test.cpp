@@ -7,6 +7,7 @@
 #include "frontend/front_end.h"
 #include "frontend/scenes/force_scene.h"
 #include "frontend/scenes/story_scene.h"
+#include "ports/map.h"
 #include "services/cache/cache_manager.h"
 #include "services/web/loopback.h"
 #include "setup/custom_forces.h"
@@ -20,6 +21,7 @@
 #include "state/records/hero.h"
 #include "state/records/record_json.h"
 #include "state/records/rule_info.h"
+#include "state/records/sheshi.h"
 #include "state/records/story.h"
 #include "state/storage/encoding.h"
 #include "state/store/library.h"
@@ -139,6 +141,14 @@ TEST(ScenarioList, ADownloadGoesAtOnceWithoutSavesAndWithItsSavesWhenThePlayerAg
     EXPECT_FALSE(Datacenter::rawSaves[2]);
     EXPECT_FALSE(Datacenter::rawSaves[5]);
     EXPECT_TRUE(Datacenter::rawSaves[3]);
+}
+
+TEST(Opening, TheFirstWordsOfANewGameAreSpokenOverThePlayersSeat) {
+    FrontEnd game;
+    pickWarlords(game);
+    game.play("click ok; click ok; click ok; wait story/ok; click story/ok; wait talk");
+    const DataHero& ruler = *Datacenter::getGroup(playerForces().front())->master;
+    EXPECT_EQ(ports::map().cameraTile(), ruler.sheshi->xy);
 }
 
 TEST(ForceSelection, TheMapTogglesUpToFourSelectableForces) {

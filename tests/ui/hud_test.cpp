@@ -10,6 +10,8 @@
 #include "support/screen/panel_screen.h"
 #include "support/world.h"
 #include "turn/controls.h"
+#include "ui/framework/lists/list_panel.h"
+#include "ui/framework/lists/lists.h"
 #include "ui/framework/pieces.h"
 #include "ui/panels/hud/banners.h"
 #include "ui/panels/hud/main_board.h"
@@ -149,6 +151,16 @@ TEST_F(OnTheMap, NamesOnTheMapGoBeforeTheTopBarCoversThem) {
     const Rect terrain = Canvas::current()->get("terrainboard").screenRect();
     EXPECT_NEAR(terrain.intersection(bar).height, terrain.height, 0.01f)
         << "the tile's description hides names";
+}
+
+TEST_F(OnTheMap, TheMinimapAndTheListsKeepTheirTitlesOffTheTopBar) {
+    panel<ui_minimap>().open(Datacenter::getGroup(1));
+    panel<ui_listv3>().open(
+        {.title = "Roster", .celllist = ui_listv3_helper::FromHerolist({&world.hero(1)})});
+    screen.app.step();
+    const Rect bar = Canvas::current()->get("mainboard/top").screenRect();
+    for (const char* plaque : {"minimap_window/plaque", "list/plaque"})
+        EXPECT_LE(Canvas::current()->get(plaque).screenRect().top(), bar.y) << plaque;
 }
 
 TEST_F(OnTheMap, APickOfAHighlightedTileIgnoresOthers) {

@@ -142,3 +142,20 @@ TEST(ListHead, ANarrowColumnShrinksItsWordButBreaksOnlyBetweenWords) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListPanel, ManyTabsKeepTheirCaptionsReadable) {
+    PanelScreen screen(LANG::EN);
+    listv3_celllist table = scores(3);
+    table.m_tabs.clear();
+    for (int tab = 0; tab < 17; ++tab) table.m_tabs.push_back("Crossbows");
+    const auto asked = ask(screen, {.title = "Forces", .celllist = table});
+    screen.app.step();
+    for (int tab = 0; tab < 17; ++tab) {
+        const auto& caption = screen.canvas().get<engine::Label>("list/tab" + std::to_string(tab) + "/label");
+        EXPECT_GE(caption.textLayout().fontSize, 0.8f * caption.fontSize()) << tab;
+    }
+}
+
+}  // namespace

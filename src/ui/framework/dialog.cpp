@@ -23,7 +23,7 @@ Dialog::Dialog(std::string name, std::string title, DialogLook look)
     mask_map_touch = blur_bg = look.modal;
     background(style::kVeil);
     m_board.background("board").padding(kBoardPadding).size(look.width, look.height);
-    m_board.margin({8, kPlaqueRise + 8, 8, 8}).fitParent(style::kScale);
+    m_board.margin({8, look.clearTop + kPlaqueRise + 8, 8, 8}).fitParent(style::kScale);
     if (look.height != kAuto) m_body.grow();
 
     m_plaque.at(Align::Top, 0, -kPlaqueRise).height(kPlaqueHeight).minSize(320, 0).maxSize(look.width, kAuto);

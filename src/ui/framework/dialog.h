@@ -9,6 +9,7 @@ struct DialogLook {
     float width = 760;
     float height = engine::kAuto;  ///< With a height, the body takes what is left.
     bool modal = true;             ///< Locks and blurs the map. Any dialog covers the panels behind it.
+    float clearTop = 0;            ///< Room kept free above the title, for a bar that stays in sight.
 };
 
 /// Its widgets are named "title", "body", "back" and "ok".

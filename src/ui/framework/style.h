@@ -28,6 +28,9 @@ inline constexpr float kGap = 12;
 /// Panels are laid out for a screen of about 1280 x 720, and grow by this much where there is room.
 inline constexpr float kScale = 1.3f;
 
+/// What a dialog over the big map leaves free above its title, so as not to cover the top bar.
+inline constexpr float kTopBarRoom = 66;
+
 /// White for no force.
 engine::Color colorOf(const DataGroup* force);
 

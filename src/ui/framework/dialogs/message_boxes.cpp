@@ -136,7 +136,7 @@ void ui_eventmsgbox::turnPage() {
 }
 
 ui_story::ui_story()
-    : Dialog("story", tr("UI.PROLOGUE"), {.width = 900, .height = 480}),
+    : Dialog("story", tr("UI.PROLOGUE"), {.width = 900, .height = 360}),
       m_text_detail(addScrollingText(body(), "content")) {
     m_text_detail.fontSize(kMessageText);
     backButton().hide();

@@ -33,7 +33,8 @@ std::vector<int> existingRows(const std::vector<int>& rows, int rowCount) {
 
 }  // namespace
 
-ui_listv3::ui_listv3() : Dialog("list", "", {.width = kTableWidth + 80, .modal = false}) {
+ui_listv3::ui_listv3()
+    : Dialog("list", "", {.width = kTableWidth + 80, .modal = false, .clearTop = style::kTopBarRoom}) {
     body().column(0);
     m_ui_tabs = &body().add<ui_tab>();
     m_view = &body().add<ListView>(m_param.celllist, m_selected_idx, kTableWidth, kRowsInView);

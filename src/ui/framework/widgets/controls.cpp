@@ -4,6 +4,12 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr int kTabsInARow = 9;  // more would squeeze their captions past reading: they take two rows
+
+}  // namespace
+
 ui_tab::ui_tab(std::string name) : Chained(std::move(name)) { row(3); }
 
 void ui_tab::addTab(std::string caption, Widget* page) {
@@ -13,11 +19,14 @@ void ui_tab::addTab(std::string caption, Widget* page) {
         [this, index] { Select(index, true); });
     if (page) page->hide();
     m_tabs.push_back({&button, page});
+    const int count = static_cast<int>(m_tabs.size());
+    if (count > kTabsInARow) grid((count + 1) / 2, 3);
 }
 
 void ui_tab::removeTabs() {
     m_tabs.clear();
     clear();
+    row(3);
 }
 
 void ui_tab::Select(int idx, bool fireEvent) {

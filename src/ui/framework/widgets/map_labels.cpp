@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kGaugeThickness = 7;
 constexpr float kIconSide = 22;
+/// Keeps the figure at the end of a plate clear of its rounded rim, which a 9 or a 3 seemed to run into.
+constexpr float kRimRoom = 14;
 
 /// In the order of the sprites "badge_<n>".
 enum class Badge { Ready, Acted, Allied, DelegatedReady, DelegatedActed, Ceasefire };
@@ -44,15 +46,15 @@ Picture& addIcon(Widget& row, std::string name) {
     return row.add<Picture>(std::move(name)).size(kIconSide, kIconSide).contain();
 }
 
-Widget& addPlate(Widget& label, std::string name) {
-    return label.addRow(std::move(name), 6).background("hud_plate").padding({8, 5});
+Widget& addPlate(Widget& label, std::string name, float right = 8) {
+    return label.addRow(std::move(name), 6).background("hud_plate").padding({8, 5, right, 5});
 }
 
 }  // namespace
 
 MapLabel::MapLabel(std::string name)
     : Widget(std::move(name)),
-      m_detail(addPlate(*this, "detail")),
+      m_detail(addPlate(*this, "detail", kRimRoom)),
       m_summary(addPlate(*this, "summary")),
       m_groupcolor(m_detail.add<Picture>("color", "white").width(8)),
       m_groupcolor_sum(m_summary.add<Picture>("color", "white").size(8, kIconSide)),

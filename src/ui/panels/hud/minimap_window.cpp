@@ -36,7 +36,8 @@ constexpr MarkerKind kMarkerKinds[] = {
 }  // namespace
 
 ui_minimap::ui_minimap()
-    : Dialog("minimap_window", tr("HUD.MINIMAP_TITLE"), {.width = 1120, .height = 790, .modal = false}) {
+    : Dialog("minimap_window", tr("HUD.MINIMAP_TITLE"),
+             {.width = 1120, .height = 790, .modal = false, .clearTop = style::kTopBarRoom}) {
     board().row(20);
     okButton().hide();
     m_minimap = &body().add<minimap>();

@@ -114,7 +114,7 @@ private:
     Label* m_badge;
 };
 
-ui_saveload::ui_saveload() : Dialog("saveload", {}, {.width = 1200}) {
+ui_saveload::ui_saveload() : Dialog("saveload", {}, {.width = 1200, .clearTop = style::kTopBarRoom}) {
     Widget& grid = body().addGrid("slots", 2, 10);
     for (int cell = 0; cell < kCellsPerPage; ++cell) {
         m_saves_cell.push_back(&grid.add<ui_saveload_cell>("slot" + std::to_string(cell)));
