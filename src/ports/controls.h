@@ -18,7 +18,9 @@ enum class MenuStyle {
     Flat,
 };
 
-enum class TilePick { Highlighted, Any };
+/// Any takes every tile; Elsewhere too, for an army that cannot stay where it stands, as one marching out of
+/// a building.
+enum class TilePick { Highlighted, Any, Elsewhere };
 
 class ControlsPort {
 public:

@@ -177,6 +177,19 @@ TEST_F(OnTheMap, APickOfAHighlightedTileIgnoresOthers) {
     EXPECT_FALSE(shown("globalcancel"));
 }
 
+TEST_F(OnTheMap, AnArmyMarchingOutIsNotToldItMayStayPut) {
+    const std::vector<GridXY> range{kMeadow};
+    std::optional<GridXY> picked;
+    TurnLoop::setCmdProcess(true);
+    tasks::scene().start([&] {
+        picked = ports::controls().pickTile(range, INDICATORTYPE::MOVE_RANGE, ports::TilePick::Elsewhere);
+    });
+    screen.app.step();
+    EXPECT_TRUE(driver::shows(*Canvas::current(), "HUD.PICK_MARCH_OUT"));
+    tap(kEnemyCity);  // beyond this turn's reach, for an order of many days
+    EXPECT_EQ(picked, kEnemyCity);
+}
+
 TEST_F(OnTheMap, AMarchingHerosRowLeadsToHisArmy) {
     click("shortcuts/navigator");
     Canvas::current()->get<DropDown>("navigator_panel/page").setValue(1);

@@ -61,6 +61,18 @@ TEST(List, GivesTheOriginalIndicesInTheOrderClicked) {
     EXPECT_THAT(picked.answer(), Optional(ElementsAre(21, 17)));
 }
 
+TEST(List, AChoiceMadeBeforehandMayBeConfirmedAtOnce) {
+    PanelScreen screen;
+    const auto picked =
+        ask(screen, {.celllist = scores(3), .min_select = 1, .max_select = 2, .default_selected = {2, 0}});
+    EXPECT_EQ(screen.text("list/count"), "2/2");
+    screen.click("list/ok");
+    EXPECT_THAT(picked.answer(), Optional(ElementsAre(2, 0)));
+
+    ask(screen, {.celllist = scores(3), .min_select = 2, .max_select = 2, .default_selected = {1}});
+    EXPECT_FALSE(screen.isShown("list/ok"));
+}
+
 TEST(List, AHeadSortsDownThenUpThenNotAtAll) {
     PanelScreen screen;
     ask(screen, {.celllist = scores(30)});

@@ -63,6 +63,15 @@ TEST(Panels, TheMapStaysLockedUntilTheLastModalPanelIsGone) {
     EXPECT_FALSE(ui_base::blursMap());
 }
 
+TEST(Panels, AMessageLeavesTheMiddleOfTheScreenInSight) {
+    PanelScreen screen;
+    screen.ask([] { ports::messages().msgbox("A camp has been sighted"); });
+    constexpr float kTopOfTheShortcuts = 61;
+    const engine::Rect board = screen.canvas().get("msgbox/board").screenRect();
+    EXPECT_LT(board.top(), screen.canvas().screenRect().center().y);
+    EXPECT_GT(board.y, kTopOfTheShortcuts);
+}
+
 TEST(Panels, LeavingTheSceneEndsItsDialogs) {
     PanelScreen screen;
     const auto story = screen.ask([] { ports::messages().story("Long ago"); });

@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "base/log.h"
+#include "base/translate.h"
 #include "ports/questions.h"
 #include "state/records/army.h"
 #include "state/records/building.h"
+#include "state/records/diplomacy.h"
 #include "state/records/group.h"
 #include "state/records/hero.h"
 #include "state/records/save.h"
@@ -55,6 +57,17 @@ TEST_F(Tables, ARulerHasNoLoyaltyAndAFailingHeroKeepsHisPlace) {
     EXPECT_THAT(column(FromCustomHerolist({nullptr, &world.hero(2)}), "LIST.NAME"),
                 ElementsAre("LIST.NONE", "Hero2"));
     EXPECT_THAT(makeDefaultSelected(world.heroes({1, 2, 5}), world.heroes({5, 3, 1})), ElementsAre(2, 0));
+}
+
+TEST_F(Tables, NamesInOneCellArePartedAsTheLanguagePartsThem) {
+    DataAllyGroup alliance;
+    alliance.membergroupids = {1, 2};
+    const std::string first = world.force(1).Name(), second = world.force(2).Name();
+    for (const auto& [language, members, parted] : {std::tuple{LANG::EN, "Members", first + ", " + second},
+                                                    {LANG::ZHS, "成员", first + "、" + second}}) {
+        const PanelScreen screen(language);
+        EXPECT_THAT(column(FromAllyGroup({&alliance}), members), ElementsAre(parted)) << language;
+    }
 }
 
 TEST_F(Tables, BreakingEvenIsEnoughForAForceButNotForACity) {

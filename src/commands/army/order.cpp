@@ -45,9 +45,10 @@ private:
 
 bool hasMaleVoice(const DataArmy& army) { return army.herolist.front()->Male(); }
 
-std::optional<GridXY> pickDestination(std::span<const GridXY> range) {
+std::optional<GridXY> pickDestination(std::span<const GridXY> range, bool fromBuilding) {
     const MenuFlow::LabelsHidden hidden;
-    return ports::controls().pickTile(range, INDICATORTYPE::MOVE_RANGE, ports::TilePick::Any);
+    const auto accepts = fromBuilding ? ports::TilePick::Elsewhere : ports::TilePick::Any;
+    return ports::controls().pickTile(range, INDICATORTYPE::MOVE_RANGE, accepts);
 }
 
 void march(DataArmy& army, GridXY destination, std::span<const GridXY> range) {
@@ -102,7 +103,7 @@ bool onArmyClick(DataArmy& army, bool fromBuilding) {
     if (fromBuilding) std::erase(range, army.cxy);
     ports::sound().PlayVoiceRespones(hasMaleVoice(army));
 
-    while (const std::optional<GridXY> tile = pickDestination(range)) {
+    while (const std::optional<GridXY> tile = pickDestination(range, fromBuilding)) {
         ports::hud().closeDynUI();
         const bool done = contains(range, *tile) ? moveAndAct(army, *tile, range) : giveFarOrder(army, *tile);
         if (done || army.removed()) return true;

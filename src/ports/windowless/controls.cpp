@@ -34,7 +34,7 @@ class WindowlessControls final : public ControlsPort {
         note({.what = "pickTile", .text = GridXY::PrintGridList(tiles), .value = toInt(type)});
         const std::optional<GridXY> tile = takeOr(commandAnswers().tile, {});
         const bool highlighted = tile && std::ranges::find(tiles, *tile) != tiles.end();
-        return highlighted || accepts == TilePick::Any ? tile : std::nullopt;
+        return highlighted || accepts != TilePick::Highlighted ? tile : std::nullopt;
     }
 
     void quitBigMap() override { note({"quitBigMap"}); }

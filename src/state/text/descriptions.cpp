@@ -44,8 +44,15 @@ std::string heroState2str(const DataHero& hero) {
 }
 
 std::string herolist2str(const HeroList& heroes) {
+    std::vector<std::string> names;
+    for (const DataHero* hero : heroes) names.push_back(hero->Name());
+    return nameList(names);
+}
+
+std::string nameList(const std::vector<std::string>& names) {
     std::string text;
-    for (const DataHero* hero : heroes) text += hero->Name() + ",";
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : Translate::Str("COMMON.NAME_SEPARATOR")) + name;
     return text;
 }
 

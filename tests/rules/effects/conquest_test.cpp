@@ -204,6 +204,19 @@ TEST_F(Conquest, EveryAttemptOnAnothersOfficerOffendsAndSuccessMore) {
     expectSound();
 }
 
+TEST_F(Conquest, ThePlayerHearsOfEveryAttemptOnHisOfficers) {
+    world.start();
+    const auto attempt = [&] { return tryDengyong(world.city(2), world.hero(4), world.hero(2), false); };
+
+    EXPECT_FALSE(world.run(attempt));
+    script.willing = 2;
+    EXPECT_TRUE(world.run(attempt));
+
+    EXPECT_EQ(world.hero(2).groupid, 2);
+    EXPECT_THAT(shown("addMsgItem"), ElementsAre("MSGLIST.DENGYONG_FAIL", "MSGLIST.DENGYONG_SUCC"));
+    expectSound();
+}
+
 TEST_F(Conquest, ARulerWhoChangesSidesWithHisArmyIsSucceeded) {
     world.addArmy(1, {18, 8}, {4, 3});
     world.start();

@@ -13,6 +13,9 @@ using namespace engine;
 namespace {
 
 constexpr float kMessageText = 26;
+// The camera brings what a message speaks of to the middle of the screen; the box stands below it, clear
+// of the buttons along the foot.
+constexpr float kMessageAboveFoot = 80;
 constexpr float kLineSpacing = 1.15f;
 
 Widget& addBoard(Widget& parent, float width) {
@@ -39,6 +42,7 @@ Label& addScrollingText(Widget& column, std::string name) {
 
 ui_msgbox::ui_msgbox() : Panel("msgbox") {
     Widget& board = addBoard(*this, 680).margin(8).fitParent(style::kScale);
+    board.at(Align::Bottom, 0, kMessageAboveFoot);
     m_content = &addMessage(board);
     addClickHint(board);
     onClick([this] {

@@ -5,6 +5,7 @@
 
 #include "state/records/const.h"
 #include "state/records/weapons.h"
+#include "state/text/descriptions.h"
 #include "state/text/labels.h"
 #include "ui/framework/lists/sheet.h"
 #include "ui/framework/style.h"
@@ -22,13 +23,12 @@ inline listv3_atom countCell(const std::ranges::sized_range auto& things) {
 
 inline listv3_atom emptyCell(const auto&) { return {}; }
 
-/// Each name is followed by a comma.
 std::string namesOf(const std::ranges::range auto& records) {
-    std::string names;
+    std::vector<std::string> names;
     for (const auto* record : records) {
-        if (record) names += record->Name() + ",";
+        if (record) names.push_back(record->Name());
     }
-    return names;
+    return ui_helper::nameList(names);
 }
 
 std::vector<int> idsOf(const std::ranges::sized_range auto& records) {

@@ -136,9 +136,7 @@ Sheet<DataGroup> forceSheet() {
 }
 
 std::string holdersOf(const JueweiInfo& rank) {
-    std::string names = namesOf(getGroups([&](DataGroup& force) { return force.jueweiid == rank.id; }));
-    if (!names.empty()) names.pop_back();
-    return names;
+    return namesOf(getGroups([&](DataGroup& force) { return force.jueweiid == rank.id; }));
 }
 
 }  // namespace

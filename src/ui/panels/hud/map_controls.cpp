@@ -64,15 +64,17 @@ std::optional<GridXY> MapControls::pickTile(std::span<const GridXY> tiles, INDIC
     auto& cancel = panel<ui_globalcancel>();
     std::optional<GridXY> picked;
     const engine::Connection taps = MapView3D::Instance->OnMapClicked.connect([&](GridXY xy) {
-        if (accepts == ports::TilePick::Any || std::ranges::count(tiles, xy) > 0) picked = xy;
+        if (accepts != ports::TilePick::Highlighted || std::ranges::count(tiles, xy) > 0) picked = xy;
     });
     const Finally close([&] {
         cancel.Close();
         ports::map().closeIndicator();
     });
     ports::map().showIndicator(tiles, type, 0);
-    const bool destination = type == INDICATORTYPE::MOVE_RANGE && accepts == ports::TilePick::Any;
-    cancel.open(tr(destination ? "HUD.PICK_DESTINATION" : "HUD.PICK_TILE"));
+    const bool moves = type == INDICATORTYPE::MOVE_RANGE;
+    cancel.open(tr(!moves || accepts == ports::TilePick::Highlighted ? "HUD.PICK_TILE"
+                   : accepts == ports::TilePick::Any                 ? "HUD.PICK_DESTINATION"
+                                                                     : "HUD.PICK_MARCH_OUT"));
     tasks::until([&] { return picked || !cancel.isOpen(); });
     return picked;
 }
