@@ -72,6 +72,8 @@ ui_pkbutton::ui_pkbutton(std::string name, std::string text) : Button(std::move(
 
 void ui_pkbutton::setSelected(bool selected) {
     m_selected = selected;
+    // The glow passes through black and red, which a dark rim would lose on the red of the chosen button.
+    label().outline(selected ? style::kPaper : style::kInk);
     if (!selected) label().color(kWhite);
 }
 

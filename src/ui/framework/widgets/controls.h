@@ -59,7 +59,8 @@ private:
     std::optional<engine::Vec2> m_org_pos;  // while it is pressed
 };
 
-/// A command of the duel. Its text glows from black through red and yellow to white while it is selected.
+/// A command of the duel. Its text glows from black through red and yellow to white while it is selected,
+/// with a light rim that keeps it readable on the chosen button.
 class ui_pkbutton : public engine::Button {
 public:
     explicit ui_pkbutton(std::string name, std::string text = {});

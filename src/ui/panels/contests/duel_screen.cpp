@@ -81,7 +81,8 @@ ui_pk::ui_pk() : Panel("duel") {
     m_operations = &screen.addRow("stances", 20).at(Align::Bottom, 0, 14);
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
         m_buttons[i] = &m_operations->add<ui_pkbutton>(kStances[i].name, tr(kStances[i].caption));
-        m_buttons[i]->label().bold().outline(style::kInk);
+        m_buttons[i]->label().bold();
+        m_buttons[i]->setSelected(false);
         m_buttons[i]->icon(kStances[i].icon, 36).fontSize(28).size(210, 64).onClick([this, i] {
             playSound(EFFECT::BTN);
             m_pressed = static_cast<PK_STRATEGY>(i);
