@@ -34,6 +34,7 @@
 #include "state/store/library.h"
 #include "state/text/word_filter.h"
 #include "support/envelope.h"
+#include "support/failing_disk.h"
 #include "support/screen/panel_screen.h"
 #include "support/temp_dir.h"
 #include "ui/framework/pieces.h"
@@ -305,6 +306,25 @@ TEST_F(Workshop, ADownloadedScenarioIsStoredWithProgress) {
     closeOf(game, "storymanager");
     EXPECT_EQ(GameDB::readStoryRaw(kSid), scenario);
     game.play("wait story0; click story0; click ok; wait selectgroup");
+}
+
+TEST_F(Workshop, AScenarioThatCannotBeStoredSaysWhyAndChangesNothing) {
+    FrontEnd game;
+    game.openMainMenu();
+    answer("getbysid", envelope(workshopScenario(kSid)));
+    game.play("click newgame; click download; click manager");
+    awaitShown(game, "storymanager/row0");
+    game.play("wait storymanager/row0; click storymanager/row0");
+    const auto before = localFiles();
+    {
+        const FullDisk disk;
+        game.play("click storymanager/ok");
+        EXPECT_TRUE(settles(game, [&] {
+            return engine::driver::shows(game.widget("storymanager"), "downloaded, but could not be stored");
+        }));
+    }
+    EXPECT_EQ(localFiles(), before);
+    EXPECT_EQ(Datacenter::getMetaStory(kSid), nullptr);
 }
 
 TEST_F(Workshop, AnInstalledScenarioCanBeReportedAndALikeWithoutAnAnswerSaysSo) {
