@@ -420,6 +420,28 @@ TEST_F(PatchOnOffer, ANewerPatchIsFetchedAndANegativeVersionTakesItAway) {
     }
 }
 
+TEST_F(PatchOnOffer, AFullDiskKeepsNeitherConfigurationNorPatchAndStillLetsThePlayerIn) {
+    {
+        FrontEnd first;
+        first.openMainMenu();
+        Json story = Json::parse(GameDB::decode(*GameDB::readStoryRaw(2)));
+        story.find("info")->set("version", 5);
+        const std::scoped_lock lock(mutex);
+        patch = GameDB::encode(story.dump());
+    }
+    offered = 5;
+    const auto before = localFiles();
+    {
+        const FullDisk disk(0);
+        FrontEnd game;
+        game.play(
+            "wait msgbox; click msgbox; wait start/tap; click tap; idle");  // the settings were not kept
+        EXPECT_EQ(game.app.sceneName(), "mainmenu");
+    }
+    EXPECT_EQ(patchRequests(), 1);
+    EXPECT_EQ(localFiles(), before);
+}
+
 /// A picture of another size than the built-in faces, as a data URI.
 std::string otherFace() {
     engine::Image picture(32, 40);
