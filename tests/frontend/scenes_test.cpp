@@ -275,6 +275,22 @@ TEST(Settings, AreStoredOnlyWhenThePanelCloses) {
     EXPECT_TRUE(Preference::GfxWaterEnable());
 }
 
+TEST(Settings, ThatCannotBeStoredAreToldOfOnceAndHoldUntilTheGameEnds) {
+    FrontEnd game;
+    game.openMainMenu();
+    const auto before = Files::read(Platform::dataDir() / "settings.json");
+    {
+        const FullDisk disk(0);
+        game.play("click settings; click tab1; click setting/water; click setting/ok; idle");
+        EXPECT_TRUE(engine::driver::shows(game.widget("msgbox"), "settings could not be saved"));
+        game.play(
+            "click msgbox; idle; click settings; click tab1; click setting/smoke; click setting/ok; idle");
+        EXPECT_FALSE(game.widget("msgbox").isShown());
+    }
+    EXPECT_EQ(Files::read(Platform::dataDir() / "settings.json"), before);
+    EXPECT_TRUE(Preference::GfxWaterEnable());
+}
+
 TEST(Settings, ClosingClearsTheCacheWhenTheMapDetailOrCompressionEndsChanged) {
     FrontEnd game;
     game.openMainMenu();
