@@ -68,7 +68,8 @@ void setAll(const Json::Object& changed) {
         failing() = false;
     } catch (const FileError& error) {
         Log::warning("the settings were not saved: {0}", error.what());
-        if (!std::exchange(failing(), true) && teller()) teller()(error.what());
+        // A failure that no one could hear of yet, as one while the game starts, must not silence the next.
+        if (teller() && !std::exchange(failing(), true)) teller()(error.what());
     }
 }
 

@@ -22,8 +22,8 @@ std::optional<std::string> getString(std::string_view key);
 void set(std::string_view key, Json value);
 void setAll(const Json::Object& changed);
 
-/// Who tells the player, with the reason, when a write fails after the last one succeeded, so that a full
-/// disk is reported once and not at every change.
+/// Who tells the player, with the reason, when a write fails after the last one succeeded or was told of,
+/// so that a full disk is reported once and not at every change.
 void onWriteFailure(std::function<void(const std::string& reason)> tell);
 
 }  // namespace SettingsStore

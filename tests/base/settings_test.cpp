@@ -68,6 +68,19 @@ TEST(Preference, AFailedWriteKeepsTheOldFileAndIsToldOnceUntilOneSucceeds) {
     SettingsStore::onWriteFailure({});
 }
 
+TEST(Preference, AFailedWriteBeforeAnyoneListensIsToldAtTheNext) {
+    SettingsStore::set("written", 0);
+    const TempDir elsewhere;
+    Platform::setDataDir(unwritableFolder(elsewhere.path()));
+    SettingsStore::set("unheard", 1);  // as the language is chosen, before the game shows anything
+    std::vector<std::string> told;
+    SettingsStore::onWriteFailure([&](const std::string& reason) { told.push_back(reason); });
+    SettingsStore::set("heard", 2);
+    SettingsStore::set("not again", 3);
+    EXPECT_EQ(told.size(), 1u);
+    SettingsStore::onWriteFailure({});
+}
+
 TEST(Preference, ThreadsNeedMoreThanTwoProcessors) {
     for (const int processors : {2, 8}) {
         Platform::setFacts({.processorCount = processors});

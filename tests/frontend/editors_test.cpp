@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/log.h"
+#include "base/platform.h"
+#include "engine/widgets/driver.h"
 #include "frontend/editors/custom_forces.h"
 #include "frontend/editors/face_selector.h"
 #include "frontend/editors/hero_editor.h"
@@ -18,6 +20,8 @@
 #include "state/text/descriptions.h"
 #include "state/text/labels.h"
 #include "state/text/word_filter.h"
+#include "support/failing_disk.h"
+#include "support/temp_dir.h"
 #include "ui/framework/lists/lists.h"
 #include "ui/panels/registry.h"
 
@@ -173,6 +177,36 @@ TEST_F(CustomHeroes, AFullStoreTakesNoNewHeroAndDeletingCutsTies) {
     game.play("click heroes/row0; click delete; idle; click confirm/ok; idle");
     EXPECT_TRUE(enabled("customhero/new"));
     EXPECT_EQ(infoOf(kSon).faid, 0);
+}
+
+TEST_F(CustomHeroes, AChangeThatCannotBeWrittenIsToldOfAndKeepsTheFile) {
+    open();
+    game.play("click new; idle; click heroeditor/ok; idle");
+    const std::optional<std::string> saved = GameDB::readTextFile("customheros.dat");
+    const std::filesystem::path dataDir = Platform::dataDir();
+    const TempDir elsewhere;
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"a full disk",
+         [&] {
+             const FullDisk disk;
+             game.play("click new; idle; click heroeditor/ok; idle");
+         }},
+        {"an unwritable folder",
+         [&] {
+             Platform::setDataDir(unwritableFolder(elsewhere.path()));
+             game.play("click heroes/row0; click delete; idle; click confirm/ok; idle");
+             Platform::setDataDir(dataDir);
+         }},
+    };
+    for (const auto& [what, changeOnFailingDisk] : failures) {
+        const Log::Capture log;
+        changeOnFailingDisk();
+        EXPECT_TRUE(engine::driver::shows(game.widget("msgbox"), "officers could not be saved")) << what;
+        EXPECT_THAT(log.errors, testing::IsEmpty()) << what;
+        EXPECT_EQ(GameDB::readTextFile("customheros.dat"), saved) << what;
+        game.play("click msgbox; idle");
+    }
+    EXPECT_EQ(Datacenter::getCustomHeros().size(), 1u);  // one more, and one fewer, until the game ends
 }
 
 TEST_F(CustomHeroes, TheAttributeButtonsKeepToTheBudget) {

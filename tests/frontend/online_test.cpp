@@ -34,6 +34,7 @@
 #include "state/store/library.h"
 #include "state/text/word_filter.h"
 #include "support/envelope.h"
+#include "support/failing_disk.h"
 #include "support/screen/panel_screen.h"
 #include "support/temp_dir.h"
 #include "ui/framework/pieces.h"
@@ -307,6 +308,25 @@ TEST_F(Workshop, ADownloadedScenarioIsStoredWithProgress) {
     game.play("wait story0; click story0; click ok; wait selectgroup");
 }
 
+TEST_F(Workshop, AScenarioThatCannotBeStoredSaysWhyAndChangesNothing) {
+    FrontEnd game;
+    game.openMainMenu();
+    answer("getbysid", envelope(workshopScenario(kSid)));
+    game.play("click newgame; click download; click manager");
+    awaitShown(game, "storymanager/row0");
+    game.play("wait storymanager/row0; click storymanager/row0");
+    const auto before = localFiles();
+    {
+        const FullDisk disk;
+        game.play("click storymanager/ok");
+        EXPECT_TRUE(settles(game, [&] {
+            return engine::driver::shows(game.widget("storymanager"), "downloaded, but could not be stored");
+        }));
+    }
+    EXPECT_EQ(localFiles(), before);
+    EXPECT_EQ(Datacenter::getMetaStory(kSid), nullptr);
+}
+
 TEST_F(Workshop, AnInstalledScenarioCanBeReportedAndALikeWithoutAnAnswerSaysSo) {
     answer("getstorylist", envelope(R"({"cur_page":1,"pages":1,"list":[{"sid":2,"title":"Built in"}]})"));
     on("storylike", [](const auto&, auto& reply) { reply.status = 404; });
@@ -398,6 +418,28 @@ TEST_F(PatchOnOffer, ANewerPatchIsFetchedAndANegativeVersionTakesItAway) {
         EXPECT_EQ(GameDB::readTextFile("storypatch.dat"), std::nullopt);
         EXPECT_EQ(Datacenter::storyPatch, nullptr);
     }
+}
+
+TEST_F(PatchOnOffer, AFullDiskKeepsNeitherConfigurationNorPatchAndStillLetsThePlayerIn) {
+    {
+        FrontEnd first;
+        first.openMainMenu();
+        Json story = Json::parse(GameDB::decode(*GameDB::readStoryRaw(2)));
+        story.find("info")->set("version", 5);
+        const std::scoped_lock lock(mutex);
+        patch = GameDB::encode(story.dump());
+    }
+    offered = 5;
+    const auto before = localFiles();
+    {
+        const FullDisk disk(0);
+        FrontEnd game;
+        game.play(
+            "wait msgbox; click msgbox; wait start/tap; click tap; idle");  // the settings were not kept
+        EXPECT_EQ(game.app.sceneName(), "mainmenu");
+    }
+    EXPECT_EQ(patchRequests(), 1);
+    EXPECT_EQ(localFiles(), before);
 }
 
 /// A picture of another size than the built-in faces, as a data URI.

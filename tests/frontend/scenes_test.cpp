@@ -2,8 +2,10 @@
 
 #include "base/files.h"
 #include "base/json.h"
+#include "base/log.h"
 #include "base/platform.h"
 #include "base/settings_store.h"
+#include "engine/widgets/driver.h"
 #include "frontend/front_end.h"
 #include "frontend/scenes/force_scene.h"
 #include "frontend/scenes/story_scene.h"
@@ -25,6 +27,8 @@
 #include "state/records/story.h"
 #include "state/storage/encoding.h"
 #include "state/store/library.h"
+#include "support/failing_disk.h"
+#include "support/temp_dir.h"
 #include "ui/framework/style.h"
 #include "ui/panels/hud/minimap.h"
 
@@ -151,6 +155,25 @@ TEST(Opening, TheFirstWordsOfANewGameAreSpokenOverThePlayersSeat) {
     EXPECT_EQ(ports::map().cameraTile(), ruler.sheshi->xy);
 }
 
+TEST(ScenarioList, ADownloadThatCannotBeDeletedIsToldOfAndStaysListed) {
+    FrontEnd game;
+    game.openMainMenu();
+    constexpr int kDownloaded = 1300;
+    DataStory story = copySaved(*Datacenter::getRawStory(kWarlords));
+    story.sid = kDownloaded;
+    story.info.custory = true;
+    Datacenter::storeCustory(kDownloaded, GameDB::encode(toJsonText(story)));
+    const TempDir elsewhere;
+    Platform::setDataDir(unwritableFolder(elsewhere.path()));
+    const Log::Capture log;
+
+    game.play("click newgame; click download; click story0; click selectstory/delete; idle");
+    EXPECT_TRUE(engine::driver::shows(game.widget("msgbox"), "could not be deleted"));
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    game.play("click msgbox; idle");
+    EXPECT_THAT(listedStories(Datacenter::metaStoryIndex, StoryMode::DOWNLOAD), ElementsAre(kDownloaded));
+}
+
 TEST(ForceSelection, TheMapTogglesUpToFourSelectableForces) {
     FrontEnd game;
     pickWarlords(game);
@@ -262,6 +285,22 @@ TEST(Settings, AreStoredOnlyWhenThePanelCloses) {
     EXPECT_TRUE(Preference::GfxWaterEnable());
 }
 
+TEST(Settings, ThatCannotBeStoredAreToldOfOnceAndHoldUntilTheGameEnds) {
+    FrontEnd game;
+    game.openMainMenu();
+    const auto before = Files::read(Platform::dataDir() / "settings.json");
+    {
+        const FullDisk disk(0);
+        game.play("click settings; click tab1; click setting/water; click setting/ok; idle");
+        EXPECT_TRUE(engine::driver::shows(game.widget("msgbox"), "settings could not be saved"));
+        game.play(
+            "click msgbox; idle; click settings; click tab1; click setting/smoke; click setting/ok; idle");
+        EXPECT_FALSE(game.widget("msgbox").isShown());
+    }
+    EXPECT_EQ(Files::read(Platform::dataDir() / "settings.json"), before);
+    EXPECT_TRUE(Preference::GfxWaterEnable());
+}
+
 TEST(Settings, ClosingClearsTheCacheWhenTheMapDetailOrCompressionEndsChanged) {
     FrontEnd game;
     game.openMainMenu();
@@ -305,6 +344,32 @@ TEST(Settings, PlayerHeroesAreUpdatedOnlyFromAReadableReply) {
         EXPECT_EQ(Datacenter::playerheros.has_value(), kept) << reply;
         EXPECT_FALSE(game.widget("setting/update").enabled());
     }
+}
+
+TEST(Settings, PlayerHeroesThatCannotBeDeletedOrStoredAreToldOf) {
+    DataPlayerHero shared;
+    shared.heros.add(1).MakeCustomHero(1);
+    shared.herofixs[1] = shared.heros.find(1)->heroinfo;
+    const std::string good =
+        Json(Json::Object{{"rc", 0}, {"payload", GameDB::encode(toJsonText(shared))}}).dump();
+    loopback::HttpServer server;
+    server.server.Get("/meridox2/client.php",
+                      [&good](const auto&, auto& answer) { answer.set_content(good, "text/json"); });
+    server.start();
+    SettingsStore::set("product_server_root", server.root());
+    FrontEnd game;
+    game.openMainMenu();
+    const TempDir elsewhere;
+    Platform::setDataDir(unwritableFolder(elsewhere.path()));
+    const Log::Capture log;
+
+    game.play("click settings; click tab2; click setting/delete; idle");
+    EXPECT_TRUE(engine::driver::shows(game.widget("msgbox"), "could not be deleted"));
+    game.play("click msgbox; idle; click setting/update; idle");
+    EXPECT_EQ(dynamic_cast<engine::Label&>(game.widget("setting/heroes_row/state")).text(),
+              "The update failed.");
+    EXPECT_FALSE(Datacenter::playerheros.has_value());
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 }  // namespace

@@ -58,6 +58,11 @@ def scenarios_and_events(resources):
     write("scenario", "tiny.json", '{"sid":12,"groups":[],"citys":[],"heros":[],"armys":[],"events":{}}')
 
 
+def scripts():
+    for case in sorted((ROOT / "tests/script/runtime/cases").glob("*.js")):
+        write("script", case.name, case.read_bytes())
+
+
 def basic():
     source = (ROOT / "tests/turn/basic_test.cpp").read_text()
     for number, body in enumerate(re.findall(r'\{"([^"]*?)", "', source)):
@@ -97,6 +102,7 @@ def replies():
 def main():
     build = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "build"
     scenarios_and_events(build / "resources")
+    scripts()
     basic()
     data_uris()
     replies()

@@ -1,5 +1,7 @@
 #include "frontend/scenes/custom_hero_scene.h"
 
+#include "base/files.h"
+#include "base/log.h"
 #include "frontend/editors/hero_editor.h"
 #include "frontend/editors/picked_table.h"
 #include "setup/custom_heroes.h"
@@ -14,6 +16,17 @@ namespace {
 
 constexpr float kTableWidth = 1150;
 constexpr int kRowsInView = 11;
+
+// A full disk or a read-only folder keeps the old file; the player is told that his change lasts only until
+// the game is closed.
+void storeHeroes() {
+    try {
+        Datacenter::saveCustomHero();
+    } catch (const FileError& error) {
+        Log::warning("the own officers were not saved: {0}", error.what());
+        panel<ui_msgbox>().Open(Translate::StrFormat("CUSTOMHERO.NOT_SAVED", error.what()));
+    }
+}
 
 }  // namespace
 
@@ -55,7 +68,7 @@ void SceneCustomHero::NewHero() {
     if (!made) return;
     Datacenter::addCustonHero(std::move(*made));
     LoadCustomHeros();  // the file is written while the player looks at the list
-    Datacenter::saveCustomHero();
+    storeHeroes();
 }
 
 void SceneCustomHero::Editero() {
@@ -66,7 +79,7 @@ void SceneCustomHero::Editero() {
     // In his place, so that the heroes who name him as kin or leader keep him.
     Datacenter::replaceCustomHero(std::move(*edited));
     LoadCustomHeros();  // the file is written while the player looks at the list
-    Datacenter::saveCustomHero();
+    storeHeroes();
 }
 
 void SceneCustomHero::DeleteHero() {
@@ -77,5 +90,5 @@ void SceneCustomHero::DeleteHero() {
         return;
     Datacenter::delCustomHero(id);
     LoadCustomHeros();  // the file is written while the player looks at the list
-    Datacenter::saveCustomHero();
+    storeHeroes();
 }

@@ -1,5 +1,6 @@
 #include "frontend/scenes/online_start.h"
 
+#include "base/files.h"
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/tasks.h"
@@ -73,7 +74,11 @@ void updateStoryPatch(ReleaseVersion& release) {
     const int offered = release.meridox2param.patchVersion;
     Log::warning("patchStoryVersion:{0}", offered);
     if (offered < 0) {
-        GameDB::delStoryPatch();
+        try {
+            GameDB::delStoryPatch();
+        } catch (const FileError& error) {  // a read-only folder keeps it until the next start
+            Log::warning("the scenario patch was not removed: {0}", error.what());
+        }
         return Datacenter::loadStoryPatch();
     }
     const std::shared_ptr<DataStory>& loaded = Datacenter::storyPatch;

@@ -1,5 +1,6 @@
 #include "frontend/scenes/res_manager.h"
 
+#include "base/files.h"
 #include "base/json_fields.h"
 #include "base/log.h"
 #include "base/platform.h"
@@ -136,15 +137,10 @@ void ui_res_downloader::downloadResPack(int rid) {
     const std::optional<RspCommonJson> reply = text ? readEnvelope(*text) : std::nullopt;
     if (!reply) return m_sysmsg->showFor(networkError());
     if (!reply->ok()) return m_sysmsg->showFor(networkError(reply->info));
-    bool stored = false;
-    try {
+    m_sysmsg->showFor(outcomeOfStoring([&] {
         checkPack(rid, reply->payload);
         GameDB::storeResPack(rid, reply->payload);
-        stored = true;
-    } catch (const std::exception& error) {
-        Log::warning("{0}", error.what());
-    }
-    m_sysmsg->showFor(stored ? tr("SYS.STORE_CUSTORY_OK") : networkError());
+    }));
 }
 
 void ui_res_downloader::updateResPackList() {
@@ -220,7 +216,12 @@ bool ui_res_manager::handleOneFlag() {
         const DataResPack& pack = *res_pack_list[m_selected_idx];
         if (!panel<ui_confirm>().Show(Translate::StrFormat("SYS.SURE_TO_DEL_RESPACK", pack.ToTitleString())))
             return false;
-        GameDB::removeResPack(pack.rid);
+        try {
+            GameDB::removeResPack(pack.rid);
+        } catch (const FileError& error) {  // a read-only folder
+            Log::warning("the pack {0} was not deleted: {1}", pack.rid, error.what());
+            panel<ui_msgbox>().Open(Translate::StrFormat("MSG.NOT_DELETED", error.what()));
+        }
         Datacenter::loadResPacks();
         return true;
     }

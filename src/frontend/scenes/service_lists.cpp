@@ -1,5 +1,6 @@
 #include "frontend/scenes/service_lists.h"
 
+#include "base/files.h"
 #include "base/format.h"
 #include "base/log.h"
 #include "base/misc.h"
@@ -26,6 +27,19 @@ constexpr float kOddRowOpacity = 0.8f;
 }  // namespace
 
 std::string networkError(const std::string& info) { return tr("SYS.NETWORK_ERR") + info; }
+
+std::string outcomeOfStoring(const std::function<void()>& store) {
+    try {
+        store();
+        return tr("SYS.STORE_CUSTORY_OK");
+    } catch (const FileError& error) {
+        Log::warning("a download was not stored: {0}", error.what());
+        return Translate::StrFormat("SYS.STORE_FAILED", error.what());
+    } catch (const std::exception& error) {
+        Log::warning("{0}", error.what());
+        return networkError();
+    }
+}
 
 SystemMessage::SystemMessage(std::string name) : Widget(std::move(name)) {
     fill().background(style::kVeil);

@@ -299,14 +299,8 @@ void ui_storymanager::downloadStory(int sid, const std::string& downloadcode) {
     const std::optional<RspCommonJson> reply = text ? readEnvelope(*text) : std::nullopt;
     if (!reply) return m_sysmsg->showFor(networkError());
     if (!reply->ok()) return m_sysmsg->showFor(networkError(reply->info));
-    bool stored = false;
-    try {
-        Datacenter::storeCustory(sid, reply->payload);  // decoded and checked before any file changes
-        stored = true;
-    } catch (const std::exception& error) {
-        Log::warning("{0}", error.what());
-    }
-    m_sysmsg->showFor(stored ? tr("SYS.STORE_CUSTORY_OK") : networkError());
+    // The scenario is decoded and checked before any file changes.
+    m_sysmsg->showFor(outcomeOfStoring([&] { Datacenter::storeCustory(sid, reply->payload); }));
 }
 
 void ui_storymanager::like() {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "base/stopwatch.h"
 #include "base/strings.h"
@@ -208,7 +209,12 @@ void SceneSelectStory::asyncDelStory(int storyid) {
         !panel<ui_confirm>().Show(Translate::StrFormat("SYS.SURE_TO_DEL_STORY", title, commaList(slots))))
         return clearSelected();
 
-    Datacenter::removeStory(storyid);
-    for (int slot : slots) Datacenter::removeSave(slot);
+    try {
+        Datacenter::removeStory(storyid);
+        for (int slot : slots) Datacenter::removeSave(slot);
+    } catch (const FileError& error) {  // a read-only folder
+        Log::warning("the scenario {0} was not deleted: {1}", storyid, error.what());
+        panel<ui_msgbox>().Open(Translate::StrFormat("MSG.NOT_DELETED", error.what()));
+    }
     reloadStoryList();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,7 +55,8 @@ public:
 
     // The game's web server. Each of these waits, and a failure changes nothing but the log.
 
-    /// Fetches the configuration, and keeps it as the local copy when it reads.
+    /// Fetches the configuration, and keeps it as the local copy when it reads: in memory until the game
+    /// ends, when the data folder cannot be written.
     void getServerCfg();
     /// Puts the local copy, or the defaults, in force.
     void loadLocalSysCfg();
@@ -76,6 +78,7 @@ private:
     void CrashReportInit();
 
     std::unique_ptr<CrashReporter> m_reporter;
+    std::optional<std::string> m_unkeptCfg;
     bool m_capturesLog = false;
 };
 

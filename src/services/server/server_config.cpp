@@ -1,6 +1,7 @@
 #include "services/server/server_config.h"
 
 #include "base/dbg.h"
+#include "base/files.h"
 #include "base/json_fields.h"
 #include "base/log.h"
 #include "base/platform.h"
@@ -141,11 +142,18 @@ void ReleaseVersion::getServerCfg() {
     const std::optional<std::string> body = RUVAWWWHelper::Post(path, form);
     if (!body || body->empty()) return;
     if (!readServerCfg(*body)) return Log::warning("fetch cfg err...");
-    GameDB::writeTextFile(meridox2paramfile, *body);
+    m_unkeptCfg.reset();
+    try {
+        GameDB::writeTextFile(meridox2paramfile, *body);
+    } catch (const FileError& error) {
+        Log::warning("the configuration was not kept: {0}", error.what());
+        m_unkeptCfg = *body;
+    }
 }
 
 void ReleaseVersion::loadLocalSysCfg() {
-    const std::string text = GameDB::readTextFile(meridox2paramfile).value_or("");
+    const std::string text =
+        m_unkeptCfg ? *m_unkeptCfg : GameDB::readTextFile(meridox2paramfile).value_or("");
     std::optional<Meridox2Param> read;
     if (!text.empty()) {
         read = readServerCfg(text);
@@ -168,5 +176,9 @@ void ReleaseVersion::getStoryPatch() {
     } catch (const std::exception& error) {
         return Log::warning("the scenario patch is damaged: {0}", error.what());
     }
-    GameDB::storeStoryPatch(reply->payload);
+    try {
+        GameDB::storeStoryPatch(reply->payload);
+    } catch (const FileError& error) {  // a full disk or a read-only folder: the one there is stays
+        Log::warning("the scenario patch was not kept: {0}", error.what());
+    }
 }

@@ -135,7 +135,12 @@ bool savePlayerHeros(std::string_view coded) {
         Log::warning("player heroes that cannot be read are not stored: {0}", error.what());
         return false;
     }
-    writeTextFile(kPlayerHeroFile, coded);
+    try {
+        writeTextFile(kPlayerHeroFile, coded);
+    } catch (const FileError& error) {
+        Log::warning("player heroes were not stored: {0}", error.what());
+        return false;
+    }
     return true;
 }
 

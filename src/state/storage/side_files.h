@@ -32,7 +32,8 @@ DataCustomHero loadCustomHeros();
 void saveCustomHeros(const DataCustomHero& heroes);
 
 std::optional<DataPlayerHero> loadPlayerHeros();
-/// Stores a downloaded file of player heroes, only if it can be read: false, and nothing changes, otherwise.
+/// Stores a downloaded file of player heroes, only if it can be read and written: false, and nothing
+/// changes, otherwise.
 bool savePlayerHeros(std::string_view coded);
 std::optional<DataPlayerHeroMeta> GetPlayerHeroMeta();
 void DeletePlayerHeros();

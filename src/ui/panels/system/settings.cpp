@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/files.h"
 #include "base/log.h"
 #include "base/preference.h"
 #include "base/tasks.h"
@@ -18,9 +19,11 @@
 #include "setup/startup.h"
 #include "state/storage/side_files.h"
 #include "state/store/library.h"
+#include "ui/framework/dialogs/message_boxes.h"
 #include "ui/framework/pieces.h"
 #include "ui/framework/style.h"
 #include "ui/framework/widgets/controls.h"
+#include "ui/panels/registry.h"
 
 using namespace engine;
 using namespace Preference;
@@ -129,8 +132,12 @@ void ui_setting::addData(Widget& page) {
     });
     m_btn_playerhero_delete = &heroes.add<Button>("delete", tr("STORY.DELETE")).look("button_paper");
     m_btn_playerhero_delete->height(kLineHeight).onClick([this] {
-        Datacenter::removePlayerHeros();
-        m_playerhero_state->text(tr("SETTING.DELETED"));
+        try {
+            Datacenter::removePlayerHeros();
+            m_playerhero_state->text(tr("SETTING.DELETED"));
+        } catch (const FileError& error) {  // a read-only folder
+            panel<ui_msgbox>().Show(Translate::StrFormat("MSG.NOT_DELETED", error.what()));
+        }
     });
     m_playerhero_state = &heroes.add<Label>("state").grow();
     m_tg_dev_mode = &addSwitch(page, "developer", "SETTING.DEVELOPER", false, setDevSwitch);
