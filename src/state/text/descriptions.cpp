@@ -44,9 +44,9 @@ std::string heroState2str(const DataHero& hero) {
 }
 
 std::string herolist2str(const HeroList& heroes) {
-    std::vector<std::string> names;
-    for (const DataHero* hero : heroes) names.push_back(hero->Name());
-    return nameList(names);
+    std::string text;
+    for (const DataHero* hero : heroes) text += hero->Name() + ",";
+    return text;
 }
 
 std::string nameList(const std::vector<std::string>& names) {

@@ -47,11 +47,11 @@ std::string ageOf(Hero hero) {
 }
 
 std::string namesOf(const std::vector<int>& heroids) {
-    HeroList heroes;
+    std::vector<std::string> names;
     for (int id : heroids) {
-        if (DataHero* hero = Datacenter::getHero(id)) heroes.push_back(hero);
+        if (const DataHero* hero = Datacenter::getHero(id)) names.push_back(hero->Name());
     }
-    return herolist2str(heroes);
+    return nameList(names);
 }
 
 std::string ofPost(Hero hero, int GuanzhiInfo::* figure) {
