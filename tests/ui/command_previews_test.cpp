@@ -159,7 +159,7 @@ const std::vector<Order> kOrders = {
     {"Legion", "juntuan", cmdJuntuan, {"list/row1", "list/ok"}, {"cities"}, {kLegionCities, kLegionOfficers}},
 };
 
-/// "60 -> 68" names the outcome; "300/2500" and "300" name a cost, unless the line states the figure.
+/// "60->68" names the outcome; "300/2500" and "300" name a cost, unless the line states the figure.
 int promisedBy(const std::string& text, int before, bool stated) {
     if (stated) return std::stoi(text);
     const std::size_t arrow = text.find("->");

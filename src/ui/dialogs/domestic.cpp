@@ -119,8 +119,10 @@ std::optional<HeroList> CommandDialogs::xunlian(DataBuilding& building) {
         chooseCrew(crew, building, tr("TITLE.SELECT_XUNLIAN_HERO"), ui_listv3_helper::ForXunlianHeros,
                    Preselect::Crew);
     });
-    form.field("morale", "ORDER.MORALE",
-               [&] { return change(building.qili, DataHelper::calcTraining(building, crew)); });
+    form.field("morale", "ORDER.MORALE", [&] {
+        return strFormat("{0} -> {1}", building.qili,
+                         building.qili + DataHelper::calcTraining(building, crew));
+    });
     form.commandPoints(DataHelper::calcJunshiMp(building, Cfg::MP::XUNLIAN), building);
     form.okWhen([&] { return !crew.empty(); });
     return form.ask() ? std::optional(crew) : std::nullopt;

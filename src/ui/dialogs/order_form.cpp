@@ -152,5 +152,5 @@ OrderForm& beginDetail(std::string name, std::string title) {
 }
 
 std::string outOf(int needed, int available) { return strFormat("{0}/{1}", needed, available); }
-std::string change(int before, int gain) { return strFormat("{0} -> {1}", before, before + gain); }
+std::string change(int before, int gain) { return strFormat("{0}->{1}", before, before + gain); }
 std::string days(int turns) { return ui_helper::xun2day(turns); }
