@@ -44,6 +44,12 @@ std::string heroState2str(const DataHero& hero) {
 }
 
 std::string herolist2str(const HeroList& heroes) {
+    std::string text;
+    for (const DataHero* hero : heroes) text += hero->Name() + ",";
+    return text;
+}
+
+std::string heroNames(const HeroList& heroes) {
     std::vector<std::string> names;
     for (const DataHero* hero : heroes) names.push_back(hero->Name());
     return nameList(names);

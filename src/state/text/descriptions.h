@@ -11,9 +11,10 @@ namespace ui_helper {
 std::string heroSex2str(const DataHero& hero);
 std::string heroState2str(const DataHero& hero);
 /// Each name is followed by a comma.
-std::string herolist2str(const HeroList& heroes);
+std::string herolist2str(const HeroList& heroes);  // for the log: each name followed by a comma
 /// The names one after another, parted as the player's language parts a list.
 std::string nameList(const std::vector<std::string>& names);
+std::string heroNames(const HeroList& heroes);
 std::string guanzhiAttr2str(const GuanzhiInfo& office);
 std::string szcardName(const SzCardInfo& card);  // one character to a line
 std::string getZhanfaStr(CONST::ZHANFAID tactic);

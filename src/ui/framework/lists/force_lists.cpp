@@ -129,7 +129,7 @@ Sheet<DataGroup> forceSheet() {
           {{"LIST.RESEARCHING", 142, L, researchedTech},
            {"LIST.RESEARCH_DAYS", 142, R, ofResearch([](const DataTask& t) { return daysCell(t.pre_xuns); })},
            {"LIST.ENVOYS", 142, L,
-            ofResearch([](const DataTask& t) { return Cell(herolist2str(t.herolist)); })}}}}};
+            ofResearch([](const DataTask& t) { return Cell(heroNames(t.herolist)); })}}}}};
     addTechTabs(sheet);
     veilFigures(sheet);
     return sheet;

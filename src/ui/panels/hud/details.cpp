@@ -51,7 +51,7 @@ std::string namesOf(const std::vector<int>& heroids) {
     for (int id : heroids) {
         if (DataHero* hero = Datacenter::getHero(id)) heroes.push_back(hero);
     }
-    return herolist2str(heroes);
+    return heroNames(heroes);
 }
 
 std::string ofPost(Hero hero, int GuanzhiInfo::* figure) {
