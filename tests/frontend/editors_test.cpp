@@ -183,6 +183,7 @@ TEST_F(CustomHeroes, AChangeThatCannotBeWrittenIsToldOfAndKeepsTheFile) {
     open();
     game.play("click new; idle; click heroeditor/ok; idle");
     const std::optional<std::string> saved = GameDB::readTextFile("customheros.dat");
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the folder is set elsewhere below
     const std::filesystem::path dataDir = Platform::dataDir();
     const TempDir elsewhere;
     const std::pair<const char*, std::function<void()>> failures[] = {

@@ -63,10 +63,13 @@ TEST_F(Tables, NamesInOneCellArePartedAsTheLanguagePartsThem) {
     DataAllyGroup alliance;
     alliance.membergroupids = {1, 2};
     const std::string first = world.force(1).Name(), second = world.force(2).Name();
-    for (const auto& [language, members, parted] : {std::tuple{LANG::EN, "Members", first + ", " + second},
-                                                    {LANG::ZHS, "成员", first + "、" + second}}) {
+    const auto parted = [&](std::string_view separator) {
+        return std::string(first).append(separator) + second;
+    };
+    for (const auto& [language, members, names] :
+         {std::tuple{LANG::EN, "Members", parted(", ")}, {LANG::ZHS, "成员", parted("、")}}) {
         const PanelScreen screen(language);
-        EXPECT_THAT(column(FromAllyGroup({&alliance}), members), ElementsAre(parted)) << language;
+        EXPECT_THAT(column(FromAllyGroup({&alliance}), members), ElementsAre(names)) << language;
     }
 }
 
