@@ -15,6 +15,7 @@
 #include "rules/formulas/recruitment.h"
 #include "state/records/army.h"
 #include "state/records/building.h"
+#include "state/records/group.h"
 #include "state/records/hero.h"
 #include "state/records/sheshi.h"
 #include "turn/tasks/journeys.h"
@@ -87,6 +88,13 @@ bool anyKept(const HeroList& captives, bool (DataHero::*hasRole)() const) {
     });
 }
 
+// A captive's own side hears of him: his force may be the player's while his captors are not.
+void reportCaptive(const DataHero& captive, const DataGroup& captors) {
+    if (isPlayerForce(captive.group))
+        MsgListAdd(captive.subgroup,
+                   Translate::StrFormat("MSGLIST.HERO_TAKEN_CAPTIVE", captive.NameUI(), captors.NameUI()));
+}
+
 }  // namespace
 
 void initZhanfuState(const HeroList& captives) {
@@ -108,7 +116,10 @@ void applyZhanfu(DataArmy& army, const HeroList& captives) {
     for (DataHero* captive : captives) {
         logFate(army.DebugName(), *captive);
         if (captive->zhanfu_rs == ZHANFU_RS::KILL) doHeroDead(*captive);
-        else if (captive->zhanfu_rs == ZHANFU_RS::FULU && !army.removed()) fulu2Army(*captive, army);
+        else if (captive->zhanfu_rs == ZHANFU_RS::FULU && !army.removed()) {
+            fulu2Army(*captive, army);
+            reportCaptive(*captive, *army.group);
+        }
     }
 }
 
@@ -121,7 +132,10 @@ void applyZhanfu(DataBuilding& building, const HeroList& captives, bool groupDea
                 if (groupDead) heroGoWild(*captive);
                 else sendHome(*captive, areaOf(*building.sheshi));
                 break;
-            case ZHANFU_RS::FULU: fulu2Building(*captive, building); break;
+            case ZHANFU_RS::FULU:
+                fulu2Building(*captive, building);
+                reportCaptive(*captive, *building.group);
+                break;
             case ZHANFU_RS::DENGYONG: enlist(*captive, building); break;
             case ZHANFU_RS::KILL: doHeroDead(*captive); break;
         }

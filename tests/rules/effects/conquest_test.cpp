@@ -1,4 +1,5 @@
 // Captures, the fall of cities and the end of the game.
+#include "base/preference.h"
 #include "combat/duel/pk_param.h"
 #include "effects_fixture.h"
 #include "ports/plug.h"
@@ -118,6 +119,22 @@ TEST_F(Conquest, ARulerWhoFleesHisCapitalMakesHisRefugeLegion1) {
     EXPECT_EQ(world.army(2).sheshiid, 3);
     EXPECT_EQ(world.city(3).subgroupid, 1);
     EXPECT_EQ(ports::transcript().count("showOccupation"), 0);
+    expectSound();
+}
+
+TEST_F(Conquest, ThePlayerReadsOfHisCityAndOfficersLostToAComputerArmy) {
+    world.addCity(5, {14, 15}, 1);
+    world.addHero(8, 5);
+    world.addArmy(1, {12, 15}, {4});
+    world.start();
+    Preference::setMsgListShowEnemy(false);  // as it is by default
+
+    world.run([&] { doSheshiDead(world.facility(5), &world.army(1)); });
+
+    EXPECT_EQ(world.hero(8).state, HEROSTATE::FULU);
+    EXPECT_THAT(shown("showOccupation"), ElementsAre(testing::HasSubstr("City5")));
+    EXPECT_THAT(shown("addMsgItem"), ElementsAre("MSGLIST.ARMY_OCCUPY", "MSGLIST.HERO_TAKEN_CAPTIVE",
+                                                 "MSGLIST.GROUP_RELATION_CHANGE"));
     expectSound();
 }
 
