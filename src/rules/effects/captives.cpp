@@ -88,11 +88,12 @@ bool anyKept(const HeroList& captives, bool (DataHero::*hasRole)() const) {
     });
 }
 
-// A captive's own side hears of him: his force may be the player's while his captors are not.
-void reportCaptive(const DataHero& captive, const DataGroup& captors) {
-    if (isPlayerForce(captive.group))
-        MsgListAdd(captive.subgroup,
-                   Translate::StrFormat("MSGLIST.HERO_TAKEN_CAPTIVE", captive.NameUI(), captors.NameUI()));
+// A captive's own side hears of his fate: his force may be the player's while his captors are not.
+void reportFate(const DataHero& captive, const DataGroup& captors) {
+    if (!isPlayerForce(captive.group)) return;
+    const char* key =
+        captive.zhanfu_rs == ZHANFU_RS::KILL ? "MSGLIST.HERO_EXECUTED" : "MSGLIST.HERO_TAKEN_CAPTIVE";
+    MsgListAdd(captive.subgroup, Translate::StrFormat(key, captive.NameUI(), captors.NameUI()));
 }
 
 }  // namespace
@@ -115,10 +116,12 @@ void procZhanfu(const HeroList& captors, const HeroList& captives, const ProcZha
 void applyZhanfu(DataArmy& army, const HeroList& captives) {
     for (DataHero* captive : captives) {
         logFate(army.DebugName(), *captive);
-        if (captive->zhanfu_rs == ZHANFU_RS::KILL) doHeroDead(*captive);
-        else if (captive->zhanfu_rs == ZHANFU_RS::FULU && !army.removed()) {
+        if (captive->zhanfu_rs == ZHANFU_RS::KILL) {
+            reportFate(*captive, *army.group);
+            doHeroDead(*captive);
+        } else if (captive->zhanfu_rs == ZHANFU_RS::FULU && !army.removed()) {
+            reportFate(*captive, *army.group);
             fulu2Army(*captive, army);
-            reportCaptive(*captive, *army.group);
         }
     }
 }
@@ -133,11 +136,14 @@ void applyZhanfu(DataBuilding& building, const HeroList& captives, bool groupDea
                 else sendHome(*captive, areaOf(*building.sheshi));
                 break;
             case ZHANFU_RS::FULU:
+                reportFate(*captive, *building.group);
                 fulu2Building(*captive, building);
-                reportCaptive(*captive, *building.group);
                 break;
             case ZHANFU_RS::DENGYONG: enlist(*captive, building); break;
-            case ZHANFU_RS::KILL: doHeroDead(*captive); break;
+            case ZHANFU_RS::KILL:
+                reportFate(*captive, *building.group);
+                doHeroDead(*captive);
+                break;
         }
     }
 }
