@@ -1,4 +1,5 @@
 // Captures, the fall of cities and the end of the game.
+#include "base/preference.h"
 #include "combat/duel/pk_param.h"
 #include "effects_fixture.h"
 #include "ports/plug.h"
@@ -23,6 +24,9 @@ struct Script : ports::ScriptPort {
     std::optional<float> Handle_CalcCaptiveRate(int, int) override { return captureRate; }
     std::optional<float> Handle_CalcRecuitRate(int, int heroid) override { return heroid == willing ? 2 : 0; }
     std::optional<int> Handle_CheckGameEnd() override { return verdict; }
+    std::optional<int> Handle_CalcCaptiveResult(int, int heroid) override {
+        return heroid == condemned ? std::optional(static_cast<int>(ZHANFU_RS::KILL)) : std::nullopt;
+    }
     void Handle_OnStoryEnd() override {
         ++endings;
         onStoryLose();
@@ -30,6 +34,7 @@ struct Script : ports::ScriptPort {
 
     float captureRate = 2;
     int willing = 0;
+    int condemned = 0;
     std::optional<int> verdict;
     int endings = 0;
 };
@@ -118,6 +123,25 @@ TEST_F(Conquest, ARulerWhoFleesHisCapitalMakesHisRefugeLegion1) {
     EXPECT_EQ(world.army(2).sheshiid, 3);
     EXPECT_EQ(world.city(3).subgroupid, 1);
     EXPECT_EQ(ports::transcript().count("showOccupation"), 0);
+    expectSound();
+}
+
+TEST_F(Conquest, ThePlayerReadsOfHisCityAndOfficersLostToAComputerArmy) {
+    world.addCity(5, {14, 15}, 1);
+    world.addHero(8, 5);
+    world.addHero(9, 5);
+    world.addArmy(1, {12, 15}, {4});
+    world.start();
+    Preference::setMsgListShowEnemy(false);  // as it is by default
+    script.condemned = 9;
+
+    world.run([&] { doSheshiDead(world.facility(5), &world.army(1)); });
+
+    EXPECT_EQ(world.hero(8).state, HEROSTATE::FULU);
+    EXPECT_EQ(world.hero(9).state, HEROSTATE::DEAD);
+    EXPECT_THAT(shown("showOccupation"), ElementsAre(testing::HasSubstr("City5")));
+    EXPECT_THAT(shown("addMsgItem"), ElementsAre("MSGLIST.ARMY_OCCUPY", "MSGLIST.HERO_TAKEN_CAPTIVE",
+                                                 "MSGLIST.HERO_EXECUTED", "MSGLIST.GROUP_RELATION_CHANGE"));
     expectSound();
 }
 
