@@ -271,6 +271,25 @@ TEST(LoadScreen, AFailedLoadReopensTheDialog) {
     game.play("wait saveload/back; click saveload/back; wait mainmenu");
 }
 
+TEST(MainMenu, ItsButtonsMakeRoomForTheDialogsItOpensAndComeBackAfter) {
+    FrontEnd game;
+    game.openMainMenu();
+    const char* entries[] = {"newgame", "loadgame", "customhero", "settings", "resources", "quit"};
+    const auto menuShows = [&] {
+        return std::ranges::any_of(entries, [&](const char* entry) {
+            return game.widget(std::string("mainmenu/entries/") + entry).isShown();
+        });
+    };
+    for (const auto& [button, dialog] :
+         {std::pair("settings", "setting"), std::pair("resources", "resmanager")}) {
+        game.play(std::string("click ") + button + "; idle");
+        EXPECT_TRUE(game.widget(dialog).isShown()) << dialog;
+        EXPECT_FALSE(menuShows()) << dialog;
+        game.play(std::string("click ") + dialog + "/ok; idle");
+        EXPECT_TRUE(menuShows()) << dialog;
+    }
+}
+
 TEST(Settings, AreStoredOnlyWhenThePanelCloses) {
     FrontEnd game;
     game.openMainMenu();

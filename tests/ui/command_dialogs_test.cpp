@@ -18,6 +18,7 @@
 #include "support/screen/panel_screen.h"
 #include "support/world.h"
 #include "ui/dialogs/candidates.h"
+#include "ui/panels/hud/place_details.h"
 #include "ui/panels/panel_ports.h"
 #include "ui/panels/registry.h"
 
@@ -169,11 +170,13 @@ TEST_F(Dialogs, ResearchIsChosenInTheTreeAndAnotherPageForgetsTheChoice) {
 
 TEST_F(Dialogs, ACaptiveMeetsOneOfTheFatesOnOffer) {
     start();
+    panel<ui_cityinfoDetail>().Show(world.city(1));  // the card of the last tap, of another place
     const auto fate = screen->ask([&] {
         return askCaptiveFate({.destHero = &world.hero(4), .releaseEnable = true, .killEnable = true});
     });
     screen->snapshot("zhanfu");
     EXPECT_FALSE(screen->canvas().find("zhanfu/employ")->enabled());
+    EXPECT_FALSE(screen->isShown("citydetail")) << "the card would show around the form";
     click({"zhanfu/execute"});
     EXPECT_EQ(fate.answer(), ZHANFU_RS::KILL);
 }

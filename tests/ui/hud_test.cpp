@@ -190,6 +190,34 @@ TEST_F(OnTheMap, AnArmyMarchingOutIsNotToldItMayStayPut) {
     EXPECT_EQ(picked, kEnemyCity);
 }
 
+TEST_F(OnTheMap, WhileATileIsPickedTheCardMakesWayForThePointer) {
+    tap(kEnemyArmy);
+    const Widget& card = Canvas::current()->get("armyinfo/card");
+    const Rect screenArea = panel<ui_armyinfo>().screenRect();
+    const Rect atRest = card.screenRect();
+    const auto pointAt = [&](Vec2 pixel) {
+        input::inject(PointerEvent{.phase = PointerPhase::Move, .position = pixel});
+        screen.app.stepFor(0.1f);
+    };
+    pointAt(atRest.center());
+    EXPECT_TRUE(card.screenRect().contains(atRest.center())) << "no tile is asked for";
+
+    TurnLoop::setCmdProcess(true);
+    const std::vector<GridXY> range{kMeadow};
+    tasks::scene().start(
+        [&] { ports::controls().pickTile(range, INDICATORTYPE::MOVE_RANGE, ports::TilePick::Elsewhere); });
+    for (int crossing = 0; crossing < 2; ++crossing) {
+        const Vec2 pointer = card.screenRect().center();
+        pointAt(pointer);
+        const Rect moved = card.screenRect();
+        EXPECT_FALSE(moved.contains(pointer)) << crossing;
+        EXPECT_EQ(moved.top(), atRest.top()) << crossing;
+        EXPECT_GE(moved.x, screenArea.x) << crossing;
+        EXPECT_LE(moved.right(), screenArea.right()) << crossing;
+    }
+    EXPECT_EQ(card.screenRect().x, atRest.x) << "back in its corner after two crossings";
+}
+
 TEST_F(OnTheMap, AMarchingHerosRowLeadsToHisArmy) {
     click("shortcuts/navigator");
     Canvas::current()->get<DropDown>("navigator_panel/page").setValue(1);

@@ -1,5 +1,6 @@
 #include "frontend/scenes/menu_scenes.h"
 
+#include "base/scoped.h"
 #include "base/tasks.h"
 #include "engine/app/app.h"
 #include "engine/input/input.h"
@@ -49,17 +50,27 @@ Button& MenuScene::addEntry(std::string name, std::string_view textKey, std::fun
     return entry.look("button_dark").size(kEntrySize.x, kEntrySize.y).fontSize(26).onClick(std::move(action));
 }
 
+std::function<void()> MenuScene::overEntries(std::function<void()> open) {
+    return [entries = Handle<Widget>(m_entries), open = std::move(open)] {
+        if (entries) entries->hide();
+        const Finally back([entries] {
+            if (entries) entries->show();
+        });
+        open();
+    };
+}
+
 SceneMainmenu::SceneMainmenu() : MenuScene(SCENE_NAME::MAINMENU) {
     addEntry("newgame", "MENU.NEW_GAME", [] { goTo(SCENE_NAME::STARTMODE, EFFECT::BTN); }).look("button");
     addEntry("loadgame", "COMMON.LOADGAME", [] { goTo(SCENE_NAME::LOADGAME, EFFECT::BTN); });
     addEntry("customhero", "MENU.CUSTOM_HEROES", [] { goTo(SCENE_NAME::CUSTOMHERO, EFFECT::BTN); });
     addEntry("history", "MENU.HISTORY", [] { goTo(SCENE_NAME::HISTORY_RECORD, EFFECT::BTN); }).hide();
-    addEntry("settings", "SETTING.TITLE", [] { panel<ui_setting>().Show(); });
+    addEntry("settings", "SETTING.TITLE", overEntries([] { panel<ui_setting>().Show(); }));
     if (isStoreChannel())
         addEntry("forum", "MENU.FORUM", [] {
             if (QuvoSDKAdapter* store = QuvoSDKAdapter::Instance()) store->OpenPage(2);
         });
-    else addEntry("resources", "MENU.RESOURCES", [] { panel<ui_res_manager>().open(); });
+    else addEntry("resources", "MENU.RESOURCES", overEntries([] { panel<ui_res_manager>().open(); }));
     if (isStoreChannel()) addEntry("privacy", "NOTICE.PRIVACY", showPrivacyPolicy);
     else if (!ReleaseVersion::Instance().meridox2param.agreement.content.empty())
         addEntry("agreement", "NOTICE.PRIVACY", showServerAgreement);

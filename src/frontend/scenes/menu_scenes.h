@@ -9,6 +9,8 @@ protected:
     explicit MenuScene(std::string_view name);
 
     engine::Button& addEntry(std::string name, std::string_view textKey, std::function<void()> action);
+    /// An action that opens a dialog over the menu, which would otherwise show around the dialog's edges.
+    std::function<void()> overEntries(std::function<void()> open);
 
 private:
     engine::Widget& m_entries;

@@ -24,6 +24,7 @@
 #include "ui/framework/lists/lists.h"
 #include "ui/framework/pieces.h"
 #include "ui/framework/style.h"
+#include "ui/panels/hud/map_info.h"
 #include "ui/panels/panel_ports.h"
 
 using MODE = ui_hero5w::MODE;
@@ -275,6 +276,8 @@ ZHANFU_RS askCaptiveFate(const ProcZhanfuParam& offer) {
     ZHANFU_RS chosen =
         offer.fuluEnable ? ZHANFU_RS::FULU : ZHANFU_RS::RELEASE;  // should it be closed by force
 
+    // The card left open from the last tap tells of some other place, and would show around the form.
+    closeInfoCards();
     OrderForm& form = beginOrder("zhanfu", tr("ORDER.CAPTIVE"));
     form.okButton().hide();
     form.backButton().hide();

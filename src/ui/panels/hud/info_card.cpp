@@ -1,5 +1,6 @@
 #include "ui/panels/hud/info_card.h"
 
+#include "engine/input/input.h"
 #include "state/records/building.h"
 #include "state/records/sheshi.h"
 #include "ui/framework/style.h"
@@ -68,7 +69,20 @@ std::string InfoCard::officersOf(const DataBuilding& building) {
 
 void InfoCard::update(float seconds) {
     HudPanel::update(seconds);
-    const float aside = m_navigator.visible() ? ui_navigator::kWidth + kMargin : 0;
-    m_body.position(kMargin + aside, m_body.position().y);
-    m_body.passThrough(m_cancel.isOpen()).opacity(m_cancel.isOpen() ? kSeeThrough : 1);
+    const bool picking = m_cancel.isOpen();
+    const Vec2 pointer = input::pointer();
+    bool onRight = m_onRight && picking;
+    if (picking && m_body.screenRect().contains(pointer)) {
+        const Rect screen = screenRect();
+        onRight = pointer.x < screen.x + screen.width / 2;
+    }
+    if (onRight != m_onRight) {
+        m_onRight = onRight;
+        m_body.at(onRight ? Align::TopRight : Align::TopLeft, kMargin, kTopBarHeight + kMargin);
+    }
+    if (!m_onRight) {
+        const float aside = m_navigator.visible() ? ui_navigator::kWidth + kMargin : 0;
+        m_body.position(kMargin + aside, m_body.position().y);
+    }
+    m_body.passThrough(picking).opacity(picking ? kSeeThrough : 1);
 }

@@ -6,7 +6,8 @@
 #include "ui/panels/hud/hud_panel.h"
 
 /// A heading in the owner's colour over a column of figures. It makes way for the navigator, and
-/// while a command waits for a tile, those beneath it can be seen and tapped.
+/// while a command waits for a tile, those beneath it can be seen and tapped, and the card moves to the
+/// other upper corner whenever the pointer comes over it.
 class InfoCard : public HudPanel {
 public:
     static constexpr PanelHome kHome{.layer = PanelLayer::Info};
@@ -40,4 +41,5 @@ private:
     engine::Widget& m_heading;
     engine::Picture& m_color;
     engine::Label& m_title;
+    bool m_onRight = false;
 };

@@ -16,6 +16,7 @@
 #include "ui/framework/lists/list_panel.h"
 #include "ui/framework/lists/lists.h"
 #include "ui/panels/dialogs/hero_widgets.h"
+#include "ui/panels/hud/place_details.h"
 #include "ui/panels/registry.h"
 
 using namespace engine;
@@ -172,4 +173,12 @@ void ui_sheshi::open(const DataSheshi& sheshi) {
     m_text_hp->text(strFormat("{0}/{1}", sheshi.hp, sheshi.sheshiinfo->hp));
     m_icon->sprite(resRef::getUISpriteByURI(sheshi.sheshiinfo->icon));
     reveal();
+}
+
+void closeInfoCards() {
+    panel<ui_armyinfo>().Close();
+    panel<ui_cityinfoDetail>().Close();
+    panel<ui_buildingDetail>().Close();
+    panel<ui_buildinginfo>().Close();
+    panel<ui_sheshi>().Close();
 }

@@ -62,3 +62,6 @@ private:
     engine::Label* m_text_groupname;
     engine::Label* m_text_hp;
 };
+
+/// Closes whichever card tells of a tile: an army's, a building's or a facility's.
+void closeInfoCards();

@@ -49,14 +49,6 @@ bool takesOrders(const DataSheshi& sheshi) {
            (kind == CONST::SHESHICLASS::JUNSHISHESHI || kind == CONST::SHESHICLASS::DEV);
 }
 
-void closeCards() {
-    panel<ui_armyinfo>().Close();
-    panel<ui_cityinfoDetail>().Close();
-    panel<ui_buildingDetail>().Close();
-    panel<ui_buildinginfo>().Close();
-    panel<ui_sheshi>().Close();
-}
-
 void showCard(const DataSheshi& sheshi) {
     const DataBuilding* building = sheshi.building;
     if (!building) panel<ui_sheshi>().open(sheshi);
@@ -220,7 +212,7 @@ void MapInput::OnMapHover(GridXY xy) {
     if (tile->fow > 0 || (!army && !sheshi)) return;
 
     playSound(EFFECT::HOVER);
-    closeCards();
+    closeInfoCards();
     if (army) panel<ui_armyinfo>().open(*army);
     else showCard(*sheshi);
 }
