@@ -102,6 +102,19 @@ TEST_F(Tables, UnderTheDataFogAStrangeForceShowsItsNameButNoFigures) {
     EXPECT_EQ(shown("LIST.FRIENDSHIP"), ties);
 }
 
+TEST_F(Tables, ACeasefireLastsSoManyMonthsNotUntilAMonthOfTheYear) {
+    Datacenter::curGroup = &world.force(1);
+    DataRelation& truce = world.relation(1, 2);
+    truce.state = CONST::RELATIONSTATE::STOPWAR;
+    truce.stopwar_time = 7;  // turns of ten days
+    for (const auto& [language, left] :
+         {std::pair{LANG::ZHS, "2个月"}, {LANG::EN, "2 mo."}, {LANG::JPN, "2か月"}, {LANG::KOR, "2개월"}}) {
+        const PanelScreen screen(language);
+        const std::string title = Translate::Str("LIST.CEASEFIRE_LEFT");
+        EXPECT_THAT(column(FromGrouplist({&world.force(2)}), title), ElementsAre(left)) << language;
+    }
+}
+
 TEST_F(Tables, WhatIsMissingIsAnEmptyCell) {
     world.force(2).master = nullptr;
     world.force(2).juewei = nullptr;
