@@ -57,22 +57,6 @@ TEST_F(MapCamera, AShakyClickSelectsTheTileUnderItAtEveryZoom) {
     }
 }
 
-TEST_F(MapCamera, OnlyAMovingPointerHoversOverATile) {
-    std::vector<GridXY> hovers;
-    const Connection hovering = screen->view().OnMapHover.connect([&](GridXY xy) { hovers.push_back(xy); });
-    screen->lookAt(kMiddle);
-    const Vec2 pixel = screen->pixelOf(kMiddle);
-    send(PointerPhase::Move, pixel);
-    EXPECT_THAT(hovers, ElementsAre(kMiddle));
-
-    const GridXY beside{kMiddle.x + 4, kMiddle.y};
-    screen->lookAt(beside);
-    screen->app.stepFor(0.5f);
-    EXPECT_THAT(hovers, ElementsAre(kMiddle)) << "the camera moved, the pointer did not";
-    send(PointerPhase::Move, pixel + Vec2(1.f, 0.f));
-    EXPECT_THAT(hovers, ElementsAre(kMiddle, beside));
-}
-
 TEST_F(MapCamera, ADragKeepsTheGroundUnderThePointerAndClicksNothing) {
     std::vector<DRAG_STATE> phases;
     const Connection drags =

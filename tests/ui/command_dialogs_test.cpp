@@ -249,17 +249,4 @@ TEST_F(Dialogs, KinAndEldersAreNotOfferedAsYoungerBrothers) {
     EXPECT_THAT(Candidates::youngerBrothers(world.hero(2), nullptr), ElementsAre(&world.hero(1)));
 }
 
-TEST_F(Dialogs, AnEmptyListOfAlliedCitiesIsExplainedInItsPlace) {
-    start();
-    const auto asked = screen->ask([&] { return dialogs.yuanjun(world.city(1)); });
-    click({"yuanjun/ally"});
-    EXPECT_FALSE(screen->isShown("list"));
-    EXPECT_EQ(screen->text("msgbox/content"), Translate::Str("ORDER.NO_ALLY"));
-    click({"msgbox", "yuanjun/target", "list/row0", "list/ok", "yuanjun/ally"});
-    EXPECT_FALSE(screen->isShown("list"));
-    EXPECT_THAT(screen->text("msgbox/content"), testing::HasSubstr(world.city(2).NameUI()));
-    click({"msgbox", "yuanjun/back"});
-    EXPECT_FALSE(asked.answer());
-}
-
 }  // namespace

@@ -153,10 +153,6 @@ TEST(ListHead, ANarrowColumnShrinksItsWordButBreaksOnlyBetweenWords) {
     EXPECT_EQ(linesOf("统率能力高"), 2);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(ListPanel, ManyTabsKeepTheirCaptionsReadable) {
     PanelScreen screen(LANG::EN);
     listv3_celllist table = scores(3);

@@ -2,11 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "base/log.h"
-#include "base/translate.h"
 #include "ports/questions.h"
 #include "state/records/army.h"
 #include "state/records/building.h"
-#include "state/records/diplomacy.h"
 #include "state/records/group.h"
 #include "state/records/hero.h"
 #include "state/records/save.h"
@@ -57,20 +55,6 @@ TEST_F(Tables, ARulerHasNoLoyaltyAndAFailingHeroKeepsHisPlace) {
     EXPECT_THAT(column(FromCustomHerolist({nullptr, &world.hero(2)}), "LIST.NAME"),
                 ElementsAre("LIST.NONE", "Hero2"));
     EXPECT_THAT(makeDefaultSelected(world.heroes({1, 2, 5}), world.heroes({5, 3, 1})), ElementsAre(2, 0));
-}
-
-TEST_F(Tables, NamesInOneCellArePartedAsTheLanguagePartsThem) {
-    DataAllyGroup alliance;
-    alliance.membergroupids = {1, 2};
-    const std::string first = world.force(1).Name(), second = world.force(2).Name();
-    const auto parted = [&](std::string_view separator) {
-        return std::string(first).append(separator) + second;
-    };
-    for (const auto& [language, members, names] :
-         {std::tuple{LANG::EN, "Members", parted(", ")}, {LANG::ZHS, "成员", parted("、")}}) {
-        const PanelScreen screen(language);
-        EXPECT_THAT(column(FromAllyGroup({&alliance}), members), ElementsAre(names)) << language;
-    }
 }
 
 TEST_F(Tables, BreakingEvenIsEnoughForAForceButNotForACity) {

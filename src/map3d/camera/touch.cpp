@@ -31,9 +31,7 @@ void TouchDispitch::update(float /*seconds*/) {
     const Vec2 pointer = input::pointer();
     if (input::held()) m_btn_down ? drag(pointer) : press(pointer);
     else if (m_btn_down) release(pointer);
-    // A pointer at rest hovers over nothing new while the camera carries the map under it, as it does
-    // through the computer's turn.
-    else if (!Platform::isMobile() && pointer != m_last_pos) hover(pointer);
+    else if (!Platform::isMobile()) hover(pointer);
     m_last_pos = pointer;
 }
 

@@ -15,7 +15,6 @@
 #include "rules/formulas/recruitment.h"
 #include "state/records/army.h"
 #include "state/records/building.h"
-#include "state/records/group.h"
 #include "state/records/hero.h"
 #include "state/records/sheshi.h"
 #include "turn/tasks/journeys.h"
@@ -88,14 +87,6 @@ bool anyKept(const HeroList& captives, bool (DataHero::*hasRole)() const) {
     });
 }
 
-// A captive's own side hears of his fate: his force may be the player's while his captors are not.
-void reportFate(const DataHero& captive, const DataGroup& captors) {
-    if (!isPlayerForce(captive.group)) return;
-    const char* key =
-        captive.zhanfu_rs == ZHANFU_RS::KILL ? "MSGLIST.HERO_EXECUTED" : "MSGLIST.HERO_TAKEN_CAPTIVE";
-    MsgListAdd(captive.subgroup, Translate::StrFormat(key, captive.NameUI(), captors.NameUI()));
-}
-
 }  // namespace
 
 void initZhanfuState(const HeroList& captives) {
@@ -116,13 +107,8 @@ void procZhanfu(const HeroList& captors, const HeroList& captives, const ProcZha
 void applyZhanfu(DataArmy& army, const HeroList& captives) {
     for (DataHero* captive : captives) {
         logFate(army.DebugName(), *captive);
-        if (captive->zhanfu_rs == ZHANFU_RS::KILL) {
-            reportFate(*captive, *army.group);
-            doHeroDead(*captive);
-        } else if (captive->zhanfu_rs == ZHANFU_RS::FULU && !army.removed()) {
-            reportFate(*captive, *army.group);
-            fulu2Army(*captive, army);
-        }
+        if (captive->zhanfu_rs == ZHANFU_RS::KILL) doHeroDead(*captive);
+        else if (captive->zhanfu_rs == ZHANFU_RS::FULU && !army.removed()) fulu2Army(*captive, army);
     }
 }
 
@@ -135,15 +121,9 @@ void applyZhanfu(DataBuilding& building, const HeroList& captives, bool groupDea
                 if (groupDead) heroGoWild(*captive);
                 else sendHome(*captive, areaOf(*building.sheshi));
                 break;
-            case ZHANFU_RS::FULU:
-                reportFate(*captive, *building.group);
-                fulu2Building(*captive, building);
-                break;
+            case ZHANFU_RS::FULU: fulu2Building(*captive, building); break;
             case ZHANFU_RS::DENGYONG: enlist(*captive, building); break;
-            case ZHANFU_RS::KILL:
-                reportFate(*captive, *building.group);
-                doHeroDead(*captive);
-                break;
+            case ZHANFU_RS::KILL: doHeroDead(*captive); break;
         }
     }
 }

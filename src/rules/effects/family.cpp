@@ -40,9 +40,7 @@ bool joinPatron(DataHero& follower, const DataHero& patron) {
     heroWork(follower, *home);
     follower.setZhong(patron.isMaster() ? kLoyaltyToRulingPatron : patron.Zhong());
     if (!isPlayerForce(patron.group)) return false;
-    // A house bears its ruler's name, which the message would give twice
-    if (patron.isMaster()) showMessage("MSG.HERO_FOLLOW_RULER", follower.NameUI(), patron.NameUI());
-    else showMessage("MSG.HERO_FOLLOW", follower.NameUI(), patron.NameUI(), patron.group->NameUI());
+    showMessage("MSG.HERO_FOLLOW", follower.NameUI(), patron.NameUI(), patron.group->NameUI());
     return true;
 }
 

@@ -134,9 +134,7 @@ void resettleArmies(const DataBuilding& fallen, const DataGroup& loser) {
 
 HeroList armyOccupyBuilding(DataBuilding& building, DataArmy& army) {
     if (army.removed() || army.herolist.empty() || army.group == building.group) return {};
-    // A city lost to a computer force is news for the loser's list: the player's filter hides the victor's.
-    DataSubGroup* listener = isPlayerForce(building.group) ? building.subgroup : army.subgroup;
-    MsgListAdd(listener, Translate::StrFormat("MSGLIST.ARMY_OCCUPY", army.NameUI(), building.NameUI()));
+    MsgListAdd(army.subgroup, Translate::StrFormat("MSGLIST.ARMY_OCCUPY", army.NameUI(), building.NameUI()));
     Dbg::ArmyLog("{0} occupt {1}", army.DebugName(), building.DebugName());
 
     DataGroup* loser = building.group;

@@ -35,7 +35,6 @@ struct Attempt {
     DataHero& recruiter;
     DataHero& target;
     DataGroup* oldForce;  // null for a free hero
-    DataSubGroup* oldLegion;
     bool afterSearch;
 };
 
@@ -49,15 +48,10 @@ void report(const Attempt& attempt, EFFECT sound, std::string_view key) {
     say(attempt.recruiter, key, attempt.target.NameUI());
 }
 
-// The player hears of it in his own list, whichever side made the attempt: an officer won away from him
-// would otherwise vanish without a word.
 void list(const Attempt& attempt, std::string_view key) {
-    const DataSubGroup* recruiters = attempt.recruiter.subgroup;
-    const DataSubGroup* listener = isPlayerLegion1(recruiters)          ? recruiters
-                                   : isPlayerLegion1(attempt.oldLegion) ? attempt.oldLegion
-                                                                        : nullptr;
-    if (listener)
-        MsgListAdd(listener, Translate::StrFormat(key, attempt.recruiter.NameUI(), attempt.target.NameUI()));
+    const auto& [building, recruiter, target, oldForce, afterSearch] = attempt;
+    if (isPlayerLegion1(recruiter.subgroup) || isPlayerLegion1(target.subgroup))
+        MsgListAdd(recruiter.subgroup, Translate::StrFormat(key, recruiter.NameUI(), target.NameUI()));
 }
 
 void bringOver(const Attempt& attempt) {
@@ -69,7 +63,7 @@ void bringOver(const Attempt& attempt) {
 }
 
 void succeed(const Attempt& attempt) {
-    const auto& [building, recruiter, target, oldForce, oldLegion, afterSearch] = attempt;
+    const auto& [building, recruiter, target, oldForce, afterSearch] = attempt;
     AddExp(recruiter, oldForce ? Cfg::Exp::DENGYONG_OTHER : Cfg::Exp::DENGYONG_ZAIYE);
     markDirty(oldForce);
     markDirty(building.group);
@@ -84,7 +78,7 @@ void succeed(const Attempt& attempt) {
 }
 
 void fail(const Attempt& attempt) {
-    const auto& [building, recruiter, target, oldForce, oldLegion, afterSearch] = attempt;
+    const auto& [building, recruiter, target, oldForce, afterSearch] = attempt;
     report(attempt, EFFECT::FAILD, "MSG.RECRUIT_FAIL");
     if (recruiter.isWork() && !recruiter.isCurInSourceSheshi())
         TaskHelper::startMoveTask(*whereaboutsOf(recruiter), *homeOf(recruiter), {&recruiter},
@@ -113,7 +107,7 @@ bool hasDengyongTask(int groupid, int heroid) {
 }
 
 bool tryDengyong(DataBuilding& building, DataHero& recruiter, DataHero& target, bool afterSearch) {
-    const Attempt attempt{building, recruiter, target, target.group, target.subgroup, afterSearch};
+    const Attempt attempt{building, recruiter, target, target.group, afterSearch};
     recruiter.acted = true;
     const float rate = DataHelper::calcDengyongRate(recruiter, target);
     offend(attempt, Cfg::RELATION::DEC_BY_DENGYONG);

@@ -49,13 +49,6 @@ std::string herolist2str(const HeroList& heroes) {
     return text;
 }
 
-std::string nameList(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names)
-        text += (text.empty() ? "" : Translate::Str("COMMON.NAME_SEPARATOR")) + name;
-    return text;
-}
-
 std::string guanzhiAttr2str(const GuanzhiInfo& office) {
     const std::string attribute =
         wordFor(office.att, 1, {"COMMON.TONG", "COMMON.WU", "COMMON.ZHI", "COMMON.ZHENG", "COMMON.MEI"}, "");

@@ -10,10 +10,8 @@ namespace ui_helper {
 
 std::string heroSex2str(const DataHero& hero);
 std::string heroState2str(const DataHero& hero);
-/// Each name is followed by a comma, as the log has it; cells shown to the player use nameList.
+/// Each name is followed by a comma.
 std::string herolist2str(const HeroList& heroes);
-/// The names one after another, parted as the player's language parts a list.
-std::string nameList(const std::vector<std::string>& names);
 std::string guanzhiAttr2str(const GuanzhiInfo& office);
 std::string szcardName(const SzCardInfo& card);  // one character to a line
 std::string getZhanfaStr(CONST::ZHANFAID tactic);

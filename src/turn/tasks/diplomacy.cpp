@@ -42,9 +42,6 @@ struct Exchange {
 constexpr Opening kGiftOpening{"TALK.QINSHAN_SOURCE_MASTER", "TALK.QINSHAN_SOURCE"};
 constexpr Opening kTruceOpening{"TALK.TINGZHAN_QUEST_MASTER", "TALK.TINGZHAN_QUEST"};
 constexpr Opening kAllianceOpening{"TALK.TONGMENG_QUEST_MASTER", "TALK.TONGMENG_QUEST"};
-// An offer of no gold is made without naming a sum.
-constexpr Opening kUnpaidTruceOpening{"TALK.TINGZHAN_QUEST_MASTER_NOGOLD", "TALK.TINGZHAN_QUEST_NOGOLD"};
-constexpr Opening kUnpaidAllianceOpening{"TALK.TONGMENG_QUEST_MASTER_NOGOLD", "TALK.TONGMENG_QUEST_NOGOLD"};
 
 constexpr Exchange kTruce{"TALK.TINGZHAN_ACT_SUCC", "TALK.TINGZHAN_THX", "TALK.TINGZHAN_ACT_FAILD",
                           "TALK.TINGZHAN_ANGRY"};
@@ -131,7 +128,7 @@ void doTingzhan(DataTask& task) {
     const DataTaskAppendTingzhan terms = UnPackAppendData(task.append);
     visitCourt(task, terms.gold, [&](DataHero& envoy, DataGroup& host) {
         const bool willing = DataHelper::calcTingzhanSucc(envoy, host, terms.gold);
-        introduce(envoy, terms.gold > 0 ? kTruceOpening : kUnpaidTruceOpening, terms.gold);
+        introduce(envoy, kTruceOpening, terms.gold);
         const bool agreed = hearRuler(envoy, host, willing, kTruce);
         LogicHelper::doTingzhan(envoy, host, terms.gold, terms.xuns, agreed);
         return agreed;
@@ -142,7 +139,7 @@ void doTongmeng(DataTask& task) {
     const int gold = task.append.toInt();
     visitCourt(task, gold, [&](DataHero& envoy, DataGroup& host) {
         const bool willing = DataHelper::calcTongmengSucc(envoy, host, gold);
-        introduce(envoy, gold > 0 ? kAllianceOpening : kUnpaidAllianceOpening, gold);
+        introduce(envoy, kAllianceOpening, gold);
         const bool agreed = hearRuler(envoy, host, willing, kAlliance);
         LogicHelper::doTongmeng(envoy, host, gold, agreed);
         return agreed;

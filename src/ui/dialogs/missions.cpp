@@ -1,8 +1,6 @@
 // Sending an envoy to another force: gifts, treaties, requests for help, and intrigues.
 #include <algorithm>
 
-#include "base/translate.h"
-#include "ports/messages.h"
 #include "rules/formulas/command_points.h"
 #include "rules/formulas/travel.h"
 #include "state/records/building.h"
@@ -45,12 +43,6 @@ void addJourney(OrderForm& form, const DataBuilding& home, std::function<const D
     form.field("time", "ORDER.JOURNEY", [&home, destination = std::move(destination)] {
         return destination() ? days(DataHelper::calcMoveXuns(home, *destination())) : "-";
     });
-}
-
-/// An empty list of allied cities would leave the player guessing at what it takes to be one.
-void sayWhyNoneCanHelp(const DataBuilding* target) {
-    ports::messages().msgbox(target ? Translate::StrFormat("ORDER.NO_ALLY_BESIDE_0", target->NameUI())
-                                    : tr("ORDER.NO_ALLY"));
 }
 
 void chooseForce(DataGroup*& force, const std::vector<DataGroup*>& candidates, const char* title) {
@@ -140,9 +132,8 @@ std::optional<ReinforcementChoice> CommandDialogs::yuanjun(DataBuilding& buildin
     form.picker(
         "ally", "ORDER.ALLY", [&] { return withOwner(choice.helper); },
         [&] {
-            const auto helpers = Candidates::reinforcementHelpers(building, choice.target);
-            if (helpers.empty()) sayWhyNoneCanHelp(choice.target);
-            else chooseBuilding(choice.helper, helpers, "TITLE.SELECT_YUANJUN_SHESHI");
+            chooseBuilding(choice.helper, Candidates::reinforcementHelpers(building, choice.target),
+                           "TITLE.SELECT_YUANJUN_SHESHI");
         });
     addJourney(form, building, [&] { return choice.helper; });
     form.field("period", "ORDER.LASTS", [] {

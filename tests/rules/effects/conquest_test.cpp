@@ -1,5 +1,4 @@
 // Captures, the fall of cities and the end of the game.
-#include "base/preference.h"
 #include "combat/duel/pk_param.h"
 #include "effects_fixture.h"
 #include "ports/plug.h"
@@ -24,9 +23,6 @@ struct Script : ports::ScriptPort {
     std::optional<float> Handle_CalcCaptiveRate(int, int) override { return captureRate; }
     std::optional<float> Handle_CalcRecuitRate(int, int heroid) override { return heroid == willing ? 2 : 0; }
     std::optional<int> Handle_CheckGameEnd() override { return verdict; }
-    std::optional<int> Handle_CalcCaptiveResult(int, int heroid) override {
-        return heroid == condemned ? std::optional(static_cast<int>(ZHANFU_RS::KILL)) : std::nullopt;
-    }
     void Handle_OnStoryEnd() override {
         ++endings;
         onStoryLose();
@@ -34,7 +30,6 @@ struct Script : ports::ScriptPort {
 
     float captureRate = 2;
     int willing = 0;
-    int condemned = 0;
     std::optional<int> verdict;
     int endings = 0;
 };
@@ -126,25 +121,6 @@ TEST_F(Conquest, ARulerWhoFleesHisCapitalMakesHisRefugeLegion1) {
     expectSound();
 }
 
-TEST_F(Conquest, ThePlayerReadsOfHisCityAndOfficersLostToAComputerArmy) {
-    world.addCity(5, {14, 15}, 1);
-    world.addHero(8, 5);
-    world.addHero(9, 5);
-    world.addArmy(1, {12, 15}, {4});
-    world.start();
-    Preference::setMsgListShowEnemy(false);  // as it is by default
-    script.condemned = 9;
-
-    world.run([&] { doSheshiDead(world.facility(5), &world.army(1)); });
-
-    EXPECT_EQ(world.hero(8).state, HEROSTATE::FULU);
-    EXPECT_EQ(world.hero(9).state, HEROSTATE::DEAD);
-    EXPECT_THAT(shown("showOccupation"), ElementsAre(testing::HasSubstr("City5")));
-    EXPECT_THAT(shown("addMsgItem"), ElementsAre("MSGLIST.ARMY_OCCUPY", "MSGLIST.HERO_TAKEN_CAPTIVE",
-                                                 "MSGLIST.HERO_EXECUTED", "MSGLIST.GROUP_RELATION_CHANGE"));
-    expectSound();
-}
-
 TEST_F(Conquest, ACityWithoutOwnerIsSimplyTaken) {
     world.addCity(5, {14, 15});
     world.addArmy(1, {12, 15}, {2});
@@ -225,19 +201,6 @@ TEST_F(Conquest, EveryAttemptOnAnothersOfficerOffendsAndSuccessMore) {
     EXPECT_EQ(world.relation(1, 2).relation, 41);
     EXPECT_EQ(world.hero(2).exp, 200);
     EXPECT_EQ(world.legion(2, 2).leaderid, 6);
-    expectSound();
-}
-
-TEST_F(Conquest, ThePlayerHearsOfEveryAttemptOnHisOfficers) {
-    world.start();
-    const auto attempt = [&] { return tryDengyong(world.city(2), world.hero(4), world.hero(2), false); };
-
-    EXPECT_FALSE(world.run(attempt));
-    script.willing = 2;
-    EXPECT_TRUE(world.run(attempt));
-
-    EXPECT_EQ(world.hero(2).groupid, 2);
-    EXPECT_THAT(shown("addMsgItem"), ElementsAre("MSGLIST.DENGYONG_FAIL", "MSGLIST.DENGYONG_SUCC"));
     expectSound();
 }
 

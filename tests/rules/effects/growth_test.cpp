@@ -72,19 +72,18 @@ TEST_F(Effects, OathsAndMarriagesArePaidForAndLast) {
 TEST_F(Effects, AFollowerSharesHisPatronsLoyaltyButNeverHisPrison) {
     world.editHero(4).loyalty(77);
     world.addHero(8, 1).captiveFrom(2);
-    for (int id : {9, 10, 11, 12}) world.addHero(id, 4).unattached();
+    for (int id : {9, 10, 11}) world.addHero(id, 4).unattached();
     world.start();
 
     world.run([&] {
         heroFollow(world.hero(9), world.hero(1));
         babyHeroFollow(world.hero(10), world.hero(4));
         heroFollow(world.hero(11), world.hero(8));
-        heroFollow(world.hero(12), world.hero(2));
     });
 
     EXPECT_EQ(world.hero(9).zhong, 128);
     EXPECT_EQ(world.hero(10).zhong, 77);
     EXPECT_EQ(world.hero(11).group, nullptr);
-    EXPECT_THAT(shown("msgbox"), ElementsAre("MSG.HERO_FOLLOW_RULER", "MSG.HERO_FOLLOW"));
+    EXPECT_THAT(shown("msgbox"), ElementsAre("MSG.HERO_FOLLOW"));
     expectSound();
 }

@@ -120,26 +120,6 @@ TEST_F(Tasks, EveryEnvoyComesHomeUsable) {
     }
 }
 
-TEST_F(Tasks, AnEnvoyWhoBringsNoGoldNamesNoSum) {
-    world.start();
-    const std::pair<std::function<void(int)>, std::pair<const char*, const char*>> offers[] = {
-        {[&](int gold) { startWJTingzhan(envoy(), world.force(2), gold, 9); },
-         {"TALK.TINGZHAN_QUEST", "TALK.TINGZHAN_QUEST_NOGOLD"}},
-        {[&](int gold) { startWJTongmeng(envoy(), world.force(2), gold); },
-         {"TALK.TONGMENG_QUEST", "TALK.TONGMENG_QUEST_NOGOLD"}},
-    };
-    for (const auto& [offer, openings] : offers) {
-        for (const int gold : {100, 0}) {
-            ports::transcript().clear();
-            offer(gold);
-            pass(2);
-            ASSERT_FALSE(ports::transcript().texts("talk").empty());
-            EXPECT_EQ(ports::transcript().texts("talk").front(), gold > 0 ? openings.first : openings.second);
-            pass(3);
-        }
-    }
-}
-
 TEST_F(Tasks, GoldComesBackWhenRefusedOrWhenTheHostIsGone) {
     world.setRelation(1, 2, 0);
     world.start();

@@ -5,7 +5,6 @@
 
 #include "state/records/const.h"
 #include "state/records/weapons.h"
-#include "state/text/descriptions.h"
 #include "state/text/labels.h"
 #include "ui/framework/lists/sheet.h"
 #include "ui/framework/style.h"
@@ -23,12 +22,13 @@ inline listv3_atom countCell(const std::ranges::sized_range auto& things) {
 
 inline listv3_atom emptyCell(const auto&) { return {}; }
 
+/// Each name is followed by a comma.
 std::string namesOf(const std::ranges::range auto& records) {
-    std::vector<std::string> names;
+    std::string names;
     for (const auto* record : records) {
-        if (record) names.push_back(record->Name());
+        if (record) names += record->Name() + ",";
     }
-    return ui_helper::nameList(names);
+    return names;
 }
 
 std::vector<int> idsOf(const std::ranges::sized_range auto& records) {

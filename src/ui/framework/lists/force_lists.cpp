@@ -129,14 +129,16 @@ Sheet<DataGroup> forceSheet() {
           {{"LIST.RESEARCHING", 142, L, researchedTech},
            {"LIST.RESEARCH_DAYS", 142, R, ofResearch([](const DataTask& t) { return daysCell(t.pre_xuns); })},
            {"LIST.ENVOYS", 142, L,
-            ofResearch([](const DataTask& t) { return Cell(namesOf(t.herolist)); })}}}}};
+            ofResearch([](const DataTask& t) { return Cell(herolist2str(t.herolist)); })}}}}};
     addTechTabs(sheet);
     veilFigures(sheet);
     return sheet;
 }
 
 std::string holdersOf(const JueweiInfo& rank) {
-    return namesOf(getGroups([&](DataGroup& force) { return force.jueweiid == rank.id; }));
+    std::string names = namesOf(getGroups([&](DataGroup& force) { return force.jueweiid == rank.id; }));
+    if (!names.empty()) names.pop_back();
+    return names;
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ listv3_celllist FromTask(const std::vector<DataTask*>& tasks) {
            {"LIST.KIND", 96, L, [](Task t) { return taskType2Name(t.type); }},
            {"LIST.GOAL", 144, L, taskTarget2Name},
            {"LIST.DAYS", 96, L, [](Task t) { return daysCell(t.pre_xuns + t.after_xuns); }},
-           {"LIST.ENVOYS", 256, L, [](Task t) { return namesOf(t.herolist); }},
+           {"LIST.ENVOYS", 256, L, [](Task t) { return herolist2str(t.herolist); }},
            {"LIST.WORKSHOP", 144, L, workshopOf}}}}};
     return sheet.fill(tasks);
 }

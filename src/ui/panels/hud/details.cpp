@@ -47,11 +47,11 @@ std::string ageOf(Hero hero) {
 }
 
 std::string namesOf(const std::vector<int>& heroids) {
-    std::vector<std::string> names;
+    HeroList heroes;
     for (int id : heroids) {
-        if (const DataHero* hero = Datacenter::getHero(id)) names.push_back(hero->Name());
+        if (DataHero* hero = Datacenter::getHero(id)) heroes.push_back(hero);
     }
-    return nameList(names);
+    return herolist2str(heroes);
 }
 
 std::string ofPost(Hero hero, int GuanzhiInfo::* figure) {
