@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "base/log.h"
+#include "base/translate.h"
 #include "ports/questions.h"
 #include "state/records/army.h"
 #include "state/records/building.h"
