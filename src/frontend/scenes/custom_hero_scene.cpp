@@ -18,14 +18,16 @@ constexpr float kTableWidth = 1150;
 constexpr int kRowsInView = 11;
 
 // A full disk or a read-only folder keeps the old file; the player is told that his change lasts only until
-// the game is closed.
+// the game is closed. The message waits, which a catch block must not.
 void storeHeroes() {
+    std::string failure;
     try {
-        Datacenter::saveCustomHero();
+        return Datacenter::saveCustomHero();
     } catch (const FileError& error) {
-        Log::warning("the own officers were not saved: {0}", error.what());
-        panel<ui_msgbox>().Open(Translate::StrFormat("CUSTOMHERO.NOT_SAVED", error.what()));
+        failure = error.what();
     }
+    Log::warning("the own officers were not saved: {0}", failure);
+    panel<ui_msgbox>().Open(Translate::StrFormat("CUSTOMHERO.NOT_SAVED", failure));
 }
 
 }  // namespace

@@ -216,11 +216,15 @@ bool ui_res_manager::handleOneFlag() {
         const DataResPack& pack = *res_pack_list[m_selected_idx];
         if (!panel<ui_confirm>().Show(Translate::StrFormat("SYS.SURE_TO_DEL_RESPACK", pack.ToTitleString())))
             return false;
+        std::string failure;  // a read-only folder; told after the catch, which must not wait
         try {
             GameDB::removeResPack(pack.rid);
-        } catch (const FileError& error) {  // a read-only folder
-            Log::warning("the pack {0} was not deleted: {1}", pack.rid, error.what());
-            panel<ui_msgbox>().Open(Translate::StrFormat("MSG.NOT_DELETED", error.what()));
+        } catch (const FileError& error) {
+            failure = error.what();
+        }
+        if (!failure.empty()) {
+            Log::warning("the pack {0} was not deleted: {1}", pack.rid, failure);
+            panel<ui_msgbox>().Open(Translate::StrFormat("MSG.NOT_DELETED", failure));
         }
         Datacenter::loadResPacks();
         return true;

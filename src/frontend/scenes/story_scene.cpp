@@ -209,12 +209,16 @@ void SceneSelectStory::asyncDelStory(int storyid) {
         !panel<ui_confirm>().Show(Translate::StrFormat("SYS.SURE_TO_DEL_STORY", title, commaList(slots))))
         return clearSelected();
 
+    std::string failure;  // a read-only folder; told after the catch, which must not wait
     try {
         Datacenter::removeStory(storyid);
         for (int slot : slots) Datacenter::removeSave(slot);
-    } catch (const FileError& error) {  // a read-only folder
-        Log::warning("the scenario {0} was not deleted: {1}", storyid, error.what());
-        panel<ui_msgbox>().Open(Translate::StrFormat("MSG.NOT_DELETED", error.what()));
+    } catch (const FileError& error) {
+        failure = error.what();
+    }
+    if (!failure.empty()) {
+        Log::warning("the scenario {0} was not deleted: {1}", storyid, failure);
+        panel<ui_msgbox>().Open(Translate::StrFormat("MSG.NOT_DELETED", failure));
     }
     reloadStoryList();
 }
