@@ -152,9 +152,9 @@ void ui_buildinghud::setBuilding(const DataBuilding& building) {
         m_subid.sprite(findSprite("nums_" + std::to_string(building.subgroupid)));
         m_subid_sum.sprite(m_subid.sprite());
     } else if (building.group) {
-        // A force's building belongs to one of its legions; one outside them all is a fault of the data. The
-        // warning keeps the wording that players' log readers know, "todo" and all.
-        Log::warning("todo:group={0},build={1}", building.group->DebugName(), building.DebugName());
+        // A force's building belongs to one of its legions; one outside them all is a fault of the data.
+        Log::warning("building outside every legion:group={0},build={1}", building.group->DebugName(),
+                     building.DebugName());
     }
     showWhatIsKnown();
 }
