@@ -1,10 +1,12 @@
 // The packed scenarios, started as the game starts them.
 #include <algorithm>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "base/json_fields.h"
 #include "base/log.h"
+#include "base/resources.h"
 #include "base/tasks.h"
 #include "setup/consistency.h"
 #include "setup/new_game.h"
@@ -12,8 +14,10 @@
 #include "setup/startup.h"
 #include "state/map/paths.h"
 #include "state/records/building.h"
+#include "state/records/event.h"
 #include "state/records/group.h"
 #include "state/records/hero.h"
+#include "state/records/hero_info.h"
 #include "state/records/options.h"
 #include "state/records/save.h"
 #include "state/records/sheshi.h"
@@ -61,6 +65,74 @@ TEST_P(BuiltInScenario, LinksWithoutRepairAndIsFitForWar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, BuiltInScenario, testing::Range(1, 9));
+
+// The {$name} variables of a text.
+std::set<std::string> placeholdersOf(const std::string& text) {
+    std::set<std::string> found;
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1))
+        found.insert(text.substr(open, text.find('}', open) + 1 - open));
+    return found;
+}
+
+// The records hold a scenario's texts in Chinese; the phrases give them in the other languages.
+void expectEveryLanguage(const Json& phrases, const std::string& chinese, const std::string& where) {
+    for (const char* language : {"en", "jp", "kr"}) {
+        const Json& text = phrases[chinese][language];
+        if (!text.isString() || text.asString().empty()) {
+            ADD_FAILURE() << where << " has no " << language << " text: " << chinese;
+            continue;
+        }
+        EXPECT_EQ(placeholdersOf(text.asString()), placeholdersOf(chinese)) << where << " in " << language;
+    }
+}
+
+// Every text of an event that the game shows: messages, talks, the options of a choice and a state's name.
+void collectShownTexts(const Json& node, std::vector<std::string>& texts) {
+    if (node.isArray()) {
+        for (const Json& element : node.items()) collectShownTexts(element, texts);
+        return;
+    }
+    if (!node.isObject()) return;
+    const Json& kind = node["k"];
+    const Json& value = node["v"];
+    if (kind == Json("msg") || kind == Json("talk"))
+        for (const Json& text : value["msgs"].items()) texts.push_back(text.asString());
+    else if (kind == Json("option")) texts.push_back(value["title"].asString());
+    else if (kind == Json("group") && value["cmd"] == Json(1)) texts.push_back(value["val"].asString());
+    else collectShownTexts(value, texts);
+}
+
+class BuiltInTexts : public BuiltInGames, public testing::WithParamInterface<int> {};
+
+TEST_P(BuiltInTexts, AreWrittenInEveryLanguage) {
+    const Json phrases = Json::parse(Resources::read("database/phrases").value());
+    Datacenter::loadStory(GetParam(), false);
+    const DataStory& story = *curGame->story;
+    expectEveryLanguage(phrases, story.info.title, "the title");
+    expectEveryLanguage(phrases, story.info.description, "the description");
+    for (const DataGroup* force : curGame->groups) {
+        if (!force->groupfix->detail.empty())
+            expectEveryLanguage(phrases, force->groupfix->detail, "a force");
+        if (!force->guohao.empty()) expectEveryLanguage(phrases, force->guohao, "a state's name");
+    }
+    for (const auto& [id, event] : story.events) {
+        std::vector<std::string> texts;
+        collectShownTexts(event.actions, texts);
+        for (const std::string& text : texts) expectEveryLanguage(phrases, text, "the event " + event.title);
+    }
+    int biographies = 0;
+    for (const auto& [id, info] : story.herofix) {
+        if (!info->legends.find("en")) continue;
+        ++biographies;
+        for (const char* language : {"jp", "kr"}) {
+            const std::string* text = info->legends.find(language);
+            EXPECT_TRUE(text && !text->empty()) << "officer " << id << " has no biography in " << language;
+        }
+    }
+    EXPECT_GT(biographies, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BuiltInTexts, testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 100));
 
 TEST_F(BuiltInGames, EveryCityHasAPathToEachNeighbour) {
     Datacenter::loadStory(8, false);

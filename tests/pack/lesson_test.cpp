@@ -78,5 +78,11 @@ TEST(Lesson, RefusesAnOfficerItDoesNotKnow) {
     EXPECT_NE(content.faultIn([&] { Lesson{content}; }).find("unknown officer"), std::string::npos);
 }
 
+TEST(Lesson, RefusesACaptainWithoutANameInEveryLanguage) {
+    const ContentCopy content;
+    content.replace("scenarios/lesson/lesson.json", R"(["卜", "Bu", "卜", "복"])", R"(["卜", "Bu", "卜"])");
+    EXPECT_NE(content.faultIn([&] { Lesson{content}; }).find("Japanese and Korean"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pack

@@ -91,7 +91,8 @@ TEST(DerivedScenario, AnEventBecomesTheNodesThatTheGamePlays) {
     const ContentCopy content;
     content.replace("scenarios/8.json", R"("events": [)", R"("events": [
         {"title": "Test", "player": "liubei", "when": ["env.year >= 251", "Guan Yu serves liubei"], "do": [
-          ["choose", ["甲", "A", [["truce", "cao", "liubei", 6]]], ["乙", "B", [["joins", "Zhang Fei", "cao"]]]]]},)");
+          ["choose", ["甲", "A", "甲", "가", [["truce", "cao", "liubei", 6]]],
+                    ["乙", "B", "乙", "나", [["joins", "Zhang Fei", "cao"]]]]]},)");
     const Derived derived(content, 8);
     const EventInfo& event = derived.story.events.at(1);
 
@@ -151,6 +152,15 @@ TEST(DerivedScenario, BadSourcesAreRefusedWithFileLineAndReason) {
         {"scenarios/4.json", "env.month >= 2", "t_pk_turn.<Sun Ce>.<Cheng Yu>.1", "cannot test"},
         {"scenarios/4.json", "env.month >= 2", "t_enter_xy.<Sun Ce>.14", "cannot test"},
         {"scenarios/4.json", R"(["dies", "Sun Ce"])", R"(["dies"])", "not an action"},
+        {"scenarios/4.json", R"("官渡の戦い", )", "", "Japanese and Korean"},
+        {"scenarios/4.json", R"(, "자원이 왔으니 내 일은 이루어졌다!")", "", "Japanese and Korean"},
+        {"scenarios/4.json", R"("장군께서 저를)", R"("{$name} 장군께서 저를)",
+         "kr text has other placeholders"},
+        {"scenarios/4.json", R"("子遠が来たからには、わが事は成ったも同然！")", R"("")",
+         "Japanese and Korean"},
+        {"officers/biographies.csv",
+         ",유비의 양자. 굳세고 사나우며 무예가 있었다. 관우를 구하지 않고 상용마저 잃어 죽음을 받았다.", ",",
+         "kr is empty"},
     };
     for (const auto& [file, from, to, reason] : cases) {
         const ContentCopy content;

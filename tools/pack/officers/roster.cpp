@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/strings.h"
+#include "base/translate.h"
 #include "pack/officers/cells.h"
 #include "pack/rules/cells.h"
 
@@ -190,7 +191,8 @@ void Roster::readBiographies(const std::vector<CsvRow>& rows) {
         if (!officer.biography.empty()) row.fail(officer.name + " already has a biography");
         officer.biography = row.text("zh");
         // The Chinese text is stored once, in the book of legends, which every other language falls back on.
-        officer.info.legends.set("en", row.text("en"));
+        for (const char* language : {LANG::EN, LANG::JPN, LANG::KOR})
+            officer.info.legends.set(language, row.text(language));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/codec.h"
 #include "base/lists.h"
+#include "base/translate.h"
 #include "pack/map/map_checks.h"
 #include "pack/map/map_records.h"
 #include "pack/scenarios/scenario.h"
@@ -74,8 +75,18 @@ void fillStores(DataStory& story, const Json& stores, const Places& places, cons
     }
 }
 
-LanguageTexts named(const Json& pair) {
-    return {{"zh", pair.items().at(0).asString()}, {"en", pair.items().at(1).asString()}};
+// A name written as ["Chinese", "English", "Japanese", "Korean"].
+LanguageTexts named(const Json& name, const SourceLine& where) {
+    const Json::Array& forms = itemsOf(name);
+    LanguageTexts texts;
+    for (const char* language : {LANG::ZHS, LANG::EN, LANG::JPN, LANG::KOR}) {
+        const std::size_t at = texts.size();
+        if (forms.size() <= at || !forms[at].isString() || forms[at].asString().empty())
+            where.fail("the captain's name " + name.dump() +
+                       " is needed in Chinese, English, Japanese and Korean");
+        texts.set(language, forms[at].asString());
+    }
+    return texts;
 }
 
 // A face that the game composes from its parts, each drawn over the whole of the portrait.
@@ -103,10 +114,12 @@ void addCaptain(DataStory& story, const Json& source, const Places& places, int 
 
     auto info = std::make_shared<HeroInfo>();
     info->id = info->blood = id;
-    info->fnames = named(source["family"]);
-    info->lnames = named(source["given"]);
-    info->names = {{"zh", info->fnames["zh"] + info->lnames["zh"]},
-                   {"en", info->fnames["en"] + " " + info->lnames["en"]}};
+    info->fnames = named(source["family"], where);
+    info->lnames = named(source["given"], where);
+    info->names = {{LANG::ZHS, info->fnames[LANG::ZHS] + info->lnames[LANG::ZHS]},
+                   {LANG::EN, info->fnames[LANG::EN] + " " + info->lnames[LANG::EN]},
+                   {LANG::JPN, info->fnames[LANG::JPN] + info->lnames[LANG::JPN]},
+                   {LANG::KOR, info->fnames[LANG::KOR] + info->lnames[LANG::KOR]}};
     phrases.add(info->names);
     info->male = true;
     info->faceid = portraitCode(source["portrait"]);

@@ -1,10 +1,30 @@
 #include "pack/scenarios/scenario_file.h"
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 
 #include <fmt/format.h>
 
+#include "base/translate.h"
+
 namespace pack {
+namespace {
+
+constexpr const char* kTextLanguages[] = {LANG::ZHS, LANG::EN, LANG::JPN, LANG::KOR};
+
+// The {$name} variables of a text, which every language must fill alike.
+std::set<std::string> placeholdersOf(const std::string& text) {
+    std::set<std::string> found;
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string::npos) break;
+        found.insert(text.substr(open, close + 1 - open));
+    }
+    return found;
+}
+
+}  // namespace
 
 ScenarioFile::ScenarioFile(std::string name, std::string text, const Chronicle& chronicle,
                            Phrasebook& phrases)
@@ -61,9 +81,21 @@ int ScenarioFile::integer(const Json& object, std::string_view key, int lowest, 
 
 std::string ScenarioFile::wording(const Json& list, std::size_t first) const {
     const Json::Array& items = itemsOf(list);
-    if (items.size() < first + 2 || !items[first].isString() || !items[first + 1].isString())
-        fail(items.empty() ? "" : items.back().dump(), "a text is needed in Chinese and in English");
-    return phrases_.add({{"zh", items[first].asString()}, {"en", items[first + 1].asString()}});
+    const std::string blamed = items.size() > first ? items[first].dump()
+                               : items.empty()      ? ""
+                                                    : items.back().dump();
+    LanguageTexts texts;
+    for (std::size_t i = 0; i < std::size(kTextLanguages); ++i) {
+        const std::size_t at = first + i;
+        if (items.size() <= at || !items[at].isString() || items[at].asString().empty())
+            fail(blamed, "a text is needed in Chinese, English, Japanese and Korean");
+        texts.set(kTextLanguages[i], items[at].asString());
+    }
+    const auto chinese = placeholdersOf(texts.at(LANG::ZHS));
+    for (const char* language : kTextLanguages)
+        if (placeholdersOf(texts.at(language)) != chinese)
+            fail(blamed, fmt::format("the {} text has other placeholders than the Chinese", language));
+    return phrases_.add(texts);
 }
 
 void ScenarioFile::allowOnly(const Json& object, std::initializer_list<std::string_view> known) const {

@@ -29,8 +29,8 @@ public:
 
     // A member of `object` that must be there.
     int integer(const Json& object, std::string_view key, int lowest, int highest) const;
-    // A text written as ["Chinese", "English"], starting at element `first`.
-    // The Chinese is returned, and the English goes into the phrasebook.
+    // A text written as ["Chinese", "English", "Japanese", "Korean"], starting at element `first`, each
+    // with the same placeholders. The Chinese is returned, and the others go into the phrasebook.
     std::string wording(const Json& list, std::size_t first = 0) const;
     // Refuses a member that is not among `known`, which is most likely a slip of the pen.
     void allowOnly(const Json& object, std::initializer_list<std::string_view> known) const;
