@@ -16,6 +16,8 @@
 #include "ports/scenes.h"
 #include "rules/effects/ending.h"
 #include "rules/tally.h"
+#include "script/host/context.h"
+#include "script/host/script_helper.h"
 #include "script/host/script_step.h"
 #include "setup/consistency.h"
 #include "state/records/group.h"
@@ -139,6 +141,7 @@ std::string Report::toJson() const {
                              {"battles", battles},
                              {"ms_mean", ms_mean},
                              {"ms_max", ms_max},
+                             {"script_steps", script_steps},
                              {"digest", digest},
                              {"activity", activity.toJson()}})
         .dump();
@@ -154,6 +157,7 @@ Report play(int turns, int player) {
     tasks::setVirtualTime(true);
     const tasks::Task game = tasks::scene().start([&] { playTurns(turns, report); });
     while (!game.done() && !exit.taken()) tasks::runFrame(tasks::kVirtualFrameSeconds);
+    if (SSContext* context = ScriptHelper::current()) report.script_steps = context->Srm().largestCall();
     tasks::closeAll();
     AI::deInit();
 

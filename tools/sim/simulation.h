@@ -1,6 +1,7 @@
 // Plays the running game without a window, in virtual time, and reports how it went.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "sim/census.h"
@@ -17,7 +18,8 @@ struct Report {
     int battles = 0;
     double ms_mean = 0;  // wall time a turn
     double ms_max = 0;
-    std::string digest;  // of the final state, without its clocks
+    std::int64_t script_steps = 0;  // the most that one call into the scenario's scripts took without waiting
+    std::string digest;             // of the final state, without its clocks
     Activity activity;
 
     std::string toJson() const;
