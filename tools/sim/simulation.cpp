@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "ai/turn.h"
-#include "base/codec.h"
 #include "base/json_fields.h"
 #include "base/lists.h"
 #include "base/log.h"
@@ -20,6 +19,7 @@
 #include "script/host/script_helper.h"
 #include "script/host/script_step.h"
 #include "setup/consistency.h"
+#include "setup/digest.h"
 #include "state/records/group.h"
 #include "state/records/save.h"
 #include "state/storage/encoding.h"
@@ -65,14 +65,9 @@ int largestForce() {
 int countInconsistencies() {
     const Log::Capture log;
     Datacenter::check_db();
+    Datacenter::check_caches();
     for (const std::string& finding : log.warnings) std::cerr << "inconsistent: " << finding << '\n';
     return countOf(log.warnings);
-}
-
-std::string digestOfGame() {
-    const std::shared_ptr<DataSave> game = GameDB::cloneSave(*curGame);
-    game->lasttime = game->totaltime = game->statics.completetime = game->statics.playtime = 0;
-    return MD5Helper::GetMD5(toJsonText(*game));
 }
 
 void printYear(double msMean) {
@@ -167,7 +162,7 @@ Report play(int turns, int player) {
     report.largest = largestForce();
     report.captures = Tally::captures;
     report.battles = Tally::battles;
-    report.digest = digestOfGame();
+    report.digest = Datacenter::digestOf(*curGame);
     return report;
 }
 
