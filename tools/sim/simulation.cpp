@@ -62,12 +62,13 @@ int largestForce() {
     return largest;
 }
 
-int countInconsistencies() {
+/// The findings of the watch over forces and offices, and the caches that disagree with the records.
+std::pair<int, int> countInconsistencies() {
     const Log::Capture log;
     Datacenter::check_db();
-    Datacenter::check_caches();
+    const int stale = Datacenter::check_caches();
     for (const std::string& finding : log.warnings) std::cerr << "inconsistent: " << finding << '\n';
-    return countOf(log.warnings);
+    return {countOf(log.warnings) - stale, stale};
 }
 
 void printYear(double msMean) {
@@ -112,7 +113,9 @@ void playTurns(int turns, Report& report) {
         const double ms = Misc::DeltaTime(start);
         report.ms_mean += (ms - report.ms_mean) / report.turns;
         report.ms_max = std::max(report.ms_max, ms);
-        report.errors += countInconsistencies();
+        const auto [wrong, stale] = countInconsistencies();
+        report.errors += wrong;
+        report.stale_caches += stale;
         census.afterTurn(report.activity);
         msThisYear += ms;
         ++turnsThisYear;
@@ -130,6 +133,7 @@ std::string Report::toJson() const {
     return Json(Json::Object{{"turns", turns},
                              {"ended", ended},
                              {"errors", errors},
+                             {"stale_caches", stale_caches},
                              {"forces", forces},
                              {"largest", largest},
                              {"captures", captures},

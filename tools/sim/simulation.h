@@ -11,9 +11,10 @@ namespace sim {
 struct Report {
     int turns = 0;
     bool ended = false;
-    int errors = 0;   // error lines in the log, and findings of the consistency check
-    int forces = 0;   // active at the end
-    int largest = 0;  // the cities of the largest force
+    int errors = 0;        // error lines in the log, and findings of the consistency check
+    int stale_caches = 0;  // what the game keeps for quick reading, found to differ from its records
+    int forces = 0;        // active at the end
+    int largest = 0;       // the cities of the largest force
     int captures = 0;
     int battles = 0;
     double ms_mean = 0;  // wall time a turn
