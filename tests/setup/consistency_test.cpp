@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "base/log.h"
+#include "setup/digest.h"
+#include "state/map/map_data.h"
+#include "state/records/building.h"
+#include "state/records/save.h"
+#include "state/store/datacenter.h"
 #include "support/world.h"
 
 namespace {
@@ -28,6 +33,36 @@ TEST(ConsistencyCheck, ReportsAStrayMasterAndLeaderAndChangesNothing) {
     EXPECT_TRUE(lines[1].starts_with("DBCHECK ERR:2:Hero3")) << lines[1];
     EXPECT_TRUE(lines[1].ends_with("leader'building 2City2 group:3")) << lines[1];
     EXPECT_EQ(complaints(), lines);
+}
+
+TEST(CacheCheck, FindsWhatIsKeptStaleAndPutsItBack) {
+    World world;
+    world.addTwoRealms();
+    world.start();
+    EXPECT_EQ(Datacenter::check_caches(), 0);
+
+    world.city(1).gold += 100;  // behind the back of the force's totals
+    MapData::grid.tiles[5].sheshiid = 99;
+    const Log::Capture log;
+    EXPECT_EQ(Datacenter::check_caches(), 3);
+    EXPECT_TRUE(log.contains("cache: s_gold of ")) << log.warnings.front();
+    EXPECT_TRUE(log.contains("cache: 1 tiles bear stale marks of facilities"));
+    EXPECT_EQ(MapData::grid.tiles[5].sheshiid, 99);
+    EXPECT_EQ(Datacenter::check_caches(), 3);
+}
+
+TEST(Digest, IgnoresTheClocksAndTheCameraButNotTheGame) {
+    World world;
+    world.addTwoRealms();
+    world.start();
+    DataSave& game = *Datacenter::curGame;
+    const std::string digest = Datacenter::digestOf(game);
+    game.lasttime += 1000;
+    game.totaltime += 5;
+    game.cam_xy = {3, 4};
+    EXPECT_EQ(Datacenter::digestOf(game), digest);
+    world.city(1).gold += 1;
+    EXPECT_NE(Datacenter::digestOf(game), digest);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <SDL2/SDL_image.h>
 
-#include "base/codec.h"
 #include "base/json_fields.h"
 #include "base/tasks.h"
 #include "engine/app/app.h"
@@ -18,6 +17,7 @@
 #include "map3d/terrain/map_builder.h"
 #include "map3d/view/map_view.h"
 #include "ports/scenes.h"
+#include "setup/digest.h"
 #include "state/map/map_data.h"
 #include "state/records/record_json.h"
 #include "state/records/save.h"
@@ -92,14 +92,6 @@ void requireTile(GridXY tile) {
 Vec2 pixelOf(GridXY tile) { return Camera3D::Instance->cam().worldToScreen(GridToGPos(tile)); }
 
 bool isInReach(Vec2 pixel) { return canvas().screenRect().contains(pixel) && !canvas().hitTest(pixel); }
-
-/// Of everything that is saved, but for what changes by merely saving.
-std::string digestOfGame() {
-    Json game = Json::parse(toJsonText(*Datacenter::curGame));
-    for (const char* member : {"lasttime", "totaltime", "cam_xy", "appver", "exver"})
-        game.members().erase(member);
-    return MD5Helper::GetMD5(game.dump());
-}
 
 /// Smaller than a PNG, for pictures that go into the documents.
 void writeJpeg(const Image& picture, const std::string& file) {
@@ -221,8 +213,8 @@ std::string state() {
     std::string line = strFormat("scene={0} tasks={1}", app().sceneName(), tasks::taskCount());
     if (!SceneBigMap::Inst) return line;
     const DataStorySetting& today = Datacenter::curGame->setting;
-    return line +
-           strFormat(" date={0}-{1}-{2} digest={3}", today.year, today.month, today.xun, digestOfGame());
+    return line + strFormat(" date={0}-{1}-{2} digest={3}", today.year, today.month, today.xun,
+                            Datacenter::digestOf(*Datacenter::curGame));
 }
 
 void shot(const std::string& file) {

@@ -37,6 +37,7 @@ int runFile(const Files::Path& path, bool waiting) {
 
     ScriptRunningMachine machine(CoreFeatures::FullFeatures);
     ScriptDebugger::Attach(machine);
+    machine.LimitSteps(ScriptRunningMachine::kStepsPerCall);
     machine.WorkPath = path.parent_path();
     machine.StandardInputProvider = std::make_unique<BuiltinConsoleInputProvider>();
     machine.AddStdOutputListener(std::make_shared<ConsoleOutput>());

@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "ai/turn.h"
-#include "base/codec.h"
 #include "base/json_fields.h"
 #include "base/lists.h"
 #include "base/log.h"
@@ -16,8 +15,11 @@
 #include "ports/scenes.h"
 #include "rules/effects/ending.h"
 #include "rules/tally.h"
+#include "script/host/context.h"
+#include "script/host/script_helper.h"
 #include "script/host/script_step.h"
 #include "setup/consistency.h"
+#include "setup/digest.h"
 #include "state/records/group.h"
 #include "state/records/save.h"
 #include "state/storage/encoding.h"
@@ -60,17 +62,13 @@ int largestForce() {
     return largest;
 }
 
-int countInconsistencies() {
+/// The findings of the watch over forces and offices, and the caches that disagree with the records.
+std::pair<int, int> countInconsistencies() {
     const Log::Capture log;
     Datacenter::check_db();
+    const int stale = Datacenter::check_caches();
     for (const std::string& finding : log.warnings) std::cerr << "inconsistent: " << finding << '\n';
-    return countOf(log.warnings);
-}
-
-std::string digestOfGame() {
-    const std::shared_ptr<DataSave> game = GameDB::cloneSave(*curGame);
-    game->lasttime = game->totaltime = game->statics.completetime = game->statics.playtime = 0;
-    return MD5Helper::GetMD5(toJsonText(*game));
+    return {countOf(log.warnings) - stale, stale};
 }
 
 void printYear(double msMean) {
@@ -115,7 +113,9 @@ void playTurns(int turns, Report& report) {
         const double ms = Misc::DeltaTime(start);
         report.ms_mean += (ms - report.ms_mean) / report.turns;
         report.ms_max = std::max(report.ms_max, ms);
-        report.errors += countInconsistencies();
+        const auto [wrong, stale] = countInconsistencies();
+        report.errors += wrong;
+        report.stale_caches += stale;
         census.afterTurn(report.activity);
         msThisYear += ms;
         ++turnsThisYear;
@@ -133,12 +133,14 @@ std::string Report::toJson() const {
     return Json(Json::Object{{"turns", turns},
                              {"ended", ended},
                              {"errors", errors},
+                             {"stale_caches", stale_caches},
                              {"forces", forces},
                              {"largest", largest},
                              {"captures", captures},
                              {"battles", battles},
                              {"ms_mean", ms_mean},
                              {"ms_max", ms_max},
+                             {"script_steps", script_steps},
                              {"digest", digest},
                              {"activity", activity.toJson()}})
         .dump();
@@ -154,6 +156,7 @@ Report play(int turns, int player) {
     tasks::setVirtualTime(true);
     const tasks::Task game = tasks::scene().start([&] { playTurns(turns, report); });
     while (!game.done() && !exit.taken()) tasks::runFrame(tasks::kVirtualFrameSeconds);
+    if (SSContext* context = ScriptHelper::current()) report.script_steps = context->Srm().largestCall();
     tasks::closeAll();
     AI::deInit();
 
@@ -163,7 +166,7 @@ Report play(int turns, int player) {
     report.largest = largestForce();
     report.captures = Tally::captures;
     report.battles = Tally::battles;
-    report.digest = digestOfGame();
+    report.digest = Datacenter::digestOf(*curGame);
     return report;
 }
 

@@ -1,6 +1,7 @@
 // Plays the running game without a window, in virtual time, and reports how it went.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "sim/census.h"
@@ -10,14 +11,16 @@ namespace sim {
 struct Report {
     int turns = 0;
     bool ended = false;
-    int errors = 0;   // error lines in the log, and findings of the consistency check
-    int forces = 0;   // active at the end
-    int largest = 0;  // the cities of the largest force
+    int errors = 0;        // error lines in the log, and findings of the consistency check
+    int stale_caches = 0;  // what the game keeps for quick reading, found to differ from its records
+    int forces = 0;        // active at the end
+    int largest = 0;       // the cities of the largest force
     int captures = 0;
     int battles = 0;
     double ms_mean = 0;  // wall time a turn
     double ms_max = 0;
-    std::string digest;  // of the final state, without its clocks
+    std::int64_t script_steps = 0;  // the most that one call into the scenario's scripts took without waiting
+    std::string digest;             // of the final state, without its clocks
     Activity activity;
 
     std::string toJson() const;

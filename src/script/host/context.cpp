@@ -62,6 +62,7 @@ SSContext::SSContext(std::shared_ptr<DataSave> game)
       m_srm(std::make_unique<script::ScriptRunningMachine>(script::CoreFeatures::FullFeatures)),
       m_ps(script::make<KELO_STUB::BasicStory>()) {
     m_srm->SetWorkMode(kWorkMode);
+    m_srm->LimitSteps(script::ScriptRunningMachine::kStepsPerCall);
     m_srm->WorkPath = Platform::dataDir();
     script::ScriptDebugger::Attach(*m_srm);
     m_srm->AddStdOutputListener(std::make_shared<OutputListener>());

@@ -1,5 +1,6 @@
 #include "script/runtime/context.h"
 
+#include "base/tasks.h"
 #include "script/runtime/machine.h"
 
 namespace script {
@@ -27,16 +28,26 @@ ScriptContext::ScriptContext(ScriptRunningMachine& srm, bool mayWait, CallScope*
 
 ScriptContext::ScriptContext(const ScriptContext& caller, bool mayWait)
     : ScriptContext(caller.Srm(), mayWait) {
+    m_budget = caller.m_budget;
     m_callbackNesting = caller.m_callbackNesting + 1;
     if (m_callbackNesting == MAX_STACK) throw CallStackOverflowException();
 }
 
 void ScriptContext::pause() {
-    if (m_link->stepsLeft) {
-        *m_link->stepsLeft -= kStepsBetweenPauses;
-        if (*m_link->stepsLeft < 0) throw RunAbandoned{};
+    StepBudget& budget = *m_budget;
+    if (budget.frame != tasks::frameCount()) {
+        m_link->largestCall = std::max(m_link->largestCall, budget.spent);
+        budget.frame = tasks::frameCount();
+        budget.spent = 0;
     }
-    m_link->stepsUntilPause = kStepsBetweenPauses;
+    budget.spent = budget.taken();
+    budget.granted = budget.untilPause = 0;  // so each further step of an exhausted chain ends it again
+    if (m_link->stepsPerCall > 0 && budget.spent > m_link->stepsPerCall) {
+        throw StepsExhausted{CreateErrorObject(
+            topScope().Position, "The script was stopped: it ran for more than " +
+                                     std::to_string(m_link->stepsPerCall) + " steps without waiting.")};
+    }
+    budget.granted = budget.untilPause = kStepsBetweenPauses;
     heap::tidy();
 }
 

@@ -1,6 +1,7 @@
 // One running chain of script calls: its engine, its call stack, and whether it may wait.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -12,9 +13,25 @@
 
 namespace script {
 
-/// Unwinds a chain whose engine is gone or has used up its steps. Nothing catches it but the engine's entry
-/// points, which then give null.
+/// Unwinds a chain whose engine is gone. Nothing catches it but the engine's entry points, which then give
+/// null.
 struct RunAbandoned {};
+
+/// Unwinds a chain that has run too long without waiting. Scripts cannot catch it, nor run their clean-ups
+/// for it; the engine's entry point throws its error on to the host.
+struct StepsExhausted {
+    Ref<ErrorObject> error;
+};
+
+/// The steps that a chain has taken since it began, or since it last waited.
+struct StepBudget {
+    int untilPause = 0;
+    int granted = 0;          // at the last pause
+    std::int64_t spent = 0;   // up to the last pause
+    std::int64_t frame = -1;  // of the last pause: a chain that waited resumes in a later frame
+
+    std::int64_t taken() const { return spent + granted - untilPause; }
+};
 
 /// What an engine shares with its running chains, which may outlive it.
 struct EngineLink final : Cell {
@@ -24,8 +41,8 @@ struct EngineLink final : Cell {
 
     ScriptRunningMachine* machine;  // null once it is destroyed
     bool isForceStop = false;
-    int stepsUntilPause = 0;
-    std::optional<std::int64_t> stepsLeft;
+    std::int64_t stepsPerCall = 0;  // 0 for no limit
+    std::int64_t largestCall = 0;   // the most steps that a chain has taken without waiting
 };
 
 class ScriptContext {
@@ -39,6 +56,7 @@ public:
     ScriptContext(const ScriptContext& caller, bool mayWait);
     ScriptContext(const ScriptContext&) = delete;
     ScriptContext& operator=(const ScriptContext&) = delete;
+    ~ScriptContext() { m_link->largestCall = std::max(m_link->largestCall, m_budget->taken()); }
 
     /// Keeps a scope on the stack for as long as it lives.
     class Activation {
@@ -62,9 +80,10 @@ public:
         return *m_link->machine;
     }
     bool IsForceStop() const { return m_link->isForceStop; }
-    /// Counts one call or one turn of a loop. Now and then, it pauses to tidy the heap.
+    /// Counts one call or one turn of a loop. Now and then, it pauses to tidy the heap, and to end a chain
+    /// that has taken more steps than a call may.
     void step() {
-        if (--m_link->stepsUntilPause < 0) pause();
+        if (--m_budget->untilPause < 0) pause();
     }
 
     ObjectValue& GlobalObject() const { return *m_global; }
@@ -97,6 +116,8 @@ private:
     void pause();
 
     Ref<EngineLink> m_link;
+    StepBudget m_ownBudget;
+    StepBudget* m_budget = &m_ownBudget;  // a callback's is its caller's
     Ref<ObjectValue> m_global;
     Ref<CallScope> m_entry;
     Ref<CallScope> m_inherited;

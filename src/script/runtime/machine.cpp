@@ -44,7 +44,9 @@ void ScriptRunningMachine::ForceStop() { m_link->isForceStop = true; }
 
 bool ScriptRunningMachine::IsForceStop() const { return m_link->isForceStop; }
 
-void ScriptRunningMachine::LimitSteps(std::int64_t steps) { m_link->stepsLeft = steps; }
+void ScriptRunningMachine::LimitSteps(std::int64_t steps) { m_link->stepsPerCall = steps; }
+
+std::int64_t ScriptRunningMachine::largestCall() const { return m_link->largestCall; }
 
 void ScriptRunningMachine::SetWorkMode(MachineWorkMode mode) {
     if (std::exchange(m_workMode, mode) != mode) WorkModeChanged.raise();

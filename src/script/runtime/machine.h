@@ -51,8 +51,14 @@ public:
     /// Makes the scripts now running wind down, and refuses new timers, until the next run begins.
     void ForceStop();
     bool IsForceStop() const;
-    /// Abandons every script once about so many more calls and turns of loops have been made.
+    /// A hundred times the largest call of the shipped scenarios' scripts and the examples: what the game
+    /// and the script runner give each call.
+    static constexpr std::int64_t kStepsPerCall = 3'100;
+    /// Ends with a script error every call into a script that makes about so many calls and turns of loops
+    /// before it returns or waits; it then goes on for as many after each wait. 0 for no limit.
     void LimitSteps(std::int64_t steps);
+    /// The most steps that a call has made so far without waiting, to the nearest few hundred.
+    std::int64_t largestCall() const;
 
     MachineWorkMode WorkMode() const { return m_workMode; }
     void SetWorkMode(MachineWorkMode mode);

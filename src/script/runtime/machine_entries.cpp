@@ -42,6 +42,8 @@ Value ScriptRunningMachine::enter(bool canWait, const Chain& chain, CallScope* i
         return chain(context);
     } catch (const RunAbandoned&) {
         return {};
+    } catch (const StepsExhausted& exhausted) {
+        throw KeloScriptRuntimeException(exhausted.error);
     } catch (const KeloScriptException&) {
         throw;
     } catch (const std::exception& failure) {

@@ -1,5 +1,7 @@
 #include "script/runtime/timers.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/scoped.h"
 #include "base/tasks.h"
@@ -9,7 +11,9 @@ namespace script {
 namespace {
 
 constexpr double kMillisecondsPerSecond = 1000;
-constexpr std::size_t kMaxTimers = 100'000;
+/// Of one engine. Each due timer costs the frame a call, and a script whose timers set two more each would
+/// otherwise keep the frames ever longer.
+constexpr std::ptrdiff_t kMaxTimers = 1'000;
 
 double dueAfter(int milliseconds) { return tasks::now() + milliseconds / kMillisecondsPerSecond; }
 
@@ -34,7 +38,8 @@ KeloTimerHost& KeloTimerHost::Ensure() {
 
 std::int64_t KeloTimerHost::Schedule(const void* owner, int milliseconds, bool forever,
                                      std::function<void()> callback) {
-    if (m_timers.size() >= kMaxTimers) throw HostError("There are too many timers.");
+    const auto owned = [owner](const auto& entry) { return entry.second.owner == owner; };
+    if (std::ranges::count_if(m_timers, owned) >= kMaxTimers) throw HostError("There are too many timers.");
     const double due = dueAfter(milliseconds);
     m_timers.emplace(++m_lastId, TimerCallback{owner, forever, milliseconds, due, std::move(callback)});
     Log::info("id:{0},forever:{1},time:{2},next:{3},now:{4}", m_lastId, forever, milliseconds,

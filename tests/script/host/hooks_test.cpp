@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "ports/script.h"
@@ -44,6 +46,34 @@ TEST(Hooks, AHookThatThrowsFallsBackToTheBuiltInRule) {
     EXPECT_EQ(ports::script().Handle_CalcArmyAttr(1), std::nullopt);
     world.run([] { ports::script().Handle_OnNewTurn(); });
     EXPECT_TRUE(world.log.contains("Error: broken turn"));
+}
+
+TEST(Hooks, AHookThatNeverEndsIsStoppedAsAFailingOneAndTheGameGoesOn) {
+    ScriptWorld world;
+    world.open(R"(
+        function spin() { for (;;) {} }
+        RegGameHandler({
+            OnStoryStart: spin,
+            OnNewTurn: function() { while (true) {} },
+            OnStorySave: function() { try { spin(); } catch (e) { spin(); } },
+            CalcArmyAttr: spin,
+            CalcRecuitRate: function() { return Story.GetHeros(function(hero) { spin(); }).length; },
+            CheckGameEnd: function() { return 2; },
+        });
+    )");
+    ports::ScriptPort& script = ports::script();
+    world.run([&] {
+        script.Handle_OnStoryStart();
+        script.Handle_OnNewTurn();
+        script.Handle_OnStorySave();
+    });
+    EXPECT_EQ(script.Handle_CalcArmyAttr(1), std::nullopt);
+    EXPECT_EQ(script.Handle_CalcRecuitRate(1, 2), std::nullopt);
+    const auto stopped = std::ranges::count_if(world.log.warnings, [](const std::string& line) {
+        return line.starts_with("Error: The script was stopped: it ran for more than");
+    });
+    EXPECT_EQ(stopped, 5);
+    EXPECT_EQ(script.Handle_CheckGameEnd(), 2);
 }
 
 TEST(Hooks, OnlyTheHandlersOwnFunctionsAreHooks) {

@@ -1,5 +1,6 @@
 // Scripts come from strangers: the worst of them ends as a script error, and leaves nothing behind.
 #include "script/runtime/engine_fixture.h"
+#include "script/runtime/timers.h"
 
 namespace script {
 namespace {
@@ -64,6 +65,46 @@ TEST_F(Hostile, RecursionThroughNewChainsIsCutOff) {
     EXPECT_THAT(unhandled, testing::ElementsAre("Call stack overflow.", "Call stack overflow."));
 
     EXPECT_EQ(run("function w() { wait(); } for (;;) w.call(null);"), "error: Call stack overflow.");
+}
+
+TEST_F(Hostile, ACallThatNeverEndsIsStoppedAndNoTryOrFinallyKeepsItGoing) {
+    engine->LimitSteps(5000);
+    const std::string stopped =
+        "error: The script was stopped: it ran for more than 5000 steps without waiting.";
+    const std::string cases[] = {
+        "while (true) {}",
+        "for (;;) {}",
+        "for (;;) try { try { for (;;) {} } catch (e) {} } finally { for (;;) {} }",
+        "function r() { try { r(); } catch (e) { r(); } } r();",
+        "function f() { [3, 1, 2].sort(function (a, b) { for (;;) {} }); } f();",
+        "wait(1); for (;;) {}",
+    };
+    for (const std::string& source : cases) EXPECT_EQ(runAsync(source), stopped) << source;
+
+    run("function spin() { for (;;) {} } setTimeout(spin, 0); setInterval(spin, 0);");
+    runFrames(2);
+    EXPECT_THAT(unhandled, testing::Each(testing::StartsWith("The script was stopped")));
+    EXPECT_EQ(unhandled.size(), 3u);  // the interval fired twice
+    KeloTimerHost::Inst->Clear();
+}
+
+TEST_F(Hostile, TheLimitIsOnEachCallAndOnEachStretchBetweenWaits) {
+    engine->LimitSteps(5000);
+    EXPECT_EQ(run("function count(n) { var i = 0; while (i < n) i++; return i; } count(4000);"), "4000");
+    for (int call = 0; call < 10; ++call) EXPECT_EQ(run("count(4000);"), "4000");
+    EXPECT_EQ(runAsync("var total = 0; for (var k = 0; k < 10; k++) total += wait(count(4000)); total;"),
+              "40000");
+    EXPECT_GE(engine->largestCall(), 4000);
+    EXPECT_LT(engine->largestCall(), 5000);
+}
+
+TEST_F(Hostile, AFloodOfTimersIsHeldToAThousand) {
+    run("var live = 1; function flood() { live--; for (;;) { setTimeout(flood, 0); live++; } }"
+        "setTimeout(flood, 0);");
+    runFrames(20);
+    EXPECT_EQ(run("live;"), "999");  // the thousandth was the one that fired, and it is gone
+    EXPECT_THAT(unhandled, testing::Contains("There are too many timers."));
+    KeloTimerHost::Inst->Clear();
 }
 
 TEST_F(Hostile, LongButHonestScriptsRun) {
