@@ -27,6 +27,10 @@ class ConsoleOutput final : public IStandardOutputListener {
     void Write(const Value& value) override { std::cout << utf8Of(value); }
 };
 
+/// A whole program, such as the benchmarks, runs as one call: a loop without end stops after some ten
+/// seconds.
+constexpr std::int64_t kStepsPerProgram = 1'000'000'000;
+
 int runFile(const Files::Path& path, bool waiting) {
     int exitCode = 0;
     const auto report = [&exitCode](const ErrorObject& error) {
@@ -37,7 +41,7 @@ int runFile(const Files::Path& path, bool waiting) {
 
     ScriptRunningMachine machine(CoreFeatures::FullFeatures);
     ScriptDebugger::Attach(machine);
-    machine.LimitSteps(ScriptRunningMachine::kStepsPerCall);
+    machine.LimitSteps(kStepsPerProgram);
     machine.WorkPath = path.parent_path();
     machine.StandardInputProvider = std::make_unique<BuiltinConsoleInputProvider>();
     machine.AddStdOutputListener(std::make_shared<ConsoleOutput>());

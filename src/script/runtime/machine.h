@@ -51,9 +51,11 @@ public:
     /// Makes the scripts now running wind down, and refuses new timers, until the next run begins.
     void ForceStop();
     bool IsForceStop() const;
-    /// A hundred times the largest call of the shipped scenarios' scripts and the examples: what the game
-    /// and the script runner give each call.
-    static constexpr std::int64_t kStepsPerCall = 3'100;
+    /// What the game gives each call into a scenario's script. The shipped scripts take a few dozen steps a
+    /// call; an honest hook that walks every officer of a large game a few times takes some ten thousand. A
+    /// million is about a tenth of a second of plain loops, and a few seconds of loops that throw at every
+    /// turn.
+    static constexpr std::int64_t kStepsPerCall = 1'000'000;
     /// Ends with a script error every call into a script that makes about so many calls and turns of loops
     /// before it returns or waits; it then goes on for as many after each wait. 0 for no limit.
     void LimitSteps(std::int64_t steps);
