@@ -1,6 +1,8 @@
 #include "base/worker_pool.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -16,8 +18,11 @@ namespace {
 /// One call of `forEach`. Whoever works on it takes the next index until none is left.
 class Batch {
 public:
-    Batch(int count, const std::function<void(int)>& job)
-        : m_job(job), m_failures(count), m_unfinished(count) {}
+    Batch(int count, const std::function<void(int)>& job, int helpers)
+        : m_job(job), m_failures(count), m_unfinished(count), m_seats(helpers) {}
+
+    /// Whether a worker may help: the caller says how many should.
+    bool join() { return m_seats.fetch_sub(1) > 0; }
 
     void work() {
         for (int i = m_next++; i < std::ssize(m_failures); i = m_next++) {
@@ -30,36 +35,67 @@ public:
         }
     }
 
+    // The last jobs are usually over before the caller could be woken.
     void finish() {
+        for (int spin = 0; spin < kPatience && m_unfinished > 0; ++spin) std::this_thread::yield();
         for (int left = m_unfinished; left > 0; left = m_unfinished) m_unfinished.wait(left);
         for (const std::exception_ptr& failure : m_failures)
             if (failure) std::rethrow_exception(failure);
     }
 
 private:
+    static constexpr int kPatience = 100;
+
     const std::function<void(int)>& m_job;
     std::vector<std::exception_ptr> m_failures;
     std::atomic<int> m_next = 0;
     std::atomic<int> m_unfinished;
+    std::atomic<int> m_seats;
 };
 
 }  // namespace
 
 struct WorkerPool::Threads {
     void serve(const std::stop_token& stop) {
-        std::unique_lock lock(mutex);
-        while (wake.wait(lock, stop, [&] { return !batches.empty(); })) {
-            const std::shared_ptr<Batch> batch = batches.front();
-            lock.unlock();
-            batch->work();
-            lock.lock();
+        while (const std::shared_ptr<Batch> batch = next(stop)) {
+            if (batch->join()) batch->work();
+            const std::scoped_lock lock(mutex);
             std::erase(batches, batch);
+            queued = !batches.empty();
         }
     }
+
+    // A worker that has just helped looks out for the next batch a while before it sleeps: the computer's
+    // searches follow each other closely, and each is over in less time than a sleeping thread takes to wake.
+    std::shared_ptr<Batch> next(const std::stop_token& stop) {
+        ++lookingOut;
+        for (const auto until = std::chrono::steady_clock::now() + kLookout;
+             std::chrono::steady_clock::now() < until && !stop.stop_requested();) {
+            if (queued) {
+                const std::scoped_lock lock(mutex);
+                if (!batches.empty()) {
+                    --lookingOut;
+                    return batches.front();
+                }
+            }
+            std::this_thread::yield();
+        }
+        std::unique_lock lock(mutex);
+        --lookingOut;
+        ++sleeping;
+        const bool woken = wake.wait(lock, stop, [&] { return !batches.empty(); });
+        --sleeping;
+        return woken ? batches.front() : nullptr;
+    }
+
+    static constexpr std::chrono::microseconds kLookout{200};
 
     std::mutex mutex;
     std::condition_variable_any wake;
     std::deque<std::shared_ptr<Batch>> batches;
+    std::atomic<bool> queued = false;
+    std::atomic<int> lookingOut = 0;
+    int sleeping = 0;
     std::vector<std::jthread> workers;
 };
 
@@ -78,13 +114,19 @@ WorkerPool& WorkerPool::shared() {
     return pool;
 }
 
-void WorkerPool::forEach(int count, const std::function<void(int)>& job) {
+void WorkerPool::forEach(int count, const std::function<void(int)>& job, int helpers) {
     if (count <= 0) return;
-    const auto batch = std::make_shared<Batch>(count, job);
-    if (count > 1 && !m_threads->workers.empty()) {
+    const int workers = static_cast<int>(m_threads->workers.size());
+    const int wanted = std::min({count - 1, workers, helpers == kEveryWorker ? workers : helpers});
+    const auto batch = std::make_shared<Batch>(count, job, wanted);
+    if (wanted > 0) {
         const std::lock_guard lock(m_threads->mutex);
         m_threads->batches.push_back(batch);
-        m_threads->wake.notify_all();
+        m_threads->queued = true;
+        const int toWake = std::min(wanted - m_threads->lookingOut, m_threads->sleeping);
+        if (toWake >= workers) m_threads->wake.notify_all();
+        else
+            for (int i = 0; i < toWake; ++i) m_threads->wake.notify_one();
     }
     batch->work();
     batch->finish();

@@ -13,10 +13,12 @@ public:
     /// The pool "AI_HELPER", with one worker fewer than the device has cores.
     static WorkerPool& shared();
 
-    /// Calls `job(i)` for every i below `count`, on the workers and the caller, and returns when all are
-    /// done. Jobs must not wait or draw from the shared generators. The first job's exception, by index, is
-    /// rethrown.
-    void forEach(int count, const std::function<void(int)>& job);
+    /// Calls `job(i)` for every i below `count`, on the caller and up to `helpers` of the workers, and
+    /// returns when all are done. Jobs must not wait or draw from the shared generators. The first job's
+    /// exception, by index, is rethrown. Short jobs gain from fewer helpers: each must be woken.
+    void forEach(int count, const std::function<void(int)>& job, int helpers = kEveryWorker);
+
+    static constexpr int kEveryWorker = -1;
 
 private:
     struct Threads;

@@ -40,8 +40,9 @@ std::optional<Route> calcArmyPathToPosV2(const DataArmy& army, GridXY dest) {
 PathCache::PathCache(const DataArmy& army) : m_army(army), m_moveRange(MapData::getMoveRange(army)) {}
 
 PathCache::Entry& PathCache::entryFor(GridXY dest) {
-    const std::scoped_lock lock(m_entriesLock);
-    return m_entries[dest.Encode()];
+    Shard& shard = m_shards[static_cast<std::size_t>(dest.x * 7 + dest.y) % kShards];
+    const std::scoped_lock lock(shard.lock);
+    return shard.entries[dest.Encode()];
 }
 
 const std::optional<Route>& PathCache::routeTo(GridXY dest) {

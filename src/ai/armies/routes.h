@@ -1,6 +1,7 @@
 // An army's way to a tile, and how much of it the army can walk this turn.
 #pragma once
 
+#include <array>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -41,12 +42,19 @@ private:
         std::optional<Route> route;
     };
 
+    // The entries are spread over shards, each behind a lock of its own, so that threads seldom wait for
+    // each other to look one up.
+    struct Shard {
+        std::mutex lock;
+        std::map<int, Entry> entries;
+    };
+    static constexpr std::size_t kShards = 64;
+
     Entry& entryFor(GridXY dest);
 
     const DataArmy& m_army;
     const std::vector<GridXY> m_moveRange;
-    std::mutex m_entriesLock;
-    std::map<int, Entry> m_entries;
+    std::array<Shard, kShards> m_shards;
 };
 
 }  // namespace AIHelper

@@ -54,8 +54,9 @@ bool isLand(GridXY xy) { return MapData::getTile(xy)->kindOfLand(); }
 
 class OptionLister {
 public:
-    OptionLister(const SelectTargetParam& param, GridXY xy)
+    OptionLister(const SelectTargetParam& param, GridXY xy, const std::function<bool()>& isWanted)
         : m_param(param),
+          m_isWanted(isWanted),
           m_army(param.darmy),
           m_xy(xy),
           m_tile(*MapData::getTile(xy)),
@@ -110,6 +111,7 @@ private:
     void add(L2CMD command, const Tiles& places, ZHANFAID tactic = ZHANFAID::ID_INVALID) {
         int room = m_param.samp_num;
         for (const GridXY place : places) {
+            if (!m_isWanted()) return;
             const std::optional<Route>& route = m_param.paths.routeTo(place);
             if (!route) continue;
             ANALYSISOBJ candidate{.L2cmd = command,
@@ -200,6 +202,7 @@ private:
     }
 
     const SelectTargetParam& m_param;
+    const std::function<bool()>& m_isWanted;
     DataArmy& m_army;
     const GridXY m_xy;
     const TileData& m_tile;
@@ -209,8 +212,9 @@ private:
 
 }  // namespace
 
-Candidates testTargetByMultiThread(const SelectTargetParam& param, GridXY targetxy) {
-    return OptionLister(param, targetxy).list();
+Candidates testTargetByMultiThread(const SelectTargetParam& param, GridXY targetxy,
+                                   const std::function<bool()>& isWanted) {
+    return OptionLister(param, targetxy, isWanted).list();
 }
 
 bool stayableForAttack(GridXY xy, const DataArmy& army) {

@@ -1,6 +1,8 @@
 // Everything that an army could do about what stands on one tile. Only reads, and is safe on any thread.
 #pragma once
 
+#include <functional>
+
 #include "ai/search/area_filter.h"
 #include "ai/search/candidate.h"
 #include "state/records/const/forces.h"
@@ -16,7 +18,10 @@ struct SelectTargetParam {
     PathCache& paths;
 };
 
-Candidates testTargetByMultiThread(const SelectTargetParam& param, GridXY targetxy);
+/// Stops early, with what it has found, once `isWanted` no longer holds.
+Candidates testTargetByMultiThread(
+    const SelectTargetParam& param, GridXY targetxy,
+    const std::function<bool()>& isWanted = [] { return true; });
 
 /// Whether the army may stand there to give a command: in the open, and not in a new fire.
 bool stayableForAttack(GridXY xy, const DataArmy& army);

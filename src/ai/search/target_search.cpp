@@ -1,6 +1,8 @@
 #include "ai/search/target_search.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <optional>
 
 #include "ai/config.h"
@@ -38,6 +40,8 @@ using Tiles = std::vector<GridXY>;
 
 constexpr int kSmallestSample = 50;
 constexpr int kLargestSample = 100;
+// A search takes a tenth of a millisecond, about as long as it takes to wake a few threads.
+constexpr int kHelpers = 3;
 
 struct Destinations {
     Tiles tiles{};
@@ -86,31 +90,57 @@ Destinations destinationsOf(const DataArmy& army) {
 }
 
 // A script's rules can only be asked on the main thread, and the first tile is usually enough for one sample.
-int batchSize(const SelectTargetParam& param) {
-    const bool parallel = param.samp_num > 1 && AI::usesThreads() && !ports::script().hasScript();
-    return parallel ? std::max(Platform::detectProcessorCount() - 1, 1) : 1;
+bool inParallel(const SelectTargetParam& param, std::size_t tiles) {
+    return tiles > 1 && param.samp_num > 1 && AI::usesThreads() && !ports::script().hasScript() &&
+           Platform::detectProcessorCount() > 2;
 }
 
-// What a batch finds beyond the sample is dropped, so that the size of the batches changes nothing.
-Candidates evaluate(const SelectTargetParam& param, std::span<const GridXY> tiles) {
-    const auto size = static_cast<std::size_t>(batchSize(param));
-    Candidates found;
-    while (!tiles.empty()) {
-        std::vector<Candidates> batch(std::min(size, tiles.size()));
-        const auto evaluateOne = [&](int item) {
-            const auto index = static_cast<std::size_t>(item);
-            batch[index] = testTargetByMultiThread(param, tiles[index]);
-        };
-        if (batch.size() == 1) evaluateOne(0);
-        else WorkerPool::shared().forEach(countOf(batch), evaluateOne);
+// The candidates of the destinations in their order, up to the first after which there are enough. Threads
+// take the destinations in order, and none begins one after that: what they found beyond it is dropped, so
+// that the number of threads changes nothing.
+class Collection {
+public:
+    Collection(int sample, std::size_t destinations)
+        : m_sample(sample), m_found(destinations), m_enough(destinations) {}
 
-        for (Candidates& options : batch) {
-            std::ranges::move(options, std::back_inserter(found));
-            if (countOf(found) >= param.samp_num) return found;
+    bool isWanted(std::size_t index) const { return index < m_enough; }
+
+    void store(std::size_t index, Candidates found) {
+        const std::scoped_lock lock(m_lock);
+        m_found[index] = std::move(found);
+        while (m_counted < m_enough && m_found[m_counted]) {
+            m_count += countOf(*m_found[m_counted++]);
+            if (m_count >= m_sample) m_enough = m_counted;
         }
-        tiles = tiles.subspan(batch.size());
     }
-    return found;
+
+    Candidates all() && {
+        Candidates found;
+        for (std::optional<Candidates>& options : std::span(m_found).first(m_enough))
+            std::ranges::move(*options, std::back_inserter(found));
+        return found;
+    }
+
+private:
+    const int m_sample;
+    std::mutex m_lock;
+    std::vector<std::optional<Candidates>> m_found;
+    std::size_t m_counted = 0;  // of the destinations in order, those whose candidates are counted
+    int m_count = 0;
+    std::atomic<std::size_t> m_enough;  // destinations from here on are not needed
+};
+
+Candidates evaluate(const SelectTargetParam& param, std::span<const GridXY> tiles) {
+    Collection collection(param.samp_num, tiles.size());
+    const auto evaluateOne = [&](int item) {
+        const auto index = static_cast<std::size_t>(item);
+        const auto isWanted = [&] { return collection.isWanted(index); };
+        if (isWanted()) collection.store(index, testTargetByMultiThread(param, tiles[index], isWanted));
+    };
+    if (inParallel(param, tiles.size())) WorkerPool::shared().forEach(countOf(tiles), evaluateOne, kHelpers);
+    else
+        for (int item = 0; item < countOf(tiles); ++item) evaluateOne(item);
+    return std::move(collection).all();
 }
 
 // An army takes a harbour from the element by which it comes.

@@ -6,7 +6,9 @@
 #include "base/lists.h"
 #include "base/log.h"
 #include "combat/targets/nearby.h"
+#include "rules/formulas/map_objects.h"
 #include "rules/formulas/weapon_classes.h"
+#include "state/map/map_object.h"
 #include "state/map/ranges.h"
 #include "state/records/army.h"
 #include "state/records/building.h"
@@ -101,9 +103,10 @@ bool canAttackBack(MapObject source, GridXY sourceXy, MapObject dest) {
 
 bool inSkillRangeOf(const DataArmy& army, SKILLID skill, int range) {
     if (army.hasSkill(skill)) return true;
-    const std::vector<GridXY> around = MapData::getRangeCrossEx(army.cxy, range + auraBonus(army), 1);
-    return std::ranges::any_of(armiesOn(around, army.groupid, kFriends), [=](const DataArmy* other) {
-        return other->state == CONST::ARMYSTATE::NORMAL && other->hasSkill(skill);
+    return MapData::anyAsTheCrowFlies(army.cxy, range + auraBonus(army), 1, [&](GridXY xy) {
+        DataArmy* other = DataHelper::getArmyAtTile(xy);
+        return other && DataHelper::checkOptions(other, army.groupid, kFriends | GET_OBJ_OPTION::ARMY) &&
+               other->state == CONST::ARMYSTATE::NORMAL && other->hasSkill(skill);
     });
 }
 

@@ -33,17 +33,6 @@ GridXY step(GridXY xy, int direction) {
 
 int turn(int direction, int by) { return (direction + by + kDirections) % kDirections; }
 
-int hexDistance(GridXY a, GridXY b) {
-    const auto cube = [](GridXY xy) {
-        const int q = xy.x;
-        const int r = xy.y - (xy.x - (xy.x & 1)) / 2;
-        return std::array{q, r, -q - r};
-    };
-    const auto ca = cube(a);
-    const auto cb = cube(b);
-    return std::max({std::abs(ca[0] - cb[0]), std::abs(ca[1] - cb[1]), std::abs(ca[2] - cb[2])});
-}
-
 // A wall beside the line that ends just here opens a way that the line alone would not find.
 bool hasForcedNeighbor(const Search& search, GridXY from, GridXY at, int direction) {
     for (const int side : {-1, 1}) {

@@ -54,6 +54,14 @@ std::vector<GridXY> crossGridList(GridXY source, GridXY dest, int maxRange);
 /// Up to `range` steps in one direction, as far as the map is passable.
 std::vector<GridXY> crossGridDir(GridXY source, CONST::MAP_DIR dir, int range);
 
+/// The number of steps between two positions, over any tiles, on the map or not.
+inline int hexDistance(GridXY a, GridXY b) {
+    // As axial coordinates: odd columns lie half a row lower.
+    const int dq = b.x - a.x;
+    const int dr = (b.y - (b.x - (b.x & 1)) / 2) - (a.y - (a.x - (a.x & 1)) / 2);
+    return (std::abs(dq) + std::abs(dr) + std::abs(dq + dr)) / 2;
+}
+
 /// Columns plus rows apart: a cheap estimate, not the number of steps.
 inline int Distance(GridXY a, GridXY b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); }
 

@@ -16,10 +16,14 @@ void CalcSession::prepare(std::size_t tileCount) {
 namespace MapData {
 namespace {
 
+// Each thread keeps one session of its own, which most of its searches need and no other thread takes, so
+// that they need no lock. The pool serves a search within a search, and the rest.
+thread_local std::unique_ptr<CalcSession> ownSession;
 std::mutex poolMutex;
 std::vector<std::unique_ptr<CalcSession>> freeSessions;
 
 std::unique_ptr<CalcSession> freeOrNewSession() {
+    if (ownSession) return std::move(ownSession);
     const std::scoped_lock lock(poolMutex);
     if (freeSessions.empty()) return std::make_unique<CalcSession>();
     std::unique_ptr<CalcSession> session = std::move(freeSessions.back());
@@ -30,6 +34,7 @@ std::unique_ptr<CalcSession> freeOrNewSession() {
 }  // namespace
 
 void GiveCalcSession::operator()(CalcSession* session) const {
+    if (!ownSession) return ownSession.reset(session);
     const std::scoped_lock lock(poolMutex);
     freeSessions.emplace_back(session);
 }

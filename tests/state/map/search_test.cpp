@@ -57,6 +57,29 @@ TEST_F(Search, RingsCountStepsAroundCliffsUnlessTheyCross) {
     EXPECT_THAT(getRangeCross({0, 0}, 100, true), SizeIs(30 * 20));
 }
 
+// Every centre, near the edges and corners too, where the map cuts the rings short.
+TEST_F(Search, StepsAsTheCrowFliesAreTheCrossRings) {
+    world.paint(TERRAIN::YA, {12, 11});
+    world.start();
+    for (int x = 0; x < MapWidth(); ++x) {
+        for (int y = 0; y < MapHeight(); ++y) {
+            for (const auto& [max, min] : {std::pair{0, 0}, {1, 1}, {3, 1}, {4, 2}, {6, 0}}) {
+                Tiles crow;
+                anyAsTheCrowFlies({x, y}, max, min, [&](GridXY xy) {
+                    crow.push_back(xy);
+                    return false;
+                });
+                Tiles cross = getRangeCrossEx({x, y}, max, min);
+                std::ranges::sort(crow, {}, &GridXY::Encode);
+                std::ranges::sort(cross, {}, &GridXY::Encode);
+                ASSERT_EQ(crow, cross) << x << "," << y << " " << min << ".." << max;
+                for (const GridXY xy : cross) ASSERT_GE(hexDistance({x, y}, xy), min);
+            }
+        }
+    }
+    EXPECT_TRUE(anyAsTheCrowFlies({12, 10}, 2, 1, [](GridXY xy) { return xy == GridXY{12, 12}; }));
+}
+
 TEST_F(Search, AnArmyPaysForTheTileItLeavesAndNeedsMovementToSpare) {
     world.paint(TERRAIN::SEN, {12, 2});
     world.start();
