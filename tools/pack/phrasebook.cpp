@@ -23,7 +23,8 @@ LanguageTexts namesOf(const CsvRow& row) {
 
 LanguageTexts detailsOf(const CsvRow& row) {
     LanguageTexts details;
-    for (const char* language : kLanguages) details.set(language, row.text(std::string("detail_") + language));
+    for (const char* language : kLanguages)
+        details.set(language, row.text(std::string("detail_") + language));
     return details;
 }
 
@@ -39,8 +40,9 @@ std::string Phrasebook::add(const LanguageTexts& texts, const SourceLine& where)
         const std::string* before = known->find(language);
         if (!before) known->set(language, text);
         else if (*before != text)
-            (where.file.empty() ? m_origins.at(chinese) : where).fail("'" + chinese + "' is '" + *before + "' in " + placeOf(m_origins.at(chinese)) +
-                       " but '" + text + "' here: one Chinese text has one translation");
+            (where.file.empty() ? m_origins.at(chinese) : where)
+                .fail("'" + chinese + "' is '" + *before + "' in " + placeOf(m_origins.at(chinese)) +
+                      " but '" + text + "' here: one Chinese text has one translation");
     }
     return chinese;
 }

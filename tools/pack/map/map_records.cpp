@@ -30,7 +30,8 @@ std::string dataUri(const Picture& picture) {
 template <class Info>
 Info territoryRecord(const Territory& territory, const std::vector<Place>& cities, const MapSource& map,
                      Phrasebook& phrases) {
-    Info info{.id = territory.id, .name = phrases.add(territory.names, territory.where), .color = territory.color};
+    Info info{
+        .id = territory.id, .name = phrases.add(territory.names, territory.where), .color = territory.color};
     for (const Place& city : cities) {
         info.px += static_cast<float>(city.x) / map.width / cities.size();
         info.py += static_cast<float>(map.height - city.y) / map.height / cities.size();
