@@ -76,10 +76,10 @@ TEST(Translations, TheGameShowsNamesInThePlayersLanguage) {
     const struct {
         const char *language, *chinese, *shown;
     } cases[] = {
-        {LANG::KOR, "诸葛亮", "제갈량"},    {LANG::KOR, "吕布", "여포"}, {LANG::KOR, "乐进", "악진"},
-        {LANG::KOR, "陈留", "진류"},        {LANG::JPN, "关羽", "関羽"}, {LANG::JPN, "孙权", "孫権"},
-        {LANG::JPN, "赤兔马", "赤兎馬"},    {LANG::JPN, "白驹", "白駒"}, {LANG::KOR, "白马", "백마"},
-        {LANG::EN, "夏侯惇", "Xiahou Dun"},
+        {LANG::KOR, "诸葛亮", "제갈량"},    {LANG::KOR, "吕布", "여포"},     {LANG::KOR, "乐进", "악진"},
+        {LANG::KOR, "陈留", "진류"},        {LANG::JPN, "关羽", "関羽"},     {LANG::JPN, "孙权", "孫権"},
+        {LANG::JPN, "赤兔马", "赤兎馬"},    {LANG::JPN, "白驹", "白駒"},     {LANG::KOR, "白马", "백마"},
+        {LANG::EN, "夏侯惇", "Xiahou Dun"}, {LANG::KOR, "新武将", "신무장"},
     };
     for (const auto& [language, chinese, shown] : cases) {
         Translate::setLanguage(language);
