@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "base/json_fields.h"
+#include "base/resources.h"
 #include "base/translate.h"
 #include "pack/content_copy.h"
 #include "pack/map/map_records.h"
@@ -34,6 +36,15 @@ TEST(Translations, EveryNameAndDescriptionOfTheWorldIsInAllFourLanguages) {
 
     EXPECT_GT(phrases.phrases().size(), 1000u);
     EXPECT_THAT(translationFaults(phrases.phrases()), IsEmpty());
+}
+
+// The scenarios' texts join the same table.
+TEST(Translations, EveryTextOfThePackedDatabaseIsInAllFourLanguages) {
+    const auto phrases =
+        fromJsonText<Table<std::string, LanguageTexts>>(Resources::read("database/phrases").value_or("{}"));
+
+    EXPECT_GT(phrases.size(), 1500u);
+    EXPECT_THAT(translationFaults(phrases), IsEmpty());
 }
 
 TEST(Translations, FindsAMissingLanguageAndStrayPlaceholders) {
