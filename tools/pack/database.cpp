@@ -65,7 +65,7 @@ PackedFiles packDatabase(const std::filesystem::path& content, const std::filesy
     const MapSource map = readMap(content / "map", legend);
     checkMap(map);
     addTerritories(fix, map, phrases);
-    for (const Place* place : map.places.all()) phrases.add(place->names);
+    for (const Place* place : map.places.all()) phrases.add(place->names, place->where);
 
     const Chronicle chronicle = readChronicle(content, map.places, phrases);
     fix.items = chronicle.itemRules();

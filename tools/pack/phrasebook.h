@@ -7,24 +7,29 @@
 
 #include "base/table.h"
 #include "pack/csv.h"
+#include "pack/source_error.h"
 #include "state/records/names.h"
 
 namespace pack {
 
 // The columns zh, en, jp and kr.
 LanguageTexts namesOf(const CsvRow& row);
-// The columns detail_zh and detail_en.
+// The columns detail_zh, detail_en, detail_jp and detail_kr.
 LanguageTexts detailsOf(const CsvRow& row);
 
 class Phrasebook {
 public:
-    // Returns the Chinese text, for the record. Of two translations of one text the first is kept.
-    std::string add(const LanguageTexts& texts);
+    // Returns the Chinese text, for the record. One Chinese text has one translation: a text met before must
+    // agree with it in every language that both give, and `where` is refused otherwise. Languages that only
+    // one of the two gives are joined.
+    std::string add(const LanguageTexts& texts, const SourceLine& where = {});
 
+    const Table<std::string, LanguageTexts>& phrases() const { return m_phrases; }
     std::string toJson() const;
 
 private:
     Table<std::string, LanguageTexts> m_phrases;
+    Table<std::string, SourceLine> m_origins;  // where each text was met first
 };
 
 }  // namespace pack

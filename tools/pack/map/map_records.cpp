@@ -30,7 +30,8 @@ std::string dataUri(const Picture& picture) {
 template <class Info>
 Info territoryRecord(const Territory& territory, const std::vector<Place>& cities, const MapSource& map,
                      Phrasebook& phrases) {
-    Info info{.id = territory.id, .name = phrases.add(territory.names), .color = territory.color};
+    Info info{
+        .id = territory.id, .name = phrases.add(territory.names, territory.where), .color = territory.color};
     for (const Place& city : cities) {
         info.px += static_cast<float>(city.x) / map.width / cities.size();
         info.py += static_cast<float>(map.height - city.y) / map.height / cities.size();
@@ -76,7 +77,7 @@ void addTerritories(DataFix& fix, const MapSource& map, Phrasebook& phrases) {
         const auto cities =
             filtered(places.cities, [&](const Place& city) { return city.province == province.id; });
         auto info = territoryRecord<ZhouInfo>(province, cities, map, phrases);
-        info.detail = phrases.add(province.detail);
+        info.detail = phrases.add(province.detail, province.where);
         info.difangId = province.region;
         info.nbrIdList = borderingProvinces(cities, places);
         fix.zhou.set(province.id, info);

@@ -27,7 +27,8 @@ int idOf(const CsvRow& row, std::string_view column, std::string_view key, const
 }
 
 Territory readTerritory(const CsvRow& row, const std::vector<Territory>& others) {
-    const Territory territory{row.integer("id", 1, 255), row.text("key"), namesOf(row), colorOf(row)};
+    Territory territory{row.integer("id", 1, 255), row.text("key"), namesOf(row), colorOf(row)};
+    territory.where = row.where();
     for (const Territory& other : others)
         if (other.id == territory.id || other.key == territory.key) row.fail("its id or its key is taken");
     return territory;

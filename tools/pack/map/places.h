@@ -20,6 +20,7 @@ struct Territory {
     std::uint32_t color = 0;  // 0xRRGGBBAA
     int region = 0;           // of a province
     LanguageTexts detail;     // of a province
+    SourceLine where;
 };
 
 enum class PlaceKind { City = 1, Gate = 2, Harbour = 3 };  // the type of its facility

@@ -27,6 +27,13 @@ void readNames(HeroInfo& info, const CsvRow& row) {
     info.names = {{"zh", row.text("family") + row.text("given")}, {"en", english}};
     info.fnames = {{"zh", row.text("family")}, {"en", english.substr(0, blank)}};
     info.lnames = {{"zh", row.text("given")}, {"en", std::string(Strings::trim(english.substr(blank)))}};
+    for (const std::string language : {"jp", "kr"}) {  // both write the name without a blank
+        const std::string& family = row.text("family_" + language);
+        const std::string& given = row.text("given_" + language);
+        info.fnames.set(language, family);
+        info.lnames.set(language, given);
+        info.names.set(language, family + given);
+    }
     info.names_prefix = info.names_ext = {{"zh", ""}};
 }
 

@@ -25,12 +25,12 @@ void readEffects(ItemInfo& rule, const CsvRow& row) {
 ItemInfo readRule(const CsvRow& row, Phrasebook& phrases) {
     ItemInfo rule;
     rule.id = row.integer("id", 1, kLastItemId);
-    rule.name = phrases.add({{"zh", row.text("name")}, {"en", row.text("en")}});
+    rule.name = phrases.add(namesOf(row), row.where());
     rule.type = enumCell<CONST::ITEMTYPE>(row, "type");
     rule.ayear = row.integer("year", kEarliestYear, kLatestYear);
     rule.cost = row.integer("cost", 0, kHighestCost);
     rule.cg = "def:" + std::to_string(rule.id);
-    rule.detail = phrases.add(detailsOf(row));
+    rule.detail = phrases.add(detailsOf(row), row.where());
     readEffects(rule, row);
     return rule;
 }

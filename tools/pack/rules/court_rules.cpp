@@ -15,8 +15,8 @@ constexpr int kLargestCommand = 30000;
 SkillInfo readSkill(const CsvRow& row, Phrasebook& phrases) {
     SkillInfo skill;
     skill.id = enumCell<CONST::SKILLID>(row, "key");
-    skill.name = phrases.add(namesOf(row));
-    skill.detail = phrases.add(detailsOf(row));
+    skill.name = phrases.add(namesOf(row), row.where());
+    skill.detail = phrases.add(detailsOf(row), row.where());
     skill.level = row.integer("level", 1, 5);
     skill.type = enumCell<CONST::SKILLTYPE>(row, "type");
     return skill;
@@ -27,8 +27,8 @@ TechInfo readTechnology(const CsvRow& row, Phrasebook& phrases) {
     TechInfo tech;
     tech.id = enumCell<TECHID>(row, "key");
     const int index = static_cast<int>(tech.id) - 1;
-    tech.name = phrases.add(namesOf(row));
-    tech.detail = phrases.add(detailsOf(row));
+    tech.name = phrases.add(namesOf(row), row.where());
+    tech.detail = phrases.add(detailsOf(row), row.where());
     tech.type = static_cast<CONST::TECHTYPE>(index / kTechnologiesInBranch + 1);
     tech.level = index % kTechnologiesInBranch + 1;
     tech.need = tech.level == 1 ? TECHID::INVALID : static_cast<TECHID>(index);
@@ -41,7 +41,7 @@ TechInfo readTechnology(const CsvRow& row, Phrasebook& phrases) {
 GuanzhiInfo readPost(const CsvRow& row, Phrasebook& phrases) {
     GuanzhiInfo post;
     post.id = static_cast<CONST::GUANZHI>(row.integer("id", 1, 999));
-    post.name = phrases.add(namesOf(row));
+    post.name = phrases.add(namesOf(row), row.where());
     post.soldier = row.integer("soldiers", kSmallestCommand, kLargestCommand);
     post.att = enumCell<CONST::GUANZHI_ATTR>(row, "ability");
     post.add = row.integer("bonus", 0, 20);
@@ -57,7 +57,7 @@ Table<JUEWEI, JueweiInfo> readRanks(const std::filesystem::path& file, Phraseboo
     return readRecords(file, JUEWEI::NONE, JUEWEI::ZHOUCISHI, [&](const CsvRow& row) {
         JueweiInfo rank;
         rank.id = enumCell<JUEWEI>(row, "key");
-        rank.name = phrases.add(namesOf(row));
+        rank.name = phrases.add(namesOf(row), row.where());
         rank.soldier = row.integer("soldiers", kSmallestCommand, kLargestCommand);
         rank.needcity = row.integer("cities", 0, mostCities);
         mostCities = rank.needcity - 1;
@@ -69,8 +69,8 @@ SzCardInfo readCard(const CsvRow& row, Phrasebook& phrases) {
     using enum CONST::SZ_CARD_TYPE;
     SzCardInfo card;
     card.id = enumCell<CONST::SZ_CARD_ID>(row, "key");
-    card.name = phrases.add(namesOf(row));
-    card.detail = phrases.add(detailsOf(row));
+    card.name = phrases.add(namesOf(row), row.where());
+    card.detail = phrases.add(detailsOf(row), row.where());
     card.type =
         row.choice<CONST::SZ_CARD_TYPE>("type", {{"normal", NORMAL}, {"special", SPEC}, {"skill", SKILL}});
     card.value = row.integer("value", 0, 100);

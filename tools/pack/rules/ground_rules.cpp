@@ -55,8 +55,8 @@ SheshiInfo readFacility(const CsvRow& row, int terrainMask, Phrasebook& phrases)
     kind.id = static_cast<int>(enumCell<CONST::SHESHITYPE_EENUM>(row, "key"));
     kind.names = namesOf(row);
     kind.details = detailsOf(row);
-    phrases.add(kind.names);
-    phrases.add(kind.details);
+    phrases.add(kind.names, row.where());
+    phrases.add(kind.details, row.where());
     kind.classs = row.choice<SHESHICLASS>("class", {{"stronghold", SHESHICLASS::FIXED},
                                                     {"military", SHESHICLASS::JUNSHISHESHI},
                                                     {"obstacle", SHESHICLASS::ZHANGAIWU},
@@ -90,7 +90,7 @@ void readGroundRules(DataFix& fix, const std::filesystem::path& folder, Phrasebo
     fix.dixing =
         readRecords(folder / kTerrainFile, TERRAIN::CAODI, TERRAIN::XIAOJING, [&](const CsvRow& row) {
             DixingInfo ground = readTerrain(row);
-            ground.name = phrases.add(namesOf(row));
+            ground.name = phrases.add(namesOf(row), row.where());
             return ground;
         });
     const int terrainMask = buildableTerrains(fix);

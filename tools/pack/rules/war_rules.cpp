@@ -31,8 +31,8 @@ bool isBasic(WEAPON weapon) { return weapon <= WEAPON::JINGLAN || weapon == WEAP
 WeaponInfo readWeapon(const CsvRow& row, Phrasebook& phrases) {
     WeaponInfo weapon;
     weapon.id = enumCell<WEAPON>(row, "key");
-    weapon.name = phrases.add(namesOf(row));
-    weapon.detail = phrases.add(detailsOf(row));
+    weapon.name = phrases.add(namesOf(row), row.where());
+    weapon.detail = phrases.add(detailsOf(row), row.where());
     weapon.ap = row.integer("attack", 1, 200);
     weapon.dp = row.integer("defence", 1, 200);
     weapon.mp = row.integer("movement", 8, 60);
@@ -69,7 +69,7 @@ void checkTactic(const CsvRow& row, const ZhanfaInfo& tactic) {
 ZhanfaInfo readTactic(const CsvRow& row, Phrasebook& phrases) {
     ZhanfaInfo tactic;
     tactic.id = enumCell<ZHANFAID>(row, "key");
-    tactic.name = phrases.add(namesOf(row));
+    tactic.name = phrases.add(namesOf(row), row.where());
     tactic.atk1 = row.integer("power", kPlainMeleePower + 1, 200);
     tactic.atk2 = row.integer("siege", 0, 200);
     tactic.sp = row.integer("morale", 1, 100);

@@ -24,7 +24,7 @@ Chronicle readChronicle(const std::filesystem::path& content, Places places, Phr
     chronicle.roster.readBiographies(readCsv(content / "officers/biographies.csv"));
     chronicle.treasures =
         readTreasures(readCsv(content / "officers/items.csv"), chronicle.places, chronicle.roster, phrases);
-    for (const Officer& officer : chronicle.roster) phrases.add(officer.info.names);
+    for (const Officer& officer : chronicle.roster) phrases.add(officer.info.names, officer.where);
     return chronicle;
 }
 
