@@ -3,6 +3,7 @@
 #include "base/numeric.h"
 #include "base/tasks.h"
 #include "frontend/front_end.h"
+#include "frontend/tutorial/task_bar.h"
 #include "frontend/tutorial/turtal_helper.h"
 #include "ports/menu.h"
 #include "ports/windowless/answers.h"
@@ -19,7 +20,9 @@
 #include "state/store/datacenter.h"
 #include "state/store/lookups.h"
 #include "support/built_in_story.h"
+#include "support/screen/panel_screen.h"
 #include "support/world.h"
+#include "ui/framework/widgets/controls.h"
 
 using namespace TurtalHelper;
 using CONST::SHESHITYPE::BINGSHEL1;
@@ -256,6 +259,24 @@ TEST(TutorialScript, TheGuideKeepsClearOfTheButtonsThatHeShows) {
         game.play("pass 3; click talk; wait talk");
     }
     EXPECT_LT(box().y, lifted) << "the next lesson speaks from the foot of the screen again";
+}
+
+TEST(TaskBar, StepsBelowTheHintOfAPickAndBackAgain) {
+    PanelScreen screen(LANG::EN);
+    const auto plate = [&] { return screen.canvas().get("turtail_bar/plate").screenRect(); };
+    panel<ui_turtail_bar>().Show("March out and destroy the enemy!");
+    screen.app.step();
+    const engine::Rect alone = plate();
+
+    panel<ui_globalcancel>().open("March where? Tap the army to stay put");
+    screen.app.step();
+    const engine::Rect hint = screen.canvas().get("globalcancel/hint").screenRect();
+    EXPECT_TRUE(plate().intersection(hint).empty());
+    EXPECT_LE(plate().top(), hint.y);  // below it, y running upward
+
+    panel<ui_globalcancel>().Close();
+    screen.app.step();
+    EXPECT_EQ(plate().top(), alone.top());
 }
 
 }  // namespace
