@@ -273,13 +273,13 @@ TEST(TaskBar, StepsBelowTheHintOfAPickAndBackAgain) {
     const engine::Rect alone = plate();
 
     panel<ui_globalcancel>().open("March where? Tap the army to stay put");
-    screen.app.step();
+    screen.app.stepFor(1);  // and it stays there
     const engine::Rect hint = screen.canvas().get("globalcancel/hint").screenRect();
     EXPECT_TRUE(plate().intersection(hint).empty());
     EXPECT_LE(plate().top(), hint.y);  // below it, y running upward
 
     panel<ui_globalcancel>().Close();
-    screen.app.step();
+    screen.app.stepFor(1);
     EXPECT_EQ(plate().top(), alone.top());
 }
 

@@ -43,7 +43,7 @@ void ui_turtail_bar::keepClearOfHint() {
     Widget& plate = *m_ui_text.parent();
     const Rect bar = plate.screenRect();
     const float pixelsPerUnit = plate.height() > 0 ? bar.height / plate.height() : 1;
-    const float ownTop = bar.top() + plate.position().y * pixelsPerUnit;  // where it stands unmoved
+    const float ownTop = bar.top() - plate.position().y * pixelsPerUnit;  // where it stands unmoved
     const Widget* hint = resRef::exists() ? panel<ui_globalcancel>().shownHint() : nullptr;
     const float overlap = hint ? ownTop - (hint->screenRect().y - kBelowHint) : 0;
     plate.position(0, overlap > 0 ? -overlap / pixelsPerUnit : 0);
