@@ -65,14 +65,12 @@ void beginLesson() {
 }
 
 /// The close of lessons 2 to 7: what to do, in a box and then on the bar. When every officer has work this
-/// turn, the task is for the next.
+/// turn, the box says that the task is for the next.
 void setTask(std::string_view boxKey, std::string_view barKey, const std::string& name) {
-    const bool later = isNoFreeHero();
     std::string box = Translate::StrFormat(boxKey, name);
-    if (later) box += "\n" + tr("TUTORIAL.TASK_LATER");
+    if (isNoFreeHero()) box += "\n" + tr("TUTORIAL.TASK_LATER");
     taskBox(std::move(box));
-    const std::string bar = Translate::StrFormat(barKey, name);
-    OpenTurtailBar(later ? Translate::StrFormat("TUTORIAL.BAR_LATER", bar) : bar);
+    OpenTurtailBar(Translate::StrFormat(barKey, name));
 }
 
 /// How to order the building of a facility, which lessons 2 to 5 ask for.
