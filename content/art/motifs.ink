@@ -102,13 +102,16 @@ part arrow {
   shape steel 0.5 : poly 0,-27 2.6,-18 -2.6,-18
   shape paper_light 0.5 : poly 0,12 3,16 3,23 0,20 -3,23 -3,16
 }
+# Seen from above, bow across the stock: the drawn string and the grip below it keep it from reading as a pick.
 part crossbow {
-  line paper_dark 1 : poly -25,-6 0,8 25,-6
   shape wood+20~wood-15 0.7 : rect -2.8 -19 5.6 47 2
-  brush ink 6 : -27,-4 -15,-14 0,-17 15,-14 27,-4
-  brush lacquer+15 4.4 : -27,-4 -15,-14 0,-17 15,-14 27,-4
-  shape gold 0.5 : rect -3.6 8 7.2 7 1
-  use arrow 0 -11 0.8
+  shape wood-10 0.6 : poly 2.6,18 9,26 6,28 1,21
+  brush ink 5.4 : -27,-2 -16,-12 0,-15 16,-12 27,-2
+  brush lacquer+15 3.8 : -27,-2 -16,-12 0,-15 16,-12 27,-2
+  line ink 1.8 : poly -26,-1 0,9 26,-1
+  line paper_light 0.7 : poly -26,-1 0,9 26,-1
+  shape gold 0.5 : rect -3.6 7 7.2 6 1
+  use arrow 0 -9 0.7
 }
 # A horse's head and neck, facing left.
 part horse {

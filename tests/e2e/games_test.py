@@ -169,7 +169,8 @@ class SmallWar(Game):
             session.send(answer)
         else:
             self.fail("Pei still stands")
-        session.send("click msgbox; pass 1; expect All is lost; wait slot0")
+        # proceed stops at the list of saves that follows the end, which no click on a message closes
+        session.send("click msgbox; pass 1; expect All is lost; proceed; wait slot0")
         self.assertRegex(session.screen()[-1], "^scene=loadgame ")
         self.assertEqual(session.close(), "")
 

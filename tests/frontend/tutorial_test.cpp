@@ -3,6 +3,7 @@
 #include "base/numeric.h"
 #include "base/tasks.h"
 #include "frontend/front_end.h"
+#include "frontend/tutorial/task_bar.h"
 #include "frontend/tutorial/turtal_helper.h"
 #include "ports/menu.h"
 #include "ports/windowless/answers.h"
@@ -19,7 +20,9 @@
 #include "state/store/datacenter.h"
 #include "state/store/lookups.h"
 #include "support/built_in_story.h"
+#include "support/screen/panel_screen.h"
 #include "support/world.h"
+#include "ui/framework/widgets/controls.h"
 
 using namespace TurtalHelper;
 using CONST::SHESHITYPE::BINGSHEL1;
@@ -82,13 +85,14 @@ TEST_F(Tutorial, ATutorialWithoutItsGuideTeachesNothing) {
 TEST_F(Tutorial, TheFirstTurnTeachesTheScreenAndAsksForAMarket) {
     const int legionPoints = Datacenter::getGroup(1)->subgroups[0]->mp;
     run();
-    EXPECT_EQ(talks(), 24 + 4);
-    EXPECT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(talks(), 7 + 2);
+    EXPECT_THAT(boxes(),
+                ElementsAre(testing::Not(testing::HasSubstr(Translate::Str("TUTORIAL.TASK_LATER")))));
     EXPECT_EQ(state().cur_tutails, TURTAILS::DEV_SHICHANG);
     EXPECT_THAT(state().m_turtail_completed_list, ElementsAre(TURTAILS::T1));
 
     run();  // nothing has been ordered
-    EXPECT_EQ(talks(), 28);
+    EXPECT_EQ(talks(), 9);
     EXPECT_EQ(Datacenter::getGroup(1)->subgroups[0]->mp, legionPoints);
 }
 
@@ -135,7 +139,10 @@ TEST_F(Tutorial, WithoutAFreeOfficerTheLessonSaysSoAndTheRunEnds) {
     run();
     EXPECT_EQ(state().cur_tutails, TURTAILS::DEV_NONGCHANG);
     EXPECT_FALSE(isTurialCompleted(TURTAILS::DEV_NONGCHANG));  // it waits for the next run
-    EXPECT_EQ(ports::transcript().texts("talk").size(), 28u + 9u + 2u);
+    EXPECT_EQ(talks(), 7 + 2 + 3 + 1);
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_THAT(boxes()[1],
+                testing::HasSubstr(Translate::Str("TUTORIAL.TASK_LATER")));  // the farm waits for a free man
 
     freeEveryone();
     run();
@@ -246,16 +253,34 @@ TEST(TutorialScript, TheGuideKeepsClearOfTheButtonsThatHeShows) {
         const engine::Widget& button = game.widget(path);
         return button.isShown() && !box().intersection(button.screenRect()).empty();
     };
-    constexpr int kLinesOfTheFirstLesson = 24;
+    constexpr int kLinesOfTheFirstLesson = 7;
     float lifted = 0;
     for (int line = 1; line <= kLinesOfTheFirstLesson; ++line) {
         for (const char* button :
              {"shortcuts/messages", "shortcuts/watch", "run_panel/system", "run_panel/run"})
             EXPECT_FALSE(covers(button)) << button << " at line " << line;
         lifted = box().y;
-        game.play("pass 3; click talk; wait talk");
+        game.play("pass 12; click talk; wait talk");  // the longest line is typed out
     }
     EXPECT_LT(box().y, lifted) << "the next lesson speaks from the foot of the screen again";
+}
+
+TEST(TaskBar, StepsBelowTheHintOfAPickAndBackAgain) {
+    PanelScreen screen(LANG::EN);
+    const auto plate = [&] { return screen.canvas().get("turtail_bar/plate").screenRect(); };
+    panel<ui_turtail_bar>().Show("March out and destroy the enemy!");
+    screen.app.step();
+    const engine::Rect alone = plate();
+
+    panel<ui_globalcancel>().open("March where? Tap the army to stay put");
+    screen.app.stepFor(1);  // and it stays there
+    const engine::Rect hint = screen.canvas().get("globalcancel/hint").screenRect();
+    EXPECT_TRUE(plate().intersection(hint).empty());
+    EXPECT_LE(plate().top(), hint.y);  // below it, y running upward
+
+    panel<ui_globalcancel>().Close();
+    screen.app.stepFor(1);
+    EXPECT_EQ(plate().top(), alone.top());
 }
 
 }  // namespace

@@ -98,6 +98,8 @@ TEST_F(OnTheMap, BackingOutOfAnOrderPutsTheArmyBack) {
     tap(kMeadow);
     ASSERT_TRUE(screen.app.stepUntil([&] { return shown("dynmenu1"); }, 10));
     EXPECT_EQ(world.army(1).cxy, kMeadow);
+    EXPECT_EQ(Canvas::current()->get<Label>("globalcancel/hint").text(),
+              "HUD.PICK_ORDER");  // what Cancel does
     click("globalcancel/cancel");
     EXPECT_TRUE(TurnLoop::cmdProcess());  // he may pick another tile
     click("globalcancel/cancel");

@@ -194,10 +194,17 @@ bool answer() {
     return true;
 }
 
+/// Where a game ends: the list of saves after a defeat, or the main menu. Both ask for a choice, which no
+/// click on a message can make.
+bool gameHasEnded() {
+    const std::string_view scene = app().sceneName();
+    return scene == SCENE_NAME::LOADGAME || scene == SCENE_NAME::MAINMENU;
+}
+
 void proceed() {
     for (int answers = 0; answers < kMostAnswers; ++answers) {
         idle();
-        if (!answer()) return;
+        if (gameHasEnded() || !answer()) return;
     }
     const Panel* stuck = awaitedPanel(canvas());
     fail("clicking does not close " + (stuck ? stuck->path() : "the debate"));

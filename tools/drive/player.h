@@ -29,7 +29,8 @@ void look(GridXY tile, float zoom);
 
 void type(std::string text);
 void escape();
-/// Clicks every message away, and answers every question with OK, until the player may give orders.
+/// Clicks every message away, and answers every question with OK, until the player may give orders or the
+/// game has ended, in the list of saves or the main menu.
 void proceed();
 /// Whether a panel waits for an answer, or a debate for a card.
 bool awaitsAnswer();

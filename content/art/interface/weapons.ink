@@ -29,7 +29,7 @@ picture weapon_ji 64 64 {
 }
 picture weapon_nu 64 64 {
   use weapon_disc tone=jade
-  use crossbow 31 33 0.92 42
+  use crossbow 32 33 0.9
 }
 picture weapon_junma 64 64 {
   use weapon_disc tone=gamboge

@@ -19,8 +19,10 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kEntrySize{300, 54};
-constexpr float kMenuTop = 330;  // below the painted name
+// Seven entries, as the store's build has, still end well above the foot of the screen.
+constexpr Vec2 kEntrySize{300, 46};
+constexpr float kEntryGap = 8;
+constexpr float kMenuTop = 326;  // below the painted name
 
 void listStories(StoryMode mode) {
     SceneSelectStory::mode = mode;
@@ -43,7 +45,7 @@ void showServerAgreement() {
 
 MenuScene::MenuScene(std::string_view name)
     : FrontScene(name, titlePicture()),
-      m_entries(stage().addColumn("entries", 10).at(Align::Top, 0, kMenuTop)) {}
+      m_entries(stage().addColumn("entries", kEntryGap).at(Align::Top, 0, kMenuTop)) {}
 
 Button& MenuScene::addEntry(std::string name, std::string_view textKey, std::function<void()> action) {
     Button& entry = m_entries.add<Button>(std::move(name), tr(textKey));

@@ -1,12 +1,15 @@
 #include "frontend/tutorial/task_bar.h"
 
 #include "ui/framework/style.h"
+#include "ui/framework/widgets/controls.h"
+#include "ui/panels/registry.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float kBelowTopBar = hud_style::kTopBarHeight + 10;
+constexpr float kBelowHint = 8;  // in pixels
 
 }  // namespace
 
@@ -27,4 +30,21 @@ void ui_turtail_bar::Show(std::string text) {
 void ui_turtail_bar::Close() {
     Panel::Close();
     hide();
+}
+
+void ui_turtail_bar::update(float seconds) {
+    HudPanel::update(seconds);
+    keepClearOfHint();
+}
+
+/// While a command asks for a pick, its hint takes the place under the top bar, and the task steps down below
+/// it.
+void ui_turtail_bar::keepClearOfHint() {
+    Widget& plate = *m_ui_text.parent();
+    const Rect bar = plate.screenRect();
+    const float pixelsPerUnit = plate.height() > 0 ? bar.height / plate.height() : 1;
+    const float ownTop = bar.top() - plate.position().y * pixelsPerUnit;  // where it stands unmoved
+    const Widget* hint = resRef::exists() ? panel<ui_globalcancel>().shownHint() : nullptr;
+    const float overlap = hint ? ownTop - (hint->screenRect().y - kBelowHint) : 0;
+    plate.position(0, overlap > 0 ? -overlap / pixelsPerUnit : 0);
 }

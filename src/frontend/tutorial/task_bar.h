@@ -12,6 +12,11 @@ public:
     void Show(std::string text);
     void Close() override;
 
+protected:
+    void update(float seconds) override;
+
 private:
+    void keepClearOfHint();
+
     engine::Label& m_ui_text;
 };

@@ -164,8 +164,8 @@ void Init() {
     s.m_text_shichang = colouredName(Cfg::COLORS::T_SHESHI, "TUTORIAL.MARKET");
     s.m_text_bingshe = colouredName(Cfg::COLORS::T_SHESHI, "TUTORIAL.BARRACKS");
     s.m_text_duanyechang = colouredName(Cfg::COLORS::T_SHESHI, "TUTORIAL.FORGE");
-    s.m_text_zhengbing = colouredName(Cfg::COLORS::T_MENU, "TUTORIAL.CONSCRIPT");
-    s.m_text_shengchanbingzhuang = colouredName(Cfg::COLORS::T_MENU, "TUTORIAL.PRODUCE");
+    s.m_text_zhengbing = colouredName(Cfg::COLORS::T_MENU, "COMMON.ZHENGBING");
+    s.m_text_shengchanbingzhuang = colouredName(Cfg::COLORS::T_MENU, "COMMON.SHENGCHANBINGZHUANG");
     s.m_turtail_completed_list.clear();
 }
 

@@ -63,9 +63,12 @@ void procPkRs(const PkParam& duel) {
     if (!losers || losers->removed()) return;
     dishearten(*losers);
 
+    using BattleHelper::Setback;
     if (loser.isDead()) mourn(loser, *losers, *winners);
-    else if (&loser == losers->bestHeroWu) BattleHelper::applyWeibao(*winners, *losers);
-    else if (&loser == losers->bestHeroTong) BattleHelper::applyRaoluan(*winners, *losers);
+    else if (&loser == losers->bestHeroWu)
+        BattleHelper::applyWeibao(*winners, *losers, Setback::LostChampion);
+    else if (&loser == losers->bestHeroTong)
+        BattleHelper::applyRaoluan(*winners, *losers, Setback::LostChampion);
 }
 
 }  // namespace LogicHelper

@@ -81,6 +81,7 @@ TEST_F(Aftermath, AnArmyWhoseChampionLosesADuelTurnsForHome) {
 
     EXPECT_EQ(world.army(2).state, CONST::ARMYSTATE::LIE);
     EXPECT_EQ(world.army(2).qili, 80);
+    EXPECT_THAT(shown("playBubbleTalk"), ElementsAre("TALK.PK_LOST_DEST"));  // and not that it was tricked
     expectSound();
 }
 

@@ -84,6 +84,8 @@ public:
 
     /// The hint, if any, says what the command waits for.
     void open(std::string hint = {});
+    /// Null while no hint is in sight. Other notes at the top of the screen keep clear of it.
+    const engine::Widget* shownHint() const { return m_hint.isShown() ? &m_hint : nullptr; }
 
     bool Clicked = false;
 

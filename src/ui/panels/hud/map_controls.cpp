@@ -42,7 +42,7 @@ const ui_dynmenu_cell* MapControls::pickFromMenu(const Menu& menu, MenuStyle sty
     const bool armyOrder = style == MenuStyle::ArmyOrder;
     first.Show(buttonsOf(menu));
     first.setTouchToClose(!armyOrder);
-    if (armyOrder) cancel.open();
+    if (armyOrder) cancel.open(tr("HUD.PICK_ORDER"));  // Cancel here takes a march back
 
     const ui_dynmenu_cell* opened = nullptr;
     for (; first.isOpen() && (!armyOrder || cancel.isOpen()); tasks::nextFrame()) {
