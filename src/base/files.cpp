@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <mutex>
+#include <regex>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -37,6 +40,26 @@ void syncFolder(const Path& folder) {
     if (descriptor < 0) return;
     ::fsync(descriptor);
     ::close(descriptor);
+}
+
+struct SetAsideList {
+    std::mutex mutex;
+    std::vector<SetAside> files;
+};
+
+SetAsideList& setAsideList() {
+    static SetAsideList list;
+    return list;
+}
+
+const fs::file_time_type g_started = fs::file_time_type::clock::now();
+
+/// ".NAME.<thread>.tmp", as `write` names them.
+Path temporaryOf(const Path& path) { return strFormat(".{0}.{1}.tmp", path.filename().string(), ::gettid()); }
+
+bool isTemporary(const std::string& name) {
+    static const std::regex kForm(R"(\..+\.[0-9]+\.tmp)");
+    return std::regex_match(name, kForm);
 }
 
 bool isInside(const Path& path, const Path& root) {
@@ -88,7 +111,7 @@ void write(const Path& path, std::string_view bytes) {
     fs::create_directories(folder, reportedByOpen);
 
     // Named by thread, so that two writers of one file cannot mix their bytes.
-    const Path temporary = folder / strFormat(".{0}.{1}.tmp", path.filename().string(), ::gettid());
+    const Path temporary = folder / temporaryOf(path);
     const int descriptor =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0) failToWrite(path);
@@ -107,9 +130,33 @@ std::optional<Path> setAside(const Path& path) {
     Path target = path.string() + ".damaged";
     for (int n = 2; fs::exists(target, error); ++n) target = strFormat("{0}.damaged{1}", path.string(), n);
     fs::rename(path, target, error);
-    if (error) return std::nullopt;
-    return target;
+    std::optional<Path> kept;
+    if (!error) kept = target;
+    const std::scoped_lock lock(setAsideList().mutex);
+    setAsideList().files.push_back({.file = path, .kept = kept});
+    return kept;
 }
+
+std::vector<SetAside> takeSetAside() {
+    const std::scoped_lock lock(setAsideList().mutex);
+    return std::exchange(setAsideList().files, {});
+}
+
+int removeLeftovers(const Path& folder, fs::file_time_type before) {
+    int removed = 0;
+    std::error_code error;
+    // Symbolic links are not followed, so that nothing outside the folder is touched.
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        if (!entry->is_regular_file(error) || entry->is_symlink(error)) continue;
+        if (!isTemporary(entry->path().filename().string())) continue;
+        if (entry->last_write_time(error) >= before || error) continue;
+        if (fs::remove(entry->path(), error)) ++removed;
+    }
+    return removed;
+}
+
+fs::file_time_type startTime() { return g_started; }
 
 std::vector<Path> list(const Path& folder, std::string_view prefix, std::string_view suffix) {
     std::vector<Path> paths;

@@ -36,6 +36,20 @@ void write(const Path& path, std::string_view bytes);
 /// Returns the new path, or nothing when it could not be renamed.
 std::optional<Path> setAside(const Path& path);
 
+/// A damaged file that `setAside` met, and where it is kept now.
+struct SetAside {
+    Path file;
+    std::optional<Path> kept;  // nothing when it could not be renamed and stays where it was
+};
+/// The files set aside since the last call, oldest first, so that the player can be told of each once.
+std::vector<SetAside> takeSetAside();
+
+/// Removes what interrupted writes left in `folder` and below it: files named as `write` names its
+/// temporary files, last changed before `before`. Returns how many went.
+int removeLeftovers(const Path& folder, std::filesystem::file_time_type before);
+/// When this program began, for `removeLeftovers`: anything older is no write of its own.
+std::filesystem::file_time_type startTime();
+
 /// The files directly in `folder` whose names start and end so, sorted by name.
 std::vector<Path> list(const Path& folder, std::string_view prefix = {}, std::string_view suffix = {});
 

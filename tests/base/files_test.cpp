@@ -64,6 +64,48 @@ TEST(Files, SettingAsideNeverOverwritesAndHidesTheFileFromListings) {
     EXPECT_THAT(Files::list(dir.path(), "story_", ".dat"), testing::IsEmpty());
 }
 
+TEST(Files, WhatIsSetAsideIsToldOnceWithWhereItIsKept) {
+    const TempDir dir;
+    Files::takeSetAside();
+    Files::write(dir.path() / "save_1.dat", "damaged");
+    Files::setAside(dir.path() / "save_1.dat");
+    Files::setAside(dir.path() / "missing.dat");  // cannot be moved: told as left where it was
+
+    const std::vector<Files::SetAside> told = Files::takeSetAside();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[0].file, dir.path() / "save_1.dat");
+    EXPECT_EQ(told[0].kept, dir.path() / "save_1.dat.damaged");
+    EXPECT_EQ(told[1].kept, std::nullopt);
+    EXPECT_THAT(Files::takeSetAside(), testing::IsEmpty());
+}
+
+TEST(Files, OnlyTemporaryFilesOfEarlierRunsAreRemovedAsLeftovers) {
+    const TempDir dir;
+    const auto started = fs::file_time_type::clock::now();
+    const auto earlier = started - std::chrono::hours(1);
+    struct Case {
+        const char* name;
+        bool old;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".save_1.dat.4242.tmp", true, true},
+        {"record/.1-20240102.dat.7.tmp", true, true},
+        {".settings.json.4242.tmp", false, false},  // this run's own, being written
+        {"save_1.dat.4242.tmp", true, false},
+        {".save_1.dat.tmp", true, false},
+        {".save_1.dat.12a.tmp", true, false},
+        {".save_1.dat.4242.tmp.damaged", true, false},
+        {"save_1.dat", true, false},
+    };
+    for (const Case& file : cases) {
+        Files::write(dir.path() / file.name, "x");
+        if (file.old) fs::last_write_time(dir.path() / file.name, earlier);
+    }
+    EXPECT_EQ(Files::removeLeftovers(dir.path(), started), 2);
+    for (const Case& file : cases) EXPECT_NE(fs::exists(dir.path() / file.name), file.removed) << file.name;
+}
+
 TEST(Resources, AreFoundWithoutTheirExtensionAndOnlyInsideTheRoot) {
     EXPECT_TRUE(Resources::exists("database/language"));
     EXPECT_FALSE(Resources::exists("../build.ninja"));

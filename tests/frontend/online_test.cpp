@@ -1,3 +1,4 @@
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 
@@ -9,6 +10,7 @@
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/rewards.h"
+#include "base/scoped.h"
 #include "base/settings_store.h"
 #include "commands/mysteries.h"
 #include "engine/app/loop.h"
@@ -204,6 +206,64 @@ TEST_F(Workshop, BadServersLeaveTheMenuReachableAndTheFilesWhole) {
         EXPECT_EQ(localFiles(), before);
         EXPECT_EQ(Datacenter::getMetaStory(kSid), nullptr);
     }
+}
+
+TEST_F(Workshop, EveryVeilOverARequestHasAWayBack) {
+    std::atomic<bool> released = false;
+    const Finally release([&] { released = true; });
+    const Handler hanging = [&](const auto&, auto& reply) {
+        for (int waited = 0; !released && waited < 600; ++waited) std::this_thread::sleep_for(100ms);
+        reply.set_content(envelope(""), "text/json");
+    };
+    on("getstorylist", hanging);
+    FrontEnd game;
+    game.openMainMenu();
+    game.play("click newgame; click download; click manager");
+    awaitShown(game, "storymanager/sysmsg/cancel");
+    game.play("click storymanager/sysmsg/cancel");
+    EXPECT_FALSE(game.widget("storymanager/sysmsg").isShown());
+    game.play("click storymanager/back");
+    closeOf(game, "storymanager");
+
+    answer("getstorylist",
+           envelope(strFormat(
+               R"({{"cur_page":1,"pages":1,"list":[{{"sid":{0},"title":"Workshop","size":0}}]}})", kSid)));
+    on("getbysid", hanging);
+    const auto before = localFiles();
+    game.play("click manager");
+    awaitShown(game, "storymanager/row0");
+    game.play("wait storymanager/row0; click storymanager/row0; click storymanager/ok");
+    awaitShown(game, "msgbox_progress/cancel");
+    game.play("click msgbox_progress/cancel");
+    closeOf(game, "storymanager");
+    EXPECT_FALSE(game.widget("msgbox_progress").isShown());
+    game.play("click back; wait newgame");
+    EXPECT_EQ(localFiles(), before);
+    EXPECT_EQ(Datacenter::getMetaStory(kSid), nullptr);
+}
+
+/// A server that takes the connection and never answers, until the client goes.
+TEST(StartUpServers, AreGivenAFewSecondsInAllAndThenTheLastGoodConfigurationServes) {
+    const loopback::SocketServer silent([](int connection) {
+        loopback::SocketServer::readRequest(connection);
+        loopback::SocketServer::readRequest(connection, 60000);
+    });
+    SettingsStore::set("product_server_root", "http://127.0.0.1:" + std::to_string(silent.port));
+    GameDB::writeTextFile(meridox2paramfile, R"({"news":"Last good news","patchVersion":9})");
+    const Finally unlimit([] { webLimits() = {}; });
+    webLimits() = {.connectSeconds = 5, .stallSeconds = 60, .startUpSeconds = 1};
+
+    const auto began = std::chrono::steady_clock::now();
+    FrontEnd game;
+    ASSERT_TRUE(settles(game, [] {
+        const engine::Widget* tap = engine::Canvas::current()->find("start/tap");
+        return tap && tap->enabled();
+    }));
+    // The stall limit would have held the title for a minute, for each of two requests.
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 30s);
+    EXPECT_GE(silent.connections(), 1);
+    EXPECT_EQ(ReleaseVersion::Instance().meridox2param.news, "Last good news");
+    ClientAgent::reset();
 }
 
 TEST_F(Workshop, ABadCertificateIsNoServer) {

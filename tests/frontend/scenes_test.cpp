@@ -25,6 +25,7 @@
 #include "state/records/rule_info.h"
 #include "state/records/sheshi.h"
 #include "state/records/story.h"
+#include "state/storage/data_folder.h"
 #include "state/storage/encoding.h"
 #include "state/store/library.h"
 #include "support/failing_disk.h"
@@ -87,6 +88,27 @@ TEST(Title, TheStoreReleaseWantsItsAgreement) {
     game.play("click agreed");
     EXPECT_EQ(Preference::AgreementVer(), 0);
     EXPECT_FALSE(game.widget("tap").enabled());
+}
+
+TEST(Title, TellsOnceOfEachDamagedFileAndWhereItIsKept) {
+    Files::takeSetAside();
+    GameDB::writeTextFile("save_1.dat", "not Base64!");
+    GameDB::writeTextFile("customheros.dat", GameDB::encode("{\"cut off"));
+    FrontEnd game;
+    game.play("wait notice/ok");
+    const Files::Path kept = Platform::dataDir() / "save_1.dat.damaged";
+    EXPECT_TRUE(engine::driver::shows(
+        *engine::Canvas::current(),
+        "The file save_1.dat is damaged and cannot be read. It has been kept as " + kept.string()));
+    game.play("expect customheros.dat.damaged");
+    EXPECT_FALSE(game.widget("tap").enabled());
+    game.play("click notice/ok; wait start/tap; click tap; click loadgame; wait saveload/back");
+    EXPECT_FALSE(engine::driver::shows(*engine::Canvas::current(), "damaged"));  // told once
+
+    GameDB::writeTextFile("save_3.dat", "not Base64!");  // found by a later reading of the slots
+    Datacenter::loadRawSaves();
+    game.play("click saveload/back; click loadgame; wait notice/ok; expect save_3.dat.damaged");
+    game.play("click notice/ok; wait saveload/back; expect Empty");
 }
 
 TEST(ScenarioList, LessonsComeFirstAndDownloadsApart) {

@@ -4,6 +4,7 @@
 
 #include "base/codec.h"
 #include "base/json_fields.h"
+#include "base/platform.h"
 #include "base/preference.h"
 #include "base/resources.h"
 #include "setup/new_game.h"
@@ -11,6 +12,7 @@
 #include "state/storage/data_folder.h"
 #include "state/storage/encoding.h"
 #include "state/storage/side_files.h"
+#include "state/storage/story_files.h"
 #include "state/store/library.h"
 #include "state/text/word_filter.h"
 #include "support/temp_dir.h"
@@ -84,22 +86,39 @@ TEST_F(StartUp, ANewVersionOfABuiltInScenarioReachesTheIndex) {
 }
 
 TEST_F(StartUp, NoDamagedFileStopsItOrIsLost) {
-    const std::string names[] = {"save_2.dat",     "story_1200.dat",  "storypatch.dat",  "res_pack_1.dat",
-                                 "res_pack_7.dat", "customheros.dat", "playerheros.dat", "record/1-2.dat"};
+    const std::vector<std::string> names = {"save_2.dat",      "story_1200.dat", "storypatch.dat",
+                                            "res_pack_1.dat",  "res_pack_7.dat", "customheros.dat",
+                                            "playerheros.dat", "record/1-2.dat", "storyindex.dat"};
+    restart();  // the built-in scenarios are in place, and the index is not made anew for them
     for (const std::string& damage : {std::string("not Base64!"), GameDB::encode("{\"cut off")}) {
         for (const std::string& name : names) GameDB::writeTextFile(name, damage);
-        GameDB::writeTextFile("storyindex.dat", damage);
         GameDB::writeTextFile("debugcfg.txt", damage);
+        Files::takeSetAside();
         restart();
 
         EXPECT_THAT(metaStoryIndex.storys.keys(), ElementsAre(1));
         EXPECT_EQ(rawSaves[2], nullptr);
         EXPECT_EQ(res_pack_list.size(), 1);
+        std::vector<std::string> told;
+        for (const Files::SetAside& file : Files::takeSetAside())
+            told.push_back(file.file.lexically_relative(Platform::dataDir()).string());
+        EXPECT_THAT(told, testing::UnorderedElementsAreArray(names));
         for (const std::string& name : names) {
             EXPECT_EQ(GameDB::readTextFile(name + ".damaged"), damage) << name;
             GameDB::removeFile(name + ".damaged");
         }
+        EXPECT_TRUE(GameDB::isStoryIndexCorrect());  // rebuilt beside its damaged copy
     }
+}
+
+TEST_F(StartUp, RemovesTheTemporaryFilesOfWritesThatWereCutShort) {
+    const Files::Path left = Platform::dataDir() / ".save_1.dat.77.tmp";
+    Files::write(left, "half a game");
+    std::filesystem::last_write_time(left, Files::startTime() - std::chrono::minutes(1));
+    GameDB::writeTextFile("save_1.dat.tmp", "the player's own");
+    restart();
+    EXPECT_FALSE(Files::isFile(left));
+    EXPECT_TRUE(GameDB::readTextFile("save_1.dat.tmp"));
 }
 
 TEST_F(StartUp, WithoutAnIndexEveryScenarioIsReadAndADamagedOrDoubledOneSetAside) {

@@ -1,6 +1,9 @@
 #include "frontend/scenes/online_start.h"
 
+#include <chrono>
+
 #include "base/files.h"
+#include "base/giving_up.h"
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/tasks.h"
@@ -12,6 +15,7 @@
 #include "services/release/release_version.h"
 #include "services/store/quvo_sdk.h"
 #include "services/web/story_service.h"
+#include "services/web/www.h"
 #include "setup/startup.h"
 #include "state/records/story.h"
 #include "state/storage/story_files.h"
@@ -62,6 +66,27 @@ Persistent& persistent() {
     return parts;
 }
 
+using Clock = std::chrono::steady_clock;
+
+/// The requests of start-up share one deadline, in this machine's own time, as the server's replies come in
+/// it. Past it the title goes on as with no network.
+class Deadline {
+public:
+    Deadline()
+        : m_end(Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                   std::chrono::duration<float>(webLimits().startUpSeconds))) {}
+
+    /// Runs a step that asks the server; false when it was cut short.
+    bool meet(std::function<void()> step) const {
+        if (tasks::unlessGivenUp(std::move(step), [this] { return Clock::now() >= m_end; })) return true;
+        Log::warning("the server is too slow: start-up goes on without it");
+        return false;
+    }
+
+private:
+    Clock::time_point m_end;
+};
+
 /// Also with no server listed: the test then settles on the web server's own story endpoint.
 void testStoryServers(const Meridox2Param& param) {
     std::vector<std::string> servers;
@@ -70,7 +95,7 @@ void testStoryServers(const Meridox2Param& param) {
 }
 
 /// A negative version takes the patch away; a higher one than that loaded is fetched.
-void updateStoryPatch(ReleaseVersion& release) {
+void updateStoryPatch(ReleaseVersion& release, const Deadline& deadline) {
     const int offered = release.meridox2param.patchVersion;
     Log::warning("patchStoryVersion:{0}", offered);
     if (offered < 0) {
@@ -83,8 +108,7 @@ void updateStoryPatch(ReleaseVersion& release) {
     }
     const std::shared_ptr<DataStory>& loaded = Datacenter::storyPatch;
     if (offered == 0 || (loaded && loaded->info.version >= offered)) return;
-    release.getStoryPatch();
-    Datacenter::loadStoryPatch();
+    if (deadline.meet([&release] { release.getStoryPatch(); })) Datacenter::loadStoryPatch();
 }
 
 }  // namespace
@@ -95,15 +119,16 @@ void run(const std::function<void(const std::string& text)>& hint) {
     ReleaseVersion& release = ReleaseVersion::Instance();
     hint(tr("SYS.FETCH_CFG"));
     tasks::delay(kPauseForHint);
-    release.getServerCfg();
-    release.loadLocalSysCfg();
-    release.loadDevInfo();
+    const Deadline deadline;
+    deadline.meet([&release] { release.getServerCfg(); });
+    release.loadLocalSysCfg();  // the last good copy, when the server did not answer in time
+    deadline.meet([&release] { release.loadDevInfo(); });
     testStoryServers(release.meridox2param);
     if (!release.meridox2param_lasterr.empty()) {
         hint(release.meridox2param_lasterr);
         tasks::delay(kErrorSeconds);
     }
-    updateStoryPatch(release);
+    updateStoryPatch(release, deadline);
     if (isStoreChannel()) {
         tasks::nextFrame();
         persistent().store = std::make_unique<QuvoSDKAdapter>();

@@ -133,7 +133,9 @@ void ui_res_downloader::downloadResPack(int rid) {
     cmd.AddParam("cmd", "getbyrid");
     cmd.AddParam("exver", ReleaseVersion::Instance().ex_version_code);
     cmd.AddParam("rid", rid);
-    const std::optional<std::string> text = fetchWithProgress(cmd, size);
+    const Download download = fetchWithProgress(cmd, size);
+    if (download.givenUp) return;
+    const std::optional<std::string>& text = download.text;
     const std::optional<RspCommonJson> reply = text ? readEnvelope(*text) : std::nullopt;
     if (!reply) return m_sysmsg->showFor(networkError());
     if (!reply->ok()) return m_sysmsg->showFor(networkError(reply->info));

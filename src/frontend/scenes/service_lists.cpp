@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/format.h"
+#include "base/giving_up.h"
 #include "base/log.h"
 #include "base/misc.h"
 #include "base/platform.h"
@@ -47,6 +48,12 @@ SystemMessage::SystemMessage(std::string name) : Widget(std::move(name)) {
         add("board").at(Align::Center).background("board").padding({kBoardPadding, kBoardPadding});
     board.width(kBoardWidth);
     m_text = &board.add<Label>("text").wrap().align(Align::Center).fill();
+    m_cancel = &add<Button>("cancel", tr("UI.CANCEL")).look("button_paper").at(Align::Center, 0, 90);
+    m_cancel->onClick([this] {
+        playSound(EFFECT::CANCEL);
+        m_givenUp = true;
+    });
+    m_cancel->hide();
     hide();
 }
 
@@ -54,7 +61,18 @@ void SystemMessage::show(const std::string& text) {
     m_text->text(text);
     const float inner = kBoardWidth - 2 * kBoardPadding;
     m_text->parent()->height(std::max(kLeastBoardHeight, m_text->preferredHeight(inner) + 2 * kBoardPadding));
+    m_cancel->hide();
     Widget::show().toFront();
+}
+
+bool SystemMessage::showWhile(const std::string& text, std::function<void()> work) {
+    show(text);
+    m_givenUp = false;
+    m_cancel->show();
+    const Finally hideCancel([this] { m_cancel->hide(); });
+    const bool finished = tasks::unlessGivenUp(std::move(work), [this] { return m_givenUp; });
+    if (!finished) Log::info("the player gave up waiting for the server");
+    return finished;
 }
 
 void SystemMessage::showFor(const std::string& text, float seconds) {
@@ -104,9 +122,15 @@ RuvaCmd pageRequest(std::string_view cmd, int page, int pageSize, int topmode) {
 }
 
 std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd) {
-    veil.show(tr("SYS.COMMUNICATING"));
-    tasks::until(ClientAgent::Ready);  // the servers may still be under test, so soon after the start
-    const std::optional<std::string> text = ClientAgent::Fetch(cmd);
+    std::optional<std::string> text;
+    const bool answered = veil.showWhile(tr("SYS.COMMUNICATING"), [&text, &cmd] {
+        tasks::until(ClientAgent::Ready);  // the servers may still be under test, so soon after the start
+        text = ClientAgent::Fetch(cmd);
+    });
+    if (!answered) {
+        veil.close();
+        return {};
+    }
     const std::optional<RspCommonJson> reply = text ? readEnvelope(*text) : std::nullopt;
     if (!reply) {
         veil.showFor(networkError());
@@ -120,14 +144,20 @@ std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd)
     return reply->payload;
 }
 
-std::optional<std::string> fetchWithProgress(const RuvaCmd& cmd, int size) {
+Download fetchWithProgress(const RuvaCmd& cmd, int size) {
     ui_msgbox_progress& box = panel<ui_msgbox_progress>();
     box.SetText(tr("SYS.DOWNLOADING"));
     box.SetProgress(0, "0");
     box.Open();
     const Finally close([&box] { box.Close(); });
-    return ClientAgent::Fetch(cmd, [&box, size](int bytes) {
-        box.SetProgress(size > 0 ? std::min(1.0f, static_cast<float>(bytes) / size) : 0,
-                        Misc::GracefulSize(static_cast<float>(bytes)));
-    });
+    Download download;
+    const auto fetch = [&] {
+        download.text = ClientAgent::Fetch(cmd, [&box, size](int bytes) {
+            box.SetProgress(size > 0 ? std::min(1.0f, static_cast<float>(bytes) / size) : 0,
+                            Misc::GracefulSize(static_cast<float>(bytes)));
+        });
+    };
+    download.givenUp = !tasks::unlessGivenUp(fetch, [&box] { return box.givenUp(); });
+    if (download.givenUp) Log::info("the player gave up a download");
+    return download;
 }

@@ -38,10 +38,15 @@ public:
     void show(const std::string& text);
     /// Shows the text for so long, and waits.
     void showFor(const std::string& text, float seconds = kSeconds);
+    /// Shows the text, with a button that gives up, while `work` runs; waits. False when the player gave up
+    /// and the work was cancelled. The veil stays up either way.
+    bool showWhile(const std::string& text, std::function<void()> work);
     void close() { hide(); }
 
 private:
     engine::Label* m_text;
+    engine::Button* m_cancel;
+    bool m_givenUp = false;
 };
 
 /// The buttons that turn the pages of a list, and the count between them. A click only sets `left` or
@@ -111,8 +116,8 @@ struct ServicePage {
 /// The request for one page of the list that `cmd` names.
 RuvaCmd pageRequest(std::string_view cmd, int page, int pageSize, int topmode);
 
-/// The payload of the service's answer, with the veil saying "communicating" until it comes. Without one, the
-/// veil says why for a while, and waits.
+/// The payload of the service's answer, with the veil saying "communicating" until it comes, or until the
+/// player gives up. Without one, the veil says why for a while, and waits.
 std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd);
 
 /// A page of the list, with the veil up until it comes. Without one, the veil says why for a while, and
@@ -134,5 +139,10 @@ std::optional<ServicePage<Entry>> fetchPage(SystemMessage& veil, const RuvaCmd& 
     return {};
 }
 
-/// Fetches with the progress box up, which counts the bytes against the size expected (0 when unknown).
-std::optional<std::string> fetchWithProgress(const RuvaCmd& cmd, int size);
+struct Download {
+    std::optional<std::string> text;  // nothing when the network failed or the player gave up
+    bool givenUp = false;
+};
+/// Fetches with the progress box up, which counts the bytes against the size expected (0 when unknown),
+/// until the reply comes or the player gives up.
+Download fetchWithProgress(const RuvaCmd& cmd, int size);

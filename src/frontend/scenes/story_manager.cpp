@@ -294,7 +294,9 @@ void ui_storymanager::downloadStory(int sid, const std::string& downloadcode) {
     cmd.AddParam("cmd", "getbysid");
     cmd.AddParam("sid", sid);
     cmd.AddParam("downloadcode", downloadcode);
-    const std::optional<std::string> text = fetchWithProgress(cmd, size);
+    const Download download = fetchWithProgress(cmd, size);
+    if (download.givenUp) return;
+    const std::optional<std::string>& text = download.text;
     if (text && Platform::inEditor()) GameDB::writeTextFile("lastdownload.text", *text);
     const std::optional<RspCommonJson> reply = text ? readEnvelope(*text) : std::nullopt;
     if (!reply) return m_sysmsg->showFor(networkError());

@@ -16,6 +16,7 @@
 #include "setup/startup.h"
 #include "ui/framework/dialogs/agreement.h"
 #include "ui/framework/dialogs/message_boxes.h"
+#include "ui/panels/system/damaged_files.h"
 
 using namespace engine;
 
@@ -78,6 +79,7 @@ void SceneStart::start() {
     tasks::delay(kPauseForHint);
     loadLocalData(std::move(reads));
     OnlineStart::run([this](const std::string& text) { m_text_touch2start.text(text).show(); });
+    tellOfDamagedFiles();
 
     m_loaded = true;
     m_bottom_agreement_toggle.enabled(true);

@@ -69,7 +69,7 @@ void configure(CURL* curl, Transfer& transfer, std::stop_token& stop, char* erro
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(transfer.limits.connectSeconds * 1000));
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, std::max(1L, transfer.limits.leastBytesPerSecond));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
                      static_cast<long>(std::max(1.0f, transfer.limits.stallSeconds)));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, keepBytes);

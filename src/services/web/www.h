@@ -16,8 +16,10 @@ using WebForm = std::vector<std::pair<std::string, std::string>>;
 /// What a request may take. Tests shorten them.
 struct WebLimits {
     float connectSeconds = 10;
-    float stallSeconds = 20;  ///< without a byte arriving
+    float stallSeconds = 20;  ///< slower than `leastBytesPerSecond` for so long ends a transfer
+    long leastBytesPerSecond = 256;
     std::size_t maxReplyBytes = 64 << 20;
+    float startUpSeconds = 4;  ///< for all the requests of the title together
 };
 WebLimits& webLimits();
 

@@ -11,6 +11,9 @@ namespace GameDB {
 
 void initOnce(bool bForceInit) {
     Log::info("data folder:{0}", GetPersistenPath().string());
+    // A write that was cut short, as by a crash or a flat battery, leaves its temporary file behind.
+    if (const int removed = Files::removeLeftovers(GetPersistenPath(), Files::startTime()))
+        Log::info("removed {0} files left by unfinished writes", removed);
     if (SettingsStore::getInt("INIT") != 0 && !bForceInit) return;
     InitStoryDB();
     InitDefaultResPack();

@@ -106,12 +106,10 @@ bool isStoryIndexCorrect() {
 bool storyIndexExists() { return Files::isFile(pathOf(kIndexFile)); }
 
 std::optional<MetaStoryIndex> readStoryIndex() {
-    try {
-        if (const auto coded = readTextFile(kIndexFile)) return fromJsonText<MetaStoryIndex>(decode(*coded));
-    } catch (const std::exception& error) {
-        Log::warning("load storyindex faild:{0}", error.what());
-    }
-    return std::nullopt;
+    std::optional<MetaStoryIndex> index;
+    readOrSetAside(pathOf(kIndexFile),
+                   [&](const std::string& coded) { index = fromJsonText<MetaStoryIndex>(decode(coded)); });
+    return index;
 }
 
 void saveStoryIndex(const MetaStoryIndex& index) { writeTextFile(kIndexFile, encode(toJsonText(index))); }

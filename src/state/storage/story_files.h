@@ -36,6 +36,7 @@ int getStorySize(int sid);
 /// Whether the index can be read and lists exactly the scenario files that there are.
 bool isStoryIndexCorrect();
 bool storyIndexExists();
+/// Nothing when there is none; one that cannot be read is renamed aside, to be made anew.
 std::optional<MetaStoryIndex> readStoryIndex();
 void saveStoryIndex(const MetaStoryIndex& index);
 

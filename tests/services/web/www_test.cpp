@@ -20,7 +20,8 @@ using namespace std::chrono_literals;
 class WebTest : public testing::Test {
 protected:
     WebTest() {
-        webLimits() = {.connectSeconds = 2, .stallSeconds = 1, .maxReplyBytes = 1000};
+        webLimits() = {
+            .connectSeconds = 2, .stallSeconds = 1, .leastBytesPerSecond = 100, .maxReplyBytes = 1000};
         server.server.Get("/hello", [](const auto&, auto& reply) { reply.set_content("hi", "text/plain"); });
         server.server.Get("/missing", [](const auto&, auto& reply) {
             reply.status = 404;
@@ -33,6 +34,14 @@ protected:
         server.server.Get("/silent", [](const auto&, auto& reply) {
             std::this_thread::sleep_for(1500ms);
             reply.set_content("late", "text/plain");
+        });
+        server.server.Get("/dripping", [](const auto&, auto& reply) {
+            reply.set_content_provider(40, "text/plain",
+                                       [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                           std::this_thread::sleep_for(
+                                               100ms);  // ten bytes a second: a byte keeps coming, too slowly
+                                           return sink.write("x", 1);
+                                       });
         });
         server.server.Get("/elsewhere",
                           [](const auto&, auto& reply) { reply.set_redirect("file:///etc/passwd"); });
@@ -63,7 +72,7 @@ TEST_F(WebTest, OnlyAReplyWithStatus200GivesItsBody) {
 }
 
 TEST_F(WebTest, BadServersGiveNoResult) {
-    for (const char* path : {"/huge", "/silent", "/elsewhere"}) {
+    for (const char* path : {"/huge", "/silent", "/dripping", "/elsewhere"}) {
         const Log::Capture log;
         EXPECT_EQ(get(path), std::nullopt) << path;
         EXPECT_TRUE(log.contains("www err:")) << path;

@@ -105,6 +105,10 @@ ui_msgbox_progress::ui_msgbox_progress() : Panel("msgbox_progress") {
     m_text_msg = &addMessage(board);
     m_progress = &board.add<Gauge>("progress", "bar_gold", 22);
     m_text_progress = &board.add<Label>("percent").color(style::kSoftInk).align(Align::Center);
+    board.add<Button>("cancel", tr("UI.CANCEL")).look("button_paper").onClick([this] {
+        playSound(EFFECT::CANCEL);
+        m_givenUp = true;
+    });
 }
 
 void ui_msgbox_progress::SetProgress(float fraction, const std::string& note) {

@@ -59,14 +59,19 @@ private:
     engine::Label& m_content;
 };
 
-/// How far a download has come. Its owner closes it.
+/// How far a download has come, with a button that gives up on it. Its owner closes it.
 class ui_msgbox_progress : public Panel {
 public:
     static constexpr PanelHome kHome{PanelRoot::Common, PanelLayer::Message};
 
     ui_msgbox_progress();
 
-    void Open() { reveal(); }
+    void Open() {
+        m_givenUp = false;
+        reveal();
+    }
+    /// The player pressed Cancel since the box opened.
+    bool givenUp() const { return m_givenUp; }
     void SetText(std::string text) { m_text_msg->text(std::move(text)); }
     void SetProgress(float fraction, const std::string& note);
 
@@ -74,6 +79,7 @@ private:
     engine::Label* m_text_msg;
     Gauge* m_progress;
     engine::Label* m_text_progress;
+    bool m_givenUp = false;
 };
 
 /// The pages of a scenario's event, under a picture if there is one.

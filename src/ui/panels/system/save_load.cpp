@@ -16,6 +16,7 @@
 #include "ui/framework/dialogs/message_boxes.h"
 #include "ui/framework/style.h"
 #include "ui/panels/registry.h"
+#include "ui/panels/system/damaged_files.h"
 
 using namespace engine;
 using Datacenter::rawSaves;
@@ -131,6 +132,7 @@ int ui_saveload::open(bool isSave) {
     m_isSave = isSave;
     m_page = 0;
     setTitle(tr(isSave ? "COMMON.SAVEGAME" : "COMMON.LOADGAME"));
+    tellOfDamagedFiles();  // before the slots, one of which may now show as empty
     RefreshCells();
     return present() ? ClickedIdx : kNoSlot;
 }
