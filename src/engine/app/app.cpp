@@ -176,13 +176,14 @@ void App::draw() {
     if (m_shown && m_still) {
         gl::beginFrame(true);
         drawInto(surface);
-        if (gl::endFrame() == m_shown) return;
+        const gl::Fingerprint rehearsed = gl::endFrame();
+        if (rehearsed.known && rehearsed.value == m_shown) return;
     }
     gl::beginFrame(false);
     drawInto(surface);
-    const std::optional<std::uint64_t> shown = gl::endFrame();
-    m_still = shown && shown == m_shown;
-    m_shown = shown;
+    const gl::Fingerprint shown = gl::endFrame();
+    m_still = shown.known && shown.value == m_shown;
+    m_shown = shown.value;
     ++m_framesDrawn;
     if (m_window && m_display == Display::Window) m_window->present();
 }

@@ -105,10 +105,9 @@ void beginFrame(bool rehearse) {
     ++g_frames.number;
 }
 
-std::optional<std::uint64_t> endFrame() {
+Fingerprint endFrame() {
     g_frames.inFrame = g_frames.rehearsing = false;
-    if (std::exchange(g_frames.unknown, false)) return std::nullopt;
-    return g_frames.fingerprint;
+    return {.value = g_frames.fingerprint, .known = !std::exchange(g_frames.unknown, false)};
 }
 
 bool rehearsing() { return g_frames.rehearsing; }
@@ -138,6 +137,8 @@ bool drawing() {
     if (!g_frames.inFrame) g_frames.unknown = true;
     return !g_frames.rehearsing;
 }
+
+void finish() { glFinish(); }
 
 void apply(const DrawState& state) {
     note(static_cast<std::uint64_t>(state.blend) | std::uint64_t{state.depthTest} << 8 |

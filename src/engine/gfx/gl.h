@@ -65,9 +65,13 @@ void clear(Color color);
 // triangles, copying pictures) only add to the fingerprint; all else, such as uploads, is done as ever.
 
 void beginFrame(bool rehearse);
-/// None when the frame's picture cannot be told from its calls alone: something was drawn between frames, or
-/// the frame asked for it to be drawn.
-std::optional<std::uint64_t> endFrame();
+struct Fingerprint {
+    std::uint64_t value = 0;
+    /// False when the frame's picture cannot be told from its calls alone: something was drawn between
+    /// frames, or the frame asked for it to be drawn.
+    bool known = false;
+};
+Fingerprint endFrame();
 bool rehearsing();
 /// Counts the frames begun; a picture drawn into in this frame is told by the calls that drew it.
 std::uint64_t frameNumber();
@@ -84,5 +88,8 @@ void noteBytes(const T& value) {
 }
 /// Called before a call that touches pixels; false when the call is only to be noted.
 bool drawing();
+
+/// Waits until the GPU has done all that it was given.
+void finish();
 
 }  // namespace engine::gl
