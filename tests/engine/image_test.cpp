@@ -34,8 +34,9 @@ TEST(Image, ConvertingKeepsEachPixelAsItsFormatsAllow) {
         for (int y = 0; y < 3; ++y) {
             for (int x = 0; x < 5; ++x) {
                 const auto shade = static_cast<std::uint8_t>(16 * x + 50 * y);
-                source.setPixel(x, y, {shade, static_cast<std::uint8_t>(255 - shade), 7,
-                                       static_cast<std::uint8_t>(shade / 2)});
+                source.setPixel(
+                    x, y,
+                    {shade, static_cast<std::uint8_t>(255 - shade), 7, static_cast<std::uint8_t>(shade / 2)});
             }
         }
         for (const PixelFormat to : kFormats) {

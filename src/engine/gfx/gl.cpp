@@ -1,7 +1,7 @@
 #include "engine/gfx/gl.h"
 
-#include <bit>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <utility>

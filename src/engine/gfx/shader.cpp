@@ -82,7 +82,9 @@ int noted(int location, const T& value) {
 }  // namespace
 
 void Shader::set(std::string_view uniform, int value) { glUniform1i(noted(location(uniform), value), value); }
-void Shader::set(std::string_view uniform, float value) { glUniform1f(noted(location(uniform), value), value); }
+void Shader::set(std::string_view uniform, float value) {
+    glUniform1f(noted(location(uniform), value), value);
+}
 void Shader::set(std::string_view uniform, Vec2 value) {
     glUniform2fv(noted(location(uniform), value), 1, &value.x);
 }
