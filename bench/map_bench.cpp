@@ -1,10 +1,13 @@
-// The whole map at 1280x720 with the default settings: opening it, changing the season, panning, a battle.
+// The whole map at 1280x720 with the default settings: opening it, changing the season, panning, a battle. A
+// frame is timed as the player gets it: stepped, drawn, and waited for until the renderer is done, with no
+// picture read back. The render threads of software GL are set with LP_NUM_THREADS.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/preference.h"
+#include "engine/gfx/gl.h"
 #include "map3d/camera/camera3d.h"
 #include "map3d/terrain/map_builder.h"
 #include "ports/effects.h"
@@ -37,6 +40,13 @@ struct Game {
 
     TempDir data;
 };
+
+/// One frame as the player gets it.
+void playFrame(MapScreen& screen) {
+    screen.app.step();
+    screen.app.draw();
+    engine::gl::finish();
+}
 
 /// Reading the picture back waits until everything has been drawn.
 void finishPainting(MapScreen& screen) {
@@ -84,13 +94,14 @@ void Pan(benchmark::State& state, GridXY center, float zoom) {
     screen.lookAt(center, zoom);
     finishPainting(screen);
     float angle = 0.f;
+    const long drawnBefore = screen.app.framesDrawn();
     for ([[maybe_unused]] auto frame : state) {
         angle += 0.04f;
         Camera3D::Instance->moveOver(GridToGPos(center) +
                                      engine::Vec3(std::cos(angle), 0.f, std::sin(angle)) * 12.f);
-        screen.app.step();
-        benchmark::DoNotOptimize(screen.app.capture());
+        playFrame(screen);
     }
+    state.counters["frames_drawn"] = static_cast<double>(screen.app.framesDrawn() - drawnBefore);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["triangles"] = static_cast<double>(screen.app.renderer().stats().triangles);
@@ -115,14 +126,23 @@ void Battle(benchmark::State& state) {
     }
     finishPainting(screen);
     screen.app.stepFor(2.f);
-    for ([[maybe_unused]] auto frame : state) {
-        screen.app.step();
-        benchmark::DoNotOptimize(screen.app.capture());
-    }
+    const long drawnBefore = screen.app.framesDrawn();
+    for ([[maybe_unused]] auto frame : state) playFrame(screen);
+    state.counters["frames_drawn"] = static_cast<double>(screen.app.framesDrawn() - drawnBefore);
     state.counters["armies_in_view"] = static_cast<double>(std::ranges::count_if(
         armies, [](const DataArmy* army) { return ports::effects().isVisible(army->cxy); }));
 }
 
+// A screenshot of the map: drawn, read back and converted.
+void Screenshot(benchmark::State& state) {
+    const Game game;
+    MapScreen screen(engine::Display::Offscreen);
+    screen.lookAt(kCentralPlain);
+    finishPainting(screen);
+    for ([[maybe_unused]] auto frame : state) benchmark::DoNotOptimize(screen.app.capture());
+}
+
+BENCHMARK(Screenshot)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Battle)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenMap)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ChangeSeason)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);

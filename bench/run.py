@@ -47,11 +47,15 @@ def figures():
         "startup": Figure("start-up with one save", "ms"),
         "path": Figure("a path between neighbouring cities", "ms", 0.1, "0.020"),
         "labels": Figure("300 moving labels, a frame", "ms", 16, "5.8"),
-        "pan": Figure("panning, a frame", "ms", None, "14.8-16.9"),
-        "summary": Figure("summary mode, a frame", "ms", None, "10.5"),
+        "pan": Figure("panning, a frame", "ms", None, "8.6-10"),
+        "summary": Figure("summary mode, a frame", "ms", None, "5.4"),
         "open": Figure("map ready", "s", None, "0.94"),
         "season": Figure("change of season", "s", None, "0.69"),
-        "battle": Figure("24 armies and ten fires, a frame", "ms", None, "14.8"),
+        "battle": Figure("24 armies and ten fires, a frame", "ms", None, "10.5-10.8"),
+        "pan_4": Figure("panning, a frame, 4 render threads", "ms", 16, "20.5"),
+        "summary_4": Figure("summary mode, a frame, 4 render threads", "ms", 10, "12.5"),
+        "battle_4": Figure("24 armies and ten fires, 4 render threads", "ms", 16, "19.7"),
+        "screenshot": Figure("a screenshot of the map", "ms"),
         "title": Figure("the title after the splashes, slowest of 3", "s", 1.5),
         "title_mean": Figure("the title after the splashes, mean of 3", "s", 1.5),
         "late_turn": Figure("a late turn, beyond what is prescribed", "s", 1),
@@ -78,6 +82,7 @@ ENTRIES = [
     (r"movingLabels", "labels", "real_time", 1), (r"Pan/summary", "summary", "real_time", 1),
     (r"Pan/(?!summary)", "pan", "real_time", 1), (r"OpenMap", "open", "real_time", 1e-3),
     (r"ChangeSeason", "season", "real_time", 1e-3), (r"Battle", "battle", "real_time", 1),
+    (r"Screenshot", "screenshot", "real_time", 1),
     (r"TitleAfterSplashes", "title", "slowest_round_s", 1),
     (r"TitleAfterSplashes", "title_mean", "real_time", 1e-3),
     (r"LateTurn", "late_turn", "beyond_s", 1), (r"LateTurn", "late_frame", "longest_frame_ms", 1),
@@ -93,13 +98,26 @@ def build(targets, jobs):
                    stdout=subprocess.DEVNULL)
 
 
-def run_benchmark(program, table):
-    out = OUT / f"{program}.json"
-    with open(OUT / f"{program}.txt", "w") as console:
-        subprocess.run([BUILD / "bin" / f"{program}_bench", f"--benchmark_out={out}",
-                        "--benchmark_out_format=json"], check=True, stdout=console, stderr=console)
+# The frames again on as many render threads as a player's laptop has cores.
+LAPTOP_THREADS = 4
+LAPTOP_ENTRIES = [(r"Pan/summary", "summary_4"), (r"Pan/(?!summary)", "pan_4"), (r"Battle", "battle_4")]
+
+
+def run_benchmark(program, table, render_threads=None):
+    name = program if render_threads is None else f"{program}_{render_threads}"
+    out = OUT / f"{name}.json"
+    environment = dict(os.environ)
+    if render_threads is not None:
+        environment["LP_NUM_THREADS"] = str(render_threads)
+    command = [BUILD / "bin" / f"{program}_bench", f"--benchmark_out={out}", "--benchmark_out_format=json"]
+    if render_threads is not None:
+        command.append("--benchmark_filter=Pan|Battle")
+    with open(OUT / f"{name}.txt", "w") as console:
+        subprocess.run(command, check=True, stdout=console, stderr=console, env=environment)
+    entries = ENTRIES if render_threads is None else \
+        [(pattern, key, "real_time", 1) for pattern, key in LAPTOP_ENTRIES]
     for entry in json.loads(out.read_text())["benchmarks"]:
-        for pattern, key, value_key, scale in ENTRIES:
+        for pattern, key, value_key, scale in entries:
             if re.match(pattern, entry["name"]):
                 value = ms(entry, value_key) if value_key in TIMES else entry[value_key]
                 table[key].values.append(value * scale)
@@ -153,6 +171,8 @@ def main():
     for program in programs:
         print(f"running {program}", flush=True)
         run_simulation(table) if program == "sim" else run_benchmark(program, table)
+        if program == "map":
+            run_benchmark(program, table, LAPTOP_THREADS)
     if not options.no_rebuild and not options.only:
         time_rebuild(table, options.jobs)
 

@@ -25,6 +25,34 @@ TEST(Image, PngKeepsPixelsRowOrderAndTransparency) {
     }
 }
 
+// Every pair of formats against the pixel by pixel reading and writing of the picture.
+TEST(Image, ConvertingKeepsEachPixelAsItsFormatsAllow) {
+    constexpr std::array kFormats{PixelFormat::Alpha8, PixelFormat::RGB24, PixelFormat::RGBA32,
+                                  PixelFormat::ARGB32};
+    for (const PixelFormat from : kFormats) {
+        Image source(5, 3, from);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 5; ++x) {
+                const auto shade = static_cast<std::uint8_t>(16 * x + 50 * y);
+                source.setPixel(
+                    x, y,
+                    {shade, static_cast<std::uint8_t>(255 - shade), 7, static_cast<std::uint8_t>(shade / 2)});
+            }
+        }
+        for (const PixelFormat to : kFormats) {
+            SCOPED_TRACE(std::string(nameOf(from)) + " to " + std::string(nameOf(to)));
+            Image expected(5, 3, to);
+            for (int y = 0; y < 3; ++y) {
+                for (int x = 0; x < 5; ++x) expected.setPixel(x, y, source.pixel(x, y));
+            }
+            const Image result = source.converted(to);
+            EXPECT_EQ(result.format(), to);
+            EXPECT_TRUE(std::ranges::equal(result.bytes(), expected.bytes()));
+        }
+    }
+    EXPECT_THROW((void)Image(4, 4, PixelFormat::DXT1).converted(PixelFormat::RGB24), std::invalid_argument);
+}
+
 TEST(Image, TheTopOfAJpegIsTheLastRow) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, 8, 32, 0, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);

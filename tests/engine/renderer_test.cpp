@@ -95,6 +95,60 @@ TEST_F(RendererTest, AStillCameraBlursOnceUntilItMoves) {
     EXPECT_THAT(seenAt(0, 0), IsColor(255, 255, 255));
 }
 
+// Two frames that show the same settle the screen; then only a frame that would show something else is drawn.
+TEST_F(RendererTest, AFrameIsDrawnOnlyWhenItWouldShowSomethingElse) {
+    Node& square = addSquare({0, 0, 3}, kRed, solid);
+    const auto texture = std::make_shared<Texture>(Image(1, 1, PixelFormat::RGBA32, {0, 255, 0, 255}));
+    const MaterialPtr pictured = makeMaterial("unlit", texture);
+    addSquare({2, 0, 3}, kWhite, pictured);
+    const auto drawsFor = [&](int frames) {
+        const long before = app.framesDrawn();
+        for (int frame = 0; frame < frames; ++frame) app.draw();
+        return app.framesDrawn() - before;
+    };
+    drawsFor(5);  // the first frames make the window's picture and build the shaders
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        long drawn = 2;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}, 0},
+        {"a tint", [&] { square.get<MeshRenderer>()->tint = kBlue; }},
+        {"a place", [&] { square.setPosition({0, 1, 3}); }},
+        {"a material's value", [&] { pictured->set("_Color", kRed); }},
+        {"a texture's pixels", [&] { texture->edit().setPixel(0, 0, {0, 0, 255, 255}); }},
+        {"the camera", [&] { camera.orthographicSize = 5; }},
+        {"a picture taken, which may leave the drawing state changed", [&] { (void)app.capture(); }, 1},
+    };
+    for (const Change& change : changes) {
+        change.make();
+        EXPECT_EQ(drawsFor(5), change.drawn) << change.name;
+    }
+    // What moves all the time is drawn every frame.
+    defineShader("pulsing", {.fragment = "uniform float u_time;"
+                                         "void main() { o_color = vec4(fract(u_time), 0, 0, 1); }"});
+    addSquare({-2, 0, 3}, kWhite, makeMaterial("pulsing"));
+    const long before = app.framesDrawn();
+    for (int frame = 0; frame < 5; ++frame) {
+        app.step();
+        app.draw();
+    }
+    EXPECT_EQ(app.framesDrawn() - before, 5);
+}
+
+// A rehearsal must not keep the still picture that it did not draw.
+TEST_F(RendererTest, AStillCameraThatMovesBetweenStillFramesIsDrawnAfresh) {
+    addSquare({-4, 0, 3}, kWhite, solid).setScale({8, 8, 1});
+    camera.still = true;
+    for (int frame = 0; frame < 3; ++frame) app.draw();
+    camera.node().setPosition({-3, 0, 0});
+    const long before = app.framesDrawn();
+    app.draw();
+    EXPECT_EQ(app.framesDrawn(), before + 1);
+    EXPECT_THAT(seenAt(0, 0), IsColor(255, 255, 255));
+}
+
 TEST_F(RendererTest, EveryKindOfTextureReachesTheShaderTheRightWayUp) {
     Image picture(4, 8);
     for (int i = 0; i < 32; ++i) picture.setPixel(i % 4, i / 4, toColor32(i < 8 ? kRed : kBlue));

@@ -109,6 +109,7 @@ void App::pollSystem() {
         const SystemRequests requests = m_window->pollEvents();
         if (requests.quit) quit();
         if (requests.freeMemory) loop().lowMemory.emit();
+        if (requests.exposed) m_shown.reset();
         if (requests.focus) loop().focusChanged.emit(*requests.focus);
     }
     if (std::exchange(m_screenSize, screen::size()) != screen::size()) {
@@ -164,12 +165,27 @@ void App::drawInto(RenderTarget& target) {
     m_curtain.draw();
 }
 
+// Once two frames in a row have shown the same, each frame is rehearsed first, and drawn only when it would
+// show something else.
 void App::draw() {
-    if (m_display == Display::Offscreen) drawInto(*RenderTarget::temporary(screen::size(), Depth::Buffered));
-    if (m_display != Display::Window) return;
-    RenderTarget surface = RenderTarget::window(screen::size());
+    if (m_display == Display::None) return;
+    RenderTarget window = RenderTarget::window(screen::size());
+    const RenderTargetPtr offscreen =
+        m_display == Display::Offscreen ? RenderTarget::temporary(screen::size(), Depth::Buffered) : nullptr;
+    RenderTarget& surface = offscreen ? *offscreen : window;
+    if (m_shown && m_still) {
+        gl::beginFrame(true);
+        drawInto(surface);
+        const gl::Fingerprint rehearsed = gl::endFrame();
+        if (rehearsed.known && rehearsed.value == m_shown) return;
+    }
+    gl::beginFrame(false);
     drawInto(surface);
-    m_window->present();
+    const gl::Fingerprint shown = gl::endFrame();
+    m_still = shown.known && shown.value == m_shown;
+    m_shown = shown.value;
+    ++m_framesDrawn;
+    if (m_window && m_display == Display::Window) m_window->present();
 }
 
 Image App::capture() {

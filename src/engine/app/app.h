@@ -1,6 +1,7 @@
 // The application: its window, its current scene and the main loop. There is one at a time.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -77,7 +78,10 @@ public:
 
     // Pictures. Without a display `draw` does nothing and the other two throw std::logic_error.
 
+    /// Draws the frame, unless it would show what the screen shows already.
     void draw();
+    /// The frames that `draw` did not skip.
+    long framesDrawn() const { return m_framesDrawn; }
     Image capture();
     void saveFrame(const std::filesystem::path& pngFile);
     Renderer& renderer() { return m_renderer; }
@@ -100,6 +104,9 @@ private:
     std::vector<Component*> m_running;
     IVec2 m_screenSize;
     int m_frameRate = 60;
+    std::optional<std::uint64_t> m_shown;  // the fingerprint of the picture on the screen
+    bool m_still = false;                  // the last two frames drawn showed the same
+    long m_framesDrawn = 0;
     std::optional<int> m_exitCode;
 };
 

@@ -22,6 +22,7 @@ public:
 struct SystemRequests {
     bool quit = false;
     bool freeMemory = false;
+    bool exposed = false;       // what the window showed may be lost, and is to be drawn again
     std::optional<bool> focus;  // the window gained (true) or lost the focus
 };
 

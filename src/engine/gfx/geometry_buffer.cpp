@@ -1,5 +1,7 @@
 #include "engine/gfx/geometry_buffer.h"
 
+#include <array>
+#include <bit>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -19,6 +21,9 @@ GeometryBuffer::GeometryBuffer(std::size_t vertexSize, std::vector<VertexAttribu
 
 void GeometryBuffer::uploadBytes(std::span<const std::byte> vertices,
                                  std::span<const std::uint32_t> indices) {
+    const std::uint64_t contents = gl::hashOf(vertices) ^ std::rotl(gl::hashOf(std::as_bytes(indices)), 1);
+    if (uploaded() && contents == m_contents && indices.size() == m_indexCount) return;
+    m_contents = contents;
     const bool first = !uploaded();
     const GLenum usage = first ? GL_STATIC_DRAW : GL_STREAM_DRAW;
     glBindVertexArray(m_layout.id());
@@ -41,6 +46,8 @@ void GeometryBuffer::uploadBytes(std::span<const std::byte> vertices,
 
 void GeometryBuffer::draw(std::size_t firstIndex, std::size_t indexCount) {
     if (indexCount == 0) return;
+    gl::noteBytes(std::array<std::uint64_t, 3>{m_contents, firstIndex, indexCount});
+    if (!gl::drawing()) return;
     glBindVertexArray(m_layout.id());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    bufferOffset(firstIndex * sizeof(std::uint32_t)));
@@ -50,10 +57,16 @@ void GeometryBuffer::drawInstanceBytes(std::size_t firstIndex, std::size_t index
                                        std::span<const std::byte> instances, std::size_t instanceSize) {
     if (indexCount == 0 || instances.empty()) return;
     const bool first = !m_instances.exists();
+    const std::uint64_t instanceContents = gl::hashOf(instances);
+    gl::noteBytes(std::array<std::uint64_t, 4>{m_contents, firstIndex, indexCount, instanceContents});
+    if (!gl::drawing()) return;
     glBindVertexArray(m_layout.id());
     glBindBuffer(GL_ARRAY_BUFFER, m_instances.id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size()), instances.data(),
-                 GL_STREAM_DRAW);
+    if (first || instanceContents != m_instanceContents) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size()), instances.data(),
+                     GL_STREAM_DRAW);
+        m_instanceContents = instanceContents;
+    }
     for (std::size_t offset = 0; first && offset < instanceSize; offset += sizeof(Vec4)) {
         const auto location = static_cast<GLuint>(m_attributes.size() + offset / sizeof(Vec4));
         glEnableVertexAttribArray(location);

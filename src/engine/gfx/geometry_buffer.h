@@ -26,7 +26,7 @@ public:
 
     bool uploaded() const { return m_layout.exists(); }
 
-    /// Replaces the contents. Cheap enough to do every frame.
+    /// Replaces the contents. Cheap enough to do every frame: the same contents again are not sent.
     template <class V>
     void upload(const std::vector<V>& vertices, std::span<const std::uint32_t> indices) {
         uploadBytes(std::as_bytes(std::span(vertices)), indices);
@@ -51,6 +51,8 @@ private:
     std::size_t m_vertexSize;
     std::vector<VertexAttribute> m_attributes;
     std::size_t m_indexCount = 0;
+    std::uint64_t m_contents = 0;          // a hash of the vertices and indices
+    std::uint64_t m_instanceContents = 0;  // of the instances last sent
     gl::Object m_layout{gl::Kind::VertexArray};
     gl::Object m_vertices{gl::Kind::Buffer};
     gl::Object m_indices{gl::Kind::Buffer};

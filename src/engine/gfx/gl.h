@@ -1,7 +1,10 @@
 // Whether there is an OpenGL ES context, ownership of its objects, and the little drawing state we change.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 
 #include "engine/core/color.h"
 #include "engine/core/rect.h"
@@ -56,5 +59,37 @@ void setScissor(const std::optional<Rect>& pixels);
 
 /// Clears the colour and depth of the current target.
 void clear(Color color);
+
+// Each frame's drawing is summed up in a fingerprint, so that a frame that would show what the screen shows
+// already need not be drawn. While a frame is rehearsed, the calls that touch pixels (clearing, drawing
+// triangles, copying pictures) only add to the fingerprint; all else, such as uploads, is done as ever.
+
+void beginFrame(bool rehearse);
+struct Fingerprint {
+    std::uint64_t value = 0;
+    /// False when the frame's picture cannot be told from its calls alone: something was drawn between
+    /// frames, or the frame asked for it to be drawn.
+    bool known = false;
+};
+Fingerprint endFrame();
+bool rehearsing();
+/// Counts the frames begun; a picture drawn into in this frame is told by the calls that drew it.
+std::uint64_t frameNumber();
+/// Numbers for the contents of pictures, never given twice.
+std::uint64_t newStamp();
+/// The frame must be drawn: its picture depends on something that a rehearsal cannot do.
+void cannotTell();
+
+void note(std::uint64_t value);
+std::uint64_t hashOf(std::span<const std::byte> bytes);
+template <class T>
+void noteBytes(const T& value) {
+    note(hashOf(std::as_bytes(std::span(&value, 1))));
+}
+/// Called before a call that touches pixels; false when the call is only to be noted.
+bool drawing();
+
+/// Waits until the GPU has done all that it was given.
+void finish();
 
 }  // namespace engine::gl

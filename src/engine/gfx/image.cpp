@@ -108,12 +108,68 @@ std::vector<Color> Image::colors() const {
     return all;
 }
 
+namespace {
+
+template <PixelFormat From>
+Color32 load(const std::uint8_t* p) {
+    if constexpr (From == PixelFormat::Alpha8) return {255, 255, 255, p[0]};
+    else if constexpr (From == PixelFormat::RGB24) return {p[0], p[1], p[2], 255};
+    else if constexpr (From == PixelFormat::ARGB32) return {p[1], p[2], p[3], p[0]};
+    else return {p[0], p[1], p[2], p[3]};
+}
+
+template <PixelFormat To>
+void store(std::uint8_t* p, Color32 color) {
+    if constexpr (To == PixelFormat::Alpha8) {
+        p[0] = color.a;
+    } else if constexpr (To == PixelFormat::RGB24) {
+        p[0] = color.r, p[1] = color.g, p[2] = color.b;
+    } else if constexpr (To == PixelFormat::ARGB32) {
+        p[0] = color.a, p[1] = color.r, p[2] = color.g, p[3] = color.b;
+    } else {
+        p[0] = color.r, p[1] = color.g, p[2] = color.b, p[3] = color.a;
+    }
+}
+
+template <PixelFormat From, PixelFormat To>
+void convertPixels(const std::uint8_t* from, std::uint8_t* to, std::size_t count) {
+    constexpr std::size_t kFrom = kFormats[static_cast<std::size_t>(From)].bytesPerPixel;
+    constexpr std::size_t kTo = kFormats[static_cast<std::size_t>(To)].bytesPerPixel;
+    for (std::size_t i = 0; i < count; ++i) store<To>(to + i * kTo, load<From>(from + i * kFrom));
+}
+
+using Converter = void (*)(const std::uint8_t*, std::uint8_t*, std::size_t);
+
+template <PixelFormat From>
+Converter converterFrom(PixelFormat to) {
+    switch (to) {
+        case PixelFormat::Alpha8: return convertPixels<From, PixelFormat::Alpha8>;
+        case PixelFormat::RGB24: return convertPixels<From, PixelFormat::RGB24>;
+        case PixelFormat::ARGB32: return convertPixels<From, PixelFormat::ARGB32>;
+        default: return convertPixels<From, PixelFormat::RGBA32>;
+    }
+}
+
+Converter converter(PixelFormat from, PixelFormat to) {
+    switch (from) {
+        case PixelFormat::Alpha8: return converterFrom<PixelFormat::Alpha8>(to);
+        case PixelFormat::RGB24: return converterFrom<PixelFormat::RGB24>(to);
+        case PixelFormat::ARGB32: return converterFrom<PixelFormat::ARGB32>(to);
+        default: return converterFrom<PixelFormat::RGBA32>(to);
+    }
+}
+
+}  // namespace
+
+// The whole picture in one go, as a frame's screenshot is converted.
 Image Image::converted(PixelFormat format) const {
     if (format == m_format) return *this;
-    Image result(m_width, m_height, format);
-    for (int y = 0; y < m_height; ++y) {
-        for (int x = 0; x < m_width; ++x) result.setPixel(x, y, pixel(x, y));
+    if (isCompressed(m_format) || isCompressed(format)) {
+        throw std::invalid_argument("compressed pictures are not converted");
     }
+    Image result(m_width, m_height, format);
+    converter(m_format, format)(m_bytes.data(), result.m_bytes.data(),
+                                static_cast<std::size_t>(m_width) * m_height);
     return result;
 }
 

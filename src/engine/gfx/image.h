@@ -48,6 +48,7 @@ public:
     Color sample(float u, float v) const;
     /// Every pixel, at index y * width + x; none of a compressed picture.
     std::vector<Color> colors() const;
+    /// Throws std::invalid_argument when either format is compressed.
     Image converted(PixelFormat format) const;
 
 private:

@@ -46,7 +46,11 @@ unsigned RenderTarget::framebuffer() {
 }
 
 void RenderTarget::bind() {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
+    const unsigned id = framebuffer();
+    if (m_texture) m_texture->drawnInto();
+    gl::note(id);
+    gl::noteBytes(m_size);
+    glBindFramebuffer(GL_FRAMEBUFFER, id);
     glViewport(0, 0, m_size.x, m_size.y);
     gl::setScissor(std::nullopt);
 }
@@ -61,6 +65,10 @@ Image RenderTarget::read() {
 void RenderTarget::copyTo(RenderTarget& destination) {
     const GLuint source = framebuffer();
     destination.bind();
+    gl::note(source);
+    gl::note(m_texture ? m_texture->contentStamp() : 0);
+    gl::noteBytes(m_size);
+    if (!gl::drawing()) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, destination.m_size.x, destination.m_size.y,
                       GL_COLOR_BUFFER_BIT, m_size == destination.m_size ? GL_NEAREST : GL_LINEAR);

@@ -41,6 +41,7 @@ Shader::Shader(std::string name, std::string vertexSource, std::string fragmentS
 
 void Shader::use() {
     if (!m_program.exists()) link();
+    gl::note(m_program.id());
     glUseProgram(m_program.id());
 }
 
@@ -66,22 +67,50 @@ int Shader::location(std::string_view uniform) {
     return m_locations[key] = glGetUniformLocation(m_program.id(), key.c_str());
 }
 
-void Shader::set(std::string_view uniform, int value) { glUniform1i(location(uniform), value); }
-void Shader::set(std::string_view uniform, float value) { glUniform1f(location(uniform), value); }
-void Shader::set(std::string_view uniform, Vec2 value) { glUniform2fv(location(uniform), 1, &value.x); }
-void Shader::set(std::string_view uniform, Vec3 value) { glUniform3fv(location(uniform), 1, &value.x); }
-void Shader::set(std::string_view uniform, Vec4 value) { glUniform4fv(location(uniform), 1, &value.x); }
+namespace {
+
+/// A uniform's value is part of the frame's picture where the shader reads it.
+template <class T>
+int noted(int location, const T& value) {
+    if (location >= 0) {
+        gl::note(static_cast<std::uint64_t>(location));
+        gl::noteBytes(value);
+    }
+    return location;
+}
+
+}  // namespace
+
+void Shader::set(std::string_view uniform, int value) { glUniform1i(noted(location(uniform), value), value); }
+void Shader::set(std::string_view uniform, float value) {
+    glUniform1f(noted(location(uniform), value), value);
+}
+void Shader::set(std::string_view uniform, Vec2 value) {
+    glUniform2fv(noted(location(uniform), value), 1, &value.x);
+}
+void Shader::set(std::string_view uniform, Vec3 value) {
+    glUniform3fv(noted(location(uniform), value), 1, &value.x);
+}
+void Shader::set(std::string_view uniform, Vec4 value) {
+    glUniform4fv(noted(location(uniform), value), 1, &value.x);
+}
 
 void Shader::set(std::string_view uniform, Color value) {
-    glUniform4f(location(uniform), value.r, value.g, value.b, value.a);
+    glUniform4f(noted(location(uniform), value), value.r, value.g, value.b, value.a);
 }
 
 void Shader::set(std::string_view uniform, const Mat4& value) {
-    glUniformMatrix4fv(location(uniform), 1, GL_FALSE, &value[0].x);
+    glUniformMatrix4fv(noted(location(uniform), value), 1, GL_FALSE, &value[0].x);
 }
 
 void Shader::set(std::string_view uniform, std::span<const Vec4> values) {
-    if (!values.empty()) glUniform4fv(location(uniform), static_cast<GLsizei>(values.size()), &values[0].x);
+    if (values.empty()) return;
+    const int at = location(uniform);
+    if (at >= 0) {
+        gl::note(static_cast<std::uint64_t>(at));
+        gl::note(gl::hashOf(std::as_bytes(values)));
+    }
+    glUniform4fv(at, static_cast<GLsizei>(values.size()), &values[0].x);
 }
 
 }  // namespace engine

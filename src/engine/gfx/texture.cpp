@@ -124,6 +124,15 @@ void Texture::bind(int unit) {
     if (whole) upload();
     else if (m_firstChangedRow < m_changedRowsEnd) uploadChangedRows();
     if (m_optionsStale) applyOptions();
+    gl::note(static_cast<std::uint64_t>(unit) << 32 | m_object.id());
+    gl::note(contentStamp());
+}
+
+std::uint64_t Texture::contentStamp() const { return m_drawnInFrame == gl::frameNumber() ? 0 : m_stamp; }
+
+void Texture::drawnInto() {
+    m_drawnInFrame = gl::frameNumber();
+    if (!gl::rehearsing()) m_stamp = gl::newStamp();
 }
 
 unsigned Texture::glId() {
@@ -139,6 +148,7 @@ void Texture::upload() {
         glTexParameteri(target(), GL_TEXTURE_SWIZZLE_R + channel, format.swizzle[channel]);
     }
     if (!m_options.readable) std::ranges::fill(m_layers, Image());
+    m_stamp = gl::newStamp();
     m_stale = false;
     m_optionsStale = true;
     m_firstChangedRow = m_changedRowsEnd = 0;
@@ -149,6 +159,7 @@ void Texture::uploadChangedRows() {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_firstChangedRow, m_size.x, m_changedRowsEnd - m_firstChangedRow,
                     glFormatOf(image().format()).given, GL_UNSIGNED_BYTE, image().bytes().data() + skipped);
     m_optionsStale |= m_options.filter == Filter::Mipmapped;
+    m_stamp = gl::newStamp();
     m_firstChangedRow = m_changedRowsEnd = 0;
 }
 
@@ -187,6 +198,7 @@ void Texture::applyOptions() {
     glTexParameteri(target(), GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(target(), GL_TEXTURE_WRAP_T, wrap);
     if (mipmapped) glGenerateMipmap(target());
+    m_stamp = gl::newStamp();
     m_optionsStale = false;
 }
 

@@ -1,6 +1,7 @@
 // Pictures for drawing. A texture is made and changed without GL; it goes to the GPU when first drawn.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,12 @@ public:
     void bind(int unit = 0);
     unsigned glId();
 
+    /// What the texture holds, for the frame's fingerprint: 0 for a picture drawn in this frame, which the
+    /// frame's own calls tell.
+    std::uint64_t contentStamp() const;
+    /// Told by a render target when drawing is sent into it.
+    void drawnInto();
+
     /// Makes the driver build, now, the code that it would otherwise build in the middle of a frame the
     /// first time it makes the smaller levels of a picture of each format. Needs GL.
     static void prepareDriver();
@@ -76,6 +83,8 @@ private:
     bool m_optionsStale = true;
     int m_firstChangedRow = 0;
     int m_changedRowsEnd = 0;
+    std::uint64_t m_stamp = 0;
+    std::uint64_t m_drawnInFrame = 0;
     gl::Object m_object{gl::Kind::Texture};
 };
 

@@ -37,6 +37,8 @@ void Renderer::present(Camera& camera, RenderTarget& destination) {
         return drawFinished(camera, destination);
     }
     if (!camera.m_stillPicture || camera.m_stillLens != camera.m_lens) {
+        // A rehearsal would keep a picture that it did not draw.
+        if (gl::rehearsing()) return gl::cannotTell();
         camera.m_stillPicture = RenderTarget::temporary(destination.size(), Depth::Buffered);
         camera.m_stillLens = camera.m_lens;
         drawFinished(camera, *camera.m_stillPicture);
