@@ -317,7 +317,10 @@ std::optional<Value> readBareValue(ScriptContext& context, std::u16string_view t
 
 }  // namespace
 
-Value ParseJSON(ScriptContext& context, std::u16string_view text, const JsonHandler& handler) {
+Value ParseJSON(ScriptContext& context, std::u16string_view text, const JsonHandler& handler, bool* damaged) {
+    bool ignored = false;
+    bool& isDamaged = damaged ? *damaged : ignored;
+    isDamaged = false;
     if (text.empty()) return {};
     text = trimmed(text);
     Ref<ObjectValue> object = context.Srm().CreateNewObject();
@@ -338,13 +341,14 @@ Value ParseJSON(ScriptContext& context, std::u16string_view text, const JsonHand
     try {
         if (std::optional<Value> bare = readBareValue(context, text)) return *std::move(bare);
 
-        parser.jsonParse([&](const SyntaxNode& key, const SyntaxNode& syntax) {
+        const CompiledScript parsed = parser.jsonParse([&](const SyntaxNode& key, const SyntaxNode& syntax) {
             const Name name = unescaped(replaceAll(key.text, u"\"", u""));
             const Value value = DataEvaluator(context).valueOf(syntax);
             object->DefineOwnProperty(name, handler ? handler(Value(name), value) : value);
         });
+        isDamaged = !parsed.CompilingErrors.empty() || !parsed.Warnings.empty();
     } catch (const ParseAborted&) {
-        // Damage like any other: the pairs before it are kept.
+        isDamaged = true;  // damage like any other: the pairs before it are kept
     }
     return object;
 }
