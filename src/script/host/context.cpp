@@ -126,11 +126,19 @@ void SSContext::runPolyfill() {
 
 void SSContext::loadStorage() {
     script::Value storage;
+    bool damaged = false;
     if (m_game->storearea && !m_game->storearea->empty()) {
         script::ScriptContext context(*m_srm, false);
-        storage = script::ParseJSON(context, Unicode::toUtf16(*m_game->storearea));
+        storage = script::ParseJSON(context, Unicode::toUtf16(*m_game->storearea), {}, &damaged);
     }
-    m_ps->setStorage(storage.isObject() ? storage : script::Value(m_srm->CreateNewObject()));
+    if (!storage.isObject()) storage = m_srm->CreateNewObject();
+    m_ps->setStorage(storage);
+    if (!damaged) return;
+    m_damagedStorage = {*m_game->storearea, script::ConvertToJSONString(storage)};
+    Log::warning(
+        "the script's storage could not be read back whole; the save keeps its text until the "
+        "script changes the storage: {0}",
+        *m_game->storearea);
 }
 
 // A storage that cannot be written as text, such as one that holds itself, must not cost the player his
@@ -139,10 +147,17 @@ void SSContext::SaveData() {
     const script::Value& storage = m_ps->storage();
     if (!storage.isObject()) {
         m_game->storearea = "";
+        m_damagedStorage.reset();
         return;
     }
     try {
-        m_game->storearea = Unicode::toUtf8(script::ConvertToJSONString(storage));
+        std::u16string text = script::ConvertToJSONString(storage);
+        if (m_damagedStorage && text == m_damagedStorage->asRead) {
+            m_game->storearea = m_damagedStorage->saved;
+            return;
+        }
+        m_damagedStorage.reset();
+        m_game->storearea = Unicode::toUtf8(text);
     } catch (const script::HostError& error) {
         Log::warning("the script's storage was not saved: {0}", error.what());
     }

@@ -126,13 +126,16 @@ KeloScriptLexer::Scanned KeloScriptLexer::scanDigits(bool (*isDigit)(char16_t), 
     return type;
 }
 
+TokenType KeloScriptLexer::wordType(std::u16string_view word) {
+    const auto* keyword = std::ranges::find(kKeywords, word, &Spelling::text);
+    return keyword == std::end(kKeywords) ? IDENTIFIER : keyword->type;
+}
+
 KeloScriptLexer::Scanned KeloScriptLexer::scanWord() {
     const std::size_t start = m_offset;
     advance();
     skipWhile(continuesWord);
-    const auto* keyword =
-        std::ranges::find(kKeywords, m_source.substr(start, m_offset - start), &Spelling::text);
-    return keyword == std::end(kKeywords) ? IDENTIFIER : keyword->type;
+    return wordType(m_source.substr(start, m_offset - start));
 }
 
 KeloScriptLexer::Scanned KeloScriptLexer::scanOperator() {

@@ -23,6 +23,9 @@ public:
     /// The next token; END_OF_INPUT from the end of the text on.
     Token next();
 
+    /// The keyword that a word spells, or IDENTIFIER.
+    static TokenType wordType(std::u16string_view word);
+
     /// A string or comment that swallowed the rest of the text.
     const std::vector<Diagnostic>& warnings() const { return m_warnings; }
 

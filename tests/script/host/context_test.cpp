@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/files.h"
+#include "base/log.h"
 #include "base/platform.h"
 #include "base/random.h"
 #include "ports/script.h"
@@ -142,12 +143,33 @@ TEST(Context, AStorageThatHoldsItselfKeepsTheLastOneSaved) {
     EXPECT_EQ(world.game().storearea, R"({"a":1})");
 }
 
-TEST(Context, ADamagedStorageLoadsAsWhatCanBeRead) {
-    ScriptWorld world;
+TEST(Context, ADamagedStorageLoadsAsWhatCanBeReadAndKeepsItsTextUntilTheScriptChangesIt) {
+    for (const std::string damaged : {R"({"a":1,"b":)", R"({"a":1,"b":'x"y'z"})", R"({"a":1,"b":[2,)"}) {
+        SCOPED_TRACE(damaged);
+        ScriptWorld world;
+        world.start();
+        world.game().storearea = damaged;
+        {
+            const Log::Capture log;
+            world.open();
+            EXPECT_TRUE(log.contains("could not be read back")) << testing::PrintToString(log.warnings);
+        }
+        EXPECT_EQ(world.text("var t = Story.storage.a; t"), "1");
+        world.saveAndReload();
+        EXPECT_EQ(world.game().storearea, damaged);
+
+        world.open("Story.storage.c = 3;");
+        world.saveAndReload();
+        const std::string& changed = *world.game().storearea;  // what was read, and what the script added
+        EXPECT_TRUE(changed.starts_with(R"({"a":1,)") && changed.ends_with(R"("c":3})")) << changed;
+    }
+
+    ScriptWorld world;  // a storage that reads back whole says nothing
     world.start();
-    world.game().storearea = R"({"a":1,"b":)";
+    world.game().storearea = R"({"a":1, "b": [2, {"c": 'say "hi"'}]} )";
+    const Log::Capture log;
     world.open();
-    EXPECT_EQ(world.text("var t = Story.storage.a; t"), "1");
+    EXPECT_TRUE(log.warnings.empty()) << testing::PrintToString(log.warnings);
 }
 
 TEST(Context, ReleasingTwiceIsHarmless) {

@@ -26,8 +26,10 @@ using JsonHandler = std::function<Value(const Value& key, const Value& value)>;
 std::u16string ConvertToJSONString(const Value& value, const JsonHandler& handler = {},
                                    bool allowHostObjects = true);
 
-/// Runs no code and reports no damage: it gives what could be read, with null for what could not. The handler
-/// sees the outermost members only. The empty text gives null.
-Value ParseJSON(ScriptContext& context, std::u16string_view text, const JsonHandler& handler = {});
+/// Runs no code and raises no error over damage: it gives what could be read, with null for what could not.
+/// The handler sees the outermost members only. The empty text gives null. When `damaged` is given, it tells
+/// whether the text failed to read whole.
+Value ParseJSON(ScriptContext& context, std::u16string_view text, const JsonHandler& handler = {},
+                bool* damaged = nullptr);
 
 }  // namespace script

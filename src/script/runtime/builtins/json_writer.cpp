@@ -77,11 +77,13 @@ private:
 
     void writeQuoted(std::u16string_view text, char16_t quote) {
         m_text += quote;
-        for (const char16_t c : text) {
-            if (c == u'\\') m_text += kEscapedBackslash;
-            else if (c == quote) m_text += kEscapedQuote;
-            else m_text += c;
+        const char16_t special[] = {u'\\', quote};
+        for (std::size_t at = text.find_first_of({special, 2}); at != text.npos;
+             at = text.find_first_of({special, 2})) {
+            m_text.append(text.substr(0, at)).append(text[at] == quote ? kEscapedQuote : kEscapedBackslash);
+            text.remove_prefix(at + 1);
         }
+        m_text.append(text);
         m_text += quote;
     }
 

@@ -30,3 +30,29 @@ var secret = 1;
 var read = JSON.parse("{a: secret, b: show(1), c: new Date(), d: secret = 2, e: () => 1, f: <Object/>, g: secret++, h: 7}");
 show(JSON.stringify(read), secret);  //: {"a":null,"b":null,"c":null,"d":null,"e":null,"f":null,"g":null,"h":7} 1
 show(JSON.stringify(JSON.parse("{a: 1, b}")), JSON.stringify(JSON.parse("{a: 1, b: 0x123456789, c: 2}")));  //: {"a":1} {"a":1}
+
+// Plain data and everything near it read as they always have.
+var quote = String.fromCharCode(34), cr = String.fromCharCode(13);
+function reads(texts) {
+    var line = "";
+    for (var i in texts) line += (line == "" ? "" : " ") + JSON.stringify(JSON.parse(texts[i]));
+    show(line);
+}
+reads(["[1,", "[1,,2]", "[,]", "[1,2,,]", "[1]x", "[1 2]", "{,a:1}", "{a:1,,b:2}", "{true: 1}", "{a: 1}}"]);
+//: {} {} [] [1,2] {} {} {"a":1} {"a":1} {} {"a":1}
+reads(["{a: -0, b: 007, c: 1234567890123456789, d: 1.5e3, e: 1e, f: .5}", "[1e400, -Infinity, -NaN, 1x, 0x10]"]);
+//: {"a":0,"b":7,"c":1.23456789012346E+18,"d":1500,"e":1} {}
+reads(["{'k': 1, " + quote + "a'b" + quote + ": 2, 'a" + quote + "b': 3, $: 4}", "{n: {'k': 1, " + quote + "k2" + quote + ": 2}}"]);
+//: {"'k'":1,"a'b":2,"'ab'":3,"$":4} {"n":{"k":1,"k2":2}}
+reads(["{a: 1" + cr + "b: 2}", "{a: 1" + cr + "\n, b: 2}", "{a: 1 /* note */, b: foo}", "{a: - 5, b: 'x' 'y', c: 3}"]);
+//: {"a":1} {"a":1,"b":2} {"a":1,"b":null} {"a":-5,"b":null,"c":3}
+function levels(depth) {
+    var inner = JSON.parse("[".repeat(depth) + "]".repeat(depth));
+    var level = 0;
+    while (inner.length == 1) {
+        inner = inner[0];
+        level++;
+    }
+    return level;
+}
+show(levels(63), levels(64), levels(65), levels(100));  //: 62 63 64 99
