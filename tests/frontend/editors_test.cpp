@@ -2,7 +2,9 @@
 
 #include "base/log.h"
 #include "base/platform.h"
+#include "base/scoped.h"
 #include "engine/widgets/driver.h"
+#include "engine/widgets/input_field.h"
 #include "frontend/editors/custom_forces.h"
 #include "frontend/editors/face_selector.h"
 #include "frontend/editors/hero_editor.h"
@@ -285,6 +287,21 @@ TEST_F(CustomHeroes, TheEditorsWordsAreInThePlayersLanguage) {
     Translate::setLanguage(LANG::ZHS);
     EXPECT_THAT(words(), ElementsAre("戟", "中华统一", "不会背叛", "女"));
     Translate::setLanguage(LANG::EN);
+}
+
+TEST_F(CustomHeroes, ANewHerosNameFieldsAreInThePlayersLanguageAndMakeTheWholeName) {
+    open();
+    const Finally backToEnglish([] { Translate::setLanguage(LANG::EN); });
+    Translate::setLanguage(LANG::KOR);
+    game.play("click new; idle");
+    const auto field = [](std::string_view path) {
+        return engine::Canvas::current()->get<engine::InputField>(path).text();
+    };
+    EXPECT_EQ(field("heroeditor/fname") + "/" + field("heroeditor/lname"), "신/무장");
+    EXPECT_EQ(editor().hero().Name(), "신무장");
+    game.play("click heroeditor/fname; type 조; click heroeditor/lname");
+    EXPECT_EQ(editor().hero().Name(), "조무장") << "the given name as its field showed it";
+    EXPECT_EQ(field("heroeditor/lname"), "무장");
 }
 
 class CustomForces : public CustomHeroes {

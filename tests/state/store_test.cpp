@@ -134,6 +134,7 @@ TEST(Labels, ValuesOutOfRangeHaveTheirFallbacks) {
     EXPECT_EQ(diff2str(STORYDIFF{5}), "5");
     EXPECT_EQ(heroYexin2str(INT_MIN), "err");
     EXPECT_EQ(cityZaihai2Str(ZAIHAI::HOLD) + cityZaihai2Str(ZAIHAI::JUFENG), "LABEL.TYPHOON");
+    EXPECT_EQ(herotalk2str(HEROTALK{9}), "SZ.TOPIC_UNKNOWN") << "a text of the table, as every other label";
 }
 
 TEST(Labels, ADebateCardReadsDownItsFaceOnlyInChinese) {

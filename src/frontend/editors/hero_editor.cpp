@@ -313,9 +313,10 @@ void ui_heroeditor::setNames(const std::string& family, const std::string& given
     RefreshUIHeroData();
 }
 
-void ui_heroeditor::onFamilyName(const std::string& s) { setNames(s, zh(m_hero->heroinfo->lnames)); }
+// The other field keeps what it shows, so that the whole name reads as the two fields do.
+void ui_heroeditor::onFamilyName(const std::string& s) { setNames(s, shown(zh(m_hero->heroinfo->lnames))); }
 
-void ui_heroeditor::onGivenName(const std::string& s) { setNames(zh(m_hero->heroinfo->fnames), s); }
+void ui_heroeditor::onGivenName(const std::string& s) { setNames(shown(zh(m_hero->heroinfo->fnames)), s); }
 
 void ui_heroeditor::onExtraName(const std::string& s) {
     zh(m_hero->heroinfo->names_ext) = Datacenter::InvalidWordCheck(s) ? INVALID_WORD_1 : s;
@@ -404,8 +405,8 @@ void ui_heroeditor::changeAttribute(int which, int by) {
 void ui_heroeditor::RefreshUIHeroData() {
     const HeroInfo& info = *m_hero->heroinfo;
     m_image_face->sprite(Datacenter::getFaceFromCustomHero(&*m_hero));
-    m_ip_fname->setTextSilently(nameIn(info.fnames));
-    m_ip_lname->setTextSilently(nameIn(info.lnames));
+    m_ip_fname->setTextSilently(shown(nameIn(info.fnames)));  // a new officer's are in the player's language
+    m_ip_lname->setTextSilently(shown(nameIn(info.lnames)));
     m_ip_extname->setTextSilently(nameIn(info.names_ext));
     m_btn_male->text(ui_helper::heroSex2str(*m_hero));
     m_ip_age->setTextSilently(std::to_string(info.ayear));

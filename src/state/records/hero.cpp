@@ -32,7 +32,8 @@ void DataHero::MakeCustomHero(int newId) {
     heroinfo = std::make_shared<HeroInfo>();
     HeroInfo& info = *heroinfo;
     info.id = info.blood = newId;
-    info.fnames[kNameLanguage] = "新";  // the text table shows the whole name in the player's language
+    info.fnames[kNameLanguage] =
+        "新";  // the text table shows each part and the whole in the player's language
     info.lnames[kNameLanguage] = "武将";
     info.names[kNameLanguage] = storedName();
     info.names_ext[kNameLanguage] = "";

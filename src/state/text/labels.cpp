@@ -51,7 +51,8 @@ std::string han2str(int han) {
 }
 
 std::string herotalk2str(HEROTALK talk) {
-    return translated(talk, 1, {"SZ.TOPIC_REASON", "SZ.TOPIC_PRECEDENT", "SZ.TOPIC_TIMES"}, "错误");
+    return translated(talk, 1, {"SZ.TOPIC_REASON", "SZ.TOPIC_PRECEDENT", "SZ.TOPIC_TIMES"},
+                      Translate::Str("SZ.TOPIC_UNKNOWN"));
 }
 
 std::string heroHurtLevel2Str(HEROHURTLEVEL level) {
