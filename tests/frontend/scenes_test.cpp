@@ -4,9 +4,12 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/platform.h"
+#include "base/rewards.h"
+#include "base/scoped.h"
 #include "base/settings_store.h"
 #include "engine/widgets/driver.h"
 #include "frontend/front_end.h"
+#include "frontend/scenes/big_map_scene.h"
 #include "frontend/scenes/force_scene.h"
 #include "frontend/scenes/story_scene.h"
 #include "ports/map.h"
@@ -167,6 +170,16 @@ TEST(ScenarioList, ADownloadGoesAtOnceWithoutSavesAndWithItsSavesWhenThePlayerAg
     EXPECT_FALSE(Datacenter::rawSaves[2]);
     EXPECT_FALSE(Datacenter::rawSaves[5]);
     EXPECT_TRUE(Datacenter::rawSaves[3]);
+}
+
+// The bonuses of an advert watched in the last game go once the map is shown, after the opening callback.
+TEST(Opening, TheBonusesAreClearedAfterTheMapIsOnTheScreen) {
+    FrontEnd game;
+    pickWarlords(game);
+    SceneBigMap::AfterStartUp = [] { Rewards::add(REWARDS_TYPE::ADD_CRITICAL_RATE); };
+    const Finally forget([] { SceneBigMap::AfterStartUp = nullptr; });
+    game.play("click ok; click ok; click ok; wait story/ok");
+    EXPECT_FALSE(Rewards::exist(REWARDS_TYPE::ADD_CRITICAL_RATE));
 }
 
 TEST(Opening, TheFirstWordsOfANewGameAreSpokenOverThePlayersSeat) {

@@ -1,8 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "base/scoped.h"
 #include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
+#include "map3d/big_map.h"
 #include "map3d/camera/camera3d.h"
+#include "state/records/group.h"
+#include "state/records/hero.h"
+#include "state/records/save.h"
+#include "state/records/sheshi.h"
+#include "state/store/datacenter.h"
+#include "state/store/lookups.h"
 #include "support/screen/map_screen.h"
 #include "support/world.h"
 
@@ -45,6 +53,18 @@ struct MapCamera : testing::Test {
     std::vector<GridXY> clicks;
     Connection hook;
 };
+
+TEST_F(MapCamera, AGameOpensOnItsOwnTileOrElseOverThePlayersSeat) {
+    const GridXY seat = Datacenter::getGroup(1)->master->sheshi->xy;
+    Datacenter::isNewGame = true;
+    const Finally restore([] { Datacenter::isNewGame = false; });
+    for (const auto& [named, opening] :
+         {std::pair{GridXY{30, 40}, GridXY{30, 40}}, {GridXY::Invalid, seat}}) {
+        Datacenter::curGame->cam_xy = named;
+        BigMap::open();
+        EXPECT_EQ(screen->view().cameraTile(), opening);
+    }
+}
 
 TEST_F(MapCamera, AShakyClickSelectsTheTileUnderItAtEveryZoom) {
     for (const float zoom : {0.f, 0.2f, 0.5f}) {
