@@ -29,19 +29,33 @@ auto ask(PanelScreen& screen, ListV3Param param) {
     return screen.ask([param = std::move(param)] { return pick(param); });
 }
 
-TEST(ListOrder, MixedCellsHaveOneOrder) {
+// Keys, or else whole numbers, go by the mode; any other pair goes by its texts, ascending in both modes, so
+// an empty cell comes before a number and a name after it.
+TEST(ListOrder, KeysOrNumbersGoByTheModeAndAnyOtherPairByItsText) {
     listv3_celllist table;
     table.m_title = {"head"};
-    table.m_celllist = {{"b"}, {" 12"}, {}, {{"★", 100}}, {"a"}, {"+3"}, {"-1"}, {"12"}};
+    table.m_celllist = {{"8"}, {"abc"}, {}, {" 12"}, {"+3"}};
     table.SortBy(0, SET);
-    EXPECT_THAT(table.m_celllist_idx, ElementsAre(3, 1, 7, 5, 6, 4, 0, 2));
+    EXPECT_THAT(table.m_celllist_idx, ElementsAre(2, 3, 0, 4, 1));
     table.SortBy(0, RAISE);
-    EXPECT_THAT(table.m_celllist_idx, ElementsAre(6, 5, 1, 7, 3, 4, 0, 2));
+    EXPECT_THAT(table.m_celllist_idx, ElementsAre(2, 4, 0, 3, 1));
 
+    table.m_celllist = {{{"★", 5}}, {{"", 3}}, {{"b", 9}}};
+    table.SortBy(0, RAISE);
+    EXPECT_THAT(table.m_celllist_idx, ElementsAre(1, 0, 2));
+    table.m_celllist = {{{"b", 4}}, {"a"}, {"1"}};
+    table.SortBy(0, SET);
+    EXPECT_THAT(table.m_celllist_idx, ElementsAre(2, 1, 0));
+    table.m_celllist = {
+        {{"z", 1}}, {{"a", 2}}, {"m"}};  // each before the next, and the last before the first
+    table.SortBy(0, RAISE);
+    EXPECT_THAT(table.m_celllist_idx, testing::UnorderedElementsAre(0, 1, 2));
+
+    const std::vector<int> shown = table.m_celllist_idx;
     const Log::Capture log;
     table.SortBy(1, BY_ORG);
     EXPECT_TRUE(log.contains("idx:1 out of count 1"));
-    EXPECT_EQ(table.GetOrgIdx(0), 6);
+    EXPECT_EQ(table.m_celllist_idx, shown);
     for (const char* text : {"", "1,000", "5%", "+-3", "2147483648"})
         EXPECT_FALSE(listv3_celllist::isNumberic(text)) << text;
 }
@@ -130,8 +144,8 @@ TEST(List, ShowsAScriptsTableOfShortRowsNoTabsAndTooManyColumns) {
     PanelScreen screen;
     ask(screen,
         {.celllist = ui_listv3_helper::FromRawList(table, {{"a"}, {}, {"b", "c"}}), .default_tab_idx = -1});
-    screen.click("list/head1");
-    EXPECT_EQ(screen.text("list/row0/cell1"), "c");
+    screen.click("list/head1");  // text, so ascending: the empty cells first
+    EXPECT_EQ(screen.text("list/row2/cell1"), "c");
     EXPECT_FALSE(screen.shows("h39"));
     screen.canvas().get<engine::Scrollbar>("list/columns_bar").setValue(1);
     EXPECT_TRUE(screen.shows("h39"));
