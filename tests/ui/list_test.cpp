@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "support/screen/panel_screen.h"
 #include "ui/framework/lists/list_panel.h"
+#include "ui/framework/lists/list_view.h"
 #include "ui/framework/lists/lists.h"
 #include "ui/framework/widgets/texts.h"
 
@@ -147,8 +148,46 @@ TEST(List, ShowsAScriptsTableOfShortRowsNoTabsAndTooManyColumns) {
     screen.click("list/head1");  // text, so ascending: the empty cells first
     EXPECT_EQ(screen.text("list/row2/cell1"), "c");
     EXPECT_FALSE(screen.shows("h39"));
-    screen.canvas().get<engine::Scrollbar>("list/columns_bar").setValue(1);
+    auto& columns = screen.canvas().get<engine::Scrollbar>("list/columns_bar");
+    for (int step = 0; step < 40 && !screen.shows("h39"); ++step) columns.setValue(1);
     EXPECT_TRUE(screen.shows("h39"));
+}
+
+// A frozen name of 200 and columns of 250, 250 and 200 on a table 600 wide.
+TEST(ListColumns, ShowAtTheirOwnWidthsUntilOneDoesNotFitAndTheSliderReachesOnePast) {
+    listv3_celllist table;
+    table.m_tabs = {"only"};
+    table.m_title = {
+        listv3_atom::Create(-1, "name", 200, ALIGN::LEFT), listv3_atom::Create(0, "a", 250, ALIGN::LEFT),
+        listv3_atom::Create(0, "b", 250, ALIGN::LEFT), listv3_atom::Create(0, "c", 200, ALIGN::LEFT)};
+    table.m_celllist = {{"n", "1", "2", "3"}};
+    table.CopyIdx();
+    const std::vector<int> none;
+    ListView view(table, none, 622, 3);
+    const auto shown = [&] {
+        std::vector<std::pair<float, float>> heads;
+        for (int i = 0; i < 4; ++i) {
+            const engine::Widget* head = view.find("header/head" + std::to_string(i));
+            if (head && head->visible()) heads.emplace_back(head->position().x, head->width());
+        }
+        return heads;
+    };
+    const auto sliderEnd = [&] { return 1 / view.get<engine::Scrollbar>("columns_bar").handleSize() - 1; };
+
+    const struct {
+        int offset;
+        std::vector<std::pair<float, float>> heads;
+        float sliderEnd;
+    } cases[] = {
+        {0, {{0, 200}, {200, 250}}, 1},
+        {1, {{0, 200}, {200, 250}}, 2},
+        {2, {{0, 200}, {200, 200}}, 2},
+    };
+    for (const auto& [offset, heads, end] : cases) {
+        view.RefreshScrollview(0, 0, offset);
+        EXPECT_EQ(shown(), heads) << offset;
+        EXPECT_FLOAT_EQ(sliderEnd(), end) << offset;
+    }
 }
 
 TEST(ListHead, ANarrowColumnShrinksItsWordButBreaksOnlyBetweenWords) {
