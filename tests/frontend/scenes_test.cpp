@@ -7,6 +7,7 @@
 #include "base/rewards.h"
 #include "base/scoped.h"
 #include "base/settings_store.h"
+#include "engine/input/input.h"
 #include "engine/widgets/driver.h"
 #include "frontend/front_end.h"
 #include "frontend/scenes/big_map_scene.h"
@@ -73,6 +74,18 @@ TEST(Title, TakesNoTapUntilTheDataIsLoadedAndEscapeAsksOnceBeforeQuitting) {
     EXPECT_FALSE(game.widget("confirm").isShown());
     EXPECT_FALSE(game.app.quitting());
     game.play("escape; click confirm/ok");
+    EXPECT_TRUE(game.app.quitting());
+}
+
+TEST(Title, TheMousesBackButtonAsksBeforeQuittingAsEscapeDoes) {
+    FrontEnd game;
+    game.openMainMenu();
+    for (const auto phase : {engine::PointerPhase::Down, engine::PointerPhase::Up})
+        engine::input::inject(engine::PointerEvent{
+            .phase = phase, .position = {640, 360}, .button = engine::PointerButton::Back});
+    game.play("idle");
+    EXPECT_TRUE(game.widget("confirm").isShown());
+    game.play("click confirm/ok");
     EXPECT_TRUE(game.app.quitting());
 }
 
