@@ -21,7 +21,7 @@ public:
     void PlayDefend();
     void PlayPow();
     void PlayWin();
-    /// Waits while he is thrown from the saddle.
+    /// He is gone from the saddle a frame later.
     void dead();
 
     void PlayUnderAttack();
@@ -35,6 +35,8 @@ private:
     float PlayAttack();
     /// Horse and rider spring forward by this much, and back.
     void spring(float distance, float seconds);
+    void gallop(float seconds);
+    void bob(float seconds);
 
     engine::Node* m_body = nullptr;
     engine::Node* m_horse = nullptr;
@@ -44,7 +46,10 @@ private:
 
     bool m_horse_running = false;
     bool m_sparring = false;
-    float m_stride = 0.f;  // seconds since the last hoof beat
+    float m_delay = 0.f;  // before the first hoof beat
+    float m_timer = 0.f;  // to the next
+    float m_step_interval = 0.f;
+    bool m_rising = true;
     float m_untilIdle = 0.f;
     float m_untilFeint = 0.f;
 };
