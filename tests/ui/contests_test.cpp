@@ -113,7 +113,7 @@ TEST_F(Contest, EveryEndingOfADuelLeavesTheStageFitForTheNext) {
     EXPECT_EQ(play([&] { return endingIn(nullptr); }, [] {}), 2);
 }
 
-TEST_F(Contest, TheHorsesSetOffOutOfStepTheRidersBobAndAFallenOneIsGone) {
+TEST_F(Contest, TheHorsesSetOffOutOfStepTheRidersBobAndSwingAndAFallenOneIsGone) {
     using ports::Side;
     open();
     ports::DuelStagePort& stage = *duelStage;
@@ -135,6 +135,7 @@ TEST_F(Contest, TheHorsesSetOffOutOfStepTheRidersBobAndAFallenOneIsGone) {
                           const double start = tasks::now();
                           tasks::nextFrame();
                           const float y = riderOf(horsemen[0])->node().position().y;
+                          EXPECT_NE(riderOf(horsemen[0])->current(), "idle");  // a blow follows each blow
                           EXPECT_LE(std::abs(y - before), tasks::now() - start + 1e-4);
                           low = std::min(low, y);
                           high = std::max(high, y);

@@ -74,13 +74,12 @@ void ViewHeroPK::play() {
 void ViewHeroPK::stop() {
     if (ClipPlayer* legs = m_horse->get<ClipPlayer>()) legs->stop();
     m_dust->get<ParticleSystem>()->stop();
-    m_horse_running = m_sparring = false;
+    m_horse_running = false;
 }
 
 float ViewHeroPK::pose(std::string_view clip) {
     ClipPlayer* player = m_rider->get<ClipPlayer>();
     m_untilIdle = player && player->play(clip) ? player->length(clip) : 0.f;
-    m_untilFeint = m_untilIdle + Rng::cosmetic().range(0.4f, 1.4f);
     return m_untilIdle;
 }
 
@@ -137,10 +136,6 @@ void ViewHeroPK::update(float seconds) {
             if (ClipPlayer* player = m_rider->get<ClipPlayer>()) player->play("idle");
         }
     }
-    if (m_sparring) {
-        m_untilFeint -= seconds;
-        if (m_untilFeint <= 0.f) PlayAttack();
-    }
     if (m_horse_running) gallop(seconds);
     bob(seconds);
 }
@@ -154,6 +149,9 @@ void ViewHeroPK::gallop(float seconds) {
         ports::sound().PlayPKEF(PK_EFFECT::HORSE_STEP);
         m_timer = m_step_interval;
     }
+    // In the saddle he is never still: each blow is followed by the next.
+    const ClipPlayer* player = m_rider->get<ClipPlayer>();
+    if (m_rider->active() && player && player->current() == "idle" && player->has("attack_1")) PlayAttack();
 }
 
 // Up at a steady speed to the top, and down to the bottom.

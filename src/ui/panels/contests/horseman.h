@@ -13,8 +13,6 @@ public:
     /// The horse gallops, and stops.
     void play();
     void stop();
-    /// While sparring he trades harmless blows between the real ones.
-    void setSparring(bool on) { m_sparring = on; }
 
     // These wait until the blow falls, the guard is up, or the flourish is over.
     void PlayAttackAsync();
@@ -45,11 +43,9 @@ private:
     engine::Node* m_fury = nullptr;
 
     bool m_horse_running = false;
-    bool m_sparring = false;
     float m_delay = 0.f;  // before the first hoof beat
     float m_timer = 0.f;  // to the next
     float m_step_interval = 0.f;
     bool m_rising = true;
     float m_untilIdle = 0.f;
-    float m_untilFeint = 0.f;
 };
