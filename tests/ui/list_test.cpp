@@ -76,11 +76,14 @@ TEST(List, GivesTheOriginalIndicesInTheOrderClicked) {
     EXPECT_THAT(picked.answer(), Optional(ElementsAre(21, 17)));
 }
 
-TEST(List, AChoiceMadeBeforehandMayBeConfirmedAtOnce) {
+// OK waits for the first click, even on a choice that could be confirmed as it stands.
+TEST(List, AChoiceMadeBeforehandIsConfirmedAfterAClick) {
     PanelScreen screen;
     const auto picked =
         ask(screen, {.celllist = scores(3), .min_select = 1, .max_select = 2, .default_selected = {2, 0}});
     EXPECT_EQ(screen.text("list/count"), "2/2");
+    EXPECT_FALSE(screen.isShown("list/ok"));
+    screen.click("list/row1");  // one too many: nothing changes but the button
     screen.click("list/ok");
     EXPECT_THAT(picked.answer(), Optional(ElementsAre(2, 0)));
 
