@@ -1,6 +1,7 @@
 #include "combat/casualties.h"
 
 #include <array>
+#include <functional>
 
 #include "base/dbg.h"
 #include "base/lists.h"
@@ -53,20 +54,21 @@ std::string obituary(const DataHero& hero) {
     return Translate::StrFormat("MSG.HERO_BATTLE_DEAD", hero.NameUI());
 }
 
-// True when he commanded the army.
-bool fall(const DataArmy& army, DataHero& hero) {
+// True when he commanded the army. `tell` speaks of his death before his force finds a new ruler, if it must.
+bool fall(const DataArmy& army, DataHero& hero, const std::function<void()>& tell) {
     const bool commander = army.herolist.front() == &hero;
     DataSubGroup* legion = hero.subgroup;
     const DataHero* ruler = hero.group->master;
 
     LogicHelper::doHeroDead(hero);
+    tell();
     LogicHelper::onDead(legion, ruler);
     return commander;
 }
 
 bool kill(const DataArmy& source, DataArmy& dest, DataHero& officer) {
-    report(source, dest, obituary(officer));
-    return fall(dest, officer);
+    const std::string text = obituary(officer);
+    return fall(dest, officer, [&] { report(source, dest, text); });
 }
 
 bool wound(const DataArmy& source, DataArmy& dest, DataHero& officer, std::string_view message) {
@@ -126,7 +128,7 @@ bool doBattleDead(DataArmy& army, DataHero& hero) {
     const std::string text = obituary(hero);
     ports::hud().addMsgItem(text);
     ports::messages().msgbox(text);
-    return fall(army, hero);
+    return fall(army, hero, [] {});
 }
 
 }  // namespace BattleHelper

@@ -5,6 +5,7 @@
 #include "map3d/effects/big_map_effect.h"
 #include "map3d/view/labels.h"
 #include "map3d/view/map_view.h"
+#include "state/map/map_data.h"
 #include "state/records/group.h"
 #include "state/records/hero.h"
 #include "state/records/save.h"
@@ -17,14 +18,15 @@ using namespace engine;
 namespace BigMap {
 namespace {
 
-/// A new game has no saved tile: it opens, and its opening words are spoken, over the player's seat.
+/// The saved tile, or the one the scenario names. A game without one opens, and its opening words are spoken,
+/// over the player's seat.
 GridXY firstView() {
     const DataSave& game = *Datacenter::curGame;
-    if (!Datacenter::isNewGame) return game.cam_xy;
+    if (MapData::inMap(game.cam_xy)) return game.cam_xy;
     for (const DataGroup* force : Datacenter::getGroups([](const DataGroup& g) { return g.isplayer; })) {
         if (force->master && force->master->sheshi) return force->master->sheshi->xy;
     }
-    return game.cam_xy;
+    return {};
 }
 
 }  // namespace

@@ -102,10 +102,18 @@ void playOn(bool init) {
     while (playQueue(std::exchange(init, false)) == Halt::TurnOver) nextXun(false);
 }
 
+// Once the big map is on the screen.
+void settleIn() {
+    GameEnd = false;
+    ports::adverts().checkAndReload();
+    Rewards::clear();
+    if (curGame->story->sid == DataStory::kTutorialId) ports::tutorial().Init();
+}
+
 }  // namespace
 
 void prepareMap() {
-    GameEnd = false;
+    GameEnd = false;  // a game ended before must not stop this one's preparations
     Datacenter::curGroup = nullptr;
     resetControls();
     MapData::updateAfterStoryLoaded();
@@ -120,11 +128,8 @@ void prepareGame() {
     ports::sound().PlayBG(BGM::BATTLE_SAFE);
     showSeason();
     MysteryManager::initOnce();
-    if (curGame->story->cfg.adv_mystery_en) MysteryManager::updateMysteryInMap();
-    ports::adverts().checkAndReload();
-    Rewards::clear();
     EventHelper2::LoadStoryEvents();
-    if (curGame->story->sid == DataStory::kTutorialId) ports::tutorial().Init();
+    if (curGame->story->cfg.adv_mystery_en) MysteryManager::updateMysteryInMap();
 }
 
 void openStory() {
@@ -143,6 +148,7 @@ Halt playQueue(bool init) {
 }
 
 void startGame() {
+    settleIn();
     openStory();
     playOn(true);
 }

@@ -13,7 +13,8 @@ namespace TurnLoop {
 void prepareMap();
 /// The last preparations, once the map, the AI and the script are ready. Waits for the season's look.
 void prepareGame();
-/// Opens a new game or resumes a loaded one, and plays until the player's turn or the end.
+/// Once the map is shown: reloads the advert, clears the bonuses, starts the tutorial in its scenario, then
+/// opens a new game or resumes a loaded one, and plays until the player's turn or the end.
 void startGame();
 /// The run button: asks the player, ends his turn, and plays until his next one or the end.
 void cmdRun();

@@ -8,11 +8,15 @@
 #include "ai/planning/officer_balance.h"
 #include "ai/planning/situation.h"
 #include "ai/planning/statecraft.h"
+#include "ai/planning/subsidies.h"
 #include "ai/search/feasibility.h"
 #include "ai/search/target_search.h"
 #include "ai/turn.h"
+#include "base/dbg.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "base/scoped.h"
 #include "combat/stratagems/stratagems.h"
 #include "ports/map.h"
 #include "state/records/diplomacy.h"
@@ -304,6 +308,45 @@ TEST_F(Campaign, AFighterGoesToTheFrontButNobodyMovesWhileNoneIsRated) {
     world.run(balance);
     EXPECT_FALSE(world.hero(8).isFree());
     EXPECT_TRUE(world.hero(7).isFree());
+}
+
+// A building that has lost its state keeps asking for what it asked before: here for fighters, which the
+// front has to spare, so one goes, and the legion, which had no leader, gets one.
+TEST_F(Campaign, ABuildingNotYetAnalysedKeepsItsLastAsks) {
+    world.addCity(3, {24, 22}, 2);
+    for (int id = 5; id < 9; ++id) world.addHero(id, 2).tong(60 + 4 * id);
+    begin();
+    world.setting().year += 2;
+    AI::analysisSituation(world.legion(2));
+    plans(2).state = AI_BUILDING_STATE::FIRST_LINE;
+    plans(3).state = AI_BUILDING_STATE::COMMON;
+    plans(3).need_war_cost = 9;
+    plans(3).need_nz_cost = 1;
+    world.legion(2).setLeader(nullptr);
+    world.run([&] { AI::doHeroEqualize(world.legion(2), AIMap::getAbListFromSb(world.legion(2))); });
+
+    EXPECT_EQ(plans(3).need_war_cost, 9);
+    EXPECT_EQ(plans(3).need_nz_cost, 1);
+    EXPECT_EQ(plans(2).need_war_cost, 9);
+    EXPECT_NE(world.legion(2).leader, nullptr);
+}
+
+TEST_F(Campaign, TheAidToACityUnderAttackIsLoggedWithItsSoldiers) {
+    world.addFacility(static_cast<int>(SHESHITYPE::BINGSHEL1), {24, 11}, 2);
+    world.addArmy(1, {20, 8}, {2});
+    begin();
+    world.setting().year += 2;
+    plans(2).state = AI_BUILDING_STATE::FIRST_LINE;
+    plans(2).enemy_attack_armylist = {&world.army(1)};
+    const int soldiers = world.city(2).soldier;
+    Dbg::Inst.ai_common_switch = true;
+    const Finally quiet([] { Dbg::Inst.ai_common_switch = false; });
+    const Log::Capture log;
+    AI::hack_resource(world.legion(2));
+
+    const int added = world.city(2).soldier - soldiers;
+    EXPECT_GT(added, 0);
+    EXPECT_TRUE(log.contains(strFormat("add resource gold:0,food:0,soldier:{0},", added))) << added;
 }
 
 }  // namespace

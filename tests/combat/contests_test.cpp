@@ -168,6 +168,28 @@ TEST_F(Debate, RunsToEachOfItsThreeResults) {
     EXPECT_EQ(hero(4).hp, 0);
 }
 
+// The turn's gauges, in order: "A+" for side A's shown, "B-" for side B's put out.
+std::vector<std::string> gaugesOfTheFirstTurn() {
+    std::vector<std::string> shown;
+    int turns = 0;
+    for (const ports::Shown& entry : transcript().entries()) {
+        if (entry.what == "debate.showTurn") ++turns;
+        if (entry.what == "debate.showPowEffect" && turns == 1)
+            shown.push_back(std::string(entry.id == 1 ? "A" : "B") + (entry.value ? "+" : "-"));
+    }
+    return shown;
+}
+
+TEST_F(Debate, AFullGaugeShowsAgainAfterTheOtherSidesOutburst) {
+    editHero(3).info([](HeroInfo& info) { info.xingge = HEROXINGGE::GANGDAN; });
+    editHero(4).info([](HeroInfo& info) { info.xingge = HEROXINGGE::MANGZHUANG; });
+    addItem(1).gives(ITEMATTR::SZ_ADD_MP, 100).heldBy(3);
+    addItem(2).gives(ITEMATTR::SZ_ADD_MP, 100).heldBy(4);
+    begin(0);
+    run([&] { return StartSZ(hero(3), hero(4)); });
+    EXPECT_THAT(gaugesOfTheFirstTurn(), ElementsAre("A+", "B+", "B+", "B-", "A+"));
+}
+
 TEST_F(Debate, ThePlayerRefreshesOnlyWhileHeCanPay) {
     editHero(2).info([](HeroInfo& info) { info.xingge = HEROXINGGE::GANGDAN; });
     addItem(1).gives(ITEMATTR::SZ_ADD_MP, 49).heldBy(2);

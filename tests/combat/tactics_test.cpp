@@ -1,5 +1,7 @@
 // Where tactics leave the armies, and whom they hurt.
 #include "combat/battlefield.h"
+#include "ports/plug.h"
+#include "ports/script.h"
 
 namespace {
 
@@ -168,12 +170,24 @@ TEST_F(Tactics, FireArrowsBurnAFacilityAndARamBringsItDown) {
     EXPECT_TRUE(wall.removed());
 }
 
+// The scenario hears of his death before the player reads of it, and of the new ruler after.
 TEST_F(Tactics, ARulerRiddenDownIsSucceededAndHisArmyIsLost) {
     mine(kCentre).weapon(WEAPON::JUNMA);
     addArmy(2, kSouth, {3});
     begin(0);
     setting().bdead = BATTLE_DEAD::HIGH;
+    struct Script : ports::ScriptPort {
+        void Handle_OnHeroDead(int heroid) override { ports::note({.what = "OnHeroDead", .id = heroid}); }
+    } script;
+    const ports::Plug<ports::ScriptPort> plug{script};
     attack(kSouth, TUJIN);
+
+    std::vector<std::string> told;
+    for (const ports::Shown& shown : ports::transcript().entries()) {
+        if (shown.what == "OnHeroDead") told.emplace_back("OnHeroDead");
+        if (shown.what == "msgbox") told.push_back(shown.text);
+    }
+    EXPECT_THAT(told, ElementsAre("OnHeroDead", "MSG.HERO_BATTLE_DEAD", "MSG.MASTER_CHANGE"));
 
     EXPECT_TRUE(hero(3).isDead());
     EXPECT_EQ(Datacenter::getArmy(2), nullptr);

@@ -1,4 +1,5 @@
 #include "base/random.h"
+#include "base/translate.h"
 #include "commands/army/menu.h"
 #include "commands/mysteries.h"
 #include "commands_fixture.h"
@@ -118,6 +119,15 @@ TEST_F(ArmyOrders, MagicLeavesWithItsMaster) {
     EXPECT_FALSE(at(getArmyMenu(army, false), thunder).active);
     EXPECT_THAT(army.pre_yaoshu, IsEmpty());
     EXPECT_THAT(army.pre_luolei, IsEmpty());
+}
+
+TEST_F(ArmyOrders, OnlyThePlayersStratagemsNameTheirCost) {
+    addOwnArmy(kBesideEnemy);
+    world.start();
+    Translate::setTable(R"({"JILUE.HUOJI":{"zh":"火计{0}"}})");
+    const Press fire{ArmyCmd::JILUE, 0};
+    EXPECT_EQ(at(getArmyMenu(world.army(1), false), fire).name, "火计10");
+    EXPECT_EQ(at(getArmyMenu(world.army(2), false), fire).name, "火计{0}");
 }
 
 TEST_F(ArmyOrders, EachStratagemPaysItsOwnMorale) {

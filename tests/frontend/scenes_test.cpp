@@ -4,9 +4,13 @@
 #include "base/json.h"
 #include "base/log.h"
 #include "base/platform.h"
+#include "base/rewards.h"
+#include "base/scoped.h"
 #include "base/settings_store.h"
+#include "engine/input/input.h"
 #include "engine/widgets/driver.h"
 #include "frontend/front_end.h"
+#include "frontend/scenes/big_map_scene.h"
 #include "frontend/scenes/force_scene.h"
 #include "frontend/scenes/story_scene.h"
 #include "ports/map.h"
@@ -70,6 +74,18 @@ TEST(Title, TakesNoTapUntilTheDataIsLoadedAndEscapeAsksOnceBeforeQuitting) {
     EXPECT_FALSE(game.widget("confirm").isShown());
     EXPECT_FALSE(game.app.quitting());
     game.play("escape; click confirm/ok");
+    EXPECT_TRUE(game.app.quitting());
+}
+
+TEST(Title, TheMousesBackButtonAsksBeforeQuittingAsEscapeDoes) {
+    FrontEnd game;
+    game.openMainMenu();
+    for (const auto phase : {engine::PointerPhase::Down, engine::PointerPhase::Up})
+        engine::input::inject(engine::PointerEvent{
+            .phase = phase, .position = {640, 360}, .button = engine::PointerButton::Back});
+    game.play("idle");
+    EXPECT_TRUE(game.widget("confirm").isShown());
+    game.play("click confirm/ok");
     EXPECT_TRUE(game.app.quitting());
 }
 
@@ -167,6 +183,16 @@ TEST(ScenarioList, ADownloadGoesAtOnceWithoutSavesAndWithItsSavesWhenThePlayerAg
     EXPECT_FALSE(Datacenter::rawSaves[2]);
     EXPECT_FALSE(Datacenter::rawSaves[5]);
     EXPECT_TRUE(Datacenter::rawSaves[3]);
+}
+
+// The bonuses of an advert watched in the last game go once the map is shown, after the opening callback.
+TEST(Opening, TheBonusesAreClearedAfterTheMapIsOnTheScreen) {
+    FrontEnd game;
+    pickWarlords(game);
+    SceneBigMap::AfterStartUp = [] { Rewards::add(REWARDS_TYPE::ADD_CRITICAL_RATE); };
+    const Finally forget([] { SceneBigMap::AfterStartUp = nullptr; });
+    game.play("click ok; click ok; click ok; wait story/ok");
+    EXPECT_FALSE(Rewards::exist(REWARDS_TYPE::ADD_CRITICAL_RATE));
 }
 
 TEST(Opening, TheFirstWordsOfANewGameAreSpokenOverThePlayersSeat) {

@@ -8,10 +8,13 @@
 #include "map3d/effects/auras.h"
 #include "map3d/effects/big_map_effect.h"
 #include "map3d/effects/components.h"
+#include "map3d/effects/playback.h"
+#include "map3d/effects/troop.h"
 #include "map3d/view/army_view.h"
 #include "ports/messages.h"
 #include "rules/effects/army_death.h"
 #include "rules/field/armies.h"
+#include "state/map/hex.h"
 #include "support/screen/map_screen.h"
 
 namespace {
@@ -309,7 +312,8 @@ TEST_F(Battle, AMarchEmbarksAtTheShoreAndCanBeHurriedOrGoUnseen) {
     EXPECT_THAT(shown.unreturned(), IsEmpty());
 }
 
-TEST_F(Battle, ADefenderTurnsBackFromItsAttackerInsteadOfSnapping) {
+// A defender turned toward its attacker has not changed its record, which still faces away: it snaps back.
+TEST_F(Battle, AnArmyWhoseRecordFacesThereAlreadyTurnsAtOnce) {
     mine(kCentre);
     foe(kSouth);
     begin();
@@ -318,7 +322,29 @@ TEST_F(Battle, ADefenderTurnsBackFromItsAttackerInsteadOfSnapping) {
     shown.screen.run(faceAway);
     EXPECT_LT(shown.secondsOf(faceAway), 0.05);
     shown.screen.run([&] { ports::effects().playArmyAttackNormal(army(1), kSouth, &army(2), false); });
-    EXPECT_NEAR(shown.secondsOf(faceAway), 0.25, 0.07);
+    EXPECT_LT(shown.secondsOf(faceAway), 0.05);
+}
+
+// 720 degrees a second over the difference of the two angles, less a half turn when it is more than one.
+TEST_F(Battle, ATurnTakesTheDifferenceOfTheAnglesFoldedOnce) {
+    mine(kCentre);
+    foe(kSouth);
+    begin();
+    Shown shown;
+    const float heading = Fx::calcAngle(kCentre, kSouth);
+    const auto faceSouth = [&] { LogicHelper::faceArmyTo(army(1), kSouth); };
+    for (const auto& [from, seconds] : {std::pair{190.f, 10.f / 720}, {100.f, 100.f / 720}}) {
+        army(1).dir = MapData::calcGridDir(kCentre, {14, 7});
+        Troop(army(1)).setAngle(heading + from);
+        EXPECT_NEAR(shown.secondsOf(faceSouth), seconds, 0.04) << from;
+    }
+    // It goes the short way round, and an exact half turn always by +180.
+    for (const auto& [from, to, turn] : {std::tuple{350.f, 10.f, 20.f},
+                                         {10.f, 350.f, -20.f},
+                                         {0.f, -180.f, 180.f},
+                                         {90.f, 630.f, 180.f},
+                                         {-90.f, 90.f, 180.f}})
+        EXPECT_EQ(Fx::shortTurn(from, to), turn) << from << " to " << to;
 }
 
 TEST_F(Battle, AFireRelitWhileItFadesStaysLit) {

@@ -1,8 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "base/scoped.h"
 #include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
+#include "map3d/big_map.h"
 #include "map3d/camera/camera3d.h"
+#include "map3d/map_style.h"
+#include "state/records/group.h"
+#include "state/records/hero.h"
+#include "state/records/save.h"
+#include "state/records/sheshi.h"
+#include "state/store/datacenter.h"
+#include "state/store/lookups.h"
 #include "support/screen/map_screen.h"
 #include "support/world.h"
 
@@ -45,6 +54,18 @@ struct MapCamera : testing::Test {
     std::vector<GridXY> clicks;
     Connection hook;
 };
+
+TEST_F(MapCamera, AGameOpensOnItsOwnTileOrElseOverThePlayersSeat) {
+    const GridXY seat = Datacenter::getGroup(1)->master->sheshi->xy;
+    Datacenter::isNewGame = true;
+    const Finally restore([] { Datacenter::isNewGame = false; });
+    for (const auto& [named, opening] :
+         {std::pair{GridXY{30, 40}, GridXY{30, 40}}, {GridXY::Invalid, seat}}) {
+        Datacenter::curGame->cam_xy = named;
+        BigMap::open();
+        EXPECT_EQ(screen->view().cameraTile(), opening);
+    }
+}
 
 TEST_F(MapCamera, AShakyClickSelectsTheTileUnderItAtEveryZoom) {
     for (const float zoom : {0.f, 0.2f, 0.5f}) {
@@ -116,6 +137,30 @@ TEST_F(MapCamera, APinchZoomsAndIsNoTap) {
     finger(PointerPhase::Up, 1, 770);
     finger(PointerPhase::Up, 0, 500);
     EXPECT_THAT(clicks, IsEmpty());
+}
+
+TEST_F(MapCamera, EachNotchOfTheWheelZoomsByATenth) {
+    for (const auto& [from, notch] : {std::pair{0.123456f, 1.f}, {0.4321f, -1.f}}) {
+        screen->view().ZoomTo(from);
+        roll(notch);
+        EXPECT_EQ(rig().zoom(), from + notch * 0.1f) << from;
+    }
+}
+
+TEST(MapLayers, SummaryModeDrawsTheSummaryInEveryStyleAndTheTerrainTooInTheDirectOne) {
+    const Finally restore([] { Preference::setRenderStyle(0); });
+    for (const RENDER_STYLE style :
+         {RENDER_STYLE::NORMAL, RENDER_STYLE::CHINESE_INK_1, RENDER_STYLE::DIRECT}) {
+        Preference::setRenderStyle(static_cast<int>(style));
+        World world{40, 40};
+        world.addTwoRealms();
+        world.start();
+        const MapScreen screen;
+        screen.view().ZoomTo(0.8f);
+        const LayerMask layers = Camera3D::Instance->cam().layers;
+        EXPECT_NE(layers & layerMask({MapLayers::kSummary}), 0u);
+        EXPECT_EQ((layers & layerMask({MapLayers::kTerrain})) != 0, style == RENDER_STYLE::DIRECT);
+    }
 }
 
 TEST_F(MapCamera, ThePoseDependsOnTheZoomAloneNotOnTheWayThere) {

@@ -113,6 +113,49 @@ TEST_F(Contest, EveryEndingOfADuelLeavesTheStageFitForTheNext) {
     EXPECT_EQ(play([&] { return endingIn(nullptr); }, [] {}), 2);
 }
 
+TEST_F(Contest, TheHorsesSetOffOutOfStepTheRidersBobAndSwingAndAFallenOneIsGone) {
+    using ports::Side;
+    open();
+    ports::DuelStagePort& stage = *duelStage;
+    const auto riderOf = [](ViewHeroPK* horseman) { return horseman->node().all<ClipPlayer>().at(1); };
+    EXPECT_EQ(play(
+                  [&] {
+                      stage.open(hero(2), hero(4), Side::A);
+                      const auto horsemen = screen->app.scene().root().all<ViewHeroPK>();
+                      for (ViewHeroPK* horseman : horsemen) horseman->play();
+                      const auto strideOf = [](ViewHeroPK* horseman) {
+                          return horseman->node().all<ClipPlayer>().at(0)->time();
+                      };
+                      EXPECT_NE(strideOf(horsemen[0]), strideOf(horsemen[1]));
+
+                      float low = 1.f;
+                      float high = -1.f;
+                      for (int frame = 0; frame < 60; ++frame) {
+                          const float before = riderOf(horsemen[0])->node().position().y;
+                          const double start = tasks::now();
+                          tasks::nextFrame();
+                          const float y = riderOf(horsemen[0])->node().position().y;
+                          EXPECT_NE(riderOf(horsemen[0])->current(), "idle");  // a blow follows each blow
+                          EXPECT_LE(std::abs(y - before), tasks::now() - start + 1e-4);
+                          low = std::min(low, y);
+                          high = std::max(high, y);
+                      }
+                      EXPECT_FLOAT_EQ(low, -0.1f);
+                      EXPECT_FLOAT_EQ(high, 0.1f);
+
+                      engine::Node& fallen = riderOf(horsemen[1])->node();
+                      stage.playFall(Side::B);
+                      EXPECT_FALSE(fallen.active());
+                      stage.close();
+                      stage.open(hero(2), hero(4), Side::A);
+                      EXPECT_TRUE(fallen.active());
+                      stage.close();
+                      return 0;
+                  },
+                  [] {}),
+              0);
+}
+
 TEST_F(Contest, ATiradeCanBeChosenOnceItIsOffered) {
     open();
     ports::DebateStagePort& stage = *debateStage;

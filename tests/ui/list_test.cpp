@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "support/screen/panel_screen.h"
 #include "ui/framework/lists/list_panel.h"
+#include "ui/framework/lists/list_view.h"
 #include "ui/framework/lists/lists.h"
 #include "ui/framework/widgets/texts.h"
 
@@ -29,19 +30,33 @@ auto ask(PanelScreen& screen, ListV3Param param) {
     return screen.ask([param = std::move(param)] { return pick(param); });
 }
 
-TEST(ListOrder, MixedCellsHaveOneOrder) {
+// Keys, or else whole numbers, go by the mode; any other pair goes by its texts, ascending in both modes, so
+// an empty cell comes before a number and a name after it.
+TEST(ListOrder, KeysOrNumbersGoByTheModeAndAnyOtherPairByItsText) {
     listv3_celllist table;
     table.m_title = {"head"};
-    table.m_celllist = {{"b"}, {" 12"}, {}, {{"★", 100}}, {"a"}, {"+3"}, {"-1"}, {"12"}};
+    table.m_celllist = {{"8"}, {"abc"}, {}, {" 12"}, {"+3"}};
     table.SortBy(0, SET);
-    EXPECT_THAT(table.m_celllist_idx, ElementsAre(3, 1, 7, 5, 6, 4, 0, 2));
+    EXPECT_THAT(table.m_celllist_idx, ElementsAre(2, 3, 0, 4, 1));
     table.SortBy(0, RAISE);
-    EXPECT_THAT(table.m_celllist_idx, ElementsAre(6, 5, 1, 7, 3, 4, 0, 2));
+    EXPECT_THAT(table.m_celllist_idx, ElementsAre(2, 4, 0, 3, 1));
 
+    table.m_celllist = {{{"★", 5}}, {{"", 3}}, {{"b", 9}}};
+    table.SortBy(0, RAISE);
+    EXPECT_THAT(table.m_celllist_idx, ElementsAre(1, 0, 2));
+    table.m_celllist = {{{"b", 4}}, {"a"}, {"1"}};
+    table.SortBy(0, SET);
+    EXPECT_THAT(table.m_celllist_idx, ElementsAre(2, 1, 0));
+    table.m_celllist = {
+        {{"z", 1}}, {{"a", 2}}, {"m"}};  // each before the next, and the last before the first
+    table.SortBy(0, RAISE);
+    EXPECT_THAT(table.m_celllist_idx, testing::UnorderedElementsAre(0, 1, 2));
+
+    const std::vector<int> shown = table.m_celllist_idx;
     const Log::Capture log;
     table.SortBy(1, BY_ORG);
     EXPECT_TRUE(log.contains("idx:1 out of count 1"));
-    EXPECT_EQ(table.GetOrgIdx(0), 6);
+    EXPECT_EQ(table.m_celllist_idx, shown);
     for (const char* text : {"", "1,000", "5%", "+-3", "2147483648"})
         EXPECT_FALSE(listv3_celllist::isNumberic(text)) << text;
 }
@@ -61,11 +76,14 @@ TEST(List, GivesTheOriginalIndicesInTheOrderClicked) {
     EXPECT_THAT(picked.answer(), Optional(ElementsAre(21, 17)));
 }
 
-TEST(List, AChoiceMadeBeforehandMayBeConfirmedAtOnce) {
+// OK waits for the first click, even on a choice that could be confirmed as it stands.
+TEST(List, AChoiceMadeBeforehandIsConfirmedAfterAClick) {
     PanelScreen screen;
     const auto picked =
         ask(screen, {.celllist = scores(3), .min_select = 1, .max_select = 2, .default_selected = {2, 0}});
     EXPECT_EQ(screen.text("list/count"), "2/2");
+    EXPECT_FALSE(screen.isShown("list/ok"));
+    screen.click("list/row1");  // one too many: nothing changes but the button
     screen.click("list/ok");
     EXPECT_THAT(picked.answer(), Optional(ElementsAre(2, 0)));
 
@@ -130,11 +148,49 @@ TEST(List, ShowsAScriptsTableOfShortRowsNoTabsAndTooManyColumns) {
     PanelScreen screen;
     ask(screen,
         {.celllist = ui_listv3_helper::FromRawList(table, {{"a"}, {}, {"b", "c"}}), .default_tab_idx = -1});
-    screen.click("list/head1");
-    EXPECT_EQ(screen.text("list/row0/cell1"), "c");
+    screen.click("list/head1");  // text, so ascending: the empty cells first
+    EXPECT_EQ(screen.text("list/row2/cell1"), "c");
     EXPECT_FALSE(screen.shows("h39"));
-    screen.canvas().get<engine::Scrollbar>("list/columns_bar").setValue(1);
+    auto& columns = screen.canvas().get<engine::Scrollbar>("list/columns_bar");
+    for (int step = 0; step < 40 && !screen.shows("h39"); ++step) columns.setValue(1);
     EXPECT_TRUE(screen.shows("h39"));
+}
+
+// A frozen name of 200 and columns of 250, 250 and 200 on a table 600 wide.
+TEST(ListColumns, ShowAtTheirOwnWidthsUntilOneDoesNotFitAndTheSliderReachesOnePast) {
+    listv3_celllist table;
+    table.m_tabs = {"only"};
+    table.m_title = {
+        listv3_atom::Create(-1, "name", 200, ALIGN::LEFT), listv3_atom::Create(0, "a", 250, ALIGN::LEFT),
+        listv3_atom::Create(0, "b", 250, ALIGN::LEFT), listv3_atom::Create(0, "c", 200, ALIGN::LEFT)};
+    table.m_celllist = {{"n", "1", "2", "3"}};
+    table.CopyIdx();
+    const std::vector<int> none;
+    ListView view(table, none, 622, 3);
+    const auto shown = [&] {
+        std::vector<std::pair<float, float>> heads;
+        for (int i = 0; i < 4; ++i) {
+            const engine::Widget* head = view.find("header/head" + std::to_string(i));
+            if (head && head->visible()) heads.emplace_back(head->position().x, head->width());
+        }
+        return heads;
+    };
+    const auto sliderEnd = [&] { return 1 / view.get<engine::Scrollbar>("columns_bar").handleSize() - 1; };
+
+    const struct {
+        int offset;
+        std::vector<std::pair<float, float>> heads;
+        float sliderEnd;
+    } cases[] = {
+        {0, {{0, 200}, {200, 250}}, 1},
+        {1, {{0, 200}, {200, 250}}, 2},
+        {2, {{0, 200}, {200, 200}}, 2},
+    };
+    for (const auto& [offset, heads, end] : cases) {
+        view.RefreshScrollview(0, 0, offset);
+        EXPECT_EQ(shown(), heads) << offset;
+        EXPECT_FLOAT_EQ(sliderEnd(), end) << offset;
+    }
 }
 
 TEST(ListHead, ANarrowColumnShrinksItsWordButBreaksOnlyBetweenWords) {

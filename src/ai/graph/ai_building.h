@@ -68,6 +68,9 @@ struct AIBuilding {
     int AI_needsoldier = 0;
     int war_value = 0;  // of its free officers
     int neizheng_value = 0;
+    int need_war_cost =
+        0;  // the officers' strength it asks for, as of the last balance in which it had a state
+    int need_nz_cost = 0;
 
     DataSheshi& sheshi() const;
     /// Null when no road leads straight there.

@@ -43,13 +43,23 @@ float leaningToGovernment(const DataHero& hero) {
 
 struct Calling {
     const char* name;
-    int (*wanted)(const AIBuilding&);
+    int AIBuilding::* wanted;
     int AIBuilding::* present;
     float (*fitness)(const DataHero&);
 };
 
-constexpr Calling kWar{"war", fightersWanted, &AIBuilding::war_value, talentForWar};
-constexpr Calling kGovernment{"nz", administratorsWanted, &AIBuilding::neizheng_value, leaningToGovernment};
+constexpr Calling kWar{"war", &AIBuilding::need_war_cost, &AIBuilding::war_value, talentForWar};
+constexpr Calling kGovernment{"nz", &AIBuilding::need_nz_cost, &AIBuilding::neizheng_value,
+                              leaningToGovernment};
+
+// A building not yet analysed keeps the asks of its last state.
+void refreshAsks(const AIBuildingList& buildings) {
+    for (AIBuilding* ab : buildings) {
+        if (ab->state == State::COMMON) continue;
+        ab->need_war_cost = fightersWanted(*ab);
+        ab->need_nz_cost = administratorsWanted(*ab);
+    }
+}
 
 struct Transfer {
     AIBuilding* from;
@@ -60,13 +70,13 @@ std::optional<Transfer> findImbalance(AIBuildingList buildings, const Calling& c
     int wanted = 0;
     int present = 0;
     for (const AIBuilding* ab : buildings) {
-        wanted += calling.wanted(*ab);
+        wanted += ab->*calling.wanted;
         present += ab->*calling.present;
     }
     if (wanted == 0 || present == 0) return std::nullopt;
 
     const auto surplus = [&](const AIBuilding* ab) {
-        return 1.0f * (ab->*calling.present) / present - 1.0f * calling.wanted(*ab) / wanted;
+        return 1.0f * (ab->*calling.present) / present - 1.0f * (ab->*calling.wanted) / wanted;
     };
     sortDescending(buildings, surplus);
     if (-surplus(buildings.back()) < kLeastShortfall || surplus(buildings.front()) < 0) return std::nullopt;
@@ -97,6 +107,7 @@ void doHeroEqualize(DataSubGroup& legion, const AIBuildingList& buildings) {
     if (buildings.size() < 2 || Datacenter::curGame->monthGone() <= kMonthsPerYear) return;
     if (buildings.front()->state == State::COMMON) return;
 
+    refreshAsks(buildings);
     if (const auto fighter = findImbalance(buildings, kWar)) {
         if (moveOne(*fighter, kWar) && !legion.leader) legion.setLeader(AIHelper::selectLeader(legion));
     } else if (const auto administrator = findImbalance(buildings, kGovernment)) {

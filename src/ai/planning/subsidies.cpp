@@ -40,19 +40,29 @@ int drawWeaponGift(const DataCity& city, CONST::WEAPON weapon) {
     return DataHelper::isBigWp(weapon) && itsMonth ? 1 : 0;
 }
 
+// A city under attack gets soldiers from its barracks; any other gets gold, food and the weapon it needs.
 void subsidise(const AIBuilding& ab, DataCity& city, const Subsidy& subsidy) {
+    int gold = 0;
+    int food = 0;
+    int soldiers = 0;
+    CONST::WEAPON weapon = CONST::WEAPON::JIAN;
+    int gift = 0;
     if (!ab.enemy_attack_armylist.empty()) {
         const int barracks =
             city.getSpecSheshiCount(CONST::SHESHITYPE::BINGSHEL1, QUERY_SHESHI_COMPLETE::COMPLETED);
-        return city.setSoldier(city.soldier + barracks * subsidy.soldiersPerBarracks);
+        soldiers = barracks * subsidy.soldiersPerBarracks;
+        city.setSoldier(city.soldier + soldiers);
+    } else {
+        gold = subsidy.gold;
+        food = subsidy.food;
+        city.setGold(city.gold + gold);
+        city.setFood(city.food + food);
+        weapon = AI_NEIZHENG::getCityNeedWeapon(ab);
+        gift = drawWeaponGift(city, weapon);
+        if (gift > 0) city.weapons[weapon] += gift;
     }
-    city.setGold(city.gold + subsidy.gold);
-    city.setFood(city.food + subsidy.food);
-    const CONST::WEAPON weapon = AI_NEIZHENG::getCityNeedWeapon(ab);
-    const int gift = drawWeaponGift(city, weapon);
-    if (gift > 0) city.weapons[weapon] += gift;
-    trace(Dbg::AICommonLog, "{0} add resource gold:{1},food:{2},wp:{3},{4}", city, subsidy.gold, subsidy.food,
-          weapon, gift);
+    trace(Dbg::AICommonLog, "{0} add resource gold:{1},food:{2},soldier:{3},wp:{4},{5}", city, gold, food,
+          soldiers, weapon, gift);
 }
 
 }  // namespace

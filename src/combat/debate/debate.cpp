@@ -167,14 +167,20 @@ private:
         m_a.m_cur_card = m_b.m_cur_card = nullptr;
     }
 
+    // Each outburst may end the debate. A full gauge shows again after the other side's.
     void ventTempers() {
         showPowIfFull(m_a);
         showPowIfFull(m_b);
-        for (SzHeroInfo* side : {&m_a, &m_b}) {
-            if (side->isPowMax() && side->hasOutburst() && !checkWin()) {
-                applyPowKill(*side, opponentOf(*side), m_cur_title);
-            }
-        }
+        if (outburst(m_a)) return;
+        showPowIfFull(m_b);
+        if (outburst(m_b)) return;
+        showPowIfFull(m_a);
+    }
+
+    // True when it decides the debate.
+    bool outburst(SzHeroInfo& side) {
+        if (side.isPowMax() && side.hasOutburst()) applyPowKill(side, opponentOf(side), m_cur_title);
+        return checkWin().has_value();
     }
 
     int conclude(std::optional<Side> winningSide) {

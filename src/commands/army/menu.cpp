@@ -9,6 +9,7 @@
 #include "rules/formulas/attack_chances.h"
 #include "state/records/army.h"
 #include "state/records/cfg.h"
+#include "state/records/group.h"
 #include "state/records/rule_info.h"
 #include "state/records/save.h"
 #include "state/records/story.h"
@@ -74,12 +75,15 @@ Menu tactics(const DataArmy& army) {
     return menu;
 }
 
+// Only the player reads the costs: a computer force's army keeps the plain names.
 Menu stratagems(const DataArmy& army) {
+    const bool priced = army.group && army.group->isplayer;
     Menu menu;
     for (const auto& [key, command, targets, morale, isKnown] : kStratagems) {
         const int cost = isKnown ? morale : DataHelper::calcQiliBySkill(army, morale);
         const bool known = !isKnown || isKnown(army);
-        menu.push_back(entry(Translate::StrFormat(key, cost), command, !(army.*targets).empty(), known));
+        std::string name = priced ? Translate::StrFormat(key, cost) : Translate::Str(key);
+        menu.push_back(entry(std::move(name), command, !(army.*targets).empty(), known));
     }
     return menu;
 }

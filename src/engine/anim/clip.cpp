@@ -61,6 +61,13 @@ void ClipPlayer::stop() {
     for (const Part& part : m_parts) part.node->setTransform(part.rest);
 }
 
+void ClipPlayer::seek(float seconds) {
+    if (!m_clip) return;
+    m_time = seconds;
+    m_fade = 0.f;
+    pose();
+}
+
 void ClipPlayer::update(float seconds) {
     if (!isPlaying()) return;
     m_time += seconds * speed;

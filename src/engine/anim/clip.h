@@ -42,6 +42,9 @@ public:
     bool play(std::string_view name, float fade = 0.1f);
     /// Returns to the rest pose.
     void stop();
+    /// Moves the clip being played to this many seconds from its start.
+    void seek(float seconds);
+    float time() const { return m_time; }
 
     bool has(std::string_view name) const { return find(name) != nullptr; }
     /// In seconds; 0 for an unknown name.

@@ -9,7 +9,7 @@
 namespace engine {
 
 enum class PointerPhase { Down, Move, Up };
-enum class PointerButton { Primary, Secondary };
+enum class PointerButton { Primary, Secondary, Back };  // the back button beside the thumb
 
 struct PointerEvent {
     PointerPhase phase = PointerPhase::Move;

@@ -18,6 +18,7 @@ struct Happenings {
     bool pressed = false;
     bool released = false;
     bool secondaryReleased = false;
+    bool backReleased = false;
     float wheel = 0.f;
     std::set<Key> keysPressed;
     std::set<Key> keysReleased;
@@ -54,6 +55,8 @@ void track(const PointerEvent& event, bool taken) {
     const bool down = event.phase == PointerPhase::Down;
     if (event.button == PointerButton::Secondary) {
         g_state.frame.secondaryReleased = !down && !taken;
+    } else if (event.button == PointerButton::Back) {
+        g_state.frame.backReleased = !down;
     } else if (std::exchange(g_state.held, down) != down) {
         (down ? g_state.frame.pressed : g_state.frame.released) = true;
     }
@@ -93,6 +96,7 @@ bool held() { return g_state.held; }
 bool pressed() { return g_state.frame.pressed; }
 bool released() { return g_state.frame.released; }
 bool secondaryReleased() { return g_state.frame.secondaryReleased; }
+bool backReleased() { return g_state.frame.backReleased; }
 float wheel() { return g_state.frame.wheel; }
 std::span<const Touch> touches() { return g_state.touches; }
 bool keyPressed(Key key) { return g_state.frame.keysPressed.contains(key); }

@@ -25,6 +25,8 @@ bool pressed();
 bool released();
 /// The secondary button came up this frame, and no overlay took it.
 bool secondaryReleased();
+/// The mouse's back button came up this frame. Like a key, it is seen wherever the pointer is.
+bool backReleased();
 /// The notches of this frame that no overlay took; positive away from the player.
 float wheel();
 /// The fingers on the screen, with those lifted this frame.

@@ -47,11 +47,16 @@ Vec2 mousePixels(SDL_Window& window, int x, int y) {
 }
 
 std::optional<InputEvent> fromButton(const SDL_MouseButtonEvent& event, SDL_Window& window) {
-    if (event.button != SDL_BUTTON_LEFT && event.button != SDL_BUTTON_RIGHT) return std::nullopt;
-    return PointerEvent{
-        .phase = event.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up,
-        .position = mousePixels(window, event.x, event.y),
-        .button = event.button == SDL_BUTTON_LEFT ? PointerButton::Primary : PointerButton::Secondary};
+    PointerButton button = PointerButton::Primary;
+    switch (event.button) {
+        case SDL_BUTTON_LEFT: break;
+        case SDL_BUTTON_RIGHT: button = PointerButton::Secondary; break;
+        case SDL_BUTTON_X1: button = PointerButton::Back; break;
+        default: return std::nullopt;
+    }
+    return PointerEvent{.phase = event.state == SDL_PRESSED ? PointerPhase::Down : PointerPhase::Up,
+                        .position = mousePixels(window, event.x, event.y),
+                        .button = button};
 }
 
 std::optional<InputEvent> fromFinger(const SDL_TouchFingerEvent& event, PointerPhase phase) {

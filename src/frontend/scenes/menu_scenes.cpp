@@ -89,7 +89,8 @@ SceneMainmenu::SceneMainmenu() : MenuScene(SCENE_NAME::MAINMENU) {
 void SceneMainmenu::start() {
     ports::sound().PlayBG(BGM::OPEN);
     for (;; tasks::nextFrame()) {
-        if (input::keyReleased(Key::Escape) && !panel<ui_confirm>().isOpen()) ShowQuit();
+        const bool leaving = input::keyReleased(Key::Escape) || input::backReleased();
+        if (leaving && !panel<ui_confirm>().isOpen()) ShowQuit();
     }
 }
 

@@ -1,5 +1,8 @@
 #include "map3d/effects/playback.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/tasks.h"
 #include "engine/anim/tween.h"
 #include "engine/effects/particle_system.h"
@@ -53,7 +56,11 @@ float calcAngle(GridXY from, GridXY to) {
     return toDegrees(std::atan2(start.z - end.z, end.x - start.x));
 }
 
-float shortTurn(float from, float to) { return std::remainder(to - from, 360.f); }
+float shortTurn(float from, float to) {
+    float turn = to - from;
+    turn = std::clamp(turn - std::floor(turn / 360.f) * 360.f, 0.f, 360.f);
+    return turn > 180.f ? turn - 360.f : turn;
+}
 
 void turnModelAngle(Node& model, float dest_angle, float interval) {
     RotateHelper(model, dest_angle - shortTurn(model.rotation().y, dest_angle), dest_angle, interval);

@@ -68,11 +68,12 @@ void Troop::lungeAt(GridXY xy, float seconds) const {
 void Troop::playFaceTo(GridXY xy) const {
     if (!view() || xy == m_xy) return;
     const float heading = Fx::calcAngle(m_xy, xy);
-    const float turn = std::abs(Fx::shortTurn(m_node->rotation().y, heading));
-    // Not the record's direction: a defender or an archer has turned without changing it.
-    const CONST::MAP_DIR facing = ViewArmy3D::Angle2Dir(Fx::shortTurn(0.f, m_node->rotation().y));
-    const bool shown = BigMapEffect::isVisible(xy) && MapData::calcGridDir(m_xy, xy) != facing;
-    Fx::turnModelAngle(*m_node, heading, shown ? turn / kDegreesPerSecond : 0.f);
+    // An army that already faces that way in its record turns at once, wherever its view points.
+    const bool shown = BigMapEffect::isVisible(xy) && MapData::calcGridDir(m_xy, xy) != m_army->dir;
+    // The time is taken from the plain difference of the angles, folded once, not from the short way round.
+    const float apart = std::abs(heading - m_node->rotation().y);
+    const float seconds = (apart > 180.f ? apart - 180.f : apart) / kDegreesPerSecond;
+    Fx::turnModelAngle(*m_node, heading, shown ? seconds : 0.f);
 }
 
 void Troop::startAimAt(GridXY xy) const {

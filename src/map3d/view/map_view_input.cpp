@@ -24,7 +24,9 @@ constexpr float kSurfaceThickness = 0.1f;
 LayerMask layersFor(bool summaryMode, RENDER_METH method) {
     using namespace MapLayers;
     if (!summaryMode) return layerMask({kTerrain, kIndicator, kArmy, kMapObject, kEffect, kTerrainExtras});
-    return layerMask({method == RENDER_METH::DIRECT ? kTerrain : kSummary});
+    if (method == RENDER_METH::DIRECT)
+        return layerMask({kSummary, kTerrain});  // nothing is baked to summarise
+    return layerMask({kSummary});
 }
 
 std::optional<GridXY> tileAt(Vec3 point) {
@@ -46,10 +48,7 @@ void MapView3D::ZoomTo(float zoom) {
     OnScreenScale.emit(m_rig.zoom());
 }
 
-void MapView3D::ZoomAdd(float amount) {
-    // Rounded, lest five tenths add up to a hair more than a half and tip the view into summary mode.
-    ZoomTo(std::round((m_rig.zoom() + amount) * 1000.f) / 1000.f);
-}
+void MapView3D::ZoomAdd(float amount) { ZoomTo(m_rig.zoom() + amount); }
 
 GridXY MapView3D::cameraTile() const { return m_rig.XY(); }
 

@@ -63,7 +63,7 @@ class WindowlessDebate final : public DebateStagePort {
     void pause(float) override {}
 
     void showGauges(Side, int, int) override {}
-    void showPowEffect(Side, bool) override {}
+    void showPowEffect(Side side, bool on) override { noteSide("debate.showPowEffect", side, on); }
     void showTurn(const std::string& text) override { note({"debate.showTurn", text}); }
     void showTopic(CONST::HEROTALK topic) override {
         note({.what = "debate.showTopic", .value = toInt(topic)});

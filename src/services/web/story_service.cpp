@@ -4,12 +4,14 @@
 #include <charconv>
 #include <memory>
 
+#include "base/format.h"
 #include "base/json.h"
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/scoped.h"
 #include "base/strings.h"
 #include "base/tasks.h"
+#include "base/translate.h"
 #include "services/release/release_version.h"
 #include "services/web/envelope.h"
 #include "services/web/socket_client.h"
@@ -157,6 +159,11 @@ void TestSockServer(const std::string& server) {
     select(server, reply);
 }
 
+std::string RSP_ERR_CONNECT_ERROR() {
+    return strFormat(R"({{"rc":{0},"info":{1}}})", RspCommonJson::kNoConnection,
+                     Json(Translate::Str("SYS.CONNECT_ERROR")).dump());
+}
+
 std::optional<std::string> Fetch(const RuvaCmd& cmd, const Progress& progress) {
     if (!m_ready) {
         Log::info("CLIENTAGENT not ready");
@@ -171,16 +178,16 @@ std::optional<std::string> Fetch(const RuvaCmd& cmd, const Progress& progress) {
 std::optional<std::string> FetchAsHttpGet(const RuvaCmd& cmd, const Progress& progress) {
     const std::string url = *m_selected_server + "?" + cmd.AsHttpCmd();
     Log::info("CLIENTAGENT.HTTP.GET {0}", redactedUrl(url));
-    return WWWHelper::Get(url, progress).value_or(RSP_ERR_CONNECT_ERROR);
+    return WWWHelper::Get(url, progress).value_or(RSP_ERR_CONNECT_ERROR());
 }
 
 std::optional<std::string> FetchAsSocket(const RuvaCmd& cmd, const Progress& progress) {
-    if (!m_so) return RSP_ERR_CONNECT_ERROR;
+    if (!m_so) return RSP_ERR_CONNECT_ERROR();
     Log::info("CLIENTAGENT.SOCK {0}", cmd.AsLogText());
     m_so->OnRecvProgress = progress;
     const std::optional<std::string> reply = m_so->Fetch(cmd.AsSocketCmd());
     tasks::nextFrame();  // so that the last count of bytes is shown
-    return reply.value_or(RSP_ERR_CONNECT_ERROR);
+    return reply.value_or(RSP_ERR_CONNECT_ERROR());
 }
 
 bool Ready() { return m_ready; }

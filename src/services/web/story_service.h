@@ -44,8 +44,8 @@ RuvaCmd GetStoryListCmdString(int page, int pagesize, int topmode, int exver, in
 /// it. Its tasks run on the main thread.
 namespace ClientAgent {
 
-/// The compact envelope that stands for a reply that never came.
-inline constexpr char RSP_ERR_CONNECT_ERROR[] = R"({"rc":-1,"info":"无法连接服务器，请稍后再试"})";
+/// The compact envelope that stands for a reply that never came, its message in the player's language.
+std::string RSP_ERR_CONNECT_ERROR();
 
 using Progress = std::function<void(int bytes)>;
 

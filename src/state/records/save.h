@@ -25,7 +25,7 @@ struct DataSave : Realm {
     DataStorySetting setting;
     RecordTable<DataEvent> events;
     DataMap map;
-    GridXY cam_xy;
+    GridXY cam_xy = GridXY::Invalid;        // invalid in a new game whose scenario names no tile
     std::shared_ptr<DataStory> storypacth;  // groupfix and herofix of those the game has added; may be null
     DataStatics statics;
     std::optional<std::string> storearea;  // the script's storage, as JSON text

@@ -35,21 +35,24 @@ DataBuilding* refugeOf(const DataHero& captive) {
     return city ? city : LogicHelper::homeOf(captive);
 }
 
+// A captive whose force holds no building breaks out and is caught again: the attempt uses one of the
+// turn's escapes, but he says nothing of getting away.
 void escape(DataHero& captive, float chance) {
-    DataBuilding* refuge = refugeOf(captive);
-    if (!refuge) return;
     Dbg::TurnLog("{0} escaped ", captive.DebugName());
+    DataBuilding* refuge = refugeOf(captive);
     const bool serving = captive.group != nullptr;
     const bool concernsPlayer =
         LogicHelper::isPlayerForce(captive.group) || LogicHelper::isPlayerLegion1(jailerOf(captive));
 
-    LogicHelper::heroLeave(captive, false, serving && refuge->subgroupid != captive.subgroupid);
-    LogicHelper::heroJoin(captive, *refuge,
-                          serving ? LogicHelper::servingStateOf(captive) : CONST::HEROSTATE::ZAIYE);
+    if (refuge) {
+        LogicHelper::heroLeave(captive, false, serving && refuge->subgroupid != captive.subgroupid);
+        LogicHelper::heroJoin(captive, *refuge,
+                              serving ? LogicHelper::servingStateOf(captive) : CONST::HEROSTATE::ZAIYE);
+    }
     captive.acted = true;
     Dbg::TurnLog("escaped! fulu={0} to={1} st={2} esc_r={3}", captive.DebugName(),
-                 refuge->sheshi->DebugName(), captive.state, chance);
-    if (concernsPlayer) LogicHelper::say(captive, "TALK.FULU_ESCAPED");
+                 captive.sheshi ? captive.sheshi->DebugName() : std::string("null"), captive.state, chance);
+    if (refuge && concernsPlayer) LogicHelper::say(captive, "TALK.FULU_ESCAPED");
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include "base/log.h"
 #include "base/platform.h"
+#include "base/scoped.h"
 #include "base/settings_store.h"
 #include "base/tasks.h"
+#include "base/translate.h"
 #include "services/release/release_version.h"
 #include "services/web/loopback.h"
 
@@ -100,8 +102,11 @@ TEST_F(StoryServiceTest, AFetchWaitsForNoTestAndGetsTheCannedErrorWhenNobodyAnsw
     EXPECT_EQ(reply, kAnswered);
 
     server.stop();
+    Translate::setTable(R"({"SYS.CONNECT_ERROR":{"zh":"连不上","en":"No \"server\""}})");
+    Translate::setLanguage(LANG::EN);
+    const Finally chinese([] { Translate::setLanguage(LANG::ZHS); });
     tasks::run([&] { reply = ClientAgent::Fetch(ping); });
-    EXPECT_EQ(reply, ClientAgent::RSP_ERR_CONNECT_ERROR);
+    EXPECT_EQ(reply, R"({"rc":-1,"info":"No \"server\""})");
 }
 
 TEST(RuvaCmd, HasAQueryAndAJsonForm) {

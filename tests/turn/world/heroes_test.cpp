@@ -107,16 +107,21 @@ TEST(Escapes, OnlyTheThreeLongestHeldGetAway) {
     EXPECT_EQ(ports::transcript().count("talk"), 3);
 }
 
-TEST(Escapes, ACaptiveWithNowhereToGoStaysSilently) {
+// He is caught again at once: his attempt is spent, and one of the turn's three with it.
+TEST(Escapes, ACaptiveWithNowhereToGoStaysSilentlyButUsesAnEscape) {
     World world;
     world.addTwoRealms();
-    world.addHero(5, 1).captiveFrom(2);
+    for (const int id : {5, 6, 7, 8})
+        world.addHero(id, 1).captiveFrom(2).with([=](DataHero& hero) { hero.fulu_xuns = id; });
     world.start();
     world.city(2).setGroup(nullptr);
     Rng::rules().forceAll(0);
     world.run(updateFuluEscapePerXun);
 
-    EXPECT_TRUE(world.hero(5).isFulu());
+    for (const int id : {5, 6, 7, 8}) {
+        EXPECT_TRUE(world.hero(id).isFulu()) << id;
+        EXPECT_EQ(world.hero(id).acted, id != 5) << id;
+    }
     EXPECT_EQ(ports::transcript().count("talk"), 0);
 }
 

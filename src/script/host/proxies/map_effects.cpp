@@ -12,6 +12,7 @@
 #include "map3d/view/map_view.h"
 #include "ports/controls.h"
 #include "ports/effects.h"
+#include "rules/field/armies.h"
 #include "script/host/proxies/map.h"
 #include "script/host/proxies/value_objects.h"
 #include "services/textures/colors.h"
@@ -147,7 +148,7 @@ const EffectKind kEffects[] = {
      }},
     {"army_face_to", false,
      [](const EffectOptions& o) -> Play {
-         return [&army = o.army("armyid"), xy = o.tile("xy")] { ports::effects().playFaceTo(army, xy); };
+         return [&army = o.army("armyid"), xy = o.tile("xy")] { LogicHelper::faceArmyTo(army, xy); };
      }},
     {"army_format", true, armyFormat},
     {"army_move_by_path", true,

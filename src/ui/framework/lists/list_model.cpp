@@ -1,24 +1,20 @@
 #include "ui/framework/lists/list_model.h"
 
 #include <algorithm>
-#include <compare>
 #include <locale>
 #include <numeric>
+#include <optional>
 
 #include "base/log.h"
 #include "base/strings.h"
 
 namespace {
 
-/// One order for every mix of cells.
+/// What the comparison of two cells needs, worked out once per cell.
 struct SortKey {
-    enum class Kind { Number, Text, Empty };
-
-    Kind kind;
-    long long number = 0;
-    std::string text = {};
-
-    auto operator<=>(const SortKey&) const = default;
+    std::optional<long long> key;     // the cell's own
+    std::optional<long long> number;  // its text, when that is a whole number
+    std::string text;                 // collated
 };
 
 std::locale playersLocale() {
@@ -34,12 +30,32 @@ std::string collated(const std::string& text) {
     return std::use_facet<std::collate<char>>(locale).transform(text.data(), text.data() + text.size());
 }
 
-SortKey sortKeyOf(const listv3_atom& cell, bool falling) {
-    const std::optional<long long> number =
-        cell.m_num != listv3_atom::kNoKey ? cell.m_num : listv3_celllist::isNumberic(cell.m_text);
-    if (number) return {SortKey::Kind::Number, falling ? -*number : *number};
-    if (cell.m_text.empty()) return {SortKey::Kind::Empty};
-    return {.kind = SortKey::Kind::Text, .text = collated(cell.m_text)};
+SortKey sortKeyOf(const listv3_atom& cell) {
+    std::optional<long long> key;
+    if (cell.m_num != listv3_atom::kNoKey) key = cell.m_num;
+    std::optional<long long> number;
+    if (const std::optional<int> parsed = listv3_celllist::isNumberic(cell.m_text)) number = *parsed;
+    return {key, number, collated(cell.m_text)};
+}
+
+// Two keys, or else two numbers, go by the mode; any other pair goes by the text, ascending in either mode.
+bool comesBefore(const SortKey& a, const SortKey& b, bool falling) {
+    const auto byNumber = [falling](long long x, long long y) { return falling ? x > y : x < y; };
+    if (a.key && b.key) return byNumber(*a.key, *b.key);
+    if (a.number && b.number) return byNumber(*a.number, *b.number);
+    return a.text < b.text;
+}
+
+// The rule above is not always transitive (a key may outrank a text that outranks a number), which the
+// standard sorts do not allow. Insertion never reads outside the list and leaves equal cells in place.
+template <class Before>
+void insertionSort(std::vector<int>& order, Before before) {
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const int row = order[i];
+        std::size_t j = i;
+        for (; j > 0 && before(row, order[j - 1]); --j) order[j] = order[j - 1];
+        order[j] = row;
+    }
 }
 
 }  // namespace
@@ -75,8 +91,9 @@ void listv3_celllist::SortBy(int idx, SORT_METHO sm) {
     if (sm == SORT_METHO::BY_ORG) return;
     std::vector<SortKey> keys;
     keys.reserve(m_celllist_idx.size());
-    for (int row : m_celllist_idx) keys.push_back(sortKeyOf(cellAt(row, idx), sm == SORT_METHO::SET));
-    std::ranges::stable_sort(m_celllist_idx, [&keys](int a, int b) { return keys[a] < keys[b]; });
+    for (int row : m_celllist_idx) keys.push_back(sortKeyOf(cellAt(row, idx)));
+    const bool falling = sm == SORT_METHO::SET;
+    insertionSort(m_celllist_idx, [&](int a, int b) { return comesBefore(keys[a], keys[b], falling); });
 }
 
 std::optional<int> listv3_celllist::isNumberic(std::string_view message) {

@@ -67,13 +67,12 @@ void ui_listv3::open(ListV3Param param) {
     m_txt_select_num->visible(counted);
     m_all->enabled(counted && m_param.allowedSelectAll && m_param.max_select == model.rowCount());
     backButton().visible(!m_param.force_select || !canBeConfirmed());
-    okButton().parent()->padding({0, 0, m_param.max_select > 0 ? kOkWidth + 16 : 0, 0});
+    okButton().hide().parent()->padding({0, 0, m_param.max_select > 0 ? kOkWidth + 16 : 0, 0});
 
     showTabs();
     m_view->sortedColumn = -1;
     m_view->RefreshScrollview(m_ui_tabs->SelectedIdx, 0, 0);
     refreshSelection();
-    RefreshUIYesNo();  // a choice made beforehand may be confirmed as it stands
     RefreshDetail();
     reveal();
 }

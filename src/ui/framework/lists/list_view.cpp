@@ -18,8 +18,6 @@ constexpr float kHeaderHeight = 42;
 constexpr float kBarThickness = 16;
 constexpr float kBarGap = 6;
 constexpr float kCellPadding = 8;
-constexpr float kLeastRestWidth = 128;  // of a column that fills the row
-constexpr float kMostStretch = 2.4f;    // columns widen into spare room, which names in Latin letters need
 constexpr float kRowsPerNotch = 3;
 
 Align alignOf(ALIGN align) {
@@ -32,8 +30,6 @@ Color headColor(SORT_METHO mode) {
 }
 
 bool fillsRow(const listv3_atom& head) { return head.m_width <= 0; }
-
-float leastWidth(const listv3_atom& head) { return fillsRow(head) ? kLeastRestWidth : head.m_width; }
 
 float fractionOf(int part, int whole) {
     return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0;
@@ -113,10 +109,9 @@ ListView::ListView(const listv3_celllist& model, const std::vector<int>& selecti
 void ListView::RefreshScrollview(int tab, int row, int col) {
     m_tab_idx = tab;
     const auto own = std::ranges::count(m_model.m_title, tab, &listv3_atom::m_tabid);
-    m_mostSkipped = 0;
-    while (m_mostSkipped + 1 < own && !fit(columnsOfTab(m_mostSkipped))) ++m_mostSkipped;
-    m_col_idx = std::clamp(col, 0, m_mostSkipped);
+    m_col_idx = std::clamp(col, 0, std::max(static_cast<int>(own) - 1, 0));
     m_row_idx = std::clamp(row, 0, lastTopRow());
+    placeColumns();
 
     const int rowsInView = static_cast<int>(m_ui_cells.size());
     m_scrollbar_v->handleSize(fractionOf(rowsInView, rowsInView + lastTopRow()));
@@ -124,7 +119,6 @@ void ListView::RefreshScrollview(int tab, int row, int col) {
     m_slider_h->handleSize(fractionOf(1, m_mostSkipped + 1)).visible(m_mostSkipped > 0);
     m_slider_h->setValueSilently(fractionOf(m_col_idx, m_mostSkipped));
 
-    placeColumns();
     fillHeader();
     fillRows();
     RefreshUISelected();
@@ -137,41 +131,30 @@ void ListView::RefreshUISelected() {
     }
 }
 
-std::vector<int> ListView::columnsOfTab(int skipped) const {
-    std::vector<int> columns;
-    for (int column = 0; column < std::ssize(m_model.m_title); ++column) {
-        const int tab = m_model.m_title[column].m_tabid;
-        if (tab == listv3_atom::kEveryTab || (tab == m_tab_idx && skipped-- <= 0)) columns.push_back(column);
-    }
-    return columns;
-}
-
-bool ListView::fit(const std::vector<int>& columns) const {
-    float width = 0;
-    for (int column : columns) width += leastWidth(m_model.m_title[column]);
-    return width <= m_width;
-}
-
+// Columns are shown at their own widths from the left, after the first `m_col_idx` of the tab's own, until
+// one does not fit. The slider reaches one column past those shown, so each step along it shows the next.
 void ListView::placeColumns() {
-    float wanted = 0;
-    const std::vector<int> columns = columnsOfTab(m_col_idx);
-    for (int column : columns) {
-        const listv3_atom& head = m_model.m_title[column];
-        wanted += fillsRow(head) ? m_width * 0.6f : head.m_width;
-    }
-    const float stretch = wanted > 0 ? std::clamp(m_width / wanted, 1.0f, kMostStretch) : 1;
-
     m_slots.clear();
     float x = 0;
-    for (int column : columns) {
+    int skipped = 0;
+    int walked = 0;  // of the tab's own columns
+    int shown = 0;
+    for (int column = 0; column < std::ssize(m_model.m_title); ++column) {
         const listv3_atom& head = m_model.m_title[column];
-        const float room = m_width - x;
-        if (room < kCellPadding * 4 && room < leastWidth(head)) break;
-        // The last column in view may be cut short, so that even one wider than the list is seen.
-        const float width = fillsRow(head) ? room : std::min(head.m_width * stretch, room);
+        const bool own = head.m_tabid == m_tab_idx;
+        if (!own && head.m_tabid != listv3_atom::kEveryTab) continue;
+        if (own) ++walked;
+        if (own && skipped < m_col_idx) {
+            ++skipped;
+            continue;
+        }
+        const float width = fillsRow(head) ? m_width - x : head.m_width;
+        if (x + width > m_width) break;
         m_slots.push_back({column, x, width});
+        if (own) ++shown;
         x += width;
     }
+    m_mostSkipped = std::max(walked - shown, 0);
 }
 
 void ListView::fillHeader() {

@@ -37,8 +37,6 @@ private:
         float width;
     };
 
-    std::vector<int> columnsOfTab(int skipped) const;
-    bool fit(const std::vector<int>& columns) const;
     void placeColumns();
     void fillHeader();
     void fillRows();
@@ -57,6 +55,6 @@ private:
     int m_tab_idx = 0;
     int m_row_idx = 0;
     int m_col_idx = 0;
-    int m_mostSkipped = 0;
-    float m_dragged = 0;  // what has not yet added up to a whole row
+    int m_mostSkipped = 0;  // the slider's end: the tab's columns walked, less those shown
+    float m_dragged = 0;    // what has not yet added up to a whole row
 };

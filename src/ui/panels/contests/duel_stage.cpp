@@ -125,7 +125,6 @@ void DuelStage::wheelTo(Ring ring, float seconds) {
 void DuelStage::playApproach() {
     for (const Side side : kBothSides) figure(side).play();
     wheelTo({.radius = kFightingRadius}, kApproachSeconds);
-    for (const Side side : kBothSides) figure(side).setSparring(true);
     m_motions.start([this] {
         Random& random = Rng::cosmetic();
         for (float way = 1.f;; way = -way) {

@@ -16,13 +16,12 @@ using namespace engine;
 
 namespace {
 
-constexpr float kStrideSeconds = 0.6f;
-constexpr float kBob = 0.035f;
+constexpr float kStepPause = 0.3f;  // between hoof beats, beyond the part of the gallop skipped at the start
+constexpr float kBobSpeed = 1.f;    // up and down, in units a second
+constexpr float kBobHeight = 0.1f;  // above and below the saddle
 constexpr float kLunge = 0.7f;
 constexpr float kRecoil = -0.35f;
 constexpr float kRecoilSeconds = 0.4f;
-constexpr float kFallSeconds = 0.6f;
-constexpr Transform kFallen{{-0.2f, 0.3f, 0.f}, {0.f, 0.f, 88.f}};
 constexpr Color kNoForce{0.5f, 0.5f, 0.5f};
 constexpr std::array kClangs{PK_EFFECT::ATTACK_1, PK_EFFECT::ATTACK_2, PK_EFFECT::ATTACK_3,
                              PK_EFFECT::ATTACK_4};
@@ -48,29 +47,39 @@ void ViewHeroPK::Init(const DataHero& hero) {
     const MaterialPtr colours = makeMaterial("model");
     colours->set("_Color", MapStyle::colorOf(hero.group, kNoForce));
     for (MeshRenderer* part : m_body->all<MeshRenderer>()) part->material = colours;
-    m_body->addChild(m_rider->shared_from_this()).setTransform({});
+    m_rider->setTransform({});
+    m_rider->setActive(true);
+    m_rising = true;
     if (Node* beard = m_rider->findBelow("beard")) beard->setActive(hero.Male());
     m_fury->setActive(false);
     stop();
 }
 
+// Each horse sets off at its own moment and stride, so that the two never gallop in step.
 void ViewHeroPK::play() {
-    if (ClipPlayer* legs = m_horse->get<ClipPlayer>()) legs->play("running");
+    Random& random = Rng::cosmetic();
+    m_delay = random.range(0.f, 1.f);
+    float stride = 0.f;
+    if (ClipPlayer* legs = m_horse->get<ClipPlayer>(); legs && legs->play("running")) {
+        legs->seek(m_delay * legs->length("running"));
+        stride = legs->time();
+    }
     m_dust->get<ParticleSystem>()->play();
     m_horse_running = true;
-    m_stride = 0.f;
+    m_timer = m_step_interval = stride + kStepPause;
+    if (ClipPlayer* rider = m_rider->get<ClipPlayer>()) rider->play("idle");
+    m_rider->setPosition({0.f, random.range(-kBobHeight, kBobHeight), 0.f});
 }
 
 void ViewHeroPK::stop() {
     if (ClipPlayer* legs = m_horse->get<ClipPlayer>()) legs->stop();
     m_dust->get<ParticleSystem>()->stop();
-    m_horse_running = m_sparring = false;
+    m_horse_running = false;
 }
 
 float ViewHeroPK::pose(std::string_view clip) {
     ClipPlayer* player = m_rider->get<ClipPlayer>();
     m_untilIdle = player && player->play(clip) ? player->length(clip) : 0.f;
-    m_untilFeint = m_untilIdle + Rng::cosmetic().range(0.4f, 1.4f);
     return m_untilIdle;
 }
 
@@ -114,33 +123,46 @@ void ViewHeroPK::PlayUnderAttack() {
     spring(kRecoil, kRecoilSeconds);
 }
 
-// He stays where he falls, while the horse goes on.
+// The saddle is empty; the horse goes on.
 void ViewHeroPK::dead() {
-    ports::sound().PlayPKEF(PK_EFFECT::HORSE_DOWN);
-    pose("defend");
-    tween(kFallSeconds, Ease::InQuad, [this](float progress) {
-        m_rider->setTransform({kFallen.position * progress, kFallen.rotation * progress});
-    });
-    node().parent()->addChildInPlace(m_rider->shared_from_this());
+    m_rider->setActive(false);
+    tasks::nextFrame();
 }
 
 void ViewHeroPK::update(float seconds) {
     if (m_untilIdle > 0.f) {
         m_untilIdle -= seconds;
-        if (m_untilIdle <= 0.f && m_rider->isBelow(node())) {
+        if (m_untilIdle <= 0.f) {
             if (ClipPlayer* player = m_rider->get<ClipPlayer>()) player->play("idle");
         }
     }
-    if (m_sparring) {
-        m_untilFeint -= seconds;
-        if (m_untilFeint <= 0.f) PlayAttack();
-    }
-    if (!m_horse_running) return;
-    m_stride += seconds;
-    if (m_stride >= kStrideSeconds) {
-        m_stride -= kStrideSeconds;
+    if (m_horse_running) gallop(seconds);
+    bob(seconds);
+}
+
+void ViewHeroPK::gallop(float seconds) {
+    if (m_delay > 0.f) {
+        m_delay -= seconds;
+    } else if (m_timer > 0.f) {
+        m_timer -= seconds;
+    } else {
         ports::sound().PlayPKEF(PK_EFFECT::HORSE_STEP);
+        m_timer = m_step_interval;
     }
-    if (m_rider->isBelow(node()))
-        m_rider->setPosition({0.f, kBob * std::sin(2 * kPi * m_stride / kStrideSeconds), 0.f});
+    // In the saddle he is never still: each blow is followed by the next.
+    const ClipPlayer* player = m_rider->get<ClipPlayer>();
+    if (m_rider->active() && player && player->current() == "idle" && player->has("attack_1")) PlayAttack();
+}
+
+// Up at a steady speed to the top, and down to the bottom.
+void ViewHeroPK::bob(float seconds) {
+    float y = m_rider->position().y + (m_rising ? 1.f : -1.f) * kBobSpeed * seconds;
+    if (y > kBobHeight) {
+        y = kBobHeight;
+        m_rising = false;
+    } else if (y < -kBobHeight) {
+        y = -kBobHeight;
+        m_rising = true;
+    }
+    m_rider->setPosition({0.f, y, 0.f});
 }

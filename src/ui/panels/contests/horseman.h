@@ -13,15 +13,13 @@ public:
     /// The horse gallops, and stops.
     void play();
     void stop();
-    /// While sparring he trades harmless blows between the real ones.
-    void setSparring(bool on) { m_sparring = on; }
 
     // These wait until the blow falls, the guard is up, or the flourish is over.
     void PlayAttackAsync();
     void PlayDefend();
     void PlayPow();
     void PlayWin();
-    /// Waits while he is thrown from the saddle.
+    /// He is gone from the saddle a frame later.
     void dead();
 
     void PlayUnderAttack();
@@ -35,6 +33,8 @@ private:
     float PlayAttack();
     /// Horse and rider spring forward by this much, and back.
     void spring(float distance, float seconds);
+    void gallop(float seconds);
+    void bob(float seconds);
 
     engine::Node* m_body = nullptr;
     engine::Node* m_horse = nullptr;
@@ -43,8 +43,9 @@ private:
     engine::Node* m_fury = nullptr;
 
     bool m_horse_running = false;
-    bool m_sparring = false;
-    float m_stride = 0.f;  // seconds since the last hoof beat
+    float m_delay = 0.f;  // before the first hoof beat
+    float m_timer = 0.f;  // to the next
+    float m_step_interval = 0.f;
+    bool m_rising = true;
     float m_untilIdle = 0.f;
-    float m_untilFeint = 0.f;
 };

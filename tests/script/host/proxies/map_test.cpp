@@ -3,6 +3,7 @@
 #include "ports/windowless/command_answers.h"
 #include "ports/windowless/transcript.h"
 #include "script/host/script_world.h"
+#include "state/map/hex.h"
 #include "state/map/map_data.h"
 #include "state/records/army.h"
 
@@ -121,6 +122,15 @@ TEST(MapEffects, EachWaitsAsItSaysAndOddNamesPlayNothing) {
     EXPECT_NE(failureOf(world, "MAP.PlayEffect('army_face_to', {armyid: 99, xy: {x: 1, y: 1}})"), "");
     EXPECT_NE(failureOf(world, "MAP.PlayEffect('army_move_by_path', {armyid: 1, path: []})"), "");
     EXPECT_NE(failureOf(world, "MAP.PlayEffect()"), "");
+}
+
+TEST(MapEffects, AnArmyTurnedByAScriptKeepsItsNewFacing) {
+    ScriptWorld world;
+    world.open();
+    const CONST::MAP_DIR toward = MapData::calcGridDir({12, 8}, {12, 7});
+    ASSERT_NE(world.army(1).dir, toward);
+    world.eval("MAP.PlayEffect('army_face_to', {armyid: 1, xy: {x: 12, y: 7}})");
+    EXPECT_EQ(world.army(1).dir, toward);
 }
 
 TEST(MapPicking, ThePlayersPickOrNullAndTheColourMustBeA32BitNumber) {
