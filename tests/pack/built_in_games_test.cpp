@@ -116,6 +116,7 @@ TEST_P(BuiltInTexts, AreWrittenInEveryLanguage) {
         if (!force->guohao.empty()) expectEveryLanguage(phrases, force->guohao, "a state's name");
     }
     for (const auto& [id, event] : story.events) {
+        expectEveryLanguage(phrases, event.title, "an event's title");
         std::vector<std::string> texts;
         collectShownTexts(event.actions, texts);
         for (const std::string& text : texts) expectEveryLanguage(phrases, text, "the event " + event.title);

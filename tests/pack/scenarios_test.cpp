@@ -90,12 +90,13 @@ TEST(DerivedScenario, OutsideTimeEveryoneLivesAndServesHisLongestMaster) {
 TEST(DerivedScenario, AnEventBecomesTheNodesThatTheGamePlays) {
     const ContentCopy content;
     content.replace("scenarios/8.json", R"("events": [)", R"("events": [
-        {"title": "Test", "player": "liubei", "when": ["env.year >= 251", "Guan Yu serves liubei"], "do": [
+        {"title": ["测试", "Test", "テスト", "테스트"], "player": "liubei", "when": ["env.year >= 251", "Guan Yu serves liubei"], "do": [
           ["choose", ["甲", "A", "甲", "가", [["truce", "cao", "liubei", 6]]],
                     ["乙", "B", "乙", "나", [["joins", "Zhang Fei", "cao"]]]]]},)");
     const Derived derived(content, 8);
     const EventInfo& event = derived.story.events.at(1);
 
+    EXPECT_EQ(event.title, "测试");
     EXPECT_EQ(event.groupid, kLiuBei);
     EXPECT_EQ(event.conditions, Json::parse(R"({"k": "and", "v": [
         {"k": "me", "v": [{"k": "obj", "v": "env.year"}, {"k": "value", "v": "251"}]},
@@ -124,8 +125,9 @@ TEST(DerivedScenario, AnEventWaitsForAnyHappeningThatTheGameFires) {
         const ContentCopy content;
         content.replace(
             "scenarios/8.json", R"("events": [)",
-            fmt::format(R"("events": [{{"title": "Test", "when": ["{}"], "do": [["dies", "Guan Yu"]]}},)",
-                        written));
+            fmt::format(
+                R"("events": [{{"title": ["测试", "Test", "テスト", "테스트"], "when": ["{}"], "do": [["dies", "Guan Yu"]]}},)",
+                written));
         const Derived derived(content, 8);
         EXPECT_EQ(derived.story.events.at(1).conditions,
                   Json::parse(fmt::format(R"({{"k": "and", "v": [{{"k": "trigger", "v": "{}"}}]}})", played)))
@@ -153,6 +155,9 @@ TEST(DerivedScenario, BadSourcesAreRefusedWithFileLineAndReason) {
         {"scenarios/4.json", "env.month >= 2", "t_enter_xy.<Sun Ce>.14", "cannot test"},
         {"scenarios/4.json", R"(["dies", "Sun Ce"])", R"(["dies"])", "not an action"},
         {"scenarios/4.json", R"("官渡の戦い", )", "", "Japanese and Korean"},
+        {"scenarios/4.json", R"("十勝十敗", )", "", "Japanese and Korean"},
+        {"scenarios/4.json", R"(["十胜十败", "Ten victories", "十勝十敗", "십승십패"])", R"("Ten victories")",
+         "Japanese and Korean"},
         {"scenarios/4.json", R"(, "자원이 왔으니 내 일은 이루어졌다!")", "", "Japanese and Korean"},
         {"scenarios/4.json", R"("장군께서 저를)", R"("{$name} 장군께서 저를)",
          "kr text has other placeholders"},

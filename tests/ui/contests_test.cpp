@@ -1,11 +1,13 @@
 // A duel and a debate, played to their end by clicks.
 #include "base/log.h"
+#include "base/translate.h"
 #include "combat/battlefield.h"
 #include "combat/debate/debate.h"
 #include "combat/duel/duel.h"
 #include "engine/anim/clip.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/driver.h"
+#include "engine/widgets/picture.h"
 #include "map3d/camera/camera3d.h"
 #include "support/screen/map_screen.h"
 #include "ui/framework/pieces.h"
@@ -206,6 +208,34 @@ TEST_F(Contest, ADebateIsArguedCardByCard) {
     ASSERT_NE(result, 0);
     EXPECT_EQ(hero(result == 1 ? 4 : 2).hp, 0);
     EXPECT_EQ(gauge(result == 1 ? "debate/b/hero/hp" : "debate/a/hero/hp"), 0.f);
+}
+
+TEST_F(Contest, TheMarksOfWhoArguesFirstAreWrittenInThePlayersScript) {
+    open();
+    const struct {
+        const char *language, *first, *second;
+    } cases[] = {
+        {LANG::ZHS, "sz_ui_first", "sz_ui_second"},
+        {LANG::JPN, "sz_ui_first", "sz_ui_second"},
+        {LANG::KOR, "sz_ui_first_kr", "sz_ui_second_kr"},
+    };
+    ports::DebateStagePort& stage = *debateStage;
+    const auto marks = [&] {
+        stage.open(hero(2), hero(4));
+        for (const auto& [language, first, second] : cases) {
+            Translate::setLanguage(language);
+            stage.showOrder(ports::Side::B);
+            const SpriteRef& a = Canvas::current()->get<Picture>("debate/a/order").sprite();
+            const SpriteRef& b = Canvas::current()->get<Picture>("debate/b/order").sprite();
+            EXPECT_EQ(a.name(), second) << language;
+            EXPECT_EQ(b.name(), first) << language;
+            EXPECT_TRUE(a && b) << language << ": the atlas has both marks";
+        }
+        Translate::setLanguage(LANG::ZHS);
+        stage.close();
+        return 0;
+    };
+    EXPECT_EQ(play(marks, [] {}), 0);
 }
 
 }  // namespace

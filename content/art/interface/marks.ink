@@ -59,6 +59,9 @@ picture badge_4 28 28 | use token 14 14 1.17 tone=iron glyph=委
 picture badge_5 28 28 | use token 14 14 1.17 tone=plum glyph=和
 picture sz_ui_first 56 56 | use token 28 28 2.35 tone=cinnabar glyph=先
 picture sz_ui_second 56 56 | use token 28 28 2.35 tone=azurite glyph=後
+# The same for Korean, which writes them in Hangul.
+picture sz_ui_first_kr 56 56 | use token 28 28 2.35 tone=cinnabar glyph=선
+picture sz_ui_second_kr 56 56 | use token 28 28 2.35 tone=azurite glyph=후
 
 picture minimap_city 24 24 {
   shape paper_light>paper_dark 1.1 : poly 3,22 4,13 20,13 21,22

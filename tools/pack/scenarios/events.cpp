@@ -209,7 +209,7 @@ EventInfo toEvent(const Json& source, const Draft& draft) {
     draft.file.allowOnly(source, {"title", "player", "when", "do"});
     EventInfo event;
     event.ver = kEventFormat;
-    event.title = source["title"].asString();
+    event.title = draft.file.wording(source["title"]);
     event.maxcount = 1;
     event.enable = true;
     event.groupid = source.find("player") ? forceId(source["player"], draft) : 0;
@@ -218,7 +218,8 @@ EventInfo toEvent(const Json& source, const Draft& draft) {
     Json::Array conditions;
     for (const Json& text : itemsOf(source["when"]))
         conditions.push_back(toCondition(text.asString(), draft.file));
-    if (conditions.empty()) draft.file.fail(event.title, "without a condition it would never happen");
+    if (conditions.empty())
+        draft.file.fail(Json(event.title).dump(), "without a condition it would never happen");
     event.conditions = node("and", std::move(conditions));
     event.actions = Json::Array{};
     appendActions(event.actions.items(), source["do"], draft);

@@ -80,6 +80,8 @@ int ScenarioFile::integer(const Json& object, std::string_view key, int lowest, 
 }
 
 std::string ScenarioFile::wording(const Json& list, std::size_t first) const {
+    constexpr const char* kEveryLanguage = "a text is needed in Chinese, English, Japanese and Korean";
+    if (!list.isNull() && !list.isArray()) fail(list.dump(), kEveryLanguage);
     const Json::Array& items = itemsOf(list);
     const std::string blamed = items.size() > first ? items[first].dump()
                                : items.empty()      ? ""
@@ -88,7 +90,7 @@ std::string ScenarioFile::wording(const Json& list, std::size_t first) const {
     for (std::size_t i = 0; i < std::size(kTextLanguages); ++i) {
         const std::size_t at = first + i;
         if (items.size() <= at || !items[at].isString() || items[at].asString().empty())
-            fail(blamed, "a text is needed in Chinese, English, Japanese and Korean");
+            fail(blamed, kEveryLanguage);
         texts.set(kTextLanguages[i], items[at].asString());
     }
     const auto chinese = placeholdersOf(texts.at(LANG::ZHS));

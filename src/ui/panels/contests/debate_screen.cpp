@@ -4,6 +4,7 @@
 
 #include "base/scoped.h"
 #include "base/tasks.h"
+#include "base/translate.h"
 #include "engine/anim/tween.h"
 #include "state/records/rule_info.h"
 #include "state/text/labels.h"
@@ -114,9 +115,11 @@ void ui_sz::setTopic(CONST::HEROTALK topic) {
 }
 
 void ui_sz::setOrder(std::optional<Side> first) {
+    // The marks read 先 and 後, as Chinese and Japanese write them; Korean has them in Hangul.
+    const char* written = Translate::Language() == LANG::KOR ? "_kr" : "";
     for (const Side side : kBothSides)
         m_seats[indexOf(side)]
-            .order->sprite(side == first ? "sz_ui_first" : "sz_ui_second")
+            .order->sprite(std::string(side == first ? "sz_ui_first" : "sz_ui_second") + written)
             .visible(first.has_value());
 }
 
