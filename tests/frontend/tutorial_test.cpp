@@ -22,7 +22,9 @@
 #include "support/built_in_story.h"
 #include "support/screen/panel_screen.h"
 #include "support/world.h"
+#include "ui/framework/dialog.h"
 #include "ui/framework/widgets/controls.h"
+#include "ui/panels/hud/main_board.h"
 
 using namespace TurtalHelper;
 using CONST::SHESHITYPE::BINGSHEL1;
@@ -268,9 +270,11 @@ TEST(TutorialScript, TheGuideKeepsClearOfTheButtonsThatHeShows) {
 TEST(TaskBar, StepsBelowTheHintOfAPickAndBackAgain) {
     PanelScreen screen(LANG::EN);
     const auto plate = [&] { return screen.canvas().get("turtail_bar/plate").screenRect(); };
+    panel<ui_mainboard>();  // its top bar
     panel<ui_turtail_bar>().Show("March out and destroy the enemy!");
-    screen.app.step();
+    screen.app.stepFor(1);
     const engine::Rect alone = plate();
+    EXPECT_LT(alone.top(), screen.canvas().get("mainboard/top").screenRect().y) << "over the top bar";
 
     panel<ui_globalcancel>().open("March where? Tap the army to stay put");
     screen.app.stepFor(1);  // and it stays there
@@ -281,6 +285,30 @@ TEST(TaskBar, StepsBelowTheHintOfAPickAndBackAgain) {
     panel<ui_globalcancel>().Close();
     screen.app.stepFor(1);
     EXPECT_EQ(plate().top(), alone.top());
+}
+
+/// A dialog as tall as the screen, or one as small as a question.
+class Board : public Dialog {
+public:
+    Board(float height)
+        : Dialog("board_" + std::to_string(toInt(height)), "Who shall build it?", {.height = height}) {}
+    void open() { reveal(); }
+};
+
+TEST(TaskBar, GivesWayToADialogThatReachesUpToIt) {
+    PanelScreen screen(LANG::EN);
+    panel<ui_turtail_bar>().Show("Build a Market");
+    const engine::Widget& plate = screen.canvas().get("turtail_bar/plate");
+    for (const float height : {300.0f, 2000.0f}) {
+        auto& dialog = screen.canvas().add<Board>(height);
+        dialog.open();
+        screen.app.stepFor(1);
+        EXPECT_EQ(plate.opacity(), height < 1000 ? 1 : 0) << height;
+        dialog.Close();
+        screen.app.stepFor(1);
+        EXPECT_EQ(plate.opacity(), 1);
+        dialog.remove();
+    }
 }
 
 }  // namespace

@@ -209,6 +209,25 @@ TEST_F(MapViews, LabelsComeAndGoWithTheirObjectsAndFollowTheRecords) {
     EXPECT_EQ(labelCount(), 0u);
 }
 
+TEST_F(MapViews, ZoomedOutAGateGivesWayToTheCityWhosePlateItWouldLieOn) {
+    world.addGate(3, {6, 8}, 1);       // beside the first city
+    world.addHarbour(4, {40, 30}, 2);  // alone
+    open();
+    const auto shown = [&] {
+        screen->app.step();
+        std::vector<std::string> names;
+        for (const auto& plate : resRef::Inst().buildinghudroot().children())
+            if (plate->isShown()) names.push_back(plate->get<Label>("summary/name").text());
+        std::ranges::sort(names);
+        return names;
+    };
+    screen->lookAt({20, 20}, 1.f);
+    ASSERT_TRUE(screen->view().isSummaryMode());
+    EXPECT_THAT(shown(), testing::ElementsAre("City1", "City2", "Harbour4"));
+    screen->lookAt({6, 8});
+    EXPECT_THAT(shown(), testing::Contains("Gate3")) << "close by, each has room";
+}
+
 TEST_F(MapViews, TheLabelOfTheNearerArmyIsDrawnOverTheOneBehindIt) {
     world.addHero(6, 1);
     world.addArmy(2, {kCamp.x, kCamp.y - 2}, {6}).soldiers(777);  // further north, so higher on the screen

@@ -93,6 +93,58 @@ TEST_F(Dialogs, EveryOneOpensAndBackChangesNothing) {
     EXPECT_EQ(toJsonText(world.game()), before);
 }
 
+// Every shown widget below `widget` that juts out of `frame`, by its path.
+std::vector<std::string> juttingOut(const engine::Widget& widget, const engine::Rect& frame) {
+    constexpr float kSlack = 0.5f;
+    std::vector<std::string> found;
+    for (const auto& child : widget.children()) {
+        if (!child->visible()) continue;
+        const engine::Rect rect = child->screenRect();
+        if (rect.x < frame.x - kSlack || rect.y < frame.y - kSlack || rect.right() > frame.right() + kSlack ||
+            rect.top() > frame.top() + kSlack)
+            found.push_back(child->path());
+        for (std::string& deeper : juttingOut(*child, frame)) found.push_back(std::move(deeper));
+    }
+    return found;
+}
+
+TEST_F(Dialogs, TheSmallOrdersPutTheirFewLinesBelowTheOfficersAndLeaveNoHollow) {
+    start();
+    DataCity& city = world.city(1);
+    const std::pair<std::string, std::function<bool()>> cases[] = {
+        {"zhengbing", [&] { return !dialogs.zhengbing(city); }},
+        {"bingzhuang", [&] { return !dialogs.bingzhuang(city, WEAPON::JIAN); }},
+        {"xuncha", [&] { return !dialogs.xuncha(city); }},
+        {"xunlian", [&] { return !dialogs.xunlian(city); }},
+        {"sousuo", [&] { return !dialogs.sousuo(city); }},
+        {"baojiang", [&] { return !dialogs.baojiang(city); }},
+    };
+    for (const auto& [name, open] : cases) {
+        const auto asked = screen->ask(open);
+        screen->app.step();
+        const engine::Widget& board = screen->canvas().get(name + "/board");
+        const engine::Rect officers = screen->canvas().get(name + "/left").screenRect();
+        const engine::Rect lines = screen->canvas().get(name + "/right").screenRect();
+        EXPECT_LE(lines.top(), officers.y) << name;  // y grows upward
+        EXPECT_GT(lines.width, officers.width * 0.9f) << name;
+        float lowest = lines.top();
+        for (const auto& line : screen->canvas().get(name + "/right").children())
+            if (line->visible()) lowest = std::min(lowest, line->screenRect().y);
+        EXPECT_LT(lowest - lines.y, 4.0f) << name << ": room is left below the lines";
+        for (const char* part : {"/body", "/foot"})  // the title's plaque stands out above the board
+            EXPECT_THAT(juttingOut(screen->canvas().get(name + part), board.screenRect()),
+                        testing::IsEmpty());
+        screen->click(name + "/back");
+        EXPECT_TRUE(asked.answer()) << name;
+    }
+    for (const WEAPON weapon : {WEAPON::JIAN, WEAPON::QIANG}) {  // swords stand for none chosen yet
+        screen->ask([&] { return dialogs.bingzhuang(city, weapon); });
+        EXPECT_EQ(screen->isShown("bingzhuang/gold_row"), weapon == WEAPON::QIANG)
+            << "a coin without a price";
+        screen->click("bingzhuang/back");
+    }
+}
+
 TEST_F(Dialogs, AnArmyNeedsAnOfficerAndBackInTheSetterKeepsItsStrength) {
     world.editBuilding(1).soldiers(3000).food(4000).stock(WEAPON::QIANG, 1200);
     start();

@@ -6,7 +6,7 @@
 #include "ui/framework/lists/list_panel.h"
 #include "ui/framework/lists/list_view.h"
 #include "ui/framework/lists/lists.h"
-#include "ui/framework/widgets/texts.h"
+#include "ui/framework/style.h"
 
 namespace {
 
@@ -193,20 +193,35 @@ TEST(ListColumns, ShowAtTheirOwnWidthsUntilOneDoesNotFitAndTheSliderReachesOnePa
     }
 }
 
-TEST(ListHead, ANarrowColumnShrinksItsWordButBreaksOnlyBetweenWords) {
-    PanelScreen screen;
-    const auto linesOf = [&](std::string text) {
-        auto& head = screen.canvas().add<engine::Label>("head").fontSize(19);
-        head.size(51, 42);
-        UITextTranslate::ResetTextAttrForFix(head, std::move(text));
-        const std::size_t lines = head.textLayout().lines.size();
-        head.remove();
-        return lines;
+TEST(ListHead, HeadsShareOneSizeAndAreCutShortToFitTheirColumns) {
+    struct Head {
+        std::string text;
+        float width;  // -1: the rest of the row, so that no column is widened
+        std::string shown;
     };
-    EXPECT_EQ(linesOf("Halberds"), 1);
-    EXPECT_EQ(linesOf("Leadership"), 1);
-    EXPECT_EQ(linesOf("Food lasts"), 2);
-    EXPECT_EQ(linesOf("统率能力高"), 2);
+    const std::vector<Head> heads = {{"Name", 128, "Name"},
+                                     {"War", 64, "War"},
+                                     {"Intellect", 64, "Int."},
+                                     {"Loyalty", 64, "Loy."},
+                                     {"Charm", 64, "Ch."},
+                                     {"Status", 64, "Sta."},
+                                     {"统率能力高", 64, "统…"},
+                                     {"Ceasefire", 142, "Ceasefire"},
+                                     {"Description", -1, "Description"}};
+    listv3_celllist table;
+    table.m_tabs = {"Abilities"};
+    for (const Head& head : heads)
+        table.m_title.push_back(listv3_atom::Create(0, head.text, head.width, ALIGN::MID));
+    table.m_celllist.push_back(std::vector<listv3_atom>(heads.size(), listv3_atom{"1"}));
+    PanelScreen screen(LANG::EN);
+    ask(screen, {.celllist = table});
+    screen.app.step();
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        const auto& head = screen.canvas().get<engine::Label>("list/head" + std::to_string(i));
+        EXPECT_EQ(head.text(), heads[i].shown);
+        EXPECT_EQ(head.textLayout().fontSize, style::kSmallText) << head.text();
+        EXPECT_LE(head.preferredWidth(), head.width()) << head.text();
+    }
 }
 
 TEST(ListPanel, ManyTabsKeepTheirCaptionsReadable) {

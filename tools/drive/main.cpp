@@ -1,6 +1,7 @@
 // meridox-drive: runs the real application, offscreen and in virtual time, from a script on standard input.
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "app/application.h"
 #include "base/command_line.h"
@@ -11,11 +12,27 @@
 #include "base/tasks.h"
 #include "drive/script.h"
 #include "engine/app/app.h"
+#include "engine/app/screen.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 constexpr int kDefaultSeed = 1;
+
+// "1600x900"; the window's size otherwise.
+engine::IVec2 screenSize(const CommandLine& options) {
+    const auto text = options.text("--size");
+    if (!text) return engine::screen::kInitialSize;
+    const auto cross = text->find('x');
+    try {
+        std::size_t end = 0;
+        const int width = std::stoi(text->substr(0, cross), &end);
+        const int height = cross == std::string::npos ? 0 : std::stoi(text->substr(cross + 1));
+        if (end == cross && width >= 320 && height >= 240) return {width, height};
+    } catch (const std::logic_error&) {  // std::stoi found no number
+    }
+    throw UsageError("--size takes WIDTHxHEIGHT, at least 320x240, such as 1600x900");
+}
 
 int run(const CommandLine& options) {
     const TempDir scratch;  // the player's own files are used only when he names their folder
@@ -27,7 +44,7 @@ int run(const CommandLine& options) {
     tasks::setVirtualTime(true);
     setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);  // virtual time is nothing to listen to
 
-    engine::App app({.display = engine::Display::Offscreen});
+    engine::App app({.display = engine::Display::Offscreen, .size = screenSize(options)});
     {
         Application game;
         game.start();
@@ -47,6 +64,7 @@ int main(int argc, char** argv) {
     return CommandLine::run(argc, argv, purpose,
                             {{"--seed", "S", "the seed that decides the game; 1 by default"},
                              {"--lang", "zh|en|jp|kr", "the language, which is stored as the settings would"},
+                             {"--size", "WxH", "the screen's size in pixels; 1280x720 by default"},
                              {"--verbose", "", "print warnings too"}},
                             run);
 }

@@ -1,5 +1,7 @@
 #include "frontend/tutorial/task_bar.h"
 
+#include <algorithm>
+
 #include "ui/framework/style.h"
 #include "ui/framework/widgets/controls.h"
 #include "ui/panels/registry.h"
@@ -9,7 +11,8 @@ using namespace engine;
 namespace {
 
 constexpr float kBelowTopBar = hud_style::kTopBarHeight + 10;
-constexpr float kBelowHint = 8;  // in pixels
+constexpr float kRest = -kBelowTopBar;  // the plate's offset from the top of the screen, where no hint is
+constexpr float kBelowHint = 8;         // in pixels
 
 }  // namespace
 
@@ -35,6 +38,9 @@ void ui_turtail_bar::Close() {
 void ui_turtail_bar::update(float seconds) {
     HudPanel::update(seconds);
     keepClearOfHint();
+    // A dialog that reaches up to it hides it, rather than leave a sliver of it between the two boards.
+    Widget& plate = *m_ui_text.parent();
+    plate.opacity(ui_base::boardCovers(plate.screenRect()) ? 0 : 1);
 }
 
 /// While a command asks for a pick, its hint takes the place under the top bar, and the task steps down below
@@ -43,8 +49,8 @@ void ui_turtail_bar::keepClearOfHint() {
     Widget& plate = *m_ui_text.parent();
     const Rect bar = plate.screenRect();
     const float pixelsPerUnit = plate.height() > 0 ? bar.height / plate.height() : 1;
-    const float ownTop = bar.top() - plate.position().y * pixelsPerUnit;  // where it stands unmoved
+    const float restTop = bar.top() + (kRest - plate.position().y) * pixelsPerUnit;  // y runs upward
     const Widget* hint = resRef::exists() ? panel<ui_globalcancel>().shownHint() : nullptr;
-    const float overlap = hint ? ownTop - (hint->screenRect().y - kBelowHint) : 0;
-    plate.position(0, overlap > 0 ? -overlap / pixelsPerUnit : 0);
+    const float overlap = hint ? restTop - (hint->screenRect().y - kBelowHint) : 0;
+    plate.position(0, kRest - std::max(overlap, 0.0f) / pixelsPerUnit);
 }

@@ -133,4 +133,22 @@ void MapLabels::labelBuildings(float ceiling) {
         place(*label.hud, *view, isCity ? kBelowCity : kBelowOutpost, m_view.isSummaryMode(), ceiling);
     }
     removeAll(earlier);
+    if (m_view.isSummaryMode()) giveWayToCities();
+}
+
+/// Zoomed out, the plates of gates and harbours crowd those of cities: one that would lie over another plate
+/// is left out, and cities come first.
+void MapLabels::giveWayToCities() {
+    std::vector<Rect> taken;
+    for (const bool cities : {true, false}) {
+        for (const auto& [id, label] : m_buildings) {
+            const bool isCity = static_cast<const DataSheshi*>(label.record)->type == CONST::SHESHITYPE::CITY;
+            if (!label.hud || !label.hud->visible() || isCity != cities) continue;
+            const Rect plate = label.hud->screenRect();
+            const bool crowded = std::ranges::any_of(
+                taken, [&](const Rect& other) { return !other.intersection(plate).empty(); });
+            if (!cities && crowded) label.hud->hide();
+            else taken.push_back(plate);
+        }
+    }
 }

@@ -30,6 +30,7 @@ private:
 
     void labelArmies(float ceiling);
     void labelBuildings(float ceiling);
+    void giveWayToCities();
 
     const MapView3D& m_view;
     Labels<ui_armyhud> m_armies;

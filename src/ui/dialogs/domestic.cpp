@@ -48,6 +48,7 @@ std::optional<ZhengbingRs> CommandDialogs::zhengbing(DataCity& city) {
     HeroList crew = getTopWorkFreeHeroList(city, HEROATTR::MEI, true, kCrewSize, CONST::SKILLID::MINGSHENG);
 
     OrderForm& form = beginOrder("zhengbing", tr("COMMON.ZHENGBING"));
+    form.stacked();
     form.crew(crew, [&] {
         chooseCrew(crew, city, tr("TITLE.SELECT_OFFICERS"), ui_listv3_helper::ForZhengbingHeros);
     });
@@ -71,6 +72,7 @@ std::optional<BingzhuangRs> CommandDialogs::bingzhuang(DataCity& city, WEAPON pr
     const auto planned = [&] { return info() && !crew.empty(); };
 
     OrderForm& form = beginOrder("bingzhuang", tr("COMMON.SHENGCHANBINGZHUANG"));
+    form.stacked();
     form.crew(crew, [&] {
         crewByHand |= chooseCrew(crew, city, tr("TITLE.SELECT_BZ_HERO"),
                                  ui_listv3_helper::ForShengchanbingzhuanggHeros);
@@ -81,12 +83,15 @@ std::optional<BingzhuangRs> CommandDialogs::bingzhuang(DataCity& city, WEAPON pr
             weapon = ui_bingzhuang_set::Open(city, ui_bingzhuang_set::MODE::SHENGCHAN, weapon);
             if (!crewByHand) crew = Candidates::makersOf(city, weapon);
         });
-    form.picture([&] { return info() ? engine::SpriteRef(info()->icon) : nullptr; });
-    form.field("time", "ORDER.TIME",
+    // The weapon's picture stands beside what its making takes.
+    engine::Widget& outcome = form.right().addRow("outcome", style::kGap);
+    engine::Widget& lines = outcome.addColumn("lines", 8).grow();
+    form.field(lines, "time", "ORDER.TIME",
                [&] { return planned() ? days(productionTurns(city, weapon, crew)) : ""; });
-    form.field("stock", "ORDER.STOCK", [&] {
+    form.field(lines, "stock", "ORDER.STOCK", [&] {
         return planned() ? change(city.stockOf(weapon), productionAmount(city, weapon, crew)) : "";
     });
+    form.picture(outcome, [&] { return info() ? engine::SpriteRef(info()->icon) : nullptr; });
     form.cost("gold", "icon_gold", [&] { return info() ? productionPrice(city, *info()) : ""; });
     form.commandPoints(Cfg::MP::SHENGCHANBINGZHUANG, city);
     form.okWhen([&] { return planned() && city.gold >= info()->cp; });
@@ -99,6 +104,7 @@ std::optional<HeroList> CommandDialogs::xuncha(DataCity& city) {
     HeroList crew = getTopWorkFreeHeroList(city, HEROATTR::TONG, true, kCrewSize);
 
     OrderForm& form = beginOrder("xuncha", tr("COMMON.XUNCHA"));
+    form.stacked();
     form.crew(crew, [&] {
         chooseCrew(crew, city, tr("TITLE.SELECT_XUNCHA_HERO"), ui_listv3_helper::ForXunchaHeros,
                    Preselect::Crew);
@@ -115,6 +121,7 @@ std::optional<HeroList> CommandDialogs::xunlian(DataBuilding& building) {
     HeroList crew = getTopWorkFreeHeroList(building, HEROATTR::WU, true, kCrewSize);
 
     OrderForm& form = beginOrder("xunlian", tr("COMMON.XUNLIAN"));
+    form.stacked();
     form.crew(crew, [&] {
         chooseCrew(crew, building, tr("TITLE.SELECT_XUNLIAN_HERO"), ui_listv3_helper::ForXunlianHeros,
                    Preselect::Crew);

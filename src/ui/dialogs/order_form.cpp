@@ -14,6 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr float kWidth = 1040;
+constexpr float kStackedWidth = 720;
 constexpr float kCaption = 170;
 constexpr float kPictureSide = 96;
 
@@ -32,6 +33,8 @@ void OrderForm::begin(std::string name, std::string title) {
     clearLines();
     rename(std::move(name));
     setTitle(std::move(title));
+    board().width(kWidth);
+    body().row(24).pack(Align::Top);
     m_left.hide();
     m_right.hide();
     okButton().show().enabled(true);
@@ -49,6 +52,7 @@ bool OrderForm::ask() {
 void OrderForm::clearLines() {
     m_actions.close();
     m_updates.clear();
+
     for (Widget* part : {&m_left, &m_right, &footer()}) part->clear();
 }
 
@@ -67,6 +71,11 @@ std::function<void()> OrderForm::acting(Action act) {
 
 Widget& OrderForm::left() { return m_left.show(); }
 Widget& OrderForm::right() { return m_right.show(); }
+
+void OrderForm::stacked() {
+    board().width(kStackedWidth);
+    body().column(style::kGap);
+}
 
 void OrderForm::bind(Label& label, Text shown) {
     onRefresh([&label, shown = std::move(shown)] { label.text(shown()); });
@@ -119,8 +128,10 @@ void OrderForm::field(Widget& column, std::string name, const char* caption, Tex
     bind(addField(column.show(), std::move(name), tr(caption), kCaption), std::move(shown));
 }
 
-void OrderForm::picture(std::function<SpriteRef()> shown) {
-    Picture& added = right().add<Picture>("picture").size(kPictureSide, kPictureSide).contain();
+void OrderForm::picture(std::function<SpriteRef()> shown) { picture(right(), std::move(shown)); }
+
+void OrderForm::picture(Widget& parent, std::function<SpriteRef()> shown) {
+    Picture& added = parent.add<Picture>("picture").size(kPictureSide, kPictureSide).contain();
     onRefresh([&added, shown = std::move(shown)] { added.sprite(shown()).opacity(shown() ? 1 : 0); });
 }
 
@@ -130,7 +141,11 @@ SliderRow& OrderForm::slider(std::string name, const std::string& caption, int v
 }
 
 void OrderForm::cost(std::string name, const char* icon, Text shown) {
-    bind(addIconField(footer(), std::move(name), icon), std::move(shown));
+    Label& added = addIconField(footer(), std::move(name), icon);
+    onRefresh([&added, shown = std::move(shown)] {  // no icon without its figure
+        added.text(shown());
+        added.parent()->visible(!added.text().empty());
+    });
 }
 
 void OrderForm::commandPoints(int needed, const DataBuilding& building) {

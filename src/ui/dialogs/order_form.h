@@ -39,10 +39,13 @@ public:
               ui_hero5w::MODE mode, Action choose = {}, Condition enabled = {});
 
     // The right column: what is to be done, and what will come of it.
+    /// For a form of few lines: a narrower form, with them below the left column. Call it first.
+    void stacked();
     void picker(std::string name, const char* caption, Text shown, Action choose, Condition enabled = {});
     void field(std::string name, const char* caption, Text shown);
     void field(engine::Widget& column, std::string name, const char* caption, Text shown);
     void picture(std::function<engine::SpriteRef()> shown);
+    void picture(engine::Widget& parent, std::function<engine::SpriteRef()> shown);
     SliderRow& slider(std::string name, const std::string& caption, int value, int max);
 
     // The foot: what it costs.

@@ -166,6 +166,7 @@ DataHero* CommandDialogs::sousuo(DataBuilding& building) {
         DataHelper::getTopWorkFreeHeroList(building, CONST::HEROATTR::ZHENG, true, 1, CONST::SKILLID::YANLI));
 
     OrderForm& form = beginOrder("sousuo", tr("COMMON.SOUSUORENCAI"));
+    form.stacked();
     form.hero(
         "officer", "ORDER.OFFICER", [&] { return searcher; }, MODE::ZHI_ZHENG_MEI_SKILL,
         [&] {
@@ -214,6 +215,7 @@ std::optional<HeroList> CommandDialogs::baojiang(DataBuilding& building) {
     HeroList rewarded(deserving.begin(), deserving.begin() + most);
 
     OrderForm& form = beginOrder("baojiang", tr("COMMON.BAOJIANG"));
+    form.stacked();
     addParty(form, rewarded, MODE::ZHONG, [&] {
         if (most == 0) return;
         chooseMany(rewarded, deserving,

@@ -69,6 +69,13 @@ bool ui_base::locksMap() { return std::ranges::any_of(g_shownModals, &ui_base::m
 
 bool ui_base::blursMap() { return std::ranges::any_of(g_shownModals, &ui_base::blur_bg); }
 
+bool ui_base::boardCovers(const engine::Rect& area) {
+    return std::ranges::any_of(g_shownModals, [&area](const ui_base* modal) {
+        const engine::Widget* board = modal->find("board");
+        return board && board->isShown() && !board->screenRect().intersection(area).empty();
+    });
+}
+
 void ui_base::becameVisible() {
     g_shownModals.push_back(this);
     tellMap();

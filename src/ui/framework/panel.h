@@ -85,6 +85,8 @@ public:
 
     static bool locksMap();
     static bool blursMap();
+    /// True when the board of a shown one lies over some of `area`, a rectangle of the screen.
+    static bool boardCovers(const engine::Rect& area);
 
     // To be set before the panel is first shown.
     bool mask_map_touch = true;

@@ -31,11 +31,6 @@ std::vector<std::size_t> typingSteps(std::string_view line) {
     return ends;
 }
 
-// A word of Latin letters is whole or not at all: broken, it reads as two words. Ideographs break anywhere.
-bool breaksBetweenWords(std::string_view text) {
-    return std::ranges::any_of(text, [](char byte) { return byte == ' ' || (byte & 0x80) != 0; });
-}
-
 }  // namespace
 
 TextExt::TextExt(std::string name, std::string text) : Label(std::move(name), std::move(text)) {
@@ -48,12 +43,6 @@ TextExt::TextExt(std::string name, std::string text) : Label(std::move(name), st
 UITextTranslate::UITextTranslate(std::string name, std::string_view Id, std::string fallback)
     : Label(std::move(name), tr(Id)) {
     if (text().empty()) text(std::move(fallback));
-}
-
-void UITextTranslate::ResetTextAttrForFix(Label& txt, std::string str) {
-    const bool breaks = breaksBetweenWords(str);
-    txt.text(std::move(str)).wrap(false).shrink(true);
-    if (breaks && txt.preferredWidth() * kLeastShrink > txt.width()) txt.wrap();
 }
 
 ui_text::ui_text(std::string name, float width)

@@ -17,10 +17,6 @@ class UITextTranslate : public engine::Label {
 public:
     /// `fallback` stays when the key's text is empty.
     UITextTranslate(std::string name, std::string_view Id, std::string fallback = {});
-
-    /// Sets a text that must keep to its label: it shrinks, and wraps too where one line would be tiny, but
-    /// never inside a single word of Latin letters.
-    static void ResetTextAttrForFix(engine::Label& txt, std::string str);
 };
 
 /// One line in a room of known width. A little too long, it shrinks; much too long, it is cut off and
