@@ -104,6 +104,24 @@ picture splash_cn_game_advice 1280 720 {
   text ink_soft 24 640 450 No realm was won in a day. Rest your eyes, and keep your hours.
   use aged
 }
+picture splash_cn_game_advice_jp 1280 720 {
+  use by_day scene=faint_land
+  use seal_stamp 640 150 3 glyph=節
+  text lacquer 46 640 245 健康のための遊戯の心得
+  text ink 30 640 325 天下は一日にして定まらず、遊びはほどよく切り上げよう。
+  text ink 30 640 375 ほどよく休み、目をいたわり、寝食を忘れずに。
+  text ink_soft 24 640 450 No realm was won in a day. Rest your eyes, and keep your hours.
+  use aged
+}
+picture splash_cn_game_advice_kr 1280 720 {
+  use by_day scene=faint_land
+  use seal_stamp 640 150 3 glyph=節
+  text lacquer 46 640 245 건강을 위한 게임 권고
+  text ink 30 640 325 천하는 하루아침에 평정되지 않으니, 게임은 알맞게 멈추자.
+  text ink 30 640 375 쉬어 가며 눈을 아끼고, 잠과 끼니를 거르지 말자.
+  text ink_soft 24 640 450 No realm was won in a day. Rest your eyes, and keep your hours.
+  use aged
+}
 part imprint {
   fill night+8@night : rect -200 -300 1680 1320
   brush gold 9 : 668,200 590,204 548,280 590,358 682,362 732,286 696,212

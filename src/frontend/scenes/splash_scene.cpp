@@ -1,6 +1,9 @@
 #include "frontend/scenes/splash_scene.h"
 
+#include <string>
+
 #include "base/tasks.h"
+#include "base/translate.h"
 #include "engine/app/app.h"
 #include "services/release/release_version.h"
 #include "services/resources/model_helper.h"
@@ -14,13 +17,21 @@ struct SplashConfig {
     const char* picture;
     float interval;  // seconds
     bool storeOnly = false;
+    bool written =
+        false;  // drawn again in Japanese and in Korean, whose players read neither of its languages
 };
 
 constexpr SplashConfig kSplashes[] = {
-    {"pictures/splash_cn_game_advice", 4},
+    {"pictures/splash_cn_game_advice", 4, /*storeOnly=*/false, /*written=*/true},
     {"pictures/splash_cn_nivra", 2, /*storeOnly=*/true},
     {"pictures/splash_ruva_studio", 2},
 };
+
+std::string pictureOf(const SplashConfig& splash) {
+    const std::string& language = Translate::Language();
+    if (!splash.written || (language != LANG::JPN && language != LANG::KOR)) return splash.picture;
+    return std::string(splash.picture) + "_" + language;
+}
 
 }  // namespace
 
@@ -36,7 +47,7 @@ void ScenePreStart::start() {
 void ScenePreStart::ShowSplashes() {
     for (const SplashConfig& splash : kSplashes) {
         if (splash.storeOnly && !isStoreChannel()) continue;
-        backdrop().sprite(splash.picture);
+        backdrop().sprite(pictureOf(splash));
         tasks::delay(splash.interval);
     }
 }
