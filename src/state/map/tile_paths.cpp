@@ -176,12 +176,15 @@ public:
         return m_areas == areas && m_goalSheshi == goalSheshi;
     }
 
+    // The tiles of a path found are reached for good, so it is traced outside the lock.
     std::optional<TilePath> pathTo(std::size_t goal) {
-        const std::scoped_lock lock(m_lock);
-        while (!m_session->reached(goal) && step()) {
+        {
+            const std::scoped_lock lock(m_lock);
+            while (!m_session->reached(goal) && step()) {
+            }
+            if (!m_session->reached(goal)) return std::nullopt;
         }
-        if (!m_session->reached(goal) || !grid.tiles[goal].passable() || !inAreas(m_areas, goal))
-            return std::nullopt;
+        if (!grid.tiles[goal].passable() || !inAreas(m_areas, goal)) return std::nullopt;
         return traceBack(*m_session, indexOf(m_param.source), goal);
     }
 
