@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Builds and runs every benchmark in the release build, the computer's turns of scenario 8 in meridox-sim,
-and the rebuild after a change to a rule file, and prints each figure against its limit. Exits with 1 when a
+"""Builds and runs every benchmark in the release build, the computer's turns of scenario 8 in meridox-sim
+with threads and without, and the rebuild after a change to a rule file, and prints each figure against its limit. Exits with 1 when a
 figure is over its limit. The raw results are kept in build/bench/.
 
 usage: bench/run.py [--jobs N] [--only NAME...] [--no-build] [--no-rebuild]
@@ -18,7 +18,8 @@ ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build"
 OUT = BUILD / "bench"
 PROGRAMS = ["tasks", "labels", "scene", "paths", "saves", "map", "list", "front_end"]
-SIM_TURNS = 36
+SIM_TURNS = 120
+SIM_SEED = 9001
 RULE_FILE = ROOT / "src/rules/formulas/battle_damage.cpp"
 
 
@@ -61,8 +62,10 @@ def figures():
         "late_turn": Figure("a late turn, beyond what is prescribed", "s", 1),
         "late_frame": Figure("a late turn, the longest frame", "ms", 100),
         "late_frame_cpu": Figure("a late turn, the longest frame's CPU time", "ms"),
-        "ai_mean": Figure("the computer's turn, scenario 8, mean", "ms", 100),
-        "ai_max": Figure("the computer's turn, scenario 8, longest", "ms", 500),
+        "ai_mean": Figure("the computer's turn, scenario 8, mean", "ms", 12),
+        "ai_max": Figure("the computer's turn, scenario 8, longest", "ms", 50),
+        "ai_alone": Figure("the same without threads, mean", "ms"),
+        "ai_gain": Figure("the same, with threads against without", "x", 1),
         "ai_memory": Figure("the computer's turns, scenario 8, memory", "MB", 150),
         "rebuild": Figure("a changed rule file rebuilt and linked", "s", 15),
     }
@@ -123,15 +126,26 @@ def run_benchmark(program, table, render_threads=None):
                 table[key].values.append(value * scale)
 
 
-def run_simulation(table):
+def simulate(threads):
     command = ["/usr/bin/time", "-f", "peak_kb=%M", BUILD / "bin/meridox-sim", "--story", "8",
-               "--turns", str(SIM_TURNS)]
+               "--turns", str(SIM_TURNS), "--seed", str(SIM_SEED), "--threads", threads]
     result = subprocess.run(command, capture_output=True, text=True, check=True)
-    (OUT / "sim.txt").write_text(result.stdout + result.stderr)
+    (OUT / f"sim_{threads}.txt").write_text(result.stdout + result.stderr)
     report = json.loads(next(line for line in reversed(result.stdout.splitlines()) if line.startswith("{")))
-    table["ai_mean"].values.append(report["ms_mean"])
-    table["ai_max"].values.append(report["ms_max"])
-    table["ai_memory"].values.append(int(re.search(r"peak_kb=(\d+)", result.stderr)[1]) / 1024)
+    return report, int(re.search(r"peak_kb=(\d+)", result.stderr)[1]) / 1024
+
+
+def run_simulation(table):
+    """Threads must change nothing but the time."""
+    threaded, peak_mb = simulate("on")
+    alone, _ = simulate("off")
+    if threaded["digest"] != alone["digest"]:
+        raise RuntimeError(f"threads changed the game: {threaded['digest']} against {alone['digest']}")
+    table["ai_mean"].values.append(threaded["ms_mean"])
+    table["ai_max"].values.append(threaded["ms_max"])
+    table["ai_alone"].values.append(alone["ms_mean"])
+    table["ai_gain"].values.append(threaded["ms_mean"] / alone["ms_mean"])
+    table["ai_memory"].values.append(peak_mb)
 
 
 def time_rebuild(table, jobs):

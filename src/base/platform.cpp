@@ -34,7 +34,11 @@ fs::path& currentDataDir() {
 
 }  // namespace
 
-int detectProcessorCount() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency())); }
+// Asked once: the system reads a file for it each time.
+int detectProcessorCount() {
+    static const int count = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    return count;
+}
 
 const Facts& facts() { return currentFacts(); }
 

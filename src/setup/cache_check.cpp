@@ -78,6 +78,19 @@ void checkArmies() {
         report("{0} tiles are marked for {1} armies", marked, getArmys().size());
 }
 
+// The index of what stands on each tile names what the tiles' marks name.
+void checkOccupants() {
+    int differing = 0;
+    for (std::size_t i = 0; i < grid.tiles.size(); ++i) {
+        const TileData& tile = grid.tiles[i];
+        const Occupants& occupants = grid.occupants[i];
+        const DataArmy* army = tile.armyid == 0 ? nullptr : getArmy(tile.armyid);
+        const DataSheshi* sheshi = tile.sheshiid == 0 ? nullptr : getSheshi(tile.sheshiid);
+        differing += occupants.army != army || occupants.sheshi != sheshi;
+    }
+    if (differing > 0) report("{0} tiles are indexed with others than stand on them", differing);
+}
+
 bool sameBufs(const std::vector<TileBuf>& a, const std::vector<TileBuf>& b) {
     return std::ranges::equal(
         a, b, [](const TileBuf& x, const TileBuf& y) { return x.group == y.group && x.sheshi == y.sheshi; });
@@ -85,6 +98,7 @@ bool sameBufs(const std::vector<TileBuf>& a, const std::vector<TileBuf>& b) {
 
 void checkFacilityMarks() {
     const std::vector<TileData> kept = grid.tiles;
+    const std::vector<Occupants> occupants = grid.occupants;
     const MapGrid::AreaLists areas = grid.arealist;
     const MapGrid::AreaLists movable = grid.area_movable_list;
     for (TileData& tile : grid.tiles) tile.bufs.clear();
@@ -103,6 +117,7 @@ void checkFacilityMarks() {
         report("the lists of area tiles are stale");
 
     grid.tiles = kept;
+    grid.occupants = occupants;
     grid.arealist = areas;
     grid.area_movable_list = movable;
 }
@@ -189,6 +204,7 @@ void checkFacilityLists() {
 int check_caches() {
     findings = 0;
     checkArmies();
+    checkOccupants();
     checkFacilityMarks();
     checkTotals();
     checkFacilityLists();

@@ -8,6 +8,7 @@
 #include "state/records/building.h"
 #include "state/records/save.h"
 #include "state/store/datacenter.h"
+#include "state/store/lookups.h"
 #include "support/world.h"
 
 namespace {
@@ -43,12 +44,16 @@ TEST(CacheCheck, FindsWhatIsKeptStaleAndPutsItBack) {
 
     world.city(1).gold += 100;  // behind the back of the force's totals
     MapData::grid.tiles[5].sheshiid = 99;
+    Occupants& indexed = MapData::grid.occupants.back();
+    indexed.sheshi = Datacenter::getSheshis().front();  // in the index alone
     const Log::Capture log;
-    EXPECT_EQ(Datacenter::check_caches(), 3);
+    EXPECT_EQ(Datacenter::check_caches(), 4);
     EXPECT_TRUE(log.contains("cache: s_gold of ")) << log.warnings.front();
     EXPECT_TRUE(log.contains("cache: 1 tiles bear stale marks of facilities"));
+    EXPECT_TRUE(log.contains("cache: 1 tiles are indexed with others than stand on them"));
     EXPECT_EQ(MapData::grid.tiles[5].sheshiid, 99);
-    EXPECT_EQ(Datacenter::check_caches(), 3);
+    EXPECT_EQ(indexed.sheshi, Datacenter::getSheshis().front());
+    EXPECT_EQ(Datacenter::check_caches(), 4);
 }
 
 TEST(Digest, IgnoresTheClocksAndTheCameraButNotTheGame) {

@@ -13,8 +13,8 @@
 namespace AIHelper {
 namespace {
 
-std::optional<Route> findRoute(const DataArmy& army, GridXY dest, const std::vector<GridXY>& moveRange) {
-    std::optional<TilePath> path = MapData::calcL2Path({.source = army.cxy, .dest = dest, .darmy = &army});
+std::optional<Route> findRoute(const DataArmy& army, GridXY dest, const std::vector<GridXY>& moveRange,
+                               std::optional<TilePath> path) {
     trace(Dbg::PathCalclog, "{0} calc path from {1} to {2}: get path len:{3}", army, army.cxy, dest,
           path ? countOf(*path) : -1);
     if (!path) return std::nullopt;
@@ -34,10 +34,12 @@ std::optional<Route> findRoute(const DataArmy& army, GridXY dest, const std::vec
 }  // namespace
 
 std::optional<Route> calcArmyPathToPosV2(const DataArmy& army, GridXY dest) {
-    return findRoute(army, dest, MapData::getMoveRange(army));
+    return findRoute(army, dest, MapData::getMoveRange(army),
+                     MapData::calcL2Path({.source = army.cxy, .dest = dest, .darmy = &army}));
 }
 
-PathCache::PathCache(const DataArmy& army) : m_army(army), m_moveRange(MapData::getMoveRange(army)) {}
+PathCache::PathCache(const DataArmy& army)
+    : m_army(army), m_moveRange(MapData::getMoveRange(army)), m_paths(army) {}
 
 PathCache::Entry& PathCache::entryFor(GridXY dest) {
     Shard& shard = m_shards[static_cast<std::size_t>(dest.x * 7 + dest.y) % kShards];
@@ -48,7 +50,8 @@ PathCache::Entry& PathCache::entryFor(GridXY dest) {
 const std::optional<Route>& PathCache::routeTo(GridXY dest) {
     Entry& entry = entryFor(dest);
     const std::scoped_lock lock(entry.searching);
-    if (!entry.known) entry.route = dest == m_army.cxy ? Route{} : findRoute(m_army, dest, m_moveRange);
+    if (!entry.known)
+        entry.route = dest == m_army.cxy ? Route{} : findRoute(m_army, dest, m_moveRange, m_paths.to(dest));
     entry.known = true;
     return entry.route;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "state/map/grid_xy.h"
+#include "state/map/paths.h"
 #include "state/records/fwd.h"
 
 namespace AIHelper {
@@ -54,6 +55,7 @@ private:
 
     const DataArmy& m_army;
     const std::vector<GridXY> m_moveRange;
+    MapData::PathTree m_paths;
     std::array<Shard, kShards> m_shards;
 };
 

@@ -8,11 +8,13 @@
 #include "ai/config.h"
 #include "ai/graph/ai_building.h"
 #include "ai/graph/ai_map.h"
+#include "ai/search/help_meter.h"
 #include "ai/search/options.h"
 #include "ai/trace.h"
 #include "base/lists.h"
 #include "base/numeric.h"
 #include "base/platform.h"
+#include "base/stopwatch.h"
 #include "base/tasks.h"
 #include "base/worker_pool.h"
 #include "ports/script.h"
@@ -95,6 +97,11 @@ bool inParallel(const SelectTargetParam& param, std::size_t tiles) {
            Platform::detectProcessorCount() > 2;
 }
 
+HelpMeter& helpMeter() {
+    static HelpMeter meter;  // the searches run on the main thread
+    return meter;
+}
+
 // The candidates of the destinations in their order, up to the first after which there are enough. Threads
 // take the destinations in order, and none begins one after that: what they found beyond it is dropped, so
 // that the number of threads changes nothing.
@@ -104,6 +111,7 @@ public:
         : m_sample(sample), m_found(destinations), m_enough(destinations) {}
 
     bool isWanted(std::size_t index) const { return index < m_enough; }
+    std::size_t needed() const { return m_enough; }
 
     void store(std::size_t index, Candidates found) {
         const std::scoped_lock lock(m_lock);
@@ -137,9 +145,14 @@ Candidates evaluate(const SelectTargetParam& param, std::span<const GridXY> tile
         const auto isWanted = [&] { return collection.isWanted(index); };
         if (isWanted()) collection.store(index, testTargetByMultiThread(param, tiles[index], isWanted));
     };
-    if (inParallel(param, tiles.size())) WorkerPool::shared().forEach(countOf(tiles), evaluateOne, kHelpers);
+    const bool parallel = inParallel(param, tiles.size());
+    const bool helped = parallel && helpMeter().pays();
+    const auto start = Misc::StartTime();
+    if (helped) WorkerPool::shared().forEach(countOf(tiles), evaluateOne, kHelpers);
     else
         for (int item = 0; item < countOf(tiles); ++item) evaluateOne(item);
+    if (helped) helpMeter().noteHelped(Misc::DeltaTime(start), collection.needed());
+    else if (parallel) helpMeter().noteAlone(Misc::DeltaTime(start), collection.needed());
     return std::move(collection).all();
 }
 

@@ -24,16 +24,16 @@ void announce(const DataArmy& army, ArmyChange change) {
 
 // A new army starts on its building's tile without holding it, so the mark there may be another's.
 void releaseTile(const DataArmy& army) {
-    TileData* tile = MapData::getTile(army.cxy);
-    if (tile && tile->armyid == army.id) tile->armyid = CONST::ARMY::ID_INVALID;
+    const TileData* tile = MapData::getTile(army.cxy);
+    if (tile && tile->armyid == army.id) MapData::setArmy(army.cxy, nullptr);
 }
 
-void takeTile(const DataArmy& army) {
+void takeTile(DataArmy& army) {
     if (const DataArmy* other = DataHelper::getArmyAtTile(army.cxy)) {
         Log::error("{0} cur already set tile.armyid={1},curarmy={2}", army.cxy.ToString(), other->DebugName(),
                    army.DebugName());
     }
-    MapData::getTile(army.cxy)->armyid = army.id;
+    MapData::setArmy(army.cxy, &army);
 }
 
 }  // namespace

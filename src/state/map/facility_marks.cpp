@@ -9,8 +9,8 @@
 namespace MapData {
 namespace {
 
-void markFootprint(const DataSheshi& sheshi, int id) {
-    for (const GridXY xy : sheshi.range1) getTile(xy)->sheshiid = id;
+void markFootprint(const DataSheshi& sheshi, DataSheshi* mark) {
+    for (const GridXY xy : sheshi.range1) setSheshi(xy, mark);
 }
 
 void countKeepClearZone(const DataSheshi& sheshi, int change) {
@@ -28,6 +28,7 @@ void clearMarks() {
     for (TileData& tile : grid.tiles) {
         tile.sheshiid = tile.buf_reflection = tile.buf_gucang = tile.buf_zaobichang = 0;
     }
+    for (Occupants& occupants : grid.occupants) occupants.sheshi = nullptr;
 }
 
 void listAreaTiles() {
@@ -43,12 +44,12 @@ void listAreaTiles() {
 
 }  // namespace
 
-void addSheshi(const DataSheshi& sheshi) {
+void addSheshi(DataSheshi& sheshi) {
     if (const DataSheshi* previous = DataHelper::getSheshiAtTile(sheshi.xy)) {
         Log::error("set sheshiid conflect at {0},cur={1},prev={2}", sheshi.xy.ToString(), sheshi.DebugName(),
                    previous->DebugName());
     }
-    markFootprint(sheshi, sheshi.id);
+    markFootprint(sheshi, &sheshi);
     countKeepClearZone(sheshi, +1);
 }
 
@@ -56,14 +57,14 @@ void postAddSheshi(const DataSheshi& sheshi) { countProductionBonus(sheshi, +1);
 
 void removeSheshi(const DataSheshi& sheshi) {
     if (!DataHelper::getSheshiAtTile(sheshi.xy)) Log::error("no sheshi exist");
-    markFootprint(sheshi, 0);
+    markFootprint(sheshi, nullptr);
     if (sheshi.comp) countProductionBonus(sheshi, -1);
     countKeepClearZone(sheshi, -1);
 }
 
 void updateAfterStoryLoaded() {
     clearMarks();
-    for (const DataSheshi* sheshi : Datacenter::getSheshis()) {
+    for (DataSheshi* sheshi : Datacenter::getSheshis()) {
         addSheshi(*sheshi);
         if (sheshi->comp) postAddSheshi(*sheshi);
     }

@@ -7,7 +7,7 @@
 namespace MapData {
 
 /// For a facility that has just been created and linked.
-void addSheshi(const DataSheshi& sheshi);
+void addSheshi(DataSheshi& sheshi);
 /// Once more when it is finished.
 void postAddSheshi(const DataSheshi& sheshi);
 /// Undoes both, before the record is removed.

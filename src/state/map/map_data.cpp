@@ -1,6 +1,9 @@
 #include "state/map/map_data.h"
 
 #include "base/log.h"
+#include "state/records/army.h"
+#include "state/records/const/ids.h"
+#include "state/records/sheshi.h"
 
 namespace MapData {
 namespace {
@@ -18,6 +21,7 @@ void init(int width, int height) {
     grid.width = width;
     grid.height = height;
     grid.tiles.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    grid.occupants.resize(grid.tiles.size());
 }
 
 const std::vector<GridXY>& getNeizhengList(int cityid) { return listOf(grid.neizhenglist, cityid); }
@@ -34,11 +38,16 @@ const std::vector<GridXY>& getCityViewXyList(int cityid) {
     return tiles;
 }
 
-void setArmy(GridXY xy, int armyid) {
-    TileData* tile = getTile(xy);
-    if (!tile) return;
-    if (tile->armyid != 0 && armyid != 0) Log::error("set armyid conflect");
-    tile->armyid = armyid;
+void setArmy(GridXY xy, DataArmy* army) {
+    if (!inMap(xy)) return;
+    grid.tiles[indexOf(xy)].armyid = army ? army->id : CONST::ARMY::ID_INVALID;
+    grid.occupants[indexOf(xy)].army = army;
+}
+
+void setSheshi(GridXY xy, DataSheshi* sheshi) {
+    if (!inMap(xy)) return;
+    grid.tiles[indexOf(xy)].sheshiid = sheshi ? sheshi->id : CONST::SHESHI::ID_INVALID;
+    grid.occupants[indexOf(xy)].sheshi = sheshi;
 }
 
 }  // namespace MapData

@@ -10,15 +10,24 @@
 #include "state/map/tile.h"
 #include "state/records/fwd.h"
 
+/// What stands on a tile, by address. It is kept in step with the tile's `armyid` and `sheshiid` by
+/// `MapData::setArmy` and `MapData::setSheshi`, and asking it touches neither the tile nor the tables of
+/// records.
+struct Occupants {
+    DataArmy* army = nullptr;
+    DataSheshi* sheshi = nullptr;  // whose footprint covers the tile
+};
+
 struct MapGrid {
     using AreaLists = std::map<int, std::vector<GridXY>>;  // by area id; each list by column, then row
 
     int width = 0;
     int height = 0;
-    std::vector<TileData> tiles;  // column after column
-    AreaLists neizhenglist;       // development tiles
-    AreaLists arealist;           // all tiles; filled by `updateAfterStoryLoaded`
-    AreaLists area_movable_list;  // passable tiles; likewise
+    std::vector<TileData> tiles;       // column after column
+    std::vector<Occupants> occupants;  // in the order of `tiles`
+    AreaLists neizhenglist;            // development tiles
+    AreaLists arealist;                // all tiles; filled by `updateAfterStoryLoaded`
+    AreaLists area_movable_list;       // passable tiles; likewise
 };
 
 namespace MapData {
@@ -42,6 +51,7 @@ inline GridXY positionOf(std::size_t index) {
 
 /// Null off the map.
 inline TileData* getTile(GridXY xy) { return inMap(xy) ? &grid.tiles[indexOf(xy)] : nullptr; }
+inline const Occupants* getOccupants(GridXY xy) { return inMap(xy) ? &grid.occupants[indexOf(xy)] : nullptr; }
 
 /// Replaces the grid with blank tiles that have no terrain rule yet.
 void init(int width, int height);
@@ -57,7 +67,9 @@ const std::vector<GridXY>& getNeizhengList(int cityid);
 const std::vector<GridXY>& getCityXyList(int cityid);
 const std::vector<GridXY>& getCityViewXyList(int cityid);
 
-/// Writes only the tile's mark. To move an army, use `LogicHelper::setArmyPos`.
-void setArmy(GridXY xy, int armyid);
+/// Write only the tile's marks, or clear them with null. To move an army, use `LogicHelper::setArmyPos`; a
+/// facility's marks are set by `addSheshi` and `removeSheshi`.
+void setArmy(GridXY xy, DataArmy* army);
+void setSheshi(GridXY xy, DataSheshi* sheshi);
 
 }  // namespace MapData

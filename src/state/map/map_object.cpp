@@ -3,7 +3,6 @@
 #include "state/map/map_data.h"
 #include "state/records/army.h"
 #include "state/records/sheshi.h"
-#include "state/store/lookups.h"
 
 GridXY MapObject::xy() const {
     if (m_army) return m_army->cxy;
@@ -18,18 +17,20 @@ int MapObject::groupid() const {
 namespace DataHelper {
 
 MapObject getObjAtTile(GridXY xy) {
-    if (DataArmy* army = getArmyAtTile(xy)) return army;
-    return getSheshiAtTile(xy);
+    const Occupants* occupants = MapData::getOccupants(xy);
+    if (!occupants) return {};
+    if (occupants->army) return occupants->army;
+    return occupants->sheshi;
 }
 
 DataArmy* getArmyAtTile(GridXY xy) {
-    const TileData* tile = MapData::getTile(xy);
-    return tile && tile->armyid != 0 ? Datacenter::getArmy(tile->armyid) : nullptr;
+    const Occupants* occupants = MapData::getOccupants(xy);
+    return occupants ? occupants->army : nullptr;
 }
 
 DataSheshi* getSheshiAtTile(GridXY xy) {
-    const TileData* tile = MapData::getTile(xy);
-    return tile && tile->sheshiid != 0 ? Datacenter::getSheshi(tile->sheshiid) : nullptr;
+    const Occupants* occupants = MapData::getOccupants(xy);
+    return occupants ? occupants->sheshi : nullptr;
 }
 
 }  // namespace DataHelper

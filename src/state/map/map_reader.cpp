@@ -95,6 +95,7 @@ void initWithArray(const MapInfo& mapinfo) {
     grid.width = mapinfo.width;
     grid.height = mapinfo.height;
     grid.tiles = std::move(tiles);
+    grid.occupants.resize(grid.tiles.size());
 
     for (std::size_t i = 0; i < grid.tiles.size(); ++i) {
         TileData& tile = grid.tiles[i];

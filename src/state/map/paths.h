@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
@@ -39,6 +41,28 @@ namespace MapData {
 
 /// Nothing if the army may not stay on the goal, whatever the options say, or cannot get there.
 std::optional<TilePath> calcL2Path(const CalcL2Param& param);
+
+/// The ways of one army from where it stands, each as `calcL2Path` finds it without a range, exclusions or
+/// options, for the many questions of one search while nothing on the map changes. Instead of a search for
+/// each goal it keeps one walk for each set of areas, which goes on from where it stopped as far as the
+/// next goal needs. Safe on any thread.
+class PathTree {
+public:
+    explicit PathTree(const DataArmy& army);
+    ~PathTree();
+
+    std::optional<TilePath> to(GridXY dest);
+
+private:
+    class Walk;
+
+    std::optional<TilePath> pathIn(GridXY dest, const std::vector<int>& areas);
+
+    const DataArmy& m_army;
+    const GridXY m_source;
+    std::mutex m_lock;
+    std::vector<std::unique_ptr<Walk>> m_walks;
+};
 
 /// The ids of the cities on the way with the fewest hops.
 std::optional<std::vector<int>> calcL1Path(int sourceCityId, int destCityId);

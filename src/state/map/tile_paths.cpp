@@ -10,6 +10,7 @@
 #include "state/map/map_data.h"
 #include "state/map/paths.h"
 #include "state/map/session.h"
+#include "state/records/army.h"
 #include "state/records/building.h"
 
 namespace MapData {
@@ -71,9 +72,10 @@ bool mayPass(const CalcL2Param& param, const TileData& tile) {
     return !(param.avoidNansuo && tile.kinkOfNansuo());
 }
 
-int stepCost(const CalcL2Param& param, const TileData& tile, const TileData& goal) {
+// The facility that covers the goal is no obstacle.
+int stepCost(const CalcL2Param& param, const TileData& tile, int goalSheshi) {
     if (!param.darmy) return 1;
-    const bool occupied = tile.armyid != 0 || (tile.sheshiid != 0 && tile.sheshiid != goal.sheshiid);
+    const bool occupied = tile.armyid != 0 || (tile.sheshiid != 0 && tile.sheshiid != goalSheshi);
     return moveCost(*param.darmy, tile) + (occupied ? kOccupiedTileToll : kFreeTileToll);
 }
 
@@ -109,7 +111,7 @@ std::optional<TilePath> search(const CalcL2Param& param, std::span<const GridXY>
             if (!tile.passable() || !isUsable(next)) continue;
             if (next == goal) return traceBack(*session, start, goal);
             if (mayPass(param, tile))
-                open.push(static_cast<int>(next), stepCost(param, tile, grid.tiles[goal]));
+                open.push(static_cast<int>(next), stepCost(param, tile, grid.tiles[goal].sheshiid));
         }
     }
     return std::nullopt;
@@ -134,24 +136,123 @@ std::vector<int> areasBetween(const DataCity& from, const DataCity& to, bool ext
     return areas;
 }
 
+bool inAreas(std::span<const int> areas, std::size_t tile) {
+    return std::ranges::find(areas, grid.tiles[tile].cityid) != areas.end();
+}
+
 std::optional<TilePath> searchAreas(const CalcL2Param& param) {
     const DataCity* from = getTile(param.source)->city;
     const DataCity* to = getTile(param.dest)->city;
     if (!from || !to) return std::nullopt;
 
     std::vector<int> areas = areasBetween(*from, *to, false);
-    const auto inAreas = [&](std::size_t tile) {
-        return std::ranges::find(areas, grid.tiles[tile].cityid) != areas.end();
-    };
-    if (std::optional<TilePath> path = search(param, param.exclude, inAreas)) return path;
+    const auto usable = [&](std::size_t tile) { return inAreas(areas, tile); };
+    if (std::optional<TilePath> path = search(param, param.exclude, usable)) return path;
 
     std::vector<int> wider = areasBetween(*from, *to, true);
     if (wider == areas && param.exclude.empty()) return std::nullopt;
     areas = std::move(wider);
-    return search(param, {}, inAreas);
+    return search(param, {}, usable);
 }
 
 }  // namespace
+
+// A walk over some areas towards goals that a given facility covers. It goes on only as far as its questions
+// need, tile by tile as `search` goes, so every tile is reached from the same parent as in the search for it
+// alone; there the goal ends the search, here the walk queues it as any other tile and may go on from it.
+class PathTree::Walk {
+public:
+    Walk(const CalcL2Param& param, std::vector<int> areas, int goalSheshi)
+        : m_param(param),
+          m_areas(std::move(areas)),
+          m_goalSheshi(goalSheshi),
+          m_session(takeCalcSession()),
+          m_open(*m_session) {
+        m_session->reach(indexOf(param.source));
+        m_open.push(static_cast<int>(indexOf(param.source)), 0);
+    }
+
+    bool serves(const std::vector<int>& areas, int goalSheshi) const {
+        return m_areas == areas && m_goalSheshi == goalSheshi;
+    }
+
+    // The tiles of a path found are reached for good, so it is traced outside the lock.
+    std::optional<TilePath> pathTo(std::size_t goal) {
+        {
+            const std::scoped_lock lock(m_lock);
+            while (!m_session->reached(goal) && step()) {
+            }
+            if (!m_session->reached(goal)) return std::nullopt;
+        }
+        if (!grid.tiles[goal].passable() || !inAreas(m_areas, goal)) return std::nullopt;
+        return traceBack(*m_session, indexOf(m_param.source), goal);
+    }
+
+private:
+    // Reaches the next neighbour of the tile in hand, or takes the next tile from the queue. False when
+    // nothing is left.
+    bool step() {
+        if (m_nextAround == m_around.size()) {
+            if (m_open.empty()) return false;
+            m_current = m_open.pop();
+            m_around = getHexNeighborFixed6(positionOf(static_cast<std::size_t>(m_current)));
+            m_nextAround = 0;
+        }
+        const GridXY xy = m_around[m_nextAround++];
+        if (!inMap(xy) || m_session->reached(indexOf(xy))) return true;
+        const std::size_t next = indexOf(xy);
+        m_session->reach(next).parent = m_current;
+        const TileData& tile = grid.tiles[next];
+        if (tile.passable() && inAreas(m_areas, next) && mayPass(m_param, tile))
+            m_open.push(static_cast<int>(next), stepCost(m_param, tile, m_goalSheshi));
+        return true;
+    }
+
+    const CalcL2Param m_param;
+    const std::vector<int> m_areas;
+    const int m_goalSheshi;
+    const SessionLease m_session;
+    BucketQueue m_open;
+    std::array<GridXY, 6> m_around{};
+    std::size_t m_nextAround = m_around.size();
+    int m_current = kNoTile;
+    std::mutex m_lock;
+};
+
+PathTree::PathTree(const DataArmy& army) : m_army(army), m_source(army.cxy) {}
+PathTree::~PathTree() = default;
+
+std::optional<TilePath> PathTree::pathIn(GridXY dest, const std::vector<int>& areas) {
+    const std::size_t goal = indexOf(dest);
+    const int goalSheshi = grid.tiles[goal].sheshiid;
+    Walk* walk = nullptr;
+    {
+        const std::scoped_lock lock(m_lock);
+        for (const std::unique_ptr<Walk>& known : m_walks) {
+            if (known->serves(areas, goalSheshi)) walk = known.get();
+        }
+        if (!walk)
+            walk = m_walks.emplace_back(new Walk({.source = m_source, .darmy = &m_army}, areas, goalSheshi))
+                       .get();
+    }
+    return walk->pathTo(goal);
+}
+
+std::optional<TilePath> PathTree::to(GridXY dest) {
+    const GridXY source = m_source;
+    if (!inMap(source) || !inMap(dest) || !canStay(&m_army, *getTile(dest), CALCL2OPTION::NONE))
+        return std::nullopt;
+    if (source == dest) return TilePath{};
+    const DataCity* sourceCity = getTile(source)->city;
+    const DataCity* destCity = getTile(dest)->city;
+    if (!sourceCity || !destCity) return std::nullopt;
+
+    const std::vector<int> areas = areasBetween(*sourceCity, *destCity, false);
+    if (std::optional<TilePath> path = pathIn(dest, areas)) return path;
+    const std::vector<int> wider = areasBetween(*sourceCity, *destCity, true);
+    if (wider == areas) return std::nullopt;
+    return pathIn(dest, wider);
+}
 
 std::optional<TilePath> calcL2Path(const CalcL2Param& param) {
     if (!inMap(param.source) || !inMap(param.dest)) return std::nullopt;

@@ -244,4 +244,47 @@ TEST_F(Search, RoughCountryGivesThePlainSearchesResultsInTheirOrderOnAnyThread) 
     EXPECT_GT(found, 9);
 }
 
+// One walk for each set of areas gives each goal the path of its own search, whichever goals were asked
+// before it and on whichever thread: goals beyond the walk so far, behind it, in a facility, in a third area.
+TEST_F(Search, ATreeOfPathsAnswersAsTheSearchesForEachGoal) {
+    Random random(11);
+    const std::array kinds{TERRAIN::SEN, TERRAIN::YA, TERRAIN::XIAOJING, TERRAIN::ZHANDAO};
+    for (int i = 0; i < 200; ++i) world.paint(random.pick(kinds), {random.range(0, 30), random.range(0, 20)});
+    world.paint(TERRAIN::CAODI, {11, 1}, {13, 7});
+    world.addCity(3, {15, 15}).borders({1, 2});
+    world.editBuilding(1).borders({2});
+    world.setArea(3, {14, 0}, {16, 19});
+    world.addArmy(2, {12, 4}, {1});
+    world.addArmy(3, {11, 6}, {4});
+    world.start();
+    const DataArmy& army = world.army(1);
+
+    Tiles goals;
+    for (int x = 0; x < MapWidth(); ++x) {
+        for (int y = 0; y < MapHeight(); ++y) goals.push_back({x, y});
+    }
+    for (std::size_t i = goals.size() - 1; i > 0; --i)
+        std::swap(goals[i], goals[static_cast<std::size_t>(random.range(0, static_cast<int>(i) + 1))]);
+    PathTree tree(army);
+    std::vector<std::future<std::vector<std::optional<TilePath>>>> answers;
+    constexpr std::size_t kThreads = 4;
+    for (std::size_t thread = 0; thread < kThreads; ++thread) {
+        answers.push_back(std::async(std::launch::async, [&, thread] {
+            std::vector<std::optional<TilePath>> paths;
+            for (std::size_t i = thread; i < goals.size(); i += kThreads) paths.push_back(tree.to(goals[i]));
+            return paths;
+        }));
+    }
+    int found = 0;
+    for (std::size_t thread = 0; thread < kThreads; ++thread) {
+        const std::vector<std::optional<TilePath>> paths = answers[thread].get();
+        for (std::size_t i = thread, k = 0; i < goals.size(); i += kThreads, ++k) {
+            EXPECT_EQ(paths[k], pathTo(goals[i])) << goals[i].ToString();
+            found += paths[k].has_value();
+        }
+    }
+    EXPECT_GT(found, 100);
+    EXPECT_THAT(tree.to(world.city(3).sheshi->xy), Optional(Not(IsEmpty())));
+}
+
 }  // namespace
