@@ -95,7 +95,7 @@ TEST_F(RendererTest, AStillCameraBlursOnceUntilItMoves) {
     EXPECT_THAT(seenAt(0, 0), IsColor(255, 255, 255));
 }
 
-// Two frames that show the same settle the screen; then only a frame that would show something else is drawn.
+// After a change, each frame is rehearsed, and only a frame that would show something else is drawn.
 TEST_F(RendererTest, AFrameIsDrawnOnlyWhenItWouldShowSomethingElse) {
     Node& square = addSquare({0, 0, 3}, kRed, solid);
     const auto texture = std::make_shared<Texture>(Image(1, 1, PixelFormat::RGBA32, {0, 255, 0, 255}));
@@ -110,7 +110,7 @@ TEST_F(RendererTest, AFrameIsDrawnOnlyWhenItWouldShowSomethingElse) {
     struct Change {
         const char* name;
         std::function<void()> make;
-        long drawn = 2;
+        long drawn = 1;
     };
     const Change changes[] = {
         {"nothing", [] {}, 0},
@@ -119,7 +119,7 @@ TEST_F(RendererTest, AFrameIsDrawnOnlyWhenItWouldShowSomethingElse) {
         {"a material's value", [&] { pictured->set("_Color", kRed); }},
         {"a texture's pixels", [&] { texture->edit().setPixel(0, 0, {0, 0, 255, 255}); }},
         {"the camera", [&] { camera.orthographicSize = 5; }},
-        {"a picture taken, which may leave the drawing state changed", [&] { (void)app.capture(); }, 1},
+        {"a picture taken, which may leave the drawing state changed", [&] { (void)app.capture(); }, 0},
     };
     for (const Change& change : changes) {
         change.make();
@@ -135,6 +135,32 @@ TEST_F(RendererTest, AFrameIsDrawnOnlyWhenItWouldShowSomethingElse) {
         app.draw();
     }
     EXPECT_EQ(app.framesDrawn() - before, 5);
+}
+
+// Things that move, turn or change with time are drawn again only in their part of the screen, and every
+// frame shows what a frame drawn whole would, pixel for pixel.
+TEST_F(RendererTest, AFrameDrawnInPartShowsWhatAWholeOneWould) {
+    camera.background = Color{0.2f, 0.3f, 0.4f};
+    addSquare({-3, -3, 5}, kWhite.withAlpha(0.5f), makeMaterial("transparent")).setScale({6, 6, 1});
+    Node& moving = addSquare({-3, 1, 3}, kRed, solid);
+    Node& turning = addSquare({1, -3, 4}, kBlue, solid);
+    turning.setScale({2, 2, 1});
+    defineShader("pulsing", {.fragment = "uniform float u_time;"
+                                         "void main() { o_color = vec4(fract(u_time), 0.5, 0, 1); }"});
+    addSquare({2, 2, 3}, kWhite, makeMaterial("pulsing"));
+    for (int frame = 0; frame < 3; ++frame) app.draw();
+    const long before = app.framesDrawnInPart();
+    for (int frame = 0; frame < 10; ++frame) {
+        moving.setPosition({-3.f + 0.35f * static_cast<float>(frame), 1, 3});
+        turning.setRotation({0, 0, 9.f * static_cast<float>(frame)});
+        app.step();
+        app.draw();
+        const Image shown = app.shown();
+        const Image whole = app.capture();
+        ASSERT_EQ(shown.bytes().size(), whole.bytes().size());
+        EXPECT_TRUE(std::ranges::equal(shown.bytes(), whole.bytes())) << "frame " << frame;
+    }
+    EXPECT_GE(app.framesDrawnInPart() - before, 9);
 }
 
 // A rehearsal must not keep the still picture that it did not draw.

@@ -165,27 +165,47 @@ void App::drawInto(RenderTarget& target) {
     m_curtain.draw();
 }
 
-// Once two frames in a row have shown the same, each frame is rehearsed first, and drawn only when it would
-// show something else.
+// While the last frame drawn changed no more than a part of the screen, each frame is rehearsed first, and
+// drawn only when it would show something else, and then only where it would. For that the picture is drawn
+// into one that is kept from frame to frame and copied to the window; while the screen changes whole, into
+// the window.
 void App::draw() {
     if (m_display == Display::None) return;
-    RenderTarget window = RenderTarget::window(screen::size());
-    const RenderTargetPtr offscreen =
-        m_display == Display::Offscreen ? RenderTarget::temporary(screen::size(), Depth::Buffered) : nullptr;
-    RenderTarget& surface = offscreen ? *offscreen : window;
-    if (m_shown && m_still) {
-        gl::beginFrame(true);
-        drawInto(surface);
-        const gl::Fingerprint rehearsed = gl::endFrame();
-        if (rehearsed.known && rehearsed.value == m_shown) return;
+    const IVec2 size = screen::size();
+    const Rect whole{0.f, 0.f, static_cast<float>(size.x), static_cast<float>(size.y)};
+    if (!m_picture || m_picture->size() != size) {
+        m_picture = std::make_shared<RenderTarget>(size, Depth::Buffered);
+        m_pictureShown = false;
     }
-    gl::beginFrame(false);
+    RenderTarget window = RenderTarget::window(size);
+    const bool toWindow = m_display == Display::Window;
+    std::optional<Rect> damage = whole;
+    if (m_shown && m_rehearse) {
+        gl::beginFrame(true, m_picture->framebuffer());
+        drawInto(*m_picture);
+        damage = gl::difference(*m_shown, gl::endFrame(), size);
+        if (!damage) return;
+    }
+    const bool inPart = m_pictureShown && *damage != whole;
+    RenderTarget& surface = toWindow && !m_rehearse ? window : *m_picture;
+    gl::beginFrame(false, surface.framebuffer(), inPart ? damage : std::nullopt);
     drawInto(surface);
-    const gl::Fingerprint shown = gl::endFrame();
-    m_still = shown.known && shown.value == m_shown;
-    m_shown = shown.value;
+    gl::Fingerprint shown = gl::endFrame();
+    const std::optional<Rect> changed = m_shown ? gl::difference(*m_shown, shown, size) : whole;
+    m_rehearse = changed != whole;
+    m_pictureShown = &surface == m_picture.get();
+    m_shown = std::move(shown);
     ++m_framesDrawn;
-    if (m_window && m_display == Display::Window) m_window->present();
+    m_framesDrawnInPart += inPart;
+    if (toWindow) {
+        if (m_pictureShown) m_picture->showOn(window);
+        m_window->present();
+    }
+}
+
+Image App::shown() {
+    if (!m_picture || !m_pictureShown) return capture();
+    return m_picture->read().converted(PixelFormat::RGB24);
 }
 
 Image App::capture() {

@@ -82,6 +82,10 @@ public:
     void draw();
     /// The frames that `draw` did not skip.
     long framesDrawn() const { return m_framesDrawn; }
+    /// Of those, the frames drawn again only where they changed.
+    long framesDrawnInPart() const { return m_framesDrawnInPart; }
+    /// The picture that `draw` made last. Throws std::logic_error without a display.
+    Image shown();
     Image capture();
     void saveFrame(const std::filesystem::path& pngFile);
     Renderer& renderer() { return m_renderer; }
@@ -104,9 +108,12 @@ private:
     std::vector<Component*> m_running;
     IVec2 m_screenSize;
     int m_frameRate = 60;
-    std::optional<std::uint64_t> m_shown;  // the fingerprint of the picture on the screen
-    bool m_still = false;                  // the last two frames drawn showed the same
+    RenderTargetPtr m_picture;               // kept from frame to frame
+    bool m_pictureShown = false;             // it holds what the screen shows
+    std::optional<gl::Fingerprint> m_shown;  // how it was drawn
+    bool m_rehearse = false;  // the last frame drawn changed only a part of the screen, or none
     long m_framesDrawn = 0;
+    long m_framesDrawnInPart = 0;
     std::optional<int> m_exitCode;
 };
 

@@ -45,9 +45,9 @@ void GeometryBuffer::uploadBytes(std::span<const std::byte> vertices,
 }
 
 void GeometryBuffer::draw(std::size_t firstIndex, std::size_t indexCount) {
-    if (indexCount == 0) return;
-    gl::noteBytes(std::array<std::uint64_t, 3>{m_contents, firstIndex, indexCount});
-    if (!gl::drawing()) return;
+    if (indexCount == 0) return gl::forgetReach();
+    if (!gl::drawing(gl::hashOfValue(std::array<std::uint64_t, 3>{m_contents, firstIndex, indexCount})))
+        return;
     glBindVertexArray(m_layout.id());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
                    bufferOffset(firstIndex * sizeof(std::uint32_t)));
@@ -55,11 +55,12 @@ void GeometryBuffer::draw(std::size_t firstIndex, std::size_t indexCount) {
 
 void GeometryBuffer::drawInstanceBytes(std::size_t firstIndex, std::size_t indexCount,
                                        std::span<const std::byte> instances, std::size_t instanceSize) {
-    if (indexCount == 0 || instances.empty()) return;
+    if (indexCount == 0 || instances.empty()) return gl::forgetReach();
     const bool first = !m_instances.exists();
     const std::uint64_t instanceContents = gl::hashOf(instances);
-    gl::noteBytes(std::array<std::uint64_t, 4>{m_contents, firstIndex, indexCount, instanceContents});
-    if (!gl::drawing()) return;
+    if (!gl::drawing(gl::hashOfValue(
+            std::array<std::uint64_t, 4>{m_contents, firstIndex, indexCount, instanceContents})))
+        return;
     glBindVertexArray(m_layout.id());
     glBindBuffer(GL_ARRAY_BUFFER, m_instances.id());
     if (first || instanceContents != m_instanceContents) {

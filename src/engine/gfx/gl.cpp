@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -20,7 +21,21 @@ struct Frames {
     bool unknown = true;  // nothing is known of the screen at first
     std::uint64_t number = 0;
     std::uint64_t stamps = 0;
-    std::uint64_t fingerprint = 0;
+    unsigned screen = 0;
+    std::optional<Rect> damage;
+    std::vector<Drawn> drawn;
+
+    // What a call that touches pixels depends on.
+    unsigned program = 0;
+    std::unordered_map<unsigned, std::unordered_map<int, std::uint64_t>> uniforms;
+    std::unordered_map<unsigned, std::uint64_t> uniformSums;  // of each program's uniforms
+    std::unordered_map<int, std::uint64_t> textures;
+    std::uint64_t textureSum = 0;
+    std::uint64_t drawState = 0;
+    std::optional<Rect> scissor;  // as asked for
+    unsigned target = 0;
+    IVec2 targetSize{0};
+    std::optional<Rect> reach;
 };
 Frames g_frames;
 
@@ -98,24 +113,48 @@ void Object::reset() {
     m_id = 0;
 }
 
-void beginFrame(bool rehearse) {
+void beginFrame(bool rehearse, unsigned screen, std::optional<Rect> damage) {
     g_frames.inFrame = true;
     g_frames.rehearsing = rehearse;
-    g_frames.fingerprint = kPrime1;
+    g_frames.screen = screen;
+    g_frames.damage = damage;
+    g_frames.drawn.clear();
     ++g_frames.number;
 }
 
 Fingerprint endFrame() {
     g_frames.inFrame = g_frames.rehearsing = false;
-    return {.value = g_frames.fingerprint, .known = !std::exchange(g_frames.unknown, false)};
+    g_frames.damage.reset();
+    std::uint64_t value = kPrime1;
+    for (const Drawn& drawn : g_frames.drawn) value = mix(value, hashOfValue(drawn));
+    return {.value = value, .known = !std::exchange(g_frames.unknown, false), .drawn = g_frames.drawn};
+}
+
+std::optional<Rect> difference(const Fingerprint& before, const Fingerprint& now, IVec2 screenSize) {
+    const Rect whole{0.f, 0.f, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y)};
+    if (!before.known || !now.known || before.drawn.size() != now.drawn.size()) return whole;
+    std::optional<IVec2> low, high;
+    const auto add = [&](const Drawn& drawn) {
+        if (drawn.low.x >= drawn.high.x || drawn.low.y >= drawn.high.y) return;
+        low = low ? glm::min(*low, drawn.low) : drawn.low;
+        high = high ? glm::max(*high, drawn.high) : drawn.high;
+    };
+    for (std::size_t i = 0; i < now.drawn.size(); ++i) {
+        const Drawn& was = before.drawn[i];
+        const Drawn& is = now.drawn[i];
+        if (was == is) continue;
+        if (!was.onScreen || !is.onScreen) return whole;
+        add(was);
+        add(is);
+    }
+    if (!low) return std::nullopt;
+    return Rect::between(Vec2(*low), Vec2(*high)).intersection(whole);
 }
 
 bool rehearsing() { return g_frames.rehearsing; }
 std::uint64_t frameNumber() { return g_frames.number; }
 std::uint64_t newStamp() { return ++g_frames.stamps; }
 void cannotTell() { g_frames.unknown = true; }
-
-void note(std::uint64_t value) { g_frames.fingerprint = mix(g_frames.fingerprint, value); }
 
 // Four lanes, so that long uploads hash at the speed of memory.
 std::uint64_t hashOf(std::span<const std::byte> bytes) {
@@ -133,34 +172,95 @@ std::uint64_t hashOf(std::span<const std::byte> bytes) {
     return hash;
 }
 
-bool drawing() {
-    if (!g_frames.inFrame) g_frames.unknown = true;
-    return !g_frames.rehearsing;
+void noteProgram(unsigned program) { g_frames.program = program; }
+
+// Sums of mixed pairs, so that a change takes out the old value and puts in the new, in any order.
+void noteUniform(int location, std::uint64_t valueHash) {
+    std::uint64_t& value = g_frames.uniforms[g_frames.program][location];
+    std::uint64_t& sum = g_frames.uniformSums[g_frames.program];
+    const auto term = [location](std::uint64_t v) {
+        return mix(mix(kPrime2, static_cast<std::uint64_t>(location)), v);
+    };
+    sum = sum - term(value) + term(valueHash);
+    value = valueHash;
+}
+
+void noteTexture(int unit, unsigned texture, std::uint64_t contents) {
+    std::uint64_t& value = g_frames.textures[unit];
+    const std::uint64_t bound = mix(mix(kPrime1, texture), contents);
+    const auto term = [unit](std::uint64_t v) {
+        return mix(mix(kPrime1, static_cast<std::uint64_t>(unit)), v);
+    };
+    g_frames.textureSum = g_frames.textureSum - term(value) + term(bound);
+    value = bound;
+}
+
+void noteTarget(unsigned framebuffer, IVec2 size) {
+    g_frames.target = framebuffer;
+    g_frames.targetSize = size;
+}
+
+void noteReach(const Rect& normalized) { g_frames.reach = normalized; }
+void forgetReach() { g_frames.reach.reset(); }
+
+bool drawing(std::uint64_t data, bool shaded) {
+    Frames& f = g_frames;
+    const std::optional<Rect> reach = std::exchange(f.reach, std::nullopt);
+    if (!f.inFrame) {
+        f.unknown |= f.target == f.screen;
+        return true;
+    }
+    const Vec2 size(f.targetSize);
+    Rect touched{0.f, 0.f, size.x, size.y};
+    // A pixel or two more, for the rounding of the corners.
+    if (reach)
+        touched = touched.intersection(Rect::between((reach->min() * 0.5f + 0.5f) * size - 2.f,
+                                                     (reach->max() * 0.5f + 0.5f) * size + 2.f));
+    if (f.scissor) touched = touched.intersection(*f.scissor);
+    std::uint64_t hash = kPrime1;
+    if (shaded) {
+        const auto uniformSum = f.uniformSums.find(f.program);
+        hash = mix(mix(hash, f.program), uniformSum == f.uniformSums.end() ? 0 : uniformSum->second);
+        hash = mix(mix(hash, f.textureSum), f.drawState);
+    }
+    // The screen is told apart from other targets, not by its own number: it may be the window or a picture.
+    const bool onScreen = f.target == f.screen;
+    hash = mix(hash, onScreen ? ~std::uint64_t{0} : f.target);
+    hash = mix(mix(hash, hashOfValue(f.targetSize)), f.scissor ? hashOfValue(*f.scissor) : 0);
+    f.drawn.push_back({.hash = mix(hash, data),
+                       .onScreen = onScreen,
+                       .low = glm::floor(touched.min()),
+                       .high = glm::ceil(touched.max())});
+    return !f.rehearsing;
 }
 
 void finish() { glFinish(); }
 
 void apply(const DrawState& state) {
-    note(static_cast<std::uint64_t>(state.blend) | std::uint64_t{state.depthTest} << 8 |
-         std::uint64_t{state.depthWrite} << 9 | std::uint64_t{state.cullBack} << 10);
+    g_frames.drawState = static_cast<std::uint64_t>(state.blend) | std::uint64_t{state.depthTest} << 8 |
+                         std::uint64_t{state.depthWrite} << 9 | std::uint64_t{state.cullBack} << 10;
     applyBlend(state.blend);
     setEnabled(GL_DEPTH_TEST, state.depthTest);
     glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
     setEnabled(GL_CULL_FACE, state.cullBack);
 }
 
+// Within a frame drawn again in part, the screen is drawn only within the part, whatever else limits it.
 void setScissor(const std::optional<Rect>& pixels) {
-    setEnabled(GL_SCISSOR_TEST, pixels.has_value());
-    if (!pixels) return note(0);
-    const IVec2 low = glm::round(pixels->min());
-    const IVec2 size = glm::max(IVec2(glm::round(pixels->max())) - low, 0);
-    noteBytes(std::array{low, size});
+    g_frames.scissor = pixels;
+    std::optional<Rect> limit = pixels;
+    if (g_frames.damage && g_frames.target == g_frames.screen) {
+        limit = pixels ? pixels->intersection(*g_frames.damage) : *g_frames.damage;
+    }
+    setEnabled(GL_SCISSOR_TEST, limit.has_value());
+    if (!limit) return;
+    const IVec2 low = glm::round(limit->min());
+    const IVec2 size = glm::max(IVec2(glm::round(limit->max())) - low, 0);
     glScissor(low.x, low.y, size.x, size.y);
 }
 
 void clear(Color color) {
-    noteBytes(color);
-    if (!drawing()) return;
+    if (!drawing(hashOfValue(color), false)) return;
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

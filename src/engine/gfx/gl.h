@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/rect.h"
@@ -60,18 +61,39 @@ void setScissor(const std::optional<Rect>& pixels);
 /// Clears the colour and depth of the current target.
 void clear(Color color);
 
-// Each frame's drawing is summed up in a fingerprint, so that a frame that would show what the screen shows
-// already need not be drawn. While a frame is rehearsed, the calls that touch pixels (clearing, drawing
-// triangles, copying pictures) only add to the fingerprint; all else, such as uploads, is done as ever.
+// Each frame's drawing is summed up call by call, so that a frame that would show what the screen shows
+// already need not be drawn, and one that differs only in places is drawn again only there. Every call that
+// touches pixels (clearing, drawing triangles, copying pictures) is recorded with a hash of all it depends on
+// (the program and its uniforms, the bound textures and their contents, the drawing state, the target, its
+// own data) and the rectangle that it may touch. While a frame is rehearsed, those calls are only recorded;
+// all else, such as uploads, is done as ever.
 
-void beginFrame(bool rehearse);
+/// One call that touched pixels.
+struct Drawn {
+    std::uint64_t hash = 0;
+    bool onScreen = false;  ///< into the frame's screen, rather than a picture drawn along the way
+    IVec2 low{0};
+    IVec2 high{0};
+
+    bool operator==(const Drawn&) const = default;
+};
+
 struct Fingerprint {
     std::uint64_t value = 0;
     /// False when the frame's picture cannot be told from its calls alone: something was drawn between
     /// frames, or the frame asked for it to be drawn.
     bool known = false;
+    std::vector<Drawn> drawn;
 };
+
+/// `screen` is the framebuffer that the frame ends in; with a `damage`, what is drawn into it is limited to
+/// that rectangle of pixels, and the rest keeps the last frame's picture.
+void beginFrame(bool rehearse, unsigned screen = 0, std::optional<Rect> damage = std::nullopt);
 Fingerprint endFrame();
+/// The rectangle of pixels of the screen within which frame `now` may differ from frame `before`: none when
+/// they show the same, and the whole screen when that cannot be told.
+std::optional<Rect> difference(const Fingerprint& before, const Fingerprint& now, IVec2 screenSize);
+
 bool rehearsing();
 /// Counts the frames begun; a picture drawn into in this frame is told by the calls that drew it.
 std::uint64_t frameNumber();
@@ -80,14 +102,28 @@ std::uint64_t newStamp();
 /// The frame must be drawn: its picture depends on something that a rehearsal cannot do.
 void cannotTell();
 
-void note(std::uint64_t value);
 std::uint64_t hashOf(std::span<const std::byte> bytes);
 template <class T>
-void noteBytes(const T& value) {
-    note(hashOf(std::as_bytes(std::span(&value, 1))));
+std::uint64_t hashOfValue(const T& value) {
+    return hashOf(std::as_bytes(std::span(&value, 1)));
 }
-/// Called before a call that touches pixels; false when the call is only to be noted.
-bool drawing();
+
+// What the next calls that touch pixels depend on. Told as it changes; it lasts over frames, as GL's does.
+void noteProgram(unsigned program);
+/// A uniform of the current program.
+void noteUniform(int location, std::uint64_t valueHash);
+void noteTexture(int unit, unsigned texture, std::uint64_t contents);
+/// The bound target; `screen` is compared with the frame's.
+void noteTarget(unsigned framebuffer, IVec2 size);
+/// The rectangle of the target, from -1 to 1 on both axes, that the next call that touches pixels keeps
+/// within; without it, that call may touch the whole target.
+void noteReach(const Rect& normalized);
+/// For a call that was given a reach and then touched nothing.
+void forgetReach();
+
+/// Called before a call that touches pixels with a hash of its own data; false when the call is only to be
+/// recorded. A call that is not `shaded` (a clear or a copy) depends on no program, texture or drawing state.
+bool drawing(std::uint64_t data, bool shaded = true);
 
 /// Waits until the GPU has done all that it was given.
 void finish();

@@ -1,5 +1,7 @@
 #include "engine/gfx/render_target.h"
 
+#include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -48,8 +50,7 @@ unsigned RenderTarget::framebuffer() {
 void RenderTarget::bind() {
     const unsigned id = framebuffer();
     if (m_texture) m_texture->drawnInto();
-    gl::note(id);
-    gl::noteBytes(m_size);
+    gl::noteTarget(id, m_size);
     glBindFramebuffer(GL_FRAMEBUFFER, id);
     glViewport(0, 0, m_size.x, m_size.y);
     gl::setScissor(std::nullopt);
@@ -65,10 +66,21 @@ Image RenderTarget::read() {
 void RenderTarget::copyTo(RenderTarget& destination) {
     const GLuint source = framebuffer();
     destination.bind();
-    gl::note(source);
-    gl::note(m_texture ? m_texture->contentStamp() : 0);
-    gl::noteBytes(m_size);
-    if (!gl::drawing()) return;
+    const std::array<std::uint64_t, 3> data{source, m_texture ? m_texture->contentStamp() : 0,
+                                            gl::hashOfValue(m_size)};
+    if (!gl::drawing(gl::hashOfValue(data), false)) return;
+    blit(source, destination);
+}
+
+void RenderTarget::showOn(RenderTarget& window) {
+    const GLuint source = framebuffer();
+    gl::noteTarget(window.framebuffer(), window.m_size);
+    glBindFramebuffer(GL_FRAMEBUFFER, window.framebuffer());
+    glDisable(GL_SCISSOR_TEST);
+    blit(source, window);
+}
+
+void RenderTarget::blit(unsigned source, const RenderTarget& destination) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, destination.m_size.x, destination.m_size.y,
                       GL_COLOR_BUFFER_BIT, m_size == destination.m_size ? GL_NEAREST : GL_LINEAR);

@@ -30,10 +30,14 @@ public:
     Image read();
     /// Copies the picture over the whole of `destination`, stretching it smoothly.
     void copyTo(RenderTarget& destination);
+    /// Copies the picture onto the window, of the same size, as no part of any frame.
+    void showOn(RenderTarget& window);
+
+    unsigned framebuffer();
 
 private:
     RenderTarget(IVec2 size, Depth depth, TexturePtr texture);
-    unsigned framebuffer();
+    void blit(unsigned source, const RenderTarget& destination) const;
 
     IVec2 m_size;
     Depth m_depth;

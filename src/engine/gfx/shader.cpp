@@ -41,7 +41,7 @@ Shader::Shader(std::string name, std::string vertexSource, std::string fragmentS
 
 void Shader::use() {
     if (!m_program.exists()) link();
-    gl::note(m_program.id());
+    gl::noteProgram(m_program.id());
     glUseProgram(m_program.id());
 }
 
@@ -72,10 +72,7 @@ namespace {
 /// A uniform's value is part of the frame's picture where the shader reads it.
 template <class T>
 int noted(int location, const T& value) {
-    if (location >= 0) {
-        gl::note(static_cast<std::uint64_t>(location));
-        gl::noteBytes(value);
-    }
+    if (location >= 0) gl::noteUniform(location, gl::hashOfValue(value));
     return location;
 }
 
@@ -106,10 +103,7 @@ void Shader::set(std::string_view uniform, const Mat4& value) {
 void Shader::set(std::string_view uniform, std::span<const Vec4> values) {
     if (values.empty()) return;
     const int at = location(uniform);
-    if (at >= 0) {
-        gl::note(static_cast<std::uint64_t>(at));
-        gl::note(gl::hashOf(std::as_bytes(values)));
-    }
+    if (at >= 0) gl::noteUniform(at, gl::hashOf(std::as_bytes(values)));
     glUniform4fv(at, static_cast<GLsizei>(values.size()), &values[0].x);
 }
 

@@ -124,8 +124,7 @@ void Texture::bind(int unit) {
     if (whole) upload();
     else if (m_firstChangedRow < m_changedRowsEnd) uploadChangedRows();
     if (m_optionsStale) applyOptions();
-    gl::note(static_cast<std::uint64_t>(unit) << 32 | m_object.id());
-    gl::note(contentStamp());
+    gl::noteTexture(unit, m_object.id(), contentStamp());
 }
 
 std::uint64_t Texture::contentStamp() const { return m_drawnInFrame == gl::frameNumber() ? 0 : m_stamp; }

@@ -32,6 +32,8 @@ public:
     int queue = queue::kOpaque;
 
     const std::string& shaderName() const { return m_shader->name(); }
+    /// See `ShaderDefinition`.
+    bool turnsToEye() const { return m_shader->turnsToEye; }
     /// Keeps the values; takes the new shader's state and queue.
     void setShader(std::string_view shaderName);
 

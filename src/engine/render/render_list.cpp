@@ -1,6 +1,8 @@
 #include "engine/render/render_list.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -31,6 +33,7 @@ void RenderList::addMesh(Mesh& mesh, const Material& material, const Instance& i
     Item& item = add(material, box.center());
     item.mesh = &mesh;
     item.instance = instance;
+    item.reach = item.material->turnsToEye() ? reachFacingEye(mesh.bounds(), instance.model) : reachOf(box);
 }
 
 MeshData& RenderList::addTriangles(const Material& material, Texture* mainTexture, Vec3 center) {
@@ -65,6 +68,72 @@ void RenderList::uploadRuns() {
     m_nextLooseIndex = 0;
 }
 
+std::optional<Rect> RenderList::reachOf(std::span<const Vec3> points) const {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const Vec3& point : points) {
+        const Vec4 clip = m_view.uniforms.viewProjection * Vec4(point, 1.f);
+        if (clip.w < 1e-4f) return std::nullopt;
+        low = glm::min(low, Vec2(clip) / clip.w);
+        high = glm::max(high, Vec2(clip) / clip.w);
+    }
+    return Rect::between(low, high);
+}
+
+std::optional<Rect> RenderList::reachOf(const Bounds& box) const {
+    std::array<Vec3, 8> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        corners[corner] = Vec3(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                               corner & 4 ? box.max.z : box.min.z);
+    }
+    return reachOf(corners);
+}
+
+// The mesh's x runs along the screen's right and its y along the screen's up, tilted back by at most a
+// quarter, from the model's origin; its cloth sways by a few hundredths.
+std::optional<Rect> RenderList::reachFacingEye(const Bounds& local, const Mat4& model) const {
+    const Mat4& toScreen = m_view.uniforms.viewProjection;
+    const Vec3 right = glm::normalize(Vec3(toScreen[0][0], toScreen[1][0], toScreen[2][0]));
+    const Vec3 up = Vec3(toScreen[0][1], toScreen[1][1], toScreen[2][1]);
+    const float scale =
+        std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    const Vec2 margin = 0.1f * (Vec2(local.max) - Vec2(local.min)) + 0.06f;
+    const Vec2 low = (Vec2(local.min) - margin) * scale;
+    const Vec2 high = (Vec2(local.max) + margin) * scale;
+    std::array<Vec3, 8> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 upward = glm::normalize(up + Vec3(0.f, corner & 4 ? 0.25f : 0.f, 0.f));
+        corners[corner] =
+            Vec3(model[3]) + right * (corner & 1 ? high.x : low.x) + upward * (corner & 2 ? high.y : low.y);
+    }
+    return reachOf(corners);
+}
+
+// The part of the target that a batch draws into, when all of it lies before the eye.
+void RenderList::noteReach(Items batch) const {
+    std::optional<Rect> reach;
+    Bounds loose;
+    for (const Item* item : batch) {
+        if (!item->mesh) {
+            for (std::size_t at = item->firstIndex; at < item->firstIndex + item->indexCount; ++at) {
+                loose.include(m_loose.vertices[m_loose.indices[at]].position);
+            }
+            continue;
+        }
+        if (!item->reach) return;
+        reach = reach ? Rect::between(glm::min(reach->min(), item->reach->min()),
+                                      glm::max(reach->max(), item->reach->max()))
+                      : *item->reach;
+    }
+    if (!loose.empty()) {
+        const std::optional<Rect> run = reachOf(loose);
+        if (!run) return;
+        reach = reach ? Rect::between(glm::min(reach->min(), run->min()), glm::max(reach->max(), run->max()))
+                      : *run;
+    }
+    if (reach) gl::noteReach(*reach);
+}
+
 /// Gives the number of indices drawn.
 std::size_t RenderList::drawBatch(Items batch) {
     m_instances.clear();
@@ -96,6 +165,7 @@ RenderStats RenderList::draw() {
         if (!previous || previous->material != item->material || previous->texture != item->texture) {
             item->material->apply(m_view.uniforms, item->texture);
         }
+        noteReach({first, end});
         stats.triangles += drawBatch({first, end}) / 3;
         ++stats.calls;
         previous = item;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/bounds.h"
@@ -52,6 +54,7 @@ private:
         Texture* texture = nullptr;
         Mesh* mesh = nullptr;  // null for a run of `m_loose`
         Instance instance{};
+        std::optional<Rect> reach;  // of a mesh: where on the target it is drawn, when that can be told
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
         float depth = 0.f;
@@ -64,6 +67,10 @@ private:
     void sort();
     void uploadRuns();
     std::size_t drawBatch(Items batch);
+    void noteReach(Items batch) const;
+    std::optional<Rect> reachOf(std::span<const Vec3> points) const;
+    std::optional<Rect> reachOf(const Bounds& box) const;
+    std::optional<Rect> reachFacingEye(const Bounds& local, const Mat4& model) const;
 
     View m_view;
     const Material* m_replacement = nullptr;

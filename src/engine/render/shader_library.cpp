@@ -105,6 +105,7 @@ void add(Library& library, const std::string& name, const ShaderDefinition& defi
     library[name] = std::make_shared<NamedShader>(name, kVertexInputs + vertex, kFragmentOutputs + fragment);
     library[name]->state = definition.state;
     library[name]->queue = definition.queue;
+    library[name]->turnsToEye = definition.turnsToEye;
 }
 
 Library builtInShaders() {

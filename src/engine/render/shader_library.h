@@ -30,6 +30,9 @@ struct ShaderDefinition {
     std::string fragment{};
     gl::DrawState state = kSolidState;
     int queue = queue::kOpaque;
+    /// Its vertex shader turns a mesh about the origin of its model, as to face the eye: a picture of it may
+    /// reach beyond the box of the mesh as placed.
+    bool turnsToEye = false;
 };
 
 /// A program with the state and queue that its materials start from.
@@ -38,6 +41,7 @@ struct NamedShader : Shader {
 
     gl::DrawState state;
     int queue = queue::kOpaque;
+    bool turnsToEye = false;
 };
 
 /// Adds or replaces a shader; materials made earlier keep the one they have. Needs no GL.

@@ -80,7 +80,11 @@ void main() {
 }  // namespace
 
 Liveries::Liveries() : m_cloth(BuiltIn::texture("terrain/flag")) {
-    defineShader(kFlagShader, {kForward + kFlagVertex, kDye + kFlagFragment, kTwoSidedState, queue::kCutout});
+    defineShader(kFlagShader, {.vertex = kForward + kFlagVertex,
+                               .fragment = kDye + kFlagFragment,
+                               .state = kTwoSidedState,
+                               .queue = queue::kCutout,
+                               .turnsToEye = true});
     defineShader(kFigureShader,
                  {kForward + kFigureVertex, kDye + kFigureFragment, kTwoSidedState, queue::kCutout});
     m_figures = makeMaterial(kFigureShader);
