@@ -193,21 +193,15 @@ TEST(ListColumns, ShowAtTheirOwnWidthsUntilOneDoesNotFitAndTheSliderReachesOnePa
     }
 }
 
-TEST(ListHead, HeadsShareOneSizeAndAreCutShortToFitTheirColumns) {
+TEST(ListHead, AHeadKeepsItsSizeUnlessBrokenAtItsWidthItStandsTallerThanItIsWide) {
     struct Head {
         std::string text;
         float width;  // -1: the rest of the row, so that no column is widened
-        std::string shown;
+        bool shrinks;
     };
-    const std::vector<Head> heads = {{"Name", 128, "Name"},
-                                     {"War", 64, "War"},
-                                     {"Intellect", 64, "Int."},
-                                     {"Loyalty", 64, "Loy."},
-                                     {"Charm", 64, "Ch."},
-                                     {"Status", 64, "Sta."},
-                                     {"统率能力高", 64, "统…"},
-                                     {"Ceasefire", 142, "Ceasefire"},
-                                     {"Description", -1, "Description"}};
+    const std::vector<Head> heads = {
+        {"Name", 128, false},     {"War", 64, false},  {"Intellect", 64, false},  {"Leadership", 96, false},
+        {"统率能力高", 40, true}, {"统率", 64, false}, {"Ceasefire", 142, false}, {"Description", -1, false}};
     listv3_celllist table;
     table.m_tabs = {"Abilities"};
     for (const Head& head : heads)
@@ -218,9 +212,15 @@ TEST(ListHead, HeadsShareOneSizeAndAreCutShortToFitTheirColumns) {
     screen.app.step();
     for (std::size_t i = 0; i < heads.size(); ++i) {
         const auto& head = screen.canvas().get<engine::Label>("list/head" + std::to_string(i));
-        EXPECT_EQ(head.text(), heads[i].shown);
-        EXPECT_EQ(head.textLayout().fontSize, style::kSmallText) << head.text();
-        EXPECT_LE(head.preferredWidth(), head.width()) << head.text();
+        const auto& layout = head.textLayout();
+        EXPECT_EQ(head.text(), heads[i].text);  // never cut short
+        if (heads[i].shrinks) {
+            EXPECT_LT(layout.fontSize, style::kSmallText) << head.text();
+            EXPECT_GT(layout.lines.size(), 1) << head.text();
+        } else {
+            EXPECT_EQ(layout.fontSize, style::kSmallText) << head.text();
+            EXPECT_EQ(layout.lines.size(), 1) << head.text();  // and may run past its column's ends
+        }
     }
 }
 

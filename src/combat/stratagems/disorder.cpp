@@ -20,9 +20,8 @@ using CONST::ARMYSTATE;
 
 // True when it is critical, and so lasts a turn longer.
 bool unsettle(const DataArmy& source, DataArmy& dest, ARMYSTATE state,
-              float (*criticalChance)(const DataArmy&, const DataArmy&), Setback why) {
-    if (why == Setback::Stratagem) cryOut(dest);
-    else ArmyTalk(dest, "TALK.PK_LOST_DEST");
+              float (*criticalChance)(const DataArmy&, const DataArmy&)) {
+    cryOut(dest);
     throwIntoDisorder(dest, state, DataHelper::calcBadCount(source, dest));
     const bool critical = drawCritical(source, criticalChance(source, dest));
     if (critical) dest.setBadcount(dest.badcounts + 1);
@@ -44,20 +43,16 @@ void restoreOrder(DataArmy& army) {
 
 }  // namespace
 
-void applyRaoluan(DataArmy& source, DataArmy& dest, Setback why) {
-    const bool critical = unsettle(source, dest, ARMYSTATE::CONFUSE, DataHelper::CalcRaoluanCritical, why);
+void applyRaoluan(DataArmy& source, DataArmy& dest) {
+    const bool critical = unsettle(source, dest, ARMYSTATE::CONFUSE, DataHelper::CalcRaoluanCritical);
     rewardStratagem(source, critical);
     LogicHelper::AddH5Exp(source, CONST::HERO5W::ZHI, Cfg::Exp::JIMOU_RAOLUAN_ZHI_ADD);
 }
 
-void applyWeibao(DataArmy& source, DataArmy& dest, Setback why) {
-    unsettle(source, dest, ARMYSTATE::LIE, DataHelper::CalcWeibaoCritical, why);
+void applyWeibao(DataArmy& source, DataArmy& dest) {
+    unsettle(source, dest, ARMYSTATE::LIE, DataHelper::CalcWeibaoCritical);
     LogicHelper::AddH5Exp(source, CONST::HERO5W::ZHI, Cfg::Exp::JIMOU_WEIBAO_ZHI_ADD);
 }
-
-void applyWeibao(DataArmy& source, DataArmy& dest) { applyWeibao(source, dest, Setback::Stratagem); }
-
-void applyRaoluan(DataArmy& source, DataArmy& dest) { applyRaoluan(source, dest, Setback::Stratagem); }
 
 void doRaoluan(DataArmy& army, DataArmy& target) {
     playWile({Cfg::ARMY::QILI_RAOLUAN, DataHelper::CalcRaoluanSucc, applyRaoluan, inGoodOrder}, army, target);

@@ -63,12 +63,9 @@ void procPkRs(const PkParam& duel) {
     if (!losers || losers->removed()) return;
     dishearten(*losers);
 
-    using BattleHelper::Setback;
     if (loser.isDead()) mourn(loser, *losers, *winners);
-    else if (&loser == losers->bestHeroWu)
-        BattleHelper::applyWeibao(*winners, *losers, Setback::LostChampion);
-    else if (&loser == losers->bestHeroTong)
-        BattleHelper::applyRaoluan(*winners, *losers, Setback::LostChampion);
+    else if (&loser == losers->bestHeroWu) BattleHelper::applyWeibao(*winners, *losers);
+    else if (&loser == losers->bestHeroTong) BattleHelper::applyRaoluan(*winners, *losers);
 }
 
 }  // namespace LogicHelper

@@ -81,7 +81,8 @@ TEST_F(Aftermath, AnArmyWhoseChampionLosesADuelTurnsForHome) {
 
     EXPECT_EQ(world.army(2).state, CONST::ARMYSTATE::LIE);
     EXPECT_EQ(world.army(2).qili, 80);
-    EXPECT_THAT(shown("playBubbleTalk"), ElementsAre("TALK.PK_LOST_DEST"));  // and not that it was tricked
+    // The false report's own effect, cry and all: the same words as when the army is tricked.
+    EXPECT_THAT(shown("playBubbleTalk"), ElementsAre("TALK.JIMOU_ATTACK_SUCC_DEST"));
     expectSound();
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "base/numeric.h"
 #include "engine/widgets/button.h"
@@ -20,7 +19,6 @@ constexpr float kBarThickness = 16;
 constexpr float kBarGap = 6;
 constexpr float kCellPadding = 8;
 constexpr float kRowsPerNotch = 3;
-constexpr std::size_t kLeastAbbreviation = 3;  // letters
 
 Align alignOf(ALIGN align) {
     return align == ALIGN::MID ? Align::Center : align == ALIGN::RIGHT ? Align::Right : Align::Left;
@@ -38,39 +36,6 @@ float fractionOf(int part, int whole) {
 }
 
 int stepAt(float fraction, int steps) { return toInt(std::round(fraction * static_cast<float>(steps))); }
-
-void dropLastCharacter(std::string& text) {
-    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
-    if (!text.empty()) text.pop_back();
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-}
-
-bool isVowel(char letter) { return std::string_view("aeiouAEIOU").find(letter) != std::string_view::npos; }
-
-// Every head of a table is written in one size. One too long for its column is cut short as tables do: a
-// word of Latin letters before a vowel if it can ("Intellect" becomes "Int."), a text in other scripts with
-// an ellipsis.
-void fitHead(Label& head, const std::string& text, float width) {
-    if (head.text(text).preferredWidth() <= width) return;
-    const bool latin = std::ranges::none_of(text, [](char byte) { return (byte & 0x80) != 0; });
-    const std::string mark = latin ? "." : "\u2026";
-    std::string kept = text;
-    do dropLastCharacter(kept);
-    while (!kept.empty() && head.text(kept + mark).preferredWidth() > width);
-    for (std::string shorter = kept; latin && shorter.size() >= kLeastAbbreviation;
-         dropLastCharacter(shorter)) {
-        if (isVowel(text[shorter.size()]) && !isVowel(shorter.back())) {
-            kept = shorter;
-            break;
-        }
-    }
-    if (kept.empty()) {  // too narrow for anything: its first letter, which may be cut
-        std::size_t end = 1;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-        kept = text.substr(0, end);
-    }
-    head.text(kept + mark);
-}
 
 }  // namespace
 
@@ -196,7 +161,7 @@ void ListView::fillHeader() {
     while (m_header->children().size() < m_slots.size()) {
         const std::size_t slot = m_header->children().size();
         Label& head = m_header->add<Label>("head" + std::to_string(slot)).dock(Align::Left);
-        head.fontSize(style::kSmallText).shrink(false).padding({kCellPadding, 0});
+        head.fontSize(style::kSmallText).padding({kCellPadding, 0});  // every head in one size
         if (slot > 0)
             head.onClick([this, slot] {
                 if (onHeadClicked) onHeadClicked(m_slots[slot].column);
@@ -210,7 +175,7 @@ void ListView::fillHeader() {
         const listv3_atom& head = m_model.m_title[slot.column];
         label.width(slot.width).position(slot.x, 0).align(alignOf(head.m_aligh));
         label.color(headColor(slot.column == sortedColumn ? sortMode : SORT_METHO::BY_ORG));
-        fitHead(label, head.m_text, slot.width);
+        UITextTranslate::ResetTextAttrForFix(label, head.m_text);
     }
 }
 

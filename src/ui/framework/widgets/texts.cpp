@@ -45,6 +45,14 @@ UITextTranslate::UITextTranslate(std::string name, std::string_view Id, std::str
     if (text().empty()) text(std::move(fallback));
 }
 
+void UITextTranslate::ResetTextAttrForFix(Label& txt, std::string str) {
+    txt.text(std::move(str)).wrap();  // laid out as the label lays out its text, broken at its width
+    const bool tall = txt.preferredHeight() > txt.width();
+    // A label's shrinking never draws a text larger than its size, and leaves it running out below when
+    // even the smallest size is too tall.
+    txt.wrap(tall).shrink(tall);
+}
+
 ui_text::ui_text(std::string name, float width)
     : Chained(std::move(name)), m_label(add<Label>("label")), m_room(width) {
     room(width);

@@ -17,6 +17,11 @@ class UITextTranslate : public engine::Label {
 public:
     /// `fallback` stays when the key's text is empty.
     UITextTranslate(std::string name, std::string_view Id, std::string fallback = {});
+
+    /// Sets a text that keeps its label's size. Only a text that, broken at the label's width, stands taller
+    /// than the label is wide is broken into lines and shrunk to fit (never grown); any other runs on in one
+    /// line past its ends, at its size.
+    static void ResetTextAttrForFix(engine::Label& txt, std::string str);
 };
 
 /// One line in a room of known width. A little too long, it shrinks; much too long, it is cut off and
