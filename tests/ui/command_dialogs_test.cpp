@@ -151,8 +151,7 @@ TEST_F(Dialogs, AnArmyNeedsAnOfficerAndBackInTheSetterKeepsItsStrength) {
     const auto asked = screen->ask([&] { return dialogs.war(draft()); });
     EXPECT_FALSE(canConfirm("war"));
     click({"war/officers", "list/row1", "list/ok", "war/soldiers"});
-    // It takes up the 1200 spears in store, which leave it 1200 of the 3000 soldiers.
-    EXPECT_THAT(screen->text("zhanli_set/supply"), testing::HasSubstr("340"));
+    EXPECT_THAT(screen->text("zhanli_set/supply"), testing::HasSubstr("140"));
     screen->snapshot("zhanli_set");
     screen->canvas().get<engine::Slider>("zhanli_set/food/slider").setValue(0);
     click({"zhanli_set/back", "war/weapon", "bingzhuang_set/card2"});
@@ -166,30 +165,6 @@ TEST_F(Dialogs, AnArmyNeedsAnOfficerAndBackInTheSetterKeepsItsStrength) {
     EXPECT_EQ(army.wp_l, WEAPON::QIANG);
     EXPECT_EQ(army.soldier, 1200);
     EXPECT_EQ(army.food, 4000);
-}
-
-TEST_F(Dialogs, ANewArmyTakesUpTheArmsThatItsCityHoldsMostOf) {
-    struct Case {
-        std::vector<std::pair<WEAPON, int>> stock;
-        WEAPON offered;
-    };
-    const Case cases[] = {
-        {{}, WEAPON::JIAN},
-        {{{WEAPON::QIANG, 16800}, {WEAPON::NU, 3000}}, WEAPON::QIANG},
-        {{{WEAPON::JI, 200}, {WEAPON::NU, 900}, {WEAPON::CHONGCHE, 2}}, WEAPON::NU},
-        {{{WEAPON::JUNMA, 500}, {WEAPON::JI, 500}}, WEAPON::JI},  // the workshop's order settles a tie
-    };
-    world.editBuilding(1).soldiers(3000).food(4000);
-    start();
-    for (const Case& test : cases) {
-        for (const WEAPON weapon : DataHelper::supportWeapon) world.city(1).weapons[weapon] = 0;
-        for (const auto& [weapon, count] : test.stock) world.city(1).weapons[weapon] = count;
-        const auto asked = screen->ask([&] { return dialogs.war(draft()); });
-        EXPECT_THAT(screen->text("war/weapon"),
-                    testing::HasSubstr(Datacenter::getWeaponInfo(test.offered)->Name()));
-        click({"war/officers", "list/row1", "list/ok", "war/ok"});
-        EXPECT_EQ(asked.answer().value().wp_l, test.offered);
-    }
 }
 
 TEST_F(Dialogs, TheEnvoyListMarksTheOfficerBestPlacedToWinTheCandidateOver) {

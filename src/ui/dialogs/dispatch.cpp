@@ -106,15 +106,6 @@ private:
 
 std::string weaponName(WEAPON weapon) { return nameOr(Datacenter::getWeaponInfo(weapon)); }
 
-/// A new army takes up the arms that the building holds most of, the earlier in the order of the workshop on
-/// a tie, and swords only when it holds none.
-WEAPON plentifulWeapon(const DataBuilding& home) {
-    WEAPON plentiful = WEAPON::JIAN;
-    for (const WEAPON weapon : {WEAPON::QIANG, WEAPON::JI, WEAPON::NU, WEAPON::JUNMA})
-        if (home.stockOf(weapon) > home.stockOf(plentiful)) plentiful = weapon;
-    return plentiful;
-}
-
 void addStrengthTable(OrderForm& form, const DataArmy& army) {
     struct Line {
         const char* name;
@@ -174,7 +165,6 @@ std::optional<ArmyChoice> CommandDialogs::war(DataArmy& draft) {
     Muster muster(draft, CONST::ARMYTYPE::BATTLE);
     ArmyChoice& choice = muster.choice;
     const DataBuilding& home = *draft.sheshi->building;
-    choice.wp_l = plentifulWeapon(home);
 
     OrderForm& form = muster.begin("war", tr("COMMON.CHUZHENG"), ui_listv3_helper::ForChuzhengHeros);
     form.picker(
