@@ -1,6 +1,8 @@
 // The real application without a display, worked by the commands of meridox-drive.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -37,6 +39,17 @@ public:
     void openMainMenu() { play("wait start/tap; click tap; idle"); }
 
     engine::Widget& widget(std::string_view path) const { return engine::Canvas::current()->get(path); }
+
+    /// Steps the game until the condition holds, for at most two minutes of this machine's own time. Servers
+    /// answer in real time, and a loaded machine is slow to let them, however fast the game's own clock runs.
+    bool settles(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline || app.quitting()) return false;
+            app.step();
+        }
+        return true;
+    }
 
     engine::App app{{.display = engine::Display::None}};
 

@@ -70,20 +70,9 @@ std::map<std::string, std::string> localFiles() {
     return files;
 }
 
-/// Steps the game until the condition holds, for at most two minutes of this machine's own time. The servers
-/// answer in real time, and a loaded machine is slow to let them, however fast the game's own clock runs.
-bool settles(FrontEnd& game, const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 120s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline || game.app.quitting()) return false;
-        game.app.step();
-    }
-    return true;
-}
-
 /// Waits until a widget that the network brings is shown.
 void awaitShown(FrontEnd& game, std::string_view path) {
-    ASSERT_TRUE(settles(game, [&] {
+    ASSERT_TRUE(game.settles([&] {
         const engine::Widget* widget = engine::Canvas::current()->find(path);
         return widget && widget->isShown();
     })) << path;
@@ -135,7 +124,7 @@ protected:
     }
 
     void closeOf(FrontEnd& game, std::string_view panel) {
-        ASSERT_TRUE(settles(game, [&] { return !game.widget(panel).isShown(); })) << panel;
+        ASSERT_TRUE(game.settles([&] { return !game.widget(panel).isShown(); })) << panel;
     }
 
     std::mutex mutex;
@@ -151,7 +140,7 @@ TEST_F(Workshop, AConfigurationThatListsNoStoryServerLeavesTheWebServersOwn) {
     }
     FrontEnd game;
     game.openMainMenu();
-    ASSERT_TRUE(settles(game, [] { return ClientAgent::Ready() && ClientAgent::selectedServer(); }));
+    ASSERT_TRUE(game.settles([] { return ClientAgent::Ready() && ClientAgent::selectedServer(); }));
     EXPECT_EQ(ClientAgent::selectedServer(), server.root() + "/meridox2/client.php");
     game.play("click newgame; click download; click manager");
     awaitShown(game, "storymanager/row0");
@@ -255,7 +244,7 @@ TEST(StartUpServers, AreGivenAFewSecondsInAllAndThenTheLastGoodConfigurationServ
 
     const auto began = std::chrono::steady_clock::now();
     FrontEnd game;
-    ASSERT_TRUE(settles(game, [] {
+    ASSERT_TRUE(game.settles([] {
         const engine::Widget* tap = engine::Canvas::current()->find("start/tap");
         return tap && tap->enabled();
     }));
@@ -280,9 +269,9 @@ TEST_F(Workshop, ABadCertificateIsNoServer) {
         game.openMainMenu();
         const auto before = localFiles();
         game.play("click newgame; click download; click manager");
-        ASSERT_TRUE(settles(
-            game, [&] { return engine::driver::shows(game.widget("storymanager"), "The network failed"); }));
-        ASSERT_TRUE(settles(game, [&] { return !game.widget("storymanager/sysmsg").isShown(); }));
+        ASSERT_TRUE(game.settles(
+            [&] { return engine::driver::shows(game.widget("storymanager"), "The network failed"); }));
+        ASSERT_TRUE(game.settles([&] { return !game.widget("storymanager/sysmsg").isShown(); }));
         game.play("click storymanager/back");
         closeOf(game, "storymanager");
         game.play("click back; wait newgame");
@@ -298,8 +287,8 @@ TEST_F(Workshop, ARefusedListIsLoggedAsItCameAndLeavesThePageEmpty) {
     FrontEnd game;
     game.openMainMenu();
     game.play("click newgame; click download; click manager");
-    ASSERT_TRUE(settles(game, [&] { return log.contains("rsp:" + refusal); }));
-    ASSERT_TRUE(settles(game, [&] { return !game.widget("storymanager/sysmsg").isShown(); }));
+    ASSERT_TRUE(game.settles([&] { return log.contains("rsp:" + refusal); }));
+    ASSERT_TRUE(game.settles([&] { return !game.widget("storymanager/sysmsg").isShown(); }));
     EXPECT_EQ(dynamic_cast<engine::Label&>(game.widget("storymanager/page")).text(), "0/0");
     EXPECT_EQ(engine::Canvas::current()->find("storymanager/row0"), nullptr);
     game.play("click storymanager/back");
@@ -320,7 +309,7 @@ TEST_F(Workshop, TheScenarioAndPackListsTurnTheirPagesBothWays) {
     FrontEnd game;
     game.openMainMenu();
     const auto showsPage = [&](const std::string& dialog, const std::string& count) {
-        return settles(game, [&] {
+        return game.settles([&] {
             return dynamic_cast<engine::Label&>(game.widget(dialog + "/page")).text() == count &&
                    !game.widget(dialog + "/sysmsg").isShown();
         });
@@ -379,7 +368,7 @@ TEST_F(Workshop, AScenarioThatCannotBeStoredSaysWhyAndChangesNothing) {
     {
         const FullDisk disk;
         game.play("click storymanager/ok");
-        EXPECT_TRUE(settles(game, [&] {
+        EXPECT_TRUE(game.settles([&] {
             return engine::driver::shows(game.widget("storymanager"), "downloaded, but could not be stored");
         }));
     }
@@ -398,15 +387,15 @@ TEST_F(Workshop, AnInstalledScenarioCanBeReportedAndALikeWithoutAnAnswerSaysSo) 
     awaitShown(game, "storymanager/row0");
     game.play("wait storymanager/row0; click storymanager/row0");
     game.play("click storymanager/like");
-    EXPECT_TRUE(settles(
-        game, [&] { return engine::driver::shows(game.widget("storymanager"), "The network failed"); }));
+    EXPECT_TRUE(game.settles(
+        [&] { return engine::driver::shows(game.widget("storymanager"), "The network failed"); }));
     EXPECT_FALSE(game.widget("storymanager/like").enabled());
-    ASSERT_TRUE(settles(game, [&] { return !game.widget("storymanager/sysmsg").isShown(); }));
+    ASSERT_TRUE(game.settles([&] { return !game.widget("storymanager/sysmsg").isShown(); }));
 
     game.play(
         "click storymanager/report; click contentreport/content; type Its passes are drawn wrong; click "
         "contentreport/ok");
-    ASSERT_TRUE(settles(game, [&] { return !game.widget("contentreport").isShown(); }));
+    ASSERT_TRUE(game.settles([&] { return !game.widget("contentreport").isShown(); }));
     std::vector<httplib::Request> reports;
     for (httplib::Request& request : server.requests())
         if (request.path == "/services/ruvareport.php") reports.push_back(std::move(request));

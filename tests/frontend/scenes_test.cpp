@@ -383,6 +383,11 @@ TEST(Settings, ClosingClearsTheCacheWhenTheMapDetailOrCompressionEndsChanged) {
     }
 }
 
+/// What the settings say of the shared heroes; the download answers in real time.
+std::string heroesState(const FrontEnd& game) {
+    return dynamic_cast<engine::Label&>(game.widget("setting/heroes_row/state")).text();
+}
+
 TEST(Settings, PlayerHeroesAreUpdatedOnlyFromAReadableReply) {
     DataPlayerHero shared;
     DataHero& hero = shared.heros.add(1);
@@ -405,9 +410,9 @@ TEST(Settings, PlayerHeroesAreUpdatedOnlyFromAReadableReply) {
         SettingsStore::set("product_server_root", reply.empty() ? "" : server.root());
         FrontEnd game;
         game.openMainMenu();
-        game.play("click settings; click tab2; click setting/update; idle");
-        EXPECT_EQ(dynamic_cast<engine::Label&>(game.widget("setting/heroes_row/state")).text(), shown)
-            << reply;
+        game.play("click settings; click tab2; click setting/update");
+        EXPECT_TRUE(game.settles([&] { return heroesState(game) != "Updating..."; })) << reply;
+        EXPECT_EQ(heroesState(game), shown) << reply;
         EXPECT_EQ(Datacenter::playerheros.has_value(), kept) << reply;
         EXPECT_FALSE(game.widget("setting/update").enabled());
     }
@@ -432,9 +437,9 @@ TEST(Settings, PlayerHeroesThatCannotBeDeletedOrStoredAreToldOf) {
 
     game.play("click settings; click tab2; click setting/delete; idle");
     EXPECT_TRUE(engine::driver::shows(game.widget("msgbox"), "could not be deleted"));
-    game.play("click msgbox; idle; click setting/update; idle");
-    EXPECT_EQ(dynamic_cast<engine::Label&>(game.widget("setting/heroes_row/state")).text(),
-              "The update failed.");
+    game.play("click msgbox; idle; click setting/update");
+    EXPECT_TRUE(game.settles([&] { return heroesState(game) != "Updating..."; }));
+    EXPECT_EQ(heroesState(game), "The update failed.");
     EXPECT_FALSE(Datacenter::playerheros.has_value());
     EXPECT_THAT(log.errors, testing::IsEmpty());
 }
