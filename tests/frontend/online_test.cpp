@@ -242,14 +242,14 @@ TEST(StartUpServers, AreGivenAFewSecondsInAllAndThenTheLastGoodConfigurationServ
     const Finally unlimit([] { webLimits() = {}; });
     webLimits() = {.connectSeconds = 5, .stallSeconds = 60, .startUpSeconds = 1};
 
-    const auto began = std::chrono::steady_clock::now();
+    const Log::Capture log;
     FrontEnd game;
     ASSERT_TRUE(game.settles([] {
         const engine::Widget* tap = engine::Canvas::current()->find("start/tap");
         return tap && tap->enabled();
     }));
-    // The stall limit would have held the title for a minute, for each of two requests.
-    EXPECT_LT(std::chrono::steady_clock::now() - began, 30s);
+    // The deadline, not the stall limit of a minute for each of the two requests, let the title go on.
+    EXPECT_TRUE(log.contains("the server is too slow: start-up goes on without it"));
     EXPECT_GE(silent.connections(), 1);
     EXPECT_EQ(ReleaseVersion::Instance().meridox2param.news, "Last good news");
     ClientAgent::reset();
