@@ -14,7 +14,7 @@ namespace script {
 namespace {
 
 Value invokeNative(ScriptContext& context, const Value& owner, NativeFunctionObject& function,
-                   Arguments args) {
+                   const Arguments& args) {
     if (function.isAsync() && !context.canWait) return {};
     Value result = function.Invoke({context, owner, args});
     context.checkAlive();
@@ -31,7 +31,7 @@ CallScope* outerScopeOfInner(const ScriptContext& context, const FunctionObject&
 }
 
 /// A parameter without an argument stays undeclared.
-void declareOnEntry(ScriptContext& context, const FunctionCode& code, Arguments args, Value* slots) {
+void declareOnEntry(ScriptContext& context, const FunctionCode& code, const Arguments& args, Value* slots) {
     for (const auto& [slot, inner] : code.innerFunctions)
         slots[slot] = CreateAndInitFunction(context, *inner);
     const std::size_t given = std::min(args.size(), code.parameterSlots.size());
@@ -42,7 +42,8 @@ void declareOnEntry(ScriptContext& context, const FunctionCode& code, Arguments 
     }
 }
 
-Value invokeScripted(ScriptContext& context, const Value& owner, FunctionObject& function, Arguments args) {
+Value invokeScripted(ScriptContext& context, const Value& owner, FunctionObject& function,
+                     const Arguments& args) {
     const FunctionCode* code = function.code();
     if (!code) throw KeloScriptRuntimeException("The function has no body to run.");
     checkStack();
@@ -60,8 +61,8 @@ Value invokeScripted(ScriptContext& context, const Value& owner, FunctionObject&
 
 }  // namespace
 
-Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject& function, Arguments args,
-             SourcePosition site) {
+Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject& function,
+             const Arguments& args, SourcePosition site) {
     if (context.IsForceStop()) return {};
     context.step();
     if (function.role() == ObjectValue::Role::NativeFunction) {
@@ -103,9 +104,9 @@ Value construct(ScriptContext& context, AbstractFunctionObject& constructor, Arg
 Ref<FunctionObject> CreateAndInitFunction(ScriptContext& context, const FunctionCode& code) {
     ScriptRunningMachine& srm = context.Srm();
     Ref<FunctionObject> function = srm.Adopt(make<FunctionObject>(&code), *srm.Builtins().FunctionFunction);
-    const Ref<ObjectValue> prototype = srm.CreateNewObject();
-    prototype->DefineOwnProperty(KEY___PROTO__, function->Prototype());
-    function->DefineOwnProperty(KEY_PROTOTYPE, prototype);
+    // Most functions are only ever called, so their prototype is made only if it is read.
+    function->deferPrototype(*srm.Builtins().ObjectFunction);
+    srm.CountCreatedObject();
     return function;
 }
 

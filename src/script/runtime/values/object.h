@@ -94,6 +94,11 @@ protected:
     virtual std::optional<Value> readComputed(const Name&) { return std::nullopt; }
     virtual bool writeComputed(const Name&, const Value&) { return false; }
 
+    /// Stands in for a member whose value is made only when it is first read: it holds the member's place,
+    /// and the object's `makeDeferred` gives the value.
+    static const Value& deferred();
+    virtual Value makeDeferred(const Name&) { return {}; }
+
 private:
     Value* storedValue(const Name& name, MemberHint hint) {
         Value* stored = m_members.atHint(name, hint);
