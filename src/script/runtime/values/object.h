@@ -54,6 +54,12 @@ public:
         const Value* stored = storedValue(name, hint);
         return stored ? *stored : read(name, hint);
     }
+    /// The own member to which the hint points, if it is stored as it is and not null: what reading it would
+    /// give, found without running any code.
+    const Value* PlainMember(const Name& name, MemberHint hint) {
+        const Value* stored = storedValue(name, hint);
+        return stored && !stored->isNull() ? stored : nullptr;
+    }
     void SetOwnProperty(const Name& name, const Value& value);
     void SetOwnProperty(const Name& name, const Value& value, MemberHint& hint) {
         if (Value* stored = storedValue(name, hint)) *stored = value;
