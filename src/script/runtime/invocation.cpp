@@ -42,13 +42,42 @@ void declareOnEntry(ScriptContext& context, const FunctionCode& code, const Argu
     }
 }
 
+/// A call's scope, which goes back to its function for the next call when nothing else has kept it.
+class ScopeLease {
+public:
+    ScopeLease(const FunctionCode& code, const Value& owner, FunctionObject& function) : m_code(code) {
+        if (code.spareScope) {
+            m_scope = std::move(code.spareScope);
+            m_scope->reuse(owner, &function);
+        } else {
+            m_scope = CallScope::create(code.layout, owner, &function);
+        }
+    }
+    ScopeLease(const ScopeLease&) = delete;
+    ScopeLease& operator=(const ScopeLease&) = delete;
+    ~ScopeLease() {
+        if (m_scope->isShared() || m_code.spareScope) return;
+        // Letting go of the function may end its program, and the code with it; so that comes last.
+        const Ref<AbstractFunctionObject> function = m_scope->CurrentFunction;
+        m_scope->empty();
+        m_code.spareScope = std::move(m_scope);
+    }
+
+    CallScope* operator->() const { return m_scope.get(); }
+    CallScope& operator*() const { return *m_scope; }
+
+private:
+    const FunctionCode& m_code;
+    Ref<CallScope> m_scope;
+};
+
 Value invokeScripted(ScriptContext& context, const Value& owner, FunctionObject& function,
                      const Arguments& args) {
     const FunctionCode* code = function.code();
     if (!code) throw KeloScriptRuntimeException("The function has no body to run.");
     checkStack();
 
-    const Ref<CallScope> scope = CallScope::create(code->layout, owner, &function);
+    const ScopeLease scope(*code, owner, function);
     declareOnEntry(context, *code, args, scope->slots());
     if (code->isInner) scope->Outer = outerScopeOfInner(context, function);
     const Finally forgetCaller([&] {
