@@ -51,6 +51,22 @@ CallScope::CallScope(const ScopeLayout& layout, const Value& thisObject, Abstrac
 
 CallScope::~CallScope() { std::destroy_n(slots(), m_layout.size()); }
 
+void CallScope::empty() {
+    for (Value& variable : std::span(slots(), m_layout.size())) variable = Value::unset();
+    ThisObject = {};
+    CurrentFunction = nullptr;
+    Outer = nullptr;
+    Position = {};
+    m_program = nullptr;  // whoever keeps the empty scope keeps the program
+}
+
+void CallScope::reuse(const Value& thisObject, AbstractFunctionObject* function) {
+    ThisObject = thisObject;
+    CurrentFunction = function;
+    Outer = function ? function->OuterCallScope.get() : nullptr;
+    m_program = m_layout.program();
+}
+
 void CallScope::operator delete(CallScope* scope, std::destroying_delete_t) {
     const std::size_t bytes = bytesFor(scope->m_layout);
     scope->~CallScope();

@@ -51,6 +51,10 @@ public:
         return slot == kNoSlot || slots()[slot].isUnset() ? nullptr : &slots()[slot];
     }
 
+    /// Lets go of all it holds, so that a later call of the same function can run in it.
+    void empty();
+    void reuse(const Value& thisObject, AbstractFunctionObject* function);
+
     /// The scope's line in the text of an error.
     std::string ToString() const;
     void trace(Tracer& tracer) override;

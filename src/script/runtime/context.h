@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -104,7 +105,11 @@ public:
     bool canWait;
 
     /// What the `return` now travelling upward carries; at the top level, the value of the last statement.
-    void setResult(Value value) { m_result = std::move(value); }
+    void setResult(Value value) {
+        // Written whole, so that reading it back a moment later need not wait for two halves.
+        std::destroy_at(&m_result);
+        std::construct_at(&m_result, std::move(value));
+    }
     Value takeResult() { return std::move(m_result); }
 
 private:

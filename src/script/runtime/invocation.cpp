@@ -14,7 +14,7 @@ namespace script {
 namespace {
 
 Value invokeNative(ScriptContext& context, const Value& owner, NativeFunctionObject& function,
-                   Arguments args) {
+                   const Arguments& args) {
     if (function.isAsync() && !context.canWait) return {};
     Value result = function.Invoke({context, owner, args});
     context.checkAlive();
@@ -31,7 +31,7 @@ CallScope* outerScopeOfInner(const ScriptContext& context, const FunctionObject&
 }
 
 /// A parameter without an argument stays undeclared.
-void declareOnEntry(ScriptContext& context, const FunctionCode& code, Arguments args, Value* slots) {
+void declareOnEntry(ScriptContext& context, const FunctionCode& code, const Arguments& args, Value* slots) {
     for (const auto& [slot, inner] : code.innerFunctions)
         slots[slot] = CreateAndInitFunction(context, *inner);
     const std::size_t given = std::min(args.size(), code.parameterSlots.size());
@@ -42,12 +42,42 @@ void declareOnEntry(ScriptContext& context, const FunctionCode& code, Arguments 
     }
 }
 
-Value invokeScripted(ScriptContext& context, const Value& owner, FunctionObject& function, Arguments args) {
+/// A call's scope, which goes back to its function for the next call when nothing else has kept it.
+class ScopeLease {
+public:
+    ScopeLease(const FunctionCode& code, const Value& owner, FunctionObject& function) : m_code(code) {
+        if (code.spareScope) {
+            m_scope = std::move(code.spareScope);
+            m_scope->reuse(owner, &function);
+        } else {
+            m_scope = CallScope::create(code.layout, owner, &function);
+        }
+    }
+    ScopeLease(const ScopeLease&) = delete;
+    ScopeLease& operator=(const ScopeLease&) = delete;
+    ~ScopeLease() {
+        if (m_scope->isShared() || m_code.spareScope) return;
+        // Letting go of the function may end its program, and the code with it; so that comes last.
+        const Ref<AbstractFunctionObject> function = m_scope->CurrentFunction;
+        m_scope->empty();
+        m_code.spareScope = std::move(m_scope);
+    }
+
+    CallScope* operator->() const { return m_scope.get(); }
+    CallScope& operator*() const { return *m_scope; }
+
+private:
+    const FunctionCode& m_code;
+    Ref<CallScope> m_scope;
+};
+
+Value invokeScripted(ScriptContext& context, const Value& owner, FunctionObject& function,
+                     const Arguments& args) {
     const FunctionCode* code = function.code();
     if (!code) throw KeloScriptRuntimeException("The function has no body to run.");
     checkStack();
 
-    const Ref<CallScope> scope = CallScope::create(code->layout, owner, &function);
+    const ScopeLease scope(*code, owner, function);
     declareOnEntry(context, *code, args, scope->slots());
     if (code->isInner) scope->Outer = outerScopeOfInner(context, function);
     const Finally forgetCaller([&] {
@@ -60,8 +90,8 @@ Value invokeScripted(ScriptContext& context, const Value& owner, FunctionObject&
 
 }  // namespace
 
-Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject& function, Arguments args,
-             SourcePosition site) {
+Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject& function,
+             const Arguments& args, SourcePosition site) {
     if (context.IsForceStop()) return {};
     context.step();
     if (function.role() == ObjectValue::Role::NativeFunction) {
@@ -103,9 +133,9 @@ Value construct(ScriptContext& context, AbstractFunctionObject& constructor, Arg
 Ref<FunctionObject> CreateAndInitFunction(ScriptContext& context, const FunctionCode& code) {
     ScriptRunningMachine& srm = context.Srm();
     Ref<FunctionObject> function = srm.Adopt(make<FunctionObject>(&code), *srm.Builtins().FunctionFunction);
-    const Ref<ObjectValue> prototype = srm.CreateNewObject();
-    prototype->DefineOwnProperty(KEY___PROTO__, function->Prototype());
-    function->DefineOwnProperty(KEY_PROTOTYPE, prototype);
+    // Most functions are only ever called, so their prototype is made only if it is read.
+    function->deferPrototype(*srm.Builtins().ObjectFunction);
+    srm.CountCreatedObject();
     return function;
 }
 

@@ -8,8 +8,8 @@ namespace script {
 
 /// The owner becomes `this`; the site is where the caller's line in a call stack points. The
 /// caller keeps the function alive.
-Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject& function, Arguments args,
-             SourcePosition site = {});
+Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject& function,
+             const Arguments& args, SourcePosition site = {});
 /// Fails if the value is no function.
 Value invokeValue(ScriptContext& context, const Value& owner, const Value& function, Arguments args);
 /// Gives null if the owner has no such function.

@@ -87,9 +87,14 @@ public:
     template <class T>
     Ref<T> Adopt(Ref<T> object, AbstractFunctionObject& constructor) {
         object->LinkTo(constructor);
+        CountCreatedObject();
         NewObjectCreated.raise({object, constructor});
         return object;
     }
+    /// The objects made through the engine since it was constructed. The prototype of a script function
+    /// counts as made with the function, although it is made, unannounced, when it is first read.
+    std::int64_t CreatedObjects() const { return m_createdObjects; }
+    void CountCreatedObject() { ++m_createdObjects; }
 
     // Classes, by which `new`, tags and templates find what to build
 
@@ -166,6 +171,7 @@ private:
     std::unique_ptr<HostInterop> m_interop;
     std::map<std::string, Ref<AbstractFunctionObject>> m_classDefines;
     std::set<std::filesystem::path> m_importedCodeFiles;
+    std::int64_t m_createdObjects = 0;
     tasks::Scope m_tasks;
 };
 

@@ -1,5 +1,6 @@
 #include "script/runtime/diagnostics/debugger.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/format.h"
@@ -28,9 +29,8 @@ void checkAssertion(const NativeCall& call) {
 
 std::shared_ptr<ScriptDebugger> ScriptDebugger::Attach(ScriptRunningMachine& srm) {
     auto debugger = std::make_shared<ScriptDebugger>();
-    srm.NewObjectCreated.subscribe([debugger](const KeloScriptObjectEventArgs&) {
-        if (debugger->TotalObjectCreated < std::numeric_limits<int>::max()) ++debugger->TotalObjectCreated;
-    });
+    debugger->m_srm = &srm;
+    debugger->m_countedFrom = srm.CreatedObjects();
     srm.Resetted.subscribe([debugger, &srm] { debugger->RestoreDebugger(srm); });
 
     debugger->DebugObject = srm.CreateNewObject();
@@ -38,10 +38,19 @@ std::shared_ptr<ScriptDebugger> ScriptDebugger::Attach(ScriptRunningMachine& srm
     debugger->DebugObject->DefineOwnProperty("total_created_objects",
                                              make<ExternalProperty>([weak = std::weak_ptr(debugger)] {
                                                  const std::shared_ptr<ScriptDebugger> alive = weak.lock();
-                                                 return alive ? Value(alive->TotalObjectCreated) : Value();
+                                                 return alive ? Value(alive->TotalObjectCreated()) : Value();
                                              }));
     debugger->RestoreDebugger(srm);
     return debugger;
+}
+
+int ScriptDebugger::TotalObjectCreated() const {
+    const std::int64_t count = m_srm ? m_srm->CreatedObjects() - m_countedFrom : 0;
+    return static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
+}
+
+void ScriptDebugger::SetTotalObjectCreated(int count) {
+    if (m_srm) m_countedFrom = m_srm->CreatedObjects() - count;
 }
 
 void ScriptDebugger::RestoreDebugger(ScriptRunningMachine& srm) const {

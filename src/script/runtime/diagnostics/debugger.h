@@ -1,6 +1,7 @@
 // Gives scripts the global `debug`, with `assert` and a count of the objects made.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,9 +29,16 @@ public:
     /// Breakpoints are only kept; the evaluator does not stop at them.
     void AddBreakpoint(Breakpoint breakpoint) { Breakpoints.push_back(std::move(breakpoint)); }
 
+    /// The objects that the engine has made since the debugger was attached.
+    int TotalObjectCreated() const;
+    void SetTotalObjectCreated(int count);
+
     Ref<ObjectValue> DebugObject;
-    int TotalObjectCreated = 0;
     std::vector<Breakpoint> Breakpoints;
+
+private:
+    const ScriptRunningMachine* m_srm = nullptr;  // which keeps the debugger, and so outlives it
+    std::int64_t m_countedFrom = 0;
 };
 
 }  // namespace script

@@ -1,6 +1,7 @@
 #include "script/runtime/evaluators/access_nodes.h"
 
 #include "base/format.h"
+#include "script/runtime/evaluators/literal_nodes.h"
 #include "script/runtime/interop/host_object.h"
 #include "script/runtime/machine.h"
 #include "script/runtime/values/conversions.h"
@@ -41,7 +42,18 @@ void PropertyAccessNode::checkOwner(ScriptContext& context, const Value& owner) 
     throw context.CreateRuntimeError(m_owner.position, message);
 }
 
+PropertyAccessNode::PropertyAccessNode(OwnerExpression owner, Name name)
+    : m_owner(std::move(owner)),
+      m_name(std::move(name)),
+      m_ownerIsThis(dynamic_cast<const ThisNode*>(&m_owner.node) != nullptr) {}
+
 Value PropertyAccessNode::eval(ScriptContext& context) const {
+    // Most reads find a member of an object in a variable, or of `this`, where they found it last time; these
+    // are read in place, since nothing can run meanwhile that would let go of the owner.
+    const Value* owner = m_ownerIsThis ? &context.ThisObject() : m_owner.node.direct(context);
+    if (auto* object = owner ? owner->as<ObjectValue>() : nullptr) {
+        if (const Value* member = object->PlainMember(m_name, m_hints.own)) return *member;
+    }
     return GetProperty(context, evaluateOwner(context), m_name, m_hints);
 }
 

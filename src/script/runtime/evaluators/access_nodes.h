@@ -20,8 +20,7 @@ struct OwnerExpression {
 
 class PropertyAccessNode final : public Node {
 public:
-    PropertyAccessNode(OwnerExpression owner, Name name)
-        : m_owner(std::move(owner)), m_name(std::move(name)) {}
+    PropertyAccessNode(OwnerExpression owner, Name name);
 
     Place place(ScriptContext& context) const override;
 
@@ -32,6 +31,7 @@ private:
 
     OwnerExpression m_owner;
     Name m_name;
+    bool m_ownerIsThis;
     mutable PropertyHints m_hints;
 };
 

@@ -1,6 +1,7 @@
 #include "script/runtime/evaluators/call_nodes.h"
 
-#include <array>
+#include <cstddef>
+#include <memory>
 
 #include "base/format.h"
 #include "script/runtime/interop/host_access.h"
@@ -15,17 +16,33 @@ namespace {
 /// Evaluates a call's arguments, on the stack unless they are many.
 class ArgumentValues {
 public:
-    ArgumentValues(ScriptContext& context, const Nodes& nodes) : m_count(nodes.size()) {
-        if (m_count > m_few.size()) m_many.resize(m_count);
-        Value* next = m_many.empty() ? m_few.data() : m_many.data();
-        for (const Node* node : nodes) *next++ = node->value(context);
+    ArgumentValues(ScriptContext& context, const Nodes& nodes) {
+        if (nodes.size() > kFew) {
+            m_many.reserve(nodes.size());
+            for (const Node* node : nodes) m_many.push_back(node->value(context));
+            return;
+        }
+        for (const Node* node : nodes) {
+            std::construct_at(few() + m_count, node->value(context));
+            ++m_count;
+        }
+    }
+    ArgumentValues(const ArgumentValues&) = delete;
+    ArgumentValues& operator=(const ArgumentValues&) = delete;
+    ~ArgumentValues() { std::destroy_n(few(), m_count); }
+
+    operator Arguments() const {
+        if (!m_many.empty()) return m_many;
+        return std::span<const Value>(reinterpret_cast<const Value*>(m_few), m_count);
     }
 
-    operator Arguments() const { return std::span(m_many.empty() ? m_few.data() : m_many.data(), m_count); }
-
 private:
-    std::size_t m_count;
-    std::array<Value, 4> m_few;
+    static constexpr std::size_t kFew = 4;
+
+    Value* few() { return reinterpret_cast<Value*>(m_few); }
+
+    std::size_t m_count = 0;  // of the few
+    alignas(Value) std::byte m_few[kFew * sizeof(Value)];
     ValueList m_many;
 };
 

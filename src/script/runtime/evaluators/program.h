@@ -22,6 +22,9 @@ struct FunctionCode {
     std::vector<std::pair<int, const FunctionCode*>> innerFunctions;  // each with its slot
     int argumentsSlot = kNoSlot;  // only where the body can see `__args__`
     const Node* body = nullptr;
+    /// A scope that the last call left to nobody else, for the next call. Declared after the layout, it goes
+    /// first.
+    mutable Ref<CallScope> spareScope;
 };
 
 /// Holds its nodes side by side, so that freeing a deep tree does not recurse.

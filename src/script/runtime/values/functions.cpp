@@ -33,6 +33,26 @@ std::u16string FunctionObject::ToString() const {
     return FunName.empty() ? u"function() {...}" : Unicode::toUtf16("function " + FunName + "() {...}");
 }
 
+void FunctionObject::trace(Tracer& tracer) {
+    AbstractFunctionObject::trace(tracer);
+    tracer(m_prototypeConstructor);
+    tracer(m_prototypeParent);
+}
+
+void FunctionObject::deferPrototype(AbstractFunctionObject& objectConstructor) {
+    m_prototypeConstructor = &objectConstructor;
+    m_prototypeParent = Prototype();
+    DefineOwnProperty(KEY_PROTOTYPE, deferred());
+}
+
+Value FunctionObject::makeDeferred(const Name& name) {
+    if (name != KEY_PROTOTYPE || !m_prototypeConstructor) return {};
+    const Ref<ObjectValue> prototype = make<ObjectValue>();
+    prototype->LinkTo(*std::exchange(m_prototypeConstructor, nullptr));
+    prototype->DefineOwnProperty(KEY___PROTO__, std::exchange(m_prototypeParent, Value()));
+    return prototype;
+}
+
 std::u16string NativeFunctionObject::ToString() const {
     return Unicode::toUtf16("function " + FunName + "() { [native code] }");
 }

@@ -47,10 +47,19 @@ public:
 
     const FunctionCode* code() const { return m_code; }
     std::u16string ToString() const override;
+    void trace(Tracer& tracer) override;
+
+    /// Gives the function the member "prototype", which is made when it is first read: an object of that
+    /// constructor, which inherits from what the function inherits from now.
+    void deferPrototype(AbstractFunctionObject& objectConstructor);
 
 private:
+    Value makeDeferred(const Name& name) override;
+
     const FunctionCode* m_code;
-    Ref<Program> m_program;  // owns the code
+    Ref<Program> m_program;                              // owns the code
+    Ref<AbstractFunctionObject> m_prototypeConstructor;  // until the prototype is made
+    Value m_prototypeParent;
 };
 
 using NativeBody = std::function<Value(const NativeCall&)>;

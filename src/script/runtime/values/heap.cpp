@@ -1,6 +1,8 @@
 #include "script/runtime/values/heap.h"
 
 #include <algorithm>
+#include <array>
+#include <new>
 
 #include "script/runtime/values/host_error.h"
 #include "script/runtime/values/value.h"
@@ -24,6 +26,50 @@ constinit std::size_t nextCollection = kFirstCollection;
 void checkRoomFor(std::size_t bytes) {
     if (bytes >= kLargeRequest && usedBytes + bytes > limitBytes) failOutOfMemory();
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kKeepsFreedBlocks = false;  // so that the sanitizer sees every use of freed memory
+#else
+constexpr bool kKeepsFreedBlocks = true;
+#endif
+
+/// Scripts make and drop small objects, scopes and member tables at a great rate. Freed small blocks are kept
+/// for reuse, one list for each size rounded up to a step; only so much memory is kept in all.
+class FreedBlocks {
+public:
+    static constexpr std::size_t kStep = 16;
+    static constexpr std::size_t kLargest = 512;
+    static constexpr std::size_t kMostKept = 8 * kMegabyte;
+
+    static void* take(std::size_t bytes) {
+        if (!kKeepsFreedBlocks || bytes > kLargest) return ::operator new(bytes);
+        Block*& first = m_lists[listOf(bytes)];
+        if (!first) return ::operator new(roundedUp(bytes));
+        m_keptBytes -= roundedUp(bytes);
+        return std::exchange(first, first->next);
+    }
+
+    static void give(void* memory, std::size_t bytes) noexcept {
+        if (!kKeepsFreedBlocks || bytes > kLargest || m_keptBytes + roundedUp(bytes) > kMostKept) {
+            ::operator delete(memory);
+            return;
+        }
+        Block*& first = m_lists[listOf(bytes)];
+        first = ::new (memory) Block{first};
+        m_keptBytes += roundedUp(bytes);
+    }
+
+private:
+    struct Block {
+        Block* next;
+    };
+
+    static std::size_t listOf(std::size_t bytes) { return (std::max<std::size_t>(bytes, 1) - 1) / kStep; }
+    static std::size_t roundedUp(std::size_t bytes) { return (listOf(bytes) + 1) * kStep; }
+
+    static constinit inline std::array<Block*, kLargest / kStep> m_lists{};
+    static constinit inline std::size_t m_keptBytes = 0;
+};
 
 }  // namespace
 
@@ -126,14 +172,14 @@ namespace heap {
 
 void* allocate(std::size_t bytes) {
     checkRoomFor(bytes);
-    void* memory = ::operator new(bytes);
+    void* memory = FreedBlocks::take(bytes);
     usedBytes += bytes;
     return memory;
 }
 
 void deallocate(void* memory, std::size_t bytes) noexcept {
     usedBytes -= bytes;
-    ::operator delete(memory);
+    FreedBlocks::give(memory, bytes);
 }
 
 Charge::Charge(std::size_t bytes) : m_bytes(bytes) {

@@ -66,6 +66,8 @@ public:
     static void operator delete(void* memory, std::size_t bytes) { heap::deallocate(memory, bytes); }
 
     void retain() { ++m_references; }
+    /// Whether anything but the one asking holds it.
+    bool isShared() const { return m_references > 1; }
     void release() {
         if (--m_references == 0) destroy();
     }

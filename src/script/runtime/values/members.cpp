@@ -2,14 +2,65 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 
 namespace script {
 namespace {
 
-constexpr std::size_t kFirstCapacity = 4;
 constexpr std::size_t kMaxUnhashed = 8;
 
 }  // namespace
+
+Members::Places::Places(const Places& other) {
+    for (const Place& place : other) {
+        emplace_back(place.name, Value(place.value));
+        m_data[m_size - 1].next = place.next;
+    }
+}
+
+Members::Places::Places(Places&& other) noexcept { moveFrom(other); }
+
+Members::Places& Members::Places::operator=(Places other) noexcept {
+    release();
+    moveFrom(other);
+    return *this;
+}
+
+Members::Places::~Places() { release(); }
+
+void Members::Places::grow() {
+    const std::uint32_t capacity = 2 * m_capacity;
+    auto* grown = static_cast<Place*>(heap::allocate(capacity * sizeof(Place)));
+    std::uninitialized_move_n(m_data, m_size, grown);
+    const std::uint32_t size = m_size;
+    release();
+    m_data = grown;
+    m_size = size;
+    m_capacity = capacity;
+}
+
+void Members::Places::moveFrom(Places& other) noexcept {
+    if (other.isInline()) {
+        m_data = inlinePlaces();
+        m_capacity = kInline;
+        std::uninitialized_move_n(other.m_data, other.m_size, m_data);
+        m_size = other.m_size;
+        other.release();
+    } else {
+        m_data = std::exchange(other.m_data, other.inlinePlaces());
+        m_size = std::exchange(other.m_size, 0);
+        m_capacity = std::exchange(other.m_capacity, kInline);
+    }
+}
+
+/// Leaves no places, and only the inline room.
+void Members::Places::release() noexcept {
+    std::destroy_n(m_data, m_size);
+    if (!isInline()) heap::deallocate(m_data, m_capacity * sizeof(Place));
+    m_data = inlinePlaces();
+    m_size = 0;
+    m_capacity = kInline;
+}
 
 std::uint32_t Members::placeOf(const Name& name) const {
     if (m_buckets.empty()) {
@@ -42,9 +93,8 @@ void Members::add(const Name& name, Value value) {
         m_places[place] = {name, std::move(value)};
     } else {
         if (m_places.size() >= std::max(m_buckets.size(), kMaxUnhashed)) rehash();
-        if (m_places.empty()) m_places.reserve(kFirstCapacity);
         place = static_cast<std::uint32_t>(m_places.size());
-        m_places.push_back({name, std::move(value)});
+        m_places.emplace_back(name, std::move(value));
     }
     if (!m_buckets.empty()) link(place);
 }

@@ -53,8 +53,14 @@ void ObjectValue::SetOwnProperty(const Name& name, const Value& value) {
     write(name, value, hint);
 }
 
+const Value& ObjectValue::deferred() {
+    static const Value marker(make<ExternalProperty>(nullptr));
+    return marker;
+}
+
 Value ObjectValue::read(const Name& name, MemberHint& hint) {
-    if (const Value* stored = m_members.find(name, hint)) {
+    if (Value* stored = m_members.find(name, hint)) {
+        if (stored->isIdenticalTo(deferred())) return *stored = makeDeferred(name);
         if (const Ref property = stored->as<ExternalProperty>()) return property->GetNativeValue();
         return stored->isUnset() ? Value() : *stored;
     }
@@ -70,7 +76,8 @@ Value ObjectValue::read(const Name& name, MemberHint& hint) {
 
 void ObjectValue::write(const Name& name, const Value& value, MemberHint& hint) {
     if (Value* stored = m_members.find(name, hint)) {
-        if (const Ref property = stored->as<ExternalProperty>()) property->SetNativeValue(value);
+        const Ref property = stored->as<ExternalProperty>();
+        if (property && !stored->isIdenticalTo(deferred())) property->SetNativeValue(value);
         else *stored = value;
         return;
     }

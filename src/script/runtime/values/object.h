@@ -54,6 +54,12 @@ public:
         const Value* stored = storedValue(name, hint);
         return stored ? *stored : read(name, hint);
     }
+    /// The own member to which the hint points, if it is stored as it is and not null: what reading it would
+    /// give, found without running any code.
+    const Value* PlainMember(const Name& name, MemberHint hint) {
+        const Value* stored = storedValue(name, hint);
+        return stored && !stored->isNull() ? stored : nullptr;
+    }
     void SetOwnProperty(const Name& name, const Value& value);
     void SetOwnProperty(const Name& name, const Value& value, MemberHint& hint) {
         if (Value* stored = storedValue(name, hint)) *stored = value;
@@ -93,6 +99,11 @@ protected:
     /// does not store; an answer of nothing, or false, leaves the name to the usual rules.
     virtual std::optional<Value> readComputed(const Name&) { return std::nullopt; }
     virtual bool writeComputed(const Name&, const Value&) { return false; }
+
+    /// Stands in for a member whose value is made only when it is first read: it holds the member's place,
+    /// and the object's `makeDeferred` gives the value.
+    static const Value& deferred();
+    virtual Value makeDeferred(const Name&) { return {}; }
 
 private:
     Value* storedValue(const Name& name, MemberHint hint) {

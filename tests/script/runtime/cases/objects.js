@@ -28,6 +28,22 @@ function Pixel() {}
 Pixel.prototype = p;
 show(new Pixel instanceof Point);                //: True
 show(o.hasOwnProperty("a"), o.hasOwnProperty("toString"), "".hasOwnProperty("length"));  //: True False True
+
+// A function's prototype is one of its members from the start, before anything reads it.
+var f = function () {};
+f.tag = 1;
+show(JSON.stringify(f), f.hasOwnProperty("prototype"));  //: {"prototype":{},"tag":1} True
+var g = function () {};
+g.prototype = 5;
+show(g.prototype, JSON.stringify(g));            //: 5 {"prototype":5}
+var h = function () {};
+delete h.prototype;
+h.x = 2;
+show(h.hasOwnProperty("prototype"), JSON.stringify(h));  //: False {"x":2}
+var parent = h.__proto__;
+h = function () {};
+h.__proto__ = {};
+show(h.prototype.__proto__ == parent);           //: True
 show(Point, () => 1, Math.abs);                  //: function Point() {...} function() {...} function abs() { [native code] }
 
 fails(() => new Missing());                      //: Constructor not found: Missing

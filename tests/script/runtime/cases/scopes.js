@@ -23,6 +23,27 @@ var first = counter(), second = counter();
 first();
 show(first(), second());                        //: 2 1
 
+// Each call starts with nothing declared, also in a scope that an earlier call has left; a scope that a closure
+// keeps is never used again.
+function declaresLate(declare) {
+    var seen = x;
+    if (declare) { var x = "local"; }
+    return seen;
+}
+show(declaresLate(true), declaresLate(false));  //: written written
+function keepsOrNot(keep, n) {
+    var mine = n;
+    if (keep) return () => mine;
+    if (n == 0) throw new Error("none");
+    return null;
+}
+var one = keepsOrNot(true, 1);
+keepsOrNot(false, 2);
+fails(() => keepsOrNot(false, 0));              //: none
+var three = keepsOrNot(true, 3);
+keepsOrNot(false, 4);
+show(one(), three());                           //: 1 3
+
 // A named inner function sees the variables of whoever calls it.
 function callIt(f) { var where = "caller"; return f(); }
 function outer() {

@@ -71,3 +71,6 @@ fails(() => debug.assert(3, 4, "mine"));          //: mine
 var made = debug.total_created_objects;
 made = [made, {}];
 show(debug.total_created_objects - made[0]);      //: 2
+made = debug.total_created_objects;
+var madeNow = function () {};
+show(debug.total_created_objects - made);         //: 2
