@@ -180,6 +180,12 @@ TEST_F(Contest, TheHorsesRideSideBySideAlongOneLineUntilTheDuelIsOver) {
                 ViewHeroPK& b = *horsemen.at(1);
                 const Vec3 placed = a.node().position();
                 EXPECT_TRUE(placed.x >= -3.3f && placed.x < -2.3f && placed.z >= -1.f && placed.z < 0.f);
+                // A power strike lasts as long as its own pose, and no blow is added to it.
+                const double began = tasks::now();
+                stage.playPow(Side::A);
+                const float pose = a.node().all<ClipPlayer>().at(1)->length("pow");
+                EXPECT_NEAR(tasks::now() - began, pose, 0.05);
+
                 stage.playApproach();
                 EXPECT_NEAR(glm::distance(a.node().position(), Vec3(-1.15f, 0.f, -0.5f)), 0.f, 1e-4f);
 

@@ -111,7 +111,6 @@ void ViewHeroPK::PlayPow() {
     m_fury->setActive(true);
     tasks::delay(pose("pow"));
     m_fury->setActive(false);
-    PlayAttackAsync();
 }
 
 void ViewHeroPK::PlayWin() {
