@@ -34,7 +34,8 @@ public:
     /// The stance pressed since this was last asked, if any. Does not wait.
     virtual std::optional<PK_STRATEGY> takeStance() = 0;
 
-    /// Waits while the riders close in. Their horses then weave side by side until `endFight`.
+    /// Waits while the riders close in. Their horses then ride side by side, back and forth, until
+    /// `endFight`, and after it on the way they last went, until `close`.
     virtual void playApproach() = 0;
     virtual void endFight() = 0;
 

@@ -5,6 +5,7 @@
 #include "combat/debate/debate.h"
 #include "combat/duel/duel.h"
 #include "engine/anim/clip.h"
+#include "engine/app/loop.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/driver.h"
 #include "engine/widgets/picture.h"
@@ -105,8 +106,11 @@ TEST_F(Contest, EveryEndingOfADuelLeavesTheStageFitForTheNext) {
         if (exit) (stage.*exit)(Side::B);
         stage.showResult("The end", exit ? std::optional(Side::A) : std::nullopt);
         stage.pause(2.f);
-        const auto onStage = std::ranges::count_if(
-            horsemen, [](ViewHeroPK* horseman) { return std::abs(horseman->node().position().x) < 6.f; });
+        // The horses ride on sideways; one who fled is far to his side, and one who fell has left his saddle.
+        const auto onStage = std::ranges::count_if(horsemen, [](ViewHeroPK* horseman) {
+            return std::abs(horseman->node().position().x) < 6.f &&
+                   horseman->node().all<ClipPlayer>().at(1)->node().active();
+        });
         stage.close();
         return static_cast<int>(onStage);
     };
@@ -156,6 +160,70 @@ TEST_F(Contest, TheHorsesSetOffOutOfStepTheRidersBobAndSwingAndAFallenOneIsGone)
                   },
                   [] {}),
               0);
+}
+
+// Placed a little off their marks, they close in, then ride side by side along one line: both the same way,
+// each at a speed of his own, a fixed distance at each step of the physics, and back toward the middle once A
+// has passed it. The one who falls leaves a horse that drifts off; the one who flees rides to his mark.
+TEST_F(Contest, TheHorsesRideSideBySideAlongOneLineUntilTheDuelIsOver) {
+    using ports::Side;
+    open();
+    ports::DuelStagePort& stage = *duelStage;
+    int steps = 0;
+    const engine::Connection counting = engine::loop().fixedUpdate.connect([&](float) { ++steps; });
+    EXPECT_EQ(
+        play(
+            [&] {
+                stage.open(hero(2), hero(4), Side::A);
+                const auto horsemen = screen->app.scene().root().all<ViewHeroPK>();
+                ViewHeroPK& a = *horsemen.at(0);
+                ViewHeroPK& b = *horsemen.at(1);
+                const Vec3 placed = a.node().position();
+                EXPECT_TRUE(placed.x >= -3.3f && placed.x < -2.3f && placed.z >= -1.f && placed.z < 0.f);
+                // A power strike lasts as long as its own pose, and no blow is added to it.
+                const double began = tasks::now();
+                stage.playPow(Side::A);
+                const float pose = a.node().all<ClipPlayer>().at(1)->length("pow");
+                EXPECT_NEAR(tasks::now() - began, pose, 0.05);
+
+                stage.playApproach();
+                EXPECT_NEAR(glm::distance(a.node().position(), Vec3(-1.15f, 0.f, -0.5f)), 0.f, 1e-4f);
+
+                bool forth = false;
+                bool back = false;
+                for (int frame = 0; frame < 300; ++frame) {
+                    const Vec3 was[] = {a.node().position(), b.node().position()};
+                    const Vec3 dirs[] = {a.horseDir(), b.horseDir()};
+                    const int before = steps;
+                    tasks::nextFrame();
+                    if (a.horseDir() != dirs[0]) {
+                        EXPECT_NE(a.horseDir().z, b.horseDir().z);
+                        EXPECT_EQ(a.horseDir().z > 0, was[0].z <= 0) << was[0].z;
+                        continue;
+                    }
+                    for (int i = 0; i < 2; ++i) {
+                        const Vec3 moved = horsemen[i]->node().position() - was[i];
+                        EXPECT_NEAR(glm::distance(moved, dirs[i] * float(steps - before)), 0.f, 1e-4f);
+                    }
+                    EXPECT_GE(dirs[0].z * dirs[1].z, 0.f);
+                    forth = forth || dirs[0].z > 0;
+                    back = back || dirs[0].z < 0;
+                }
+                EXPECT_TRUE(forth && back);
+
+                stage.endFight();
+                stage.playFall(Side::B);
+                EXPECT_EQ(b.horseDir(), Vec3(0.f, 0.f, -0.3f));
+                stage.playEscape(Side::A);
+                EXPECT_NEAR(a.node().position().x, -10.f, 1e-4f);
+                stage.close();
+                const Vec3 still = b.node().position();
+                b.fixedUpdate(engine::kFixedStep);  // stopped, he stays
+                EXPECT_EQ(b.node().position(), still);
+                return 0;
+            },
+            [] {}),
+        0);
 }
 
 TEST_F(Contest, ATiradeCanBeChosenOnceItIsOffered) {

@@ -7,6 +7,7 @@
 #include "ui/framework/lists/list_view.h"
 #include "ui/framework/lists/lists.h"
 #include "ui/framework/style.h"
+#include "ui/framework/widgets/texts.h"
 
 namespace {
 
@@ -222,6 +223,19 @@ TEST(ListHead, AHeadKeepsItsSizeUnlessBrokenAtItsWidthItStandsTallerThanItIsWide
             EXPECT_EQ(layout.lines.size(), 1) << head.text();  // and may run past its column's ends
         }
     }
+}
+
+// Too long for its column, a cell's text keeps its size and is cut off at the column's end.
+TEST(ListCell, ATextTooLongKeepsItsSizeAndIsCut) {
+    PanelScreen screen;
+    auto& cell = screen.canvas().add<ui_text>("cell", 100);
+    cell.label().fontSize(19);
+    cell.text("Assistant General");
+    const float full = cell.label().preferredWidth();
+    EXPECT_GT(full, 100);
+    EXPECT_TRUE(cell.isOverflow());
+    EXPECT_FLOAT_EQ(cell.label().textLayout().fontSize, 19);
+    EXPECT_FLOAT_EQ(cell.label().width(), full);
 }
 
 TEST(ListPanel, ManyTabsKeepTheirCaptionsReadable) {

@@ -12,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kLeastShrink = 0.7f;  // below this a line is hard to read
 constexpr float kScrollSpeed = 10;
 constexpr float kScrollRestSeconds = 3;
 constexpr float kSecondsPerStep = 0.05f;
@@ -55,13 +54,13 @@ void UITextTranslate::ResetTextAttrForFix(Label& txt, std::string str) {
 
 ui_text::ui_text(std::string name, float width)
     : Chained(std::move(name)), m_label(add<Label>("label")), m_room(width) {
+    m_label.shrink(false);
     room(width);
     m_label.dock(Align::Left, width);
 }
 
 ui_text& ui_text::text(std::string text) {
-    const float shrunk = m_label.text(std::move(text)).preferredWidth() * kLeastShrink;
-    m_hiddenWidth = std::max(shrunk - m_room, 0.0f);
+    m_hiddenWidth = std::max(m_label.text(std::move(text)).preferredWidth() - m_room, 0.0f);
     m_label.width(m_room + m_hiddenWidth).align(isOverflow() ? Align::Left : m_align);
     resetPosistion();
     m_delay_before = m_delay_after = 0;

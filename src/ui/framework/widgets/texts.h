@@ -24,8 +24,7 @@ public:
     static void ResetTextAttrForFix(engine::Label& txt, std::string str);
 };
 
-/// One line in a room of known width. A little too long, it shrinks; much too long, it is cut off and
-/// scrolls.
+/// One line in a room of known width, at its own size. Too long, it is cut off at the room's end and scrolls.
 class ui_text : public engine::Chained<ui_text> {
 public:
     ui_text(std::string name, float width);

@@ -1,5 +1,6 @@
 #include "ui/panels/contests/duel_stage.h"
 
+#include "base/dbg.h"
 #include "base/random.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/mesh_renderer.h"
@@ -16,14 +17,17 @@ using ports::Side;
 
 namespace {
 
-constexpr float kStartingRadius = 3.3f;
-constexpr float kFightingRadius = 1.15f;
-constexpr float kAbreast = 0.5f;  // each keeps to his right, so that the horses' necks pass
-constexpr float kMostWheeling = 22.f;
-constexpr float kMostDrift = 1.1f;
+// Each side's marks: where he is placed, then moved on by up to one along x and along z; where he fights,
+// keeping to his right so that the horses' necks pass; and where he flees to.
+constexpr std::array kMarks{
+    std::array{Vec3{-3.3f, 0.f, -1.f}, Vec3{-1.15f, 0.f, -0.5f}, Vec3{-10.f, 0.f, -0.5f}},
+    std::array{Vec3{2.8f, 0.f, 0.f}, Vec3{1.15f, 0.f, 0.5f}, Vec3{10.f, 0.f, 0.5f}}};
+constexpr int kStart = 0;
+constexpr int kFight = 1;
+constexpr int kRefuge = 2;
 constexpr float kApproachSeconds = 2.f;
 constexpr float kEscapeSeconds = 1.5f;
-constexpr float kOffStage = 10.f;
+constexpr Vec3 kRiderless{0.f, 0.f, -0.3f};  // at each step of the physics
 constexpr Vec3 kChest{0.f, 2.f, 0.f};
 constexpr Vec3 kOverhead{0.f, 3.f, 0.f};
 constexpr float kFullGauge = 100.f;
@@ -54,6 +58,8 @@ MeshPtr groundMesh(int cell) {
     return std::make_shared<Mesh>(std::move(ground));
 }
 
+Vec3 markOf(Side side, int mark) { return kMarks[indexOf(side)][mark]; }
+
 }  // namespace
 
 DuelStage::DuelStage(Node& sceneRoot)
@@ -76,8 +82,15 @@ void DuelStage::open(const DataHero& a, const DataHero& b, std::optional<Side> /
         ground.material->set("_MainTex", BuiltIn::texture("terrain/atlas_2"));
         figure(Side::A).Init(a);
         figure(Side::B).Init(b);
-        place({.radius = kStartingRadius});
+        Random& random = Rng::cosmetic();
+        for (const Side side : kBothSides) {
+            const float across = random.range(0.f, 1.f);
+            const Vec3 spot = markOf(side, kStart) + Vec3{across, 0.f, random.range(0.f, 1.f)};
+            figure(side).node().setTransform({spot, {0.f, side == Side::A ? 0.f : 180.f, 0.f}});
+        }
+        m_turns = 0;
         panel<ui_pk>().open(a, b);
+        for (const Side side : kBothSides) figure(side).play();
     });
 }
 
@@ -93,7 +106,10 @@ void DuelStage::showGauges(Side side, int hp, int pow) {
     panel<ui_pk>().setGauges(side, hp / kFullGauge, pow / kFullGauge);
 }
 
-void DuelStage::showTurns(int actions) { panel<ui_pk>().setTurns(actions); }
+void DuelStage::showTurns(int actions) {
+    m_turns = actions;
+    panel<ui_pk>().setTurns(actions);
+}
 
 void DuelStage::talk(const DataHero& speaker, const std::string& text) {
     panel<ui_talk>().Open(speaker, text);
@@ -106,39 +122,40 @@ void DuelStage::offerStances(std::optional<PK_STRATEGY> selected) {
 
 std::optional<PK_STRATEGY> DuelStage::takeStance() { return panel<ui_pk>().takePressed(); }
 
-void DuelStage::place(Ring ring) {
-    m_ring = ring;
-    const Mat4 turned = Transform{{ring.centre, 0.f, 0.f}, {0.f, ring.angle, 0.f}}.matrix();
-    for (const Side side : kBothSides) {
-        const Vec3 spot = turned * Vec4(signOf(side) * ring.radius, 0.f, signOf(side) * kAbreast, 1.f);
-        figure(side).node().setTransform({spot, {0.f, ring.angle + (side == Side::A ? 0.f : 180.f), 0.f}});
-    }
-}
-
-void DuelStage::wheelTo(Ring ring, float seconds) {
-    tween(seconds, Ease::InOutSine, [this, from = m_ring, ring](float progress) {
-        place({std::lerp(from.centre, ring.centre, progress), std::lerp(from.radius, ring.radius, progress),
-               std::lerp(from.angle, ring.angle, progress)});
-    });
-}
-
-void DuelStage::playApproach() {
-    for (const Side side : kBothSides) figure(side).play();
-    wheelTo({.radius = kFightingRadius}, kApproachSeconds);
-    m_motions.start([this] {
-        Random& random = Rng::cosmetic();
-        for (float way = 1.f;; way = -way) {
-            wheelTo({way * random.range(0.f, kMostDrift), kFightingRadius * random.range(1.f, 1.3f),
-                     random.range(-kMostWheeling, kMostWheeling)},
-                    random.range(1.f, 1.5f));
+void DuelStage::rideTo(std::span<const Side> sides, int mark, float seconds) {
+    std::array<Vec3, 2> from{};
+    for (const Side side : sides) from[indexOf(side)] = figure(side).node().position();
+    tween(seconds, Ease::Linear, [&](float progress) {
+        for (const Side side : sides) {
+            const Vec3 start = from[indexOf(side)];
+            figure(side).node().setPosition(start + (markOf(side, mark) - start) * progress);
         }
     });
 }
 
-void DuelStage::endFight() {
-    m_motions.close();
-    for (const Side side : kBothSides) figure(side).stop();
+void DuelStage::playApproach() {
+    rideTo(kBothSides, kFight, kApproachSeconds);
+    m_motions.start([this] { weave(); });
 }
+
+void DuelStage::weave() {
+    Random& random = Rng::cosmetic();
+    for (float timer = random.range(1.f, 3.f);; tasks::nextFrame()) {
+        if (timer > 0.f) {
+            timer -= tasks::deltaTime();
+            continue;
+        }
+        float perStep = random.range(1.5f, 2.f) * tasks::deltaTime();
+        if (figure(Side::A).node().position().z > 0.f) perStep = -perStep;  // A heads back to the middle
+        Dbg::PkLog("turn={0},zspeed={1}", m_turns, perStep);
+        for (const Side side : kBothSides)
+            figure(side).setHorseDir({0.f, 0.f, perStep * random.range(0.9f, 1.1f)});
+        timer = random.range(1.f, 1.5f);
+    }
+}
+
+// The horses ride on as they were until the stage closes.
+void DuelStage::endFight() { m_motions.close(); }
 
 void DuelStage::playAttack(Side side) { figure(side).PlayAttackAsync(); }
 
@@ -153,25 +170,13 @@ void DuelStage::playHit(Side side, int damage) {
     panel<ui_pk>().playFlyText(m_set.camera().worldToScreen(spot + kOverhead), -damage);
 }
 
-// The horse wheels about and leaves by the side from which it came.
-void DuelStage::rideOff(Side side) {
-    Node& horse = figure(side).node();
-    const Transform from = horse.transform();
-    figure(side).play();
-    tween(kEscapeSeconds, Ease::Linear, [&](float progress) {
-        const Vec3 ridden{signOf(side) * kOffStage * progress * progress, 0.f, progress};
-        const Vec3 turned{0.f, 180.f * clamp01(3 * progress), 0.f};
-        horse.setTransform({from.position + ridden, from.rotation + turned});
-    });
-    figure(side).stop();
-}
-
+// The riderless horse drifts away.
 void DuelStage::playFall(Side side) {
     figure(side).dead();
-    m_motions.start([this, side] { rideOff(side); });
+    figure(side).setHorseDir(kRiderless);
 }
 
-void DuelStage::playEscape(Side side) { rideOff(side); }
+void DuelStage::playEscape(Side side) { rideTo(std::array{side}, kRefuge, kEscapeSeconds); }
 
 void DuelStage::showResult(const std::string& banner, std::optional<Side> winner) {
     m_motions.start([banner] { StageSet::showBanner(banner); });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "base/tasks.h"
 #include "engine/scene/node.h"
@@ -36,22 +37,17 @@ public:
     void showResult(const std::string& banner, std::optional<ports::Side> winner) override;
 
 private:
-    /// How the two stand: face to face about a centre, along a line turned by `angle`.
-    struct Ring {
-        float centre = 0.f;
-        float radius = 0.f;
-        float angle = 0.f;
-    };
-
     ViewHeroPK& figure(ports::Side side);
-    void place(Ring ring);
-    void wheelTo(Ring ring, float seconds);
-    void rideOff(ports::Side side);
+    /// Both ride side by side along the same line, back and forth about the middle, at strides that change
+    /// now and then.
+    void weave();
+    /// Each rides to his own mark in a straight line.
+    void rideTo(std::span<const ports::Side> sides, int mark, float seconds);
 
     StageSet& m_set;
     engine::Node& m_plane;
     std::array<ViewHeroPK*, 2> m_figures{};
-    Ring m_ring;
+    int m_turns = 0;
     ports::Plug<ports::DuelStagePort> m_plug{*this};
     tasks::Scope m_motions;
 };

@@ -52,6 +52,7 @@ void ViewHeroPK::Init(const DataHero& hero) {
     m_rising = true;
     if (Node* beard = m_rider->findBelow("beard")) beard->setActive(hero.Male());
     m_fury->setActive(false);
+    m_horse_dir = {};
     stop();
 }
 
@@ -110,7 +111,6 @@ void ViewHeroPK::PlayPow() {
     m_fury->setActive(true);
     tasks::delay(pose("pow"));
     m_fury->setActive(false);
-    PlayAttackAsync();
 }
 
 void ViewHeroPK::PlayWin() {
@@ -138,6 +138,11 @@ void ViewHeroPK::update(float seconds) {
     }
     if (m_horse_running) gallop(seconds);
     bob(seconds);
+}
+
+// A fixed distance at each step, whatever its length.
+void ViewHeroPK::fixedUpdate(float /*seconds*/) {
+    if (m_horse_running) node().setPosition(node().position() + m_horse_dir);
 }
 
 void ViewHeroPK::gallop(float seconds) {

@@ -24,7 +24,12 @@ public:
 
     void PlayUnderAttack();
 
+    /// How far he is carried at each step of the physics while his horse runs. Nothing when he is seated.
+    void setHorseDir(engine::Vec3 perStep) { m_horse_dir = perStep; }
+    engine::Vec3 horseDir() const { return m_horse_dir; }
+
     void update(float seconds) override;
+    void fixedUpdate(float seconds) override;
 
 private:
     void onCreate() override;
@@ -43,6 +48,7 @@ private:
     engine::Node* m_fury = nullptr;
 
     bool m_horse_running = false;
+    engine::Vec3 m_horse_dir{};
     float m_delay = 0.f;  // before the first hoof beat
     float m_timer = 0.f;  // to the next
     float m_step_interval = 0.f;
