@@ -98,6 +98,7 @@ void shiftSoldiers(const AIBuildingList& buildings) {
 
 void doResourceEqualize(const DataSubGroup& legion, const AIBuildingList& buildings) {
     if (buildings.size() < 2) return;
+    if (legion.group) legion.group->dirty = true;  // sharing out loses what no building has room for
     for (const Store& store : kStores) {
         if (const int lost = shareOut(buildings, store); lost > 0)
             Log::warning(store.lossWarning, legion.DebugName(), lost);

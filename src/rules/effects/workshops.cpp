@@ -9,6 +9,7 @@
 #include "rules/effects/growth.h"
 #include "rules/effects/hero_moves.h"
 #include "rules/effects/notices.h"
+#include "rules/formulas/army_attributes.h"
 #include "rules/formulas/hero_ranking.h"
 #include "rules/formulas/production.h"
 #include "rules/formulas/weapon_classes.h"
@@ -97,6 +98,7 @@ bool techCanSelect(const DataCity& city, TECHID tech) {
 void doAddTech(DataGroup& group, TECHID tech) {
     group.techs.push_back(tech);
     markDirty(&group);
+    DataHelper::calcArmyAttrOf(group);  // techniques strengthen and speed armies
 }
 
 }  // namespace LogicHelper
