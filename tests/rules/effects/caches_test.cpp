@@ -47,3 +47,14 @@ TEST_F(Effects, NoWriteLeavesATotalOrAnArmyStale) {
         DataHelper::updateMetadata();  // a mark left by one write must not cover the next
     }
 }
+
+TEST_F(Effects, TheCheckOfTheCachesLeavesAForceThatAwaitsItsCountAsItWas) {
+    world.start();
+    DataGroup& force = world.force(1);
+    world.city(1).setGold(world.city(1).gold + 500);
+    const int counted = force.s_gold;
+
+    EXPECT_EQ(Datacenter::check_caches(), 0);
+    EXPECT_TRUE(force.dirty);
+    EXPECT_EQ(force.s_gold, counted);
+}
