@@ -83,8 +83,8 @@ void doBingzhuang(DataCity& city, WEAPON wp, const HeroList& heroes) {
 }
 
 void doAddBingzhuang(DataBuilding& building, WEAPON wp, int amount) {
-    building.weapons[wp] =
-        keepWithin(building.stockOf(wp) + amount, 0, DataHelper::calcMaxWeapon(&building, wp));
+    building.setStock(wp,
+                      keepWithin(building.stockOf(wp) + amount, 0, DataHelper::calcMaxWeapon(&building, wp)));
     markDirty(building.group);
 }
 

@@ -53,6 +53,11 @@ void DataBuilding::setTaishou(DataHero* hero) { setLink(taishou, taishouid, hero
 void DataBuilding::setSoldier(int value) { store(soldier, std::clamp(value, 0, MaxSoldier()), group); }
 void DataBuilding::setGold(int value) { store(gold, std::clamp(value, 0, MaxGold()), group); }
 void DataBuilding::setFood(int value) { store(food, std::clamp(value, 0, MaxFood()), group); }
+void DataBuilding::setStock(CONST::WEAPON weapon, int count) {
+    if (stockOf(weapon) == count && weapons.contains(weapon)) return;
+    weapons[weapon] = count;
+    if (group) group->dirty = true;
+}
 void DataBuilding::setQili(int value) { qili = std::clamp(value, 0, MaxQili()); }
 
 void DataBuilding::reset() {

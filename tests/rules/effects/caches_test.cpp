@@ -27,6 +27,7 @@ TEST_F(Effects, NoWriteLeavesATotalOrAnArmyStale) {
         {"gold", [&] { city.setGold(city.gold + 500); }},
         {"food", [&] { city.setFood(city.food - 300); }},
         {"soldiers", [&] { city.setSoldier(city.soldier + 700); }},
+        {"a weapon", [&] { city.setStock(WEAPON::QIANG, city.stockOf(WEAPON::QIANG) + 100); }},
         {"public order, and with it the income", [&] { city.setZhian(60); }},
         {"an office", [&] { doApplyGuanzhi(world.force(1), {{TestOffice::Marshal, &officer}}); }},
         {"the office given up for the throne", [&] { enthrone(world.force(1), officer); }},
