@@ -132,6 +132,12 @@ struct Kept {
     DataGroup* group;
     Holdings totals;
     std::vector<Holdings> legions;
+    Table<int, int> facilities;
+};
+
+struct KeptCounts {
+    DataCity* city;
+    Table<int, int> all, completed;
 };
 
 struct KeptIncome {
@@ -139,17 +145,21 @@ struct KeptIncome {
     int goldincome, foodincome, goldoutcome, foodoutcome;
 };
 
-// A force that is marked dirty is waiting for its refresh, and is rightly out of date.
+// A force that is marked dirty is waiting for its refresh, and is rightly out of date. Its totals are put
+// back too, so that the check leaves the game to read what it would have read without it.
 void checkTotals() {
     std::vector<Kept> kept;
-    for (DataGroup* group : getGroups([](const DataGroup& group) { return !group.dirty; })) {
-        Kept& entry = kept.emplace_back(Kept{group, *group, {}});
+    for (DataGroup* group : getGroups()) {
+        Kept& entry = kept.emplace_back(Kept{group, *group, {}, group->s_sheshicount});
         for (const DataSubGroup* legion : group->subgroups) entry.legions.push_back(*legion);
     }
     std::vector<KeptIncome> incomes;
     for (DataBuilding* building : getBuildings())
         incomes.push_back({building, building->goldincome, building->foodincome, building->goldoutcome,
                            building->foodoutcome});
+    std::vector<KeptCounts> counts;
+    for (DataCity* city : getCitys())
+        counts.push_back({city, city->s_sheshicount_all, city->s_sheshicount_comp});
     const std::vector<bool> dirty = [] {
         std::vector<bool> marks;
         for (const DataGroup* group : getGroups()) marks.push_back(group->dirty);
@@ -157,7 +167,9 @@ void checkTotals() {
     }();
 
     DataHelper::updateMetadata(true);
-    for (const Kept& entry : kept) {
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        const Kept& entry = kept[k];
+        if (dirty[k]) continue;
         if (totalsOf(entry.totals) != totalsOf(*entry.group)) {
             report("{0} of {1} are stale",
                    differences(totalsOf(entry.totals), totalsOf(*entry.group), kTotals),
@@ -175,6 +187,7 @@ void checkTotals() {
 
     for (const Kept& entry : kept) {
         static_cast<Holdings&>(*entry.group) = entry.totals;
+        entry.group->s_sheshicount = entry.facilities;
         for (std::size_t i = 0; i < entry.legions.size(); ++i)
             static_cast<Holdings&>(*entry.group->subgroups[i]) = entry.legions[i];
     }
@@ -183,6 +196,10 @@ void checkTotals() {
         income.building->foodincome = income.foodincome;
         income.building->goldoutcome = income.goldoutcome;
         income.building->foodoutcome = income.foodoutcome;
+    }
+    for (const KeptCounts& count : counts) {
+        count.city->s_sheshicount_all = count.all;
+        count.city->s_sheshicount_comp = count.completed;
     }
     std::size_t i = 0;
     for (DataGroup* group : getGroups()) group->dirty = dirty[i++];

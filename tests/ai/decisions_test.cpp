@@ -6,9 +6,12 @@
 #include "ai/decisions/hero_ratings.h"
 #include "ai/decisions/homecoming.h"
 #include "ai/decisions/legion_policy.h"
+#include "ai/graph/ai_building.h"
+#include "ai/planning/supply_balance.h"
 #include "base/random.h"
 #include "ports/plug.h"
 #include "ports/script.h"
+#include "setup/consistency.h"
 #include "support/world.h"
 
 namespace {
@@ -120,6 +123,18 @@ TEST_F(Decisions, ALegionFollowsANewRulerAndGivesUpAFallenTarget) {
     refreshAISubgroupFangzhen_Shiligonglue(legion);
     EXPECT_EQ(legion.fangzheng1, SB_FANGZHEN::ZHONGHUATONGYI);
     EXPECT_EQ(legion.targetid1, 0);
+}
+
+TEST_F(Decisions, SharingOutALegionsStoresHasItsForceCountedAgain) {
+    world.editBuilding(1).gold(1001).soldiers(1000);
+    world.addCity(5, {5, 14}, 1).gold(0).soldiers(2000);
+    world.start();
+    AIBuilding first(world.city(1));
+    AIBuilding second(world.city(5));
+
+    AI::doResourceEqualize(world.legion(1), {&first, &second});
+    EXPECT_EQ(world.city(1).gold + world.city(5).gold, 1000);  // what is shared out in parts is rounded down
+    EXPECT_EQ(Datacenter::check_caches(), 0);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ def play(program, story, seed, turns, seconds):
         report = json.loads(result.stdout.strip().splitlines()[-1])
     except (IndexError, ValueError):
         return command, None, [result.stderr.strip()[-2000:] or f"exit code {result.returncode}"], 0
-    # The consistency check's findings count among the errors; stale caches do not.
-    errors = report["errors"] - (len(findings) - report["stale_caches"])
+    # The consistency check's findings, stale caches among them, count among the errors.
+    errors = report["errors"] - len(findings)
     problems = findings[:5] + ([f"{errors} errors in the log"] if errors else [])
     if result.returncode not in (0, 1) or (result.returncode == 1 and not problems):
         problems.append(f"exit code {result.returncode}")

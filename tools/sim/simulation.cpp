@@ -114,7 +114,7 @@ void playTurns(int turns, Report& report) {
         report.ms_mean += (ms - report.ms_mean) / report.turns;
         report.ms_max = std::max(report.ms_max, ms);
         const auto [wrong, stale] = countInconsistencies();
-        report.errors += wrong;
+        report.errors += wrong + stale;
         report.stale_caches += stale;
         census.afterTurn(report.activity);
         msThisYear += ms;

@@ -11,8 +11,8 @@ namespace sim {
 struct Report {
     int turns = 0;
     bool ended = false;
-    int errors = 0;        // error lines in the log, and findings of the consistency check
-    int stale_caches = 0;  // what the game keeps for quick reading, found to differ from its records
+    int errors = 0;        // error lines in the log, and findings of the consistency checks
+    int stale_caches = 0;  // of those findings, what the game keeps for quick reading that differs from it
     int forces = 0;        // active at the end
     int largest = 0;       // the cities of the largest force
     int captures = 0;

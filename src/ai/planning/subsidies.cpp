@@ -59,7 +59,7 @@ void subsidise(const AIBuilding& ab, DataCity& city, const Subsidy& subsidy) {
         city.setFood(city.food + food);
         weapon = AI_NEIZHENG::getCityNeedWeapon(ab);
         gift = drawWeaponGift(city, weapon);
-        if (gift > 0) city.weapons[weapon] += gift;
+        if (gift > 0) city.setStock(weapon, city.stockOf(weapon) + gift);
     }
     trace(Dbg::AICommonLog, "{0} add resource gold:{1},food:{2},soldier:{3},wp:{4},{5}", city, gold, food,
           soldiers, weapon, gift);

@@ -78,8 +78,8 @@ void shiftWeapons(const AIBuildingList& buildings) {
             return ab->AI_needWp.at(weapon) - ab->building->stockOf(weapon);
         });
         if (!shift) continue;
-        shift->from.weapons[weapon] -= kBatch;
-        shift->to.weapons[weapon] += kBatch;
+        shift->from.setStock(weapon, shift->from.stockOf(weapon) - kBatch);
+        shift->to.setStock(weapon, shift->to.stockOf(weapon) + kBatch);
         return trace(Dbg::AINeizhenglog, "[TRANS] {0}->{1} wp:{2} amount:{3}", shift->from, shift->to, weapon,
                      kBatch);
     }
@@ -98,6 +98,7 @@ void shiftSoldiers(const AIBuildingList& buildings) {
 
 void doResourceEqualize(const DataSubGroup& legion, const AIBuildingList& buildings) {
     if (buildings.size() < 2) return;
+    if (legion.group) legion.group->dirty = true;  // sharing out loses what no building has room for
     for (const Store& store : kStores) {
         if (const int lost = shareOut(buildings, store); lost > 0)
             Log::warning(store.lossWarning, legion.DebugName(), lost);

@@ -45,7 +45,7 @@ void destroyFacility(DataSheshi& sheshi, const DataArmy* army) {
 
 void wipeOutGarrison(DataBuilding& building) {
     building.setSoldier(0);
-    for (const CONST::WEAPON weapon : DataHelper::supportWeapon) building.weapons[weapon] = 0;
+    for (const CONST::WEAPON weapon : DataHelper::supportWeapon) building.setStock(weapon, 0);
     building.yuanjunlist.clear();
 }
 

@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "base/tasks.h"
 #include "rules/effects/notices.h"
+#include "rules/formulas/army_attributes.h"
 #include "rules/formulas/weapon_classes.h"
 #include "state/records/army.h"
 #include "state/records/hero.h"
@@ -27,6 +28,11 @@ bool heroesGrow() { return Datacenter::curGame->setting.attchange; }
 // Scripts may award any amount.
 int sum(int a, int b) { return toInt(std::int64_t{a} + b); }
 
+// An army's values come from its officers'.
+void recalcArmyOf(const DataHero& hero) {
+    if (hero.curarmy && !hero.curarmy->removed()) DataHelper::calcArmyAttr(*hero.curarmy);
+}
+
 }  // namespace
 
 void AddExp(DataHero& hero, int add) {
@@ -44,6 +50,7 @@ void AddH5Exp(DataHero& hero, CONST::HERO5W attribute, int add) {
     if (gained <= 0) return;
 
     hero.*kGrowth[index] += gained;
+    recalcArmyOf(hero);
     if (isPlayerForce(hero.group))
         showMessage("MSG.HERO_ATTR_GROW", hero.NameUI(), ui_helper::hero5w2str(attribute), gained);
 }
@@ -62,6 +69,7 @@ void AddWPExp(DataHero& hero, CONST::WEAPONTYPE type, int add) {
     if (earned <= before || toInt(earned) <= hero.aptitude(type)) return;
 
     hero.wpcap[index] = toInt(earned);
+    recalcArmyOf(hero);
     if (isPlayerForce(hero.group)) {
         showMessage("MSG.HERO_WPCAP_GROW", hero.NameUI(), ui_helper::weaponType2str(type),
                     ui_helper::weaponCap2Str(earned));

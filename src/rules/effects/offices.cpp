@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "rules/effects/hero_moves.h"
 #include "rules/effects/notices.h"
+#include "rules/formulas/army_attributes.h"
 #include "rules/formulas/rosters.h"
 #include "state/records/group.h"
 #include "state/records/hero.h"
@@ -34,6 +35,7 @@ void vacateAllOffices(DataGroup& group) {
     }
     for (auto& [office, holder] : group.m_guanzhimap) holder = nullptr;
     markDirty(&group);
+    DataHelper::calcArmyAttrOf(group);  // an office raises its holder's values
 }
 
 void enthrone(DataGroup& group, DataHero& ruler) {
@@ -42,6 +44,7 @@ void enthrone(DataGroup& group, DataHero& ruler) {
     ruler.state = CONST::HEROSTATE::MASTER;
     if (DataBuilding* seat = homeOf(ruler)) appointGovernor(*seat);
     markDirty(&group);
+    DataHelper::calcArmyAttrOf(group);  // the ruler gives up his office, and leads first
 }
 
 void doApplyGuanzhi(DataGroup& group, const OfficeTable& offices) {
@@ -49,6 +52,7 @@ void doApplyGuanzhi(DataGroup& group, const OfficeTable& offices) {
     for (const auto& [office, holder] : offices) {
         if (holder && office != GUANZHI::NONE) group.setGuanzhi(*holder, office);
     }
+    DataHelper::calcArmyAttrOf(group);
 }
 
 void printGroupGuanzhi(const DataGroup& group, const OfficeTable& offices) {

@@ -9,6 +9,7 @@
 #include "rules/effects/growth.h"
 #include "rules/effects/hero_moves.h"
 #include "rules/effects/notices.h"
+#include "rules/formulas/army_attributes.h"
 #include "rules/formulas/hero_ranking.h"
 #include "rules/formulas/production.h"
 #include "rules/formulas/weapon_classes.h"
@@ -82,8 +83,8 @@ void doBingzhuang(DataCity& city, WEAPON wp, const HeroList& heroes) {
 }
 
 void doAddBingzhuang(DataBuilding& building, WEAPON wp, int amount) {
-    building.weapons[wp] =
-        keepWithin(building.stockOf(wp) + amount, 0, DataHelper::calcMaxWeapon(&building, wp));
+    building.setStock(wp,
+                      keepWithin(building.stockOf(wp) + amount, 0, DataHelper::calcMaxWeapon(&building, wp)));
     markDirty(building.group);
 }
 
@@ -97,6 +98,7 @@ bool techCanSelect(const DataCity& city, TECHID tech) {
 void doAddTech(DataGroup& group, TECHID tech) {
     group.techs.push_back(tech);
     markDirty(&group);
+    DataHelper::calcArmyAttrOf(group);  // techniques strengthen and speed armies
 }
 
 }  // namespace LogicHelper

@@ -17,6 +17,7 @@
 #include "state/records/hero.h"
 #include "state/records/place_info.h"
 #include "state/records/rule_info.h"
+#include "state/store/lookups.h"
 #include "state/store/rule_lookups.h"
 
 namespace DataHelper {
@@ -174,6 +175,12 @@ void calcArmyAttr(DataArmy& army) {
     army.canShezhi = canAffordFacility(army);
     applyScriptedArmyAttr(army);
     initArmyBuf(army);
+}
+
+void calcArmyAttrOf(const DataGroup& group) {
+    for (DataArmy* army :
+         Datacenter::getArmys([&](const DataArmy& army) { return army.groupid == group.id; }))
+        calcArmyAttr(*army);
 }
 
 void applyScriptedArmyAttr(DataArmy& army) {

@@ -10,6 +10,9 @@ namespace DataHelper {
 /// Call it whenever an army's officers, weapons or force have changed.
 void calcArmyAttr(DataArmy& army);
 
+/// `calcArmyAttr` of every army of the force: after its officers' offices or its techniques have changed.
+void calcArmyAttrOf(const DataGroup& group);
+
 /// Lets the scenario's script replace the computed values. `calcArmyAttr` does this too; it is needed by
 /// itself only when the script starts after the armies were computed.
 void applyScriptedArmyAttr(DataArmy& army);

@@ -14,6 +14,14 @@ namespace {
 
 namespace Limit = Cfg::BUILDING;
 
+// The totals of a force count its buildings' troops and stores, and its cities' income, which public order
+// sets.
+void store(int& field, int value, DataGroup* owner) {
+    if (field == value) return;
+    field = value;
+    if (owner) owner->dirty = true;
+}
+
 int extension(const DataBuilding& building, int room) {
     return building.group && building.group->hasTech(CONST::TECHID::KUOZHANGANGGUAN) ? room : 0;
 }
@@ -42,9 +50,14 @@ void DataBuilding::setGroup(DataGroup* value) {
 
 void DataBuilding::setSubGroup(DataSubGroup* value) { setLink(subgroup, subgroupid, value); }
 void DataBuilding::setTaishou(DataHero* hero) { setLink(taishou, taishouid, hero); }
-void DataBuilding::setSoldier(int value) { soldier = std::clamp(value, 0, MaxSoldier()); }
-void DataBuilding::setGold(int value) { gold = std::clamp(value, 0, MaxGold()); }
-void DataBuilding::setFood(int value) { food = std::clamp(value, 0, MaxFood()); }
+void DataBuilding::setSoldier(int value) { store(soldier, std::clamp(value, 0, MaxSoldier()), group); }
+void DataBuilding::setGold(int value) { store(gold, std::clamp(value, 0, MaxGold()), group); }
+void DataBuilding::setFood(int value) { store(food, std::clamp(value, 0, MaxFood()), group); }
+void DataBuilding::setStock(CONST::WEAPON weapon, int count) {
+    if (stockOf(weapon) == count && weapons.contains(weapon)) return;
+    weapons[weapon] = count;
+    if (group) group->dirty = true;
+}
 void DataBuilding::setQili(int value) { qili = std::clamp(value, 0, MaxQili()); }
 
 void DataBuilding::reset() {
@@ -103,7 +116,7 @@ int DataCity::MaxSoldier() const {
     return hasSpecAttr(CONST::CITYSPEC::DADUSHI) ? Limit::CITY_BIGCITY_MAX_SOLDIER : Limit::CITY_MAX_SOLDIER;
 }
 
-void DataCity::setZhian(int value) { zhian = std::clamp(value, 0, Cfg::CITY::MAX_ZHIAN); }
+void DataCity::setZhian(int value) { store(zhian, std::clamp(value, 0, Cfg::CITY::MAX_ZHIAN), group); }
 void DataCity::setBingyi(int value) { bingyi = std::max(value, 0); }
 
 void DataCity::reset() {

@@ -73,6 +73,7 @@ struct DataBuilding : Record {
     void setSoldier(int value);
     void setGold(int value);
     void setFood(int value);
+    void setStock(CONST::WEAPON weapon, int count);
     void setQili(int value);
     /// Leaves it without owner, governor, troops or stores.
     virtual void reset();
