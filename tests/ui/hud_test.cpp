@@ -109,15 +109,17 @@ TEST_F(OnTheMap, BackingOutOfAnOrderPutsTheArmyBack) {
     EXPECT_TRUE(shown("run"));
 }
 
-TEST_F(OnTheMap, WhatTakesNoOrdersShowsItsCardAndLeavesTheTurnToEnd) {
+// The run button, a transient panel, stays closed until an empty tile is tapped.
+TEST_F(OnTheMap, WhatTakesNoOrdersOnlyShowsItsCard) {
     world.army(1).acted = true;
     for (const auto& [xy, card] :
          {std::pair{kOwnArmy, "armyinfo"}, {kEnemyCity, "buildinginfo"}, {kEnemyArmy, "armyinfo"}}) {
         tap(xy);
         EXPECT_TRUE(shown(card));
-        EXPECT_FALSE(TurnLoop::cmdProcess() || shown("dynmenu1"));
-        EXPECT_TRUE(shown("run")) << card;
+        EXPECT_FALSE(TurnLoop::cmdProcess() || shown("dynmenu1") || shown("run")) << card;
     }
+    tap(kMeadow);
+    EXPECT_TRUE(shown("run"));
 }
 
 TEST_F(OnTheMap, FogHidesAnArmyFromTapAndHover) {

@@ -159,13 +159,10 @@ void MapInput::tapArmy(DataArmy& army) {
     panel<ui_armyinfo>().open(army);
     BuffHelper::showBuf(&army);
     army.DebugDelegateInfo();
-    if (!takesOrders(army)) {
-        showMoveRange(army);
-        return ports::hud().showRunButton(true);  // a look at someone else's army leaves the turn to end
-    }
+    if (!takesOrders(army)) return showMoveRange(army);
 
     markDelegation(army);
-    if (army.acted || army.state != CONST::ARMYSTATE::NORMAL) return ports::hud().showRunButton(true);
+    if (army.acted || army.state != CONST::ARMYSTATE::NORMAL) return;
     playSound(EFFECT::BTN);
     tasks::scene().start([&army] { asyncOrderArmy(army); });
 }
@@ -189,8 +186,6 @@ void MapInput::tapFacility(DataSheshi& sheshi) {
         m_buildingMenu = tasks::scene().start([&sheshi] { asyncBuildingL1Menu(*sheshi.building); });
     } else if (takesOrders(sheshi)) {
         tasks::scene().start([this, &sheshi] { asyncSheshiCmd(sheshi); });
-    } else {
-        ports::hud().showRunButton(true);
     }
 }
 
