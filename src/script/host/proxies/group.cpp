@@ -18,14 +18,6 @@ void refreshBoard(const DataGroup* group) {
     if (group && !group->removed() && group == Datacenter::curGroup) LogicHelper::updateGroupBoard(*group);
 }
 
-/// The force goes by its state's name at once, as it would after a load; without one, by its master's.
-void renameState(DataGroup& group, std::string name) {
-    group.guohao = std::move(name);
-    if (!group.guohao.empty()) group.groupName = shown(group.guohao);
-    else if (group.master) group.groupName = group.master->Name();
-    refreshBoard(&group);
-}
-
 }  // namespace
 
 ProxySubGroup::ProxySubGroup(DataSubGroup& legion) : ProxyRecord(members(), legion, legion.id, "subgroup") {}
@@ -80,7 +72,7 @@ const script::MemberTable& ProxyGroup::members() {
         Member::property("titleid", [](Self& self) { return static_cast<int>(self.record().jueweiid); }),
         Member::property(
             "nationname", [](Self& self) { return self.record().guohao; },
-            [](Self& self, const Value& value) { renameState(self.record(), toText(value)); }),
+            [](Self& self, const Value& value) { self.record().guohao = toText(value); }),
         Member::property(
             "strategy", [](Self& self) { return static_cast<int>(self.record().fangzheng); },
             [](Self& self, const Value& value) {

@@ -68,8 +68,10 @@ void learn(DataHero& hero, int skill) {
     hero.skillInfo = Datacenter::getSkillInfo(hero.heroinfo->skillid);
 }
 
+/// The id is kept as written, even when it names nobody; the spouse is whoever has it now.
 void marry(DataHero& hero, const Value& value) {
-    setLink(hero.wi, hero.wiid, Datacenter::getHero(toInteger(value)));
+    hero.wiid = toInteger(value);
+    hero.wi = Datacenter::getHero(hero.wiid);
 }
 
 }  // namespace

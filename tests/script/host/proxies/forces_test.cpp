@@ -19,10 +19,12 @@ protected:
 TEST_F(Forces, PointsKeepWithinTheirBoundsAndNamesTakeAnyText) {
     EXPECT_EQ(run("wei.exp = 10000; wei.exp;"), "5000");
     EXPECT_EQ(run("wei.subgroups[0].ap = -1; wei.subgroups[0].ap;"), "0");
+    const std::string name = world.force(1).Name();
     EXPECT_EQ(run("wei.nationname = 'Wei'; wei.nationname;"), "Wei");
-    EXPECT_EQ(world.force(1).Name(), "Wei");
+    EXPECT_EQ(world.force(1).guohao, "Wei");
+    // The name is only stored: the force is called by it once its master is set again.
+    EXPECT_EQ(world.force(1).Name(), name);
     EXPECT_EQ(run("wei.nationname = null; wei.nationname;"), "");
-    EXPECT_EQ(world.force(1).Name(), world.hero(1).Name());
     EXPECT_EQ(
         run("wei.nationname = 12; wei.strategy = 3; wei.isplayer = false; [wei.nationname, wei.strategy];"),
         "[12, 3]");

@@ -38,7 +38,8 @@ TEST_F(Hero, ASpouseIsRecordedOnOneSideOnly) {
     run("h.mateid = 4;");
     EXPECT_EQ(world.hero(2).wi, &world.hero(4));
     EXPECT_EQ(world.hero(4).wiid, 0);
-    EXPECT_EQ(run("h.mateid = 777; h.mateid;"), "0");  // nobody has that id
+    EXPECT_EQ(run("h.mateid = 777; h.mateid;"), "777");  // nobody has that id, and it is kept
+    EXPECT_EQ(world.hero(2).wiid, 777);
     EXPECT_EQ(world.hero(2).wi, nullptr);
 }
 
