@@ -23,7 +23,6 @@ public:
     virtual void AddArmy(DataArmy&) {}
     virtual void UpdateArmyInfo(DataArmy&) {}
     virtual void DelArmy(int /*id*/) {}
-    virtual void AddHero(DataHero&) {}
     virtual void UpdateHeroItems(int /*heroid*/) {}
 };
 

@@ -5,7 +5,6 @@
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/random.h"
-#include "ports/script.h"
 #include "setup/linking/link_records.h"
 #include "state/records/save.h"
 #include "state/records/sheshi.h"
@@ -113,7 +112,6 @@ DataHero& newInternalHero() {
     DataHero hero;
     hero.MakeCustomHero(genInternalHeroId());
     DataHero& born = addHeroToGame(*curGame, std::move(hero));
-    ports::script().AddHero(born);  // the script's tables follow the heroes born in play
     return born;
 }
 

@@ -140,7 +140,6 @@ public:
     void AddArmy(DataArmy& army) override { m_ps->AddArmy(army); }
     void UpdateArmyInfo(DataArmy& army) override { m_ps->UpdateArmyInfo(army); }
     void DelArmy(int id) override { m_ps->DelArmy(id); }
-    void AddHero(DataHero& hero) override { m_ps->AddHero(hero); }
     void UpdateHeroItems(int heroid) override { m_ps->UpdateHeroItems(heroid); }
 
 private:

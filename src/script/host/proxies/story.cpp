@@ -46,8 +46,6 @@ void traceTable(script::Tracer& tracer, ProxyStory::ProxyTable<Proxy, Key>& tabl
     for (auto& [key, proxy] : table) tracer(proxy);
 }
 
-bool inActiveForce(const DataHero& hero) { return !hero.group || hero.group->active; }
-
 struct Switch {
     const char* name;
     bool DataStoryCfg::* field;
@@ -150,7 +148,6 @@ void ProxyStory::AddAllyGroup(DataAllyGroup& coalition) {
 }
 
 void ProxyStory::AddHero(DataHero& hero) {
-    if (m_heros.contains(hero.id)) return;  // the game may announce him, and a script ask first
     if (auto proxy = KeloStub::create<ProxyHero>(hero)) m_heros.set(hero.id, proxy);
 }
 
@@ -179,11 +176,6 @@ void ProxyStory::AddItem(DataItem& item) {
     if (auto proxy = KeloStub::create<ProxyItem>(item)) m_items.set(item.id, proxy);
 }
 
-void ProxyStory::addNewHeroes() {
-    for (DataHero* hero : Datacenter::getHeros())
-        if (!m_heros.contains(hero->id)) AddHero(*hero);
-}
-
 // Lookups.
 
 ProxyGroup* ProxyStory::GetGroup(int id) const { return find(m_groups, id); }
@@ -206,13 +198,7 @@ ProxyBuilding* ProxyStory::GetBuilding(int id) const { return find(m_buildings, 
 ProxyArmy* ProxyStory::GetArmy(int id) const { return find(m_armys, id); }
 ProxyItem* ProxyStory::GetItem(int id) const { return find(m_items, id); }
 
-ProxyHero* ProxyStory::GetHero(int id) {
-    if (ProxyHero* proxy = find(m_heros, id)) return proxy;
-    DataHero* hero = id != 0 ? Datacenter::getHero(id) : nullptr;
-    if (!hero || !inActiveForce(*hero)) return nullptr;
-    AddHero(*hero);
-    return find(m_heros, id);
-}
+ProxyHero* ProxyStory::GetHero(int id) const { return find(m_heros, id); }
 
 bool ProxyStory::checkSubgroupExist(int groupid, int subgroupid) const {
     const DataGroup* group = Datacenter::getGroup(groupid);

@@ -45,7 +45,7 @@ public:
     void DelRelation(RelationKey key) override { m_relations.erase(key); }
     void AddAllyGroup(DataAllyGroup& coalition) override;
     void DelAllyGroup(int id) override { m_AllyGroups.erase(id); }
-    void AddHero(DataHero& hero) override;
+    void AddHero(DataHero& hero);
     void DelHero(int id) { m_heros.erase(id); }
     void UpdateHeroItems(int heroid) override;
     void AddFacility(DataSheshi& sheshi) override;
@@ -68,14 +68,11 @@ public:
     ProxyFacility* GetFacility(int id) const;
     /// By the id of the facility that stands for the building.
     ProxyBuilding* GetBuilding(int id) const;
-    /// A hero born during the game gets his script object here, the first time he is asked for.
-    ProxyHero* GetHero(int id);
+    ProxyHero* GetHero(int id) const;
     ProxyArmy* GetArmy(int id) const;
     ProxyItem* GetItem(int id) const;
 
     bool checkSubgroupExist(int groupid, int subgroupid) const;
-    /// Adds the heroes that have come into the game since the tables were made.
-    void addNewHeroes();
 
     const ProxyTable<ProxyGroup>& groups() const { return m_groups; }
     const ProxyTable<ProxyRelation, RelationKey>& relations() const { return m_relations; }

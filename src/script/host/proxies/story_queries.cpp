@@ -89,11 +89,7 @@ std::vector<script::ClassMember> storyQueryMembers() {
                        }),
         lookup("GetUnionGroup", [](ProxyStory& story, int id) { return story.GetUnionGroup(id); }),
         listing("GetGroups", [](ProxyStory& story) -> auto& { return story.groups(); }),
-        listing("GetHeros",
-                [](ProxyStory& story) -> auto& {
-                    story.addNewHeroes();
-                    return story.heros();
-                }),
+        listing("GetHeros", [](ProxyStory& story) -> auto& { return story.heros(); }),
         listing("GetFacilitys", [](ProxyStory& story) -> auto& { return story.facilitys(); }),
         listing("GetBuildings", [](ProxyStory& story) -> auto& { return story.buildings(); }),
         listing("GetArmys", [](ProxyStory& story) -> auto& { return story.armys(); }),

@@ -1,7 +1,6 @@
 // The Story: its tables of objects, its lookups and lists, its switches, and its storage across a save.
 #include "state/records/story.h"
 
-#include "ports/script.h"
 #include "script/host/proxies/records_world.h"
 #include "setup/custom_heroes.h"
 #include "setup/linking/link_records.h"
@@ -87,15 +86,14 @@ TEST_F(Story, LookupsOfNothingAreNull) {
     EXPECT_THAT(run("Story.GetRelation(1);"), testing::StartsWith("error:"));
 }
 
-TEST_F(Story, AHeroWhoComesIntoTheGameIsFound) {
+TEST_F(Story, AHeroWhoComesIntoTheGameLaterIsNotInItsTables) {
     open();
+    const std::string heroes = run("Story.GetHeros().length;");
     DataHero& born = Datacenter::newInternalHero();
     born.state = CONST::HEROSTATE::WEIDENGCHANG;
     Datacenter::linkHero(born);
-    EXPECT_EQ(run("Story.GetHero(" + std::to_string(born.id) + ").state;"), "5");
-    DataHero& announced = Datacenter::newInternalHero();
-    ports::script().AddHero(announced);
-    EXPECT_EQ(run("var last = Story.GetHeros(); last[last.length - 1].id;"), std::to_string(announced.id));
+    EXPECT_EQ(run("[Story.GetHero(" + std::to_string(born.id) + "), Story.GetHeros().length];"),
+              "[undefined, " + heroes + "]");
 }
 
 TEST_F(Story, ItsObjectsCanBeWrittenAsText) {
