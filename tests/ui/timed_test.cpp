@@ -151,6 +151,19 @@ TEST(TurnProgress, EachPhaseKeepsToItsStretch) {
     EXPECT_FLOAT_EQ(bar.ProgressGlobal(), 0.6f);
 }
 
+TEST(Console, ShowsEverythingFromTheLineTheBarIsAt) {
+    PanelScreen screen;
+    ui_debuglog& console = panel<ui_debuglog>();
+    for (int i = 0; i < 40; ++i) console.AddText("line " + std::to_string(i));
+    console.Open();
+    auto& bar = screen.canvas().get<engine::Scrollbar>("debuglog/bar");
+    bar.setValue(0.5f);
+    EXPECT_THAT(screen.text("debuglog/content"),
+                testing::AllOf(testing::StartsWith("line 4\n"), testing::EndsWith("line 39\n")));
+    EXPECT_FLOAT_EQ(bar.handleSize(), 0.8f);
+    EXPECT_FLOAT_EQ(bar.value(), 0.5f);
+}
+
 TEST(Console, EchoesACommandAndItsErrorAtTheEndOfTheLog) {
     PanelScreen screen;
     ui_debuglog& console = panel<ui_debuglog>();
