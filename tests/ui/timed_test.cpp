@@ -90,6 +90,31 @@ TEST(Toast, EachOpeningCancelsTheTimersBeforeIt) {
     EXPECT_FALSE(toast.isShown());
 }
 
+TEST(Toast, IsAsWideAsItsTextAndARim) {
+    PanelScreen screen;
+    ui_sysinfo& toast = panel<ui_sysinfo>();
+    const engine::Widget& plate = screen.canvas().get("sysinfo/plate");
+    toast.open("Hi", 0);
+    screen.app.step();
+    EXPECT_FLOAT_EQ(plate.width(), 300);
+
+    toast.open("The armies of the north march on the capital at dawn", 0);
+    screen.app.step();
+    const float text = screen.canvas().get("sysinfo/content").preferredWidth();
+    ASSERT_GT(text, 300);
+    EXPECT_FLOAT_EQ(plate.width(), text + 40);
+}
+
+TEST(SpeechBubble, IsAsWideAsItsTextAndAMarginOnEachSide) {
+    PanelScreen screen;
+    for (const std::string line : {"Ha", "Charge! The bridge is ours if we hold it until nightfall"}) {
+        screen.ask([&] { panel<ui_bubbletalk>().open(line, 1); });
+        const float text = std::max(screen.canvas().get("bubbletalk/text").preferredWidth(), 100.0f);
+        EXPECT_FLOAT_EQ(screen.canvas().get("bubbletalk/bubble").width(), text + 20) << line;
+        screen.app.stepFor(1.1f);
+    }
+}
+
 TEST(CompletionBanner, ShowsItsWordsForTwoSeconds) {
     PanelScreen screen;
     const auto shown = screen.ask([] { panel<ui_tech_comp>().Open("Task complete!"); });
