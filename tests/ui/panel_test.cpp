@@ -4,8 +4,10 @@
 #include "map3d/view/map_view.h"
 #include "ports/messages.h"
 #include "ports/questions.h"
+#include "state/records/statics.h"
 #include "support/screen/panel_screen.h"
 #include "ui/framework/dialogs/message_boxes.h"
+#include "ui/framework/dialogs/statistics.h"
 #include "ui/framework/dialogs/turn_progress.h"
 #include "ui/framework/pieces.h"
 #include "ui/panels/dialogs/keypad.h"
@@ -142,6 +144,19 @@ TEST(Keypad, SetsASliderRowUnlessCancelled) {
     }
     EXPECT_THAT(changes, testing::ElementsAre(42));
     EXPECT_EQ(screen.text("gold/number"), "42");
+}
+
+TEST(Statistics, TheSummaryNamesTheDifficultyAsTheDataDoes) {
+    PanelScreen screen;
+    DataStatics statics;
+    statics.storyid = 7;
+    statics.playtime = 3600;
+    statics.diff = CONST::STORYDIFF::DIFF_3;
+    panel<ui_statics>().Open(statics);
+    EXPECT_THAT(screen.text("statics/summary"),
+                testing::AllOf(testing::StartsWith("<color=#00ff00>CHRONICLE.STORY_ID:</color>7\n"),
+                               testing::HasSubstr("CHRONICLE.PLAY_TIME:</color>3600\n"),
+                               testing::EndsWith("CHRONICLE.DIFFICULTY:</color>DIFF_3\n")));
 }
 
 }  // namespace

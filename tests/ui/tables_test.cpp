@@ -163,4 +163,16 @@ TEST_F(Tables, ABuildingInTheFogShowsOnlyItsName) {
     EXPECT_TRUE(screen.isShown("buildinghud/soldier") && screen.isShown("buildinghud/legion"));
 }
 
+TEST_F(Tables, ABuildingOfAForceOutsideEveryLegionShowsNoNumberAndIsLogged) {
+    PanelScreen screen;
+    DataBuilding& city = world.city(2);
+    city.subgroup = nullptr;
+    const Log::Capture log;
+    auto& label = resRef::Inst().buildinghudroot().add<ui_buildinghud>();
+    label.setBuilding(city);
+    EXPECT_FALSE(screen.isShown("buildinghud/legion"));
+    EXPECT_TRUE(
+        log.contains(strFormat("todo:group={0},build={1}", city.group->DebugName(), city.DebugName())));
+}
+
 }  // namespace

@@ -90,6 +90,31 @@ TEST(Toast, EachOpeningCancelsTheTimersBeforeIt) {
     EXPECT_FALSE(toast.isShown());
 }
 
+TEST(Toast, IsAsWideAsItsTextAndARim) {
+    PanelScreen screen;
+    ui_sysinfo& toast = panel<ui_sysinfo>();
+    const engine::Widget& plate = screen.canvas().get("sysinfo/plate");
+    toast.open("Hi", 0);
+    screen.app.step();
+    EXPECT_FLOAT_EQ(plate.width(), 300);
+
+    toast.open("The armies of the north march on the capital at dawn", 0);
+    screen.app.step();
+    const float text = screen.canvas().get("sysinfo/content").preferredWidth();
+    ASSERT_GT(text, 300);
+    EXPECT_FLOAT_EQ(plate.width(), text + 40);
+}
+
+TEST(SpeechBubble, IsAsWideAsItsTextAndAMarginOnEachSide) {
+    PanelScreen screen;
+    for (const std::string line : {"Ha", "Charge! The bridge is ours if we hold it until nightfall"}) {
+        screen.ask([&] { panel<ui_bubbletalk>().open(line, 1); });
+        const float text = std::max(screen.canvas().get("bubbletalk/text").preferredWidth(), 100.0f);
+        EXPECT_FLOAT_EQ(screen.canvas().get("bubbletalk/bubble").width(), text + 20) << line;
+        screen.app.stepFor(1.1f);
+    }
+}
+
 TEST(CompletionBanner, ShowsItsWordsForTwoSeconds) {
     PanelScreen screen;
     const auto shown = screen.ask([] { panel<ui_tech_comp>().Open("Task complete!"); });
@@ -149,6 +174,19 @@ TEST(TurnProgress, EachPhaseKeepsToItsStretch) {
     bar.setPharse(TURN_PHARSE::NEW_TURN_START);
     bar.setProgressLocal(-0.3f);
     EXPECT_FLOAT_EQ(bar.ProgressGlobal(), 0.6f);
+}
+
+TEST(Console, ShowsEverythingFromTheLineTheBarIsAt) {
+    PanelScreen screen;
+    ui_debuglog& console = panel<ui_debuglog>();
+    for (int i = 0; i < 40; ++i) console.AddText("line " + std::to_string(i));
+    console.Open();
+    auto& bar = screen.canvas().get<engine::Scrollbar>("debuglog/bar");
+    bar.setValue(0.5f);
+    EXPECT_THAT(screen.text("debuglog/content"),
+                testing::AllOf(testing::StartsWith("line 4\n"), testing::EndsWith("line 39\n")));
+    EXPECT_FLOAT_EQ(bar.handleSize(), 0.8f);
+    EXPECT_FLOAT_EQ(bar.value(), 0.5f);
 }
 
 TEST(Console, EchoesACommandAndItsErrorAtTheEndOfTheLog) {

@@ -22,12 +22,13 @@ void runLine(ui_debuglog& console, const std::string& line) {
     });
 }
 
-// Also when the map opened without a script: the author may have written one since. What the old script
-// built goes with it, also when no script comes back.
+// What the old script built goes with it, also when no script comes back. A map that opened without a
+// script has none to reload.
 void reload() {
+    CustomUIHelper::Inst().Release();
+    if (!ScriptHelper::current()) return;
     tasks::start([] {
         ScriptHelper::Drop();
-        CustomUIHelper::Inst().Release();
         ScriptHelper::OpenMainScript();
     });
 }

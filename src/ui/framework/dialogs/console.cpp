@@ -55,7 +55,7 @@ void ui_debuglog::ScrollTo(int line) {
     const int count = static_cast<int>(m_text_buf.size());
     const int first = std::clamp(line, 0, count);
     std::string text;
-    for (int i = first; i < std::min(first + kLinesInView, count); ++i) text += m_text_buf[i] + "\n";
+    for (int i = first; i < count; ++i) text += m_text_buf[i] + "\n";  // the page clips what is below
     m_text_content->text(std::move(text));
 
     const bool scrolls = lastTopLine() > 0;

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "base/numeric.h"
 #include "engine/widgets/scroll_view.h"
 #include "state/records/names.h"
 #include "state/records/statics.h"
@@ -44,9 +45,15 @@ Happening happeningOf(HistoryRecordType type) {
     }
 }
 
+/// The difficulty as the game's data names it.
+std::string diffName(CONST::STORYDIFF diff) {
+    const int value = toInt(diff);
+    return value >= 1 && value <= 4 ? strFormat("DIFF_{0}", value) : std::to_string(value);
+}
+
 std::string summaryOf(const DataStatics& statics) {
     const auto line = [](const char* caption, const auto& value) {
-        return strFormat("<color=#00ff00>{0}:</color> {1}\n", tr(caption), value);
+        return strFormat("<color=#00ff00>{0}:</color>{1}\n", tr(caption), value);
     };
     return line("CHRONICLE.STORY_ID", statics.storyid) +
            line("CHRONICLE.STORY_NAME", shown(statics.storyname)) +
@@ -54,7 +61,7 @@ std::string summaryOf(const DataStatics& statics) {
            line("CHRONICLE.STORY_AUTHOR", statics.author) + line("CHRONICLE.PLAY_TIME", statics.playtime) +
            line("CHRONICLE.STARTED", Translate::StrFormat("CHRONICLE.MONTH", statics.syear, statics.smonth)) +
            line("CHRONICLE.ENDED", Translate::StrFormat("CHRONICLE.MONTH", statics.year, statics.month)) +
-           line("CHRONICLE.DIFFICULTY", ui_helper::diff2str(statics.diff));
+           line("CHRONICLE.DIFFICULTY", diffName(statics.diff));
 }
 
 std::string localTimeText(std::time_t unixSeconds) {

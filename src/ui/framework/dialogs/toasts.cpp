@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 constexpr float kLeastToastWidth = 300;
-constexpr float kToastPadding = 44;  // also the room for the dots
+constexpr float kToastPadding = 40;  // on both sides together
 constexpr int kMostDots = 3;
 constexpr float kSlideSeconds = 0.2f;
 constexpr float kSlideDistance = 1000;
@@ -58,7 +58,7 @@ void ui_sysinfo::open(std::string content, int timeout) {
     if (timeout > 0) m_untilClosing = static_cast<float>(timeout);
     const float width = m_text_content.text(m_org_content).preferredWidth();
     m_text_content.width(width);
-    m_image.width(std::max(width + 2 * kToastPadding, kLeastToastWidth));
+    m_image.width(std::max(width + kToastPadding, kLeastToastWidth));
     reveal();
 }
 
@@ -128,7 +128,7 @@ ui_bubbletalk::ui_bubbletalk()
     passThrough();
     m_board.at(Align::Center).pivot({0.5f, 0});
     m_text_h.fontSize(28).align(Align::Center).minSize(100, 0);
-    m_text_h.parent()->background("bubble").padding({22, 12});
+    m_text_h.parent()->background("bubble").padding({10, 12});
     m_board.add<Picture>("tail", "bubble_tail").position(0, 4);
 }
 
