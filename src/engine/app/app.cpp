@@ -197,6 +197,7 @@ void App::draw() {
     m_shown = std::move(shown);
     ++m_framesDrawn;
     m_framesDrawnInPart += inPart;
+    if (inPart) m_lastPartDrawn = damage;
     if (toWindow) {
         if (m_pictureShown) m_picture->showOn(window);
         m_window->present();

@@ -84,6 +84,8 @@ public:
     long framesDrawn() const { return m_framesDrawn; }
     /// Of those, the frames drawn again only where they changed.
     long framesDrawnInPart() const { return m_framesDrawnInPart; }
+    /// The rectangle of pixels that the last of those was drawn again in.
+    std::optional<Rect> lastPartDrawn() const { return m_lastPartDrawn; }
     /// The picture that `draw` made last. Throws std::logic_error without a display.
     Image shown();
     Image capture();
@@ -114,6 +116,7 @@ private:
     bool m_rehearse = false;  // the last frame drawn changed only a part of the screen, or none
     long m_framesDrawn = 0;
     long m_framesDrawnInPart = 0;
+    std::optional<Rect> m_lastPartDrawn;
     std::optional<int> m_exitCode;
 };
 
