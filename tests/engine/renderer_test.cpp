@@ -189,6 +189,19 @@ TEST_F(RendererTest, AFadingWidgetIsDrawnAgainOnlyWhereItLies) {
     EXPECT_EQ(app.framesDrawnInPart() - before, 6);
 }
 
+TEST_F(RendererTest, APooledPictureThatNoFrameTakesIsGivenUp) {
+    std::weak_ptr<Texture> used, unused;
+    used = RenderTarget::temporary({8, 8})->texture();
+    unused = RenderTarget::temporary({16, 16})->texture();
+    for (int frame = 0; frame < 700; ++frame) {
+        const Texture* taken = RenderTarget::temporary({8, 8})->texture().get();
+        ASSERT_EQ(taken, used.lock().get());
+        app.draw();
+    }
+    EXPECT_FALSE(used.expired());
+    EXPECT_TRUE(unused.expired());
+}
+
 // A rehearsal must not keep the still picture that it did not draw.
 TEST_F(RendererTest, AStillCameraThatMovesBetweenStillFramesIsDrawnAfresh) {
     addSquare({-4, 0, 3}, kWhite, solid).setScale({8, 8, 1});

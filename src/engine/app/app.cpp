@@ -16,7 +16,8 @@
 namespace engine {
 namespace {
 
-constexpr float kLongestFrame = 0.25f;  // after a stall the game resumes, rather than leaping ahead
+constexpr std::uint64_t kFramesPooled = 600;  // some ten seconds, with each frame rehearsed first
+constexpr float kLongestFrame = 0.25f;        // after a stall the game resumes, rather than leaping ahead
 
 App* g_current = nullptr;
 
@@ -171,6 +172,8 @@ void App::drawInto(RenderTarget& target) {
 // from frame to frame and copied to the window, and while the screen changes whole, into the window.
 void App::draw() {
     if (m_display == Display::None) return;
+    // A picture that a passing effect or the painting of the map drew along the way is not kept for long.
+    if (gl::frameNumber() > kFramesPooled) RenderTarget::trimPool(gl::frameNumber() - kFramesPooled);
     const IVec2 size = screen::size();
     const Rect whole{0.f, 0.f, static_cast<float>(size.x), static_cast<float>(size.y)};
     const bool toWindow = m_display == Display::Window;
