@@ -71,6 +71,7 @@ measure() {
     after=$(awk '{print $14 + $15}' "/proc/$player/stat")
     echo "$1: $(((after - before) * 100 / ticks / seconds))% of a core over ${seconds} s," \
         "peak memory $(awk '/VmHWM/ {print int($2 / 1024)}' "/proc/$player/status") MB," \
+        "memory now $(awk '/VmRSS/ {print int($2 / 1024)}' "/proc/$player/status") MB," \
         "load $(cut -d' ' -f1 /proc/loadavg)"
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/sprite_renderer.h"
+#include "engine/widgets/widgets.h"
 
 using namespace engine;
 
@@ -161,6 +162,44 @@ TEST_F(RendererTest, AFrameDrawnInPartShowsWhatAWholeOneWould) {
         EXPECT_TRUE(std::ranges::equal(shown.bytes(), whole.bytes())) << "frame " << frame;
     }
     EXPECT_GE(app.framesDrawnInPart() - before, 9);
+}
+
+// The widgets are drawn from one buffer, in few calls; a widget that fades must not redraw the others.
+TEST_F(RendererTest, AFadingWidgetIsDrawnAgainOnlyWhereItLies) {
+    camera.background = Color{0.2f, 0.3f, 0.4f};
+    Canvas canvas{{64, 64}};
+    canvas.add<Picture>("still", Texture::white()).color(kRed).at(Align::BottomLeft).size(30, 30);
+    canvas.add<Label>("text", "漢").fontSize(12).at(Align::BottomLeft, 4, 4);
+    Picture& fading = canvas.add<Picture>("fading", Texture::white());
+    fading.color(kBlue).at(Align::TopRight).size(16, 16);
+    for (int frame = 0; frame < 3; ++frame) app.draw();
+    const long before = app.framesDrawnInPart();
+    for (int frame = 0; frame < 6; ++frame) {
+        fading.opacity(0.2f + 0.15f * static_cast<float>(frame));
+        app.step();
+        app.draw();
+        const Image shown = app.shown();
+        const Image whole = app.capture();
+        ASSERT_EQ(shown.bytes().size(), whole.bytes().size());
+        EXPECT_TRUE(std::ranges::equal(shown.bytes(), whole.bytes())) << "frame " << frame;
+        ASSERT_TRUE(app.lastPartDrawn());
+        EXPECT_GE(app.lastPartDrawn()->x, 40.f) << "frame " << frame;
+        EXPECT_GE(app.lastPartDrawn()->y, 40.f) << "frame " << frame;
+    }
+    EXPECT_EQ(app.framesDrawnInPart() - before, 6);
+}
+
+TEST_F(RendererTest, APooledPictureThatNoFrameTakesIsGivenUp) {
+    std::weak_ptr<Texture> used, unused;
+    used = RenderTarget::temporary({8, 8})->texture();
+    unused = RenderTarget::temporary({16, 16})->texture();
+    for (int frame = 0; frame < 700; ++frame) {
+        const Texture* taken = RenderTarget::temporary({8, 8})->texture().get();
+        ASSERT_EQ(taken, used.lock().get());
+        app.draw();
+    }
+    EXPECT_FALSE(used.expired());
+    EXPECT_TRUE(unused.expired());
 }
 
 // A rehearsal must not keep the still picture that it did not draw.

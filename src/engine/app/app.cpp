@@ -16,7 +16,8 @@
 namespace engine {
 namespace {
 
-constexpr float kLongestFrame = 0.25f;  // after a stall the game resumes, rather than leaping ahead
+constexpr std::uint64_t kFramesPooled = 600;  // some ten seconds, with each frame rehearsed first
+constexpr float kLongestFrame = 0.25f;        // after a stall the game resumes, rather than leaping ahead
 
 App* g_current = nullptr;
 
@@ -167,43 +168,60 @@ void App::drawInto(RenderTarget& target) {
 
 // While the last frame drawn changed no more than a part of the screen, each frame is rehearsed first, and
 // drawn only when it would show something else, and then only where it would. For that the picture is drawn
-// into one that is kept from frame to frame and copied to the window; while the screen changes whole, into
-// the window.
+// over what the window shows, where the window keeps it over a swap; elsewhere into a picture that is kept
+// from frame to frame and copied to the window, and while the screen changes whole, into the window.
 void App::draw() {
     if (m_display == Display::None) return;
+    // A picture that a passing effect or the painting of the map drew along the way is not kept for long.
+    if (gl::frameNumber() > kFramesPooled) RenderTarget::trimPool(gl::frameNumber() - kFramesPooled);
     const IVec2 size = screen::size();
     const Rect whole{0.f, 0.f, static_cast<float>(size.x), static_cast<float>(size.y)};
-    if (!m_picture || m_picture->size() != size) {
+    const bool toWindow = m_display == Display::Window;
+    const bool windowKeeps = drawsOverWindow();
+    if (windowKeeps) {
+        m_picture.reset();
+        if (size != m_windowSize) m_shown.reset();
+        m_windowSize = size;
+    } else if (!m_picture || m_picture->size() != size) {
         m_picture = std::make_shared<RenderTarget>(size, Depth::Buffered);
         m_pictureShown = false;
     }
     RenderTarget window = RenderTarget::window(size);
-    const bool toWindow = m_display == Display::Window;
+    RenderTarget& kept = windowKeeps ? window : *m_picture;
     std::optional<Rect> damage = whole;
     if (m_shown && m_rehearse) {
-        gl::beginFrame(true, m_picture->framebuffer());
-        drawInto(*m_picture);
+        gl::beginFrame(true, kept.framebuffer());
+        drawInto(kept);
         damage = gl::difference(*m_shown, gl::endFrame(), size);
         if (!damage) return;
     }
-    const bool inPart = m_pictureShown && *damage != whole;
-    RenderTarget& surface = toWindow && !m_rehearse ? window : *m_picture;
+    const bool keptShown = windowKeeps ? m_shown.has_value() : m_pictureShown;
+    const bool inPart = keptShown && *damage != whole;
+    RenderTarget& surface = toWindow && !m_rehearse ? window : kept;
     gl::beginFrame(false, surface.framebuffer(), inPart ? damage : std::nullopt);
     drawInto(surface);
     gl::Fingerprint shown = gl::endFrame();
     const std::optional<Rect> changed = m_shown ? gl::difference(*m_shown, shown, size) : whole;
     m_rehearse = changed != whole;
-    m_pictureShown = &surface == m_picture.get();
+    m_pictureShown = m_picture && &surface == m_picture.get();
     m_shown = std::move(shown);
     ++m_framesDrawn;
     m_framesDrawnInPart += inPart;
+    if (inPart) m_lastPartDrawn = damage;
     if (toWindow) {
         if (m_pictureShown) m_picture->showOn(window);
         m_window->present();
     }
 }
 
+bool App::drawsOverWindow() const {
+    return m_display == Display::Window && m_window && m_window->keepsPicture();
+}
+
+// A window that keeps its picture over a swap holds the last frame in its back buffer.
 Image App::shown() {
+    if (drawsOverWindow() && m_shown)
+        return RenderTarget::window(screen::size()).read().converted(PixelFormat::RGB24);
     if (!m_picture || !m_pictureShown) return capture();
     return m_picture->read().converted(PixelFormat::RGB24);
 }

@@ -84,6 +84,10 @@ public:
     long framesDrawn() const { return m_framesDrawn; }
     /// Of those, the frames drawn again only where they changed.
     long framesDrawnInPart() const { return m_framesDrawnInPart; }
+    /// The rectangle of pixels that the last of those was drawn again in.
+    std::optional<Rect> lastPartDrawn() const { return m_lastPartDrawn; }
+    /// Frames are drawn in part over what the window shows, as it keeps its picture over a swap.
+    bool drawsOverWindow() const;
     /// The picture that `draw` made last. Throws std::logic_error without a display.
     Image shown();
     Image capture();
@@ -110,10 +114,12 @@ private:
     int m_frameRate = 60;
     RenderTargetPtr m_picture;               // kept from frame to frame
     bool m_pictureShown = false;             // it holds what the screen shows
+    IVec2 m_windowSize{0};                   // of the last frame drawn into a window that keeps its picture
     std::optional<gl::Fingerprint> m_shown;  // how it was drawn
     bool m_rehearse = false;  // the last frame drawn changed only a part of the screen, or none
     long m_framesDrawn = 0;
     long m_framesDrawnInPart = 0;
+    std::optional<Rect> m_lastPartDrawn;
     std::optional<int> m_exitCode;
 };
 

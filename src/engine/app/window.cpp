@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include <EGL/egl.h>
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 
 #include "engine/gfx/gl.h"
 #include "engine/gfx/texture.h"
@@ -31,6 +33,8 @@ void startVideo(bool needsDisplay) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Through EGL the window can be asked to keep its picture over a swap, which GLX does not promise.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (!needsDisplay) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -54,10 +58,41 @@ SDL_Window* openWindow(const std::string& title, IVec2 size, bool visible) {
     const Uint32 flags = visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           size.x, size.y, SDL_WINDOW_OPENGL | flags);
+    if (!window && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        SDL_GL_UnloadLibrary();
+        return openWindow(title, size, visible);
+    }
     if (!window) fail("Cannot open a window with OpenGL ES 3");
     // The driver stays loaded for good: Mesa leaks its tables each time it is unloaded.
     SDL_GL_LoadLibrary(nullptr);
     return window;
+}
+
+// EGL keeps the back buffer over a swap only when asked to and able; GLX and others promise nothing of it.
+// The library is looked at only when SDL has loaded it, and then the context must be EGL's.
+bool askToKeepPicture() {
+    void* library = dlopen("libEGL.so.1", RTLD_NOW | RTLD_NOLOAD);
+    if (!library) return false;
+    const auto find = [library](const char* name) { return dlsym(library, name); };
+    const auto currentContext = reinterpret_cast<PFNEGLGETCURRENTCONTEXTPROC>(find("eglGetCurrentContext"));
+    const auto currentDisplay = reinterpret_cast<PFNEGLGETCURRENTDISPLAYPROC>(find("eglGetCurrentDisplay"));
+    const auto currentSurface = reinterpret_cast<PFNEGLGETCURRENTSURFACEPROC>(find("eglGetCurrentSurface"));
+    const auto setAttribute = reinterpret_cast<PFNEGLSURFACEATTRIBPROC>(find("eglSurfaceAttrib"));
+    const auto query = reinterpret_cast<PFNEGLQUERYSURFACEPROC>(find("eglQuerySurface"));
+    bool kept = false;
+    if (currentContext && currentDisplay && currentSurface && setAttribute && query &&
+        currentContext() != EGL_NO_CONTEXT) {
+        const EGLDisplay display = currentDisplay();
+        const EGLSurface surface = currentSurface(EGL_DRAW);
+        EGLint behavior = 0;
+        kept = surface != EGL_NO_SURFACE &&
+               setAttribute(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+               query(display, surface, EGL_SWAP_BEHAVIOR, &behavior) == EGL_TRUE &&
+               behavior == EGL_BUFFER_PRESERVED;
+    }
+    dlclose(library);
+    return kept;
 }
 
 }  // namespace
@@ -72,6 +107,7 @@ Window::Window(const std::string& title, IVec2 size, bool visible)
     g_shown = m_window.get();
     SDL_SetWindowMinimumSize(g_shown, kSmallestSize.x, kSmallestSize.y);
     SDL_GL_SetSwapInterval(1);
+    m_keepsPicture = askToKeepPicture();
     SDL_StopTextInput();
 }
 

@@ -39,10 +39,13 @@ public:
     /// Queues the player's input (see `input::inject`).
     SystemRequests pollEvents();
     void present();
+    /// The window's picture is kept over `present`, so that the next frame may draw over it in part.
+    bool keepsPicture() const { return m_keepsPicture; }
 
 private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;
+    bool m_keepsPicture = false;
 };
 
 }  // namespace engine

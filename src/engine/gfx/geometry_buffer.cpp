@@ -53,6 +53,15 @@ void GeometryBuffer::draw(std::size_t firstIndex, std::size_t indexCount) {
                    bufferOffset(firstIndex * sizeof(std::uint32_t)));
 }
 
+void GeometryBuffer::drawParts(std::size_t firstIndex, std::size_t indexCount,
+                               std::span<const gl::Part> parts) {
+    if (indexCount == 0 || parts.empty()) return gl::forgetReach();
+    if (!gl::drawingParts(parts)) return;
+    glBindVertexArray(m_layout.id());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   bufferOffset(firstIndex * sizeof(std::uint32_t)));
+}
+
 void GeometryBuffer::drawInstanceBytes(std::size_t firstIndex, std::size_t indexCount,
                                        std::span<const std::byte> instances, std::size_t instanceSize) {
     if (indexCount == 0 || instances.empty()) return gl::forgetReach();

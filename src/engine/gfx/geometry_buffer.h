@@ -35,6 +35,8 @@ public:
     /// Draws a run of the indices as triangles with the current shader and state.
     void draw(std::size_t firstIndex, std::size_t indexCount);
     void draw() { draw(0, m_indexCount); }
+    /// As `draw`, in one call, with its parts told to the frame's record as the `parts` say.
+    void drawParts(std::size_t firstIndex, std::size_t indexCount, std::span<const gl::Part> parts);
 
     /// Draws the run once for each instance. An instance is a struct of `Vec4`s, which the shader receives at
     /// the locations after those of the vertex.

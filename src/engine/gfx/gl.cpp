@@ -203,20 +203,11 @@ void noteTarget(unsigned framebuffer, IVec2 size) {
 void noteReach(const Rect& normalized) { g_frames.reach = normalized; }
 void forgetReach() { g_frames.reach.reset(); }
 
-bool drawing(std::uint64_t data, bool shaded) {
-    Frames& f = g_frames;
-    const std::optional<Rect> reach = std::exchange(f.reach, std::nullopt);
-    if (!f.inFrame) {
-        f.unknown |= f.target == f.screen;
-        return true;
-    }
-    const Vec2 size(f.targetSize);
-    Rect touched{0.f, 0.f, size.x, size.y};
-    // A pixel or two more, for the rounding of the corners.
-    if (reach)
-        touched = touched.intersection(Rect::between((reach->min() * 0.5f + 0.5f) * size - 2.f,
-                                                     (reach->max() * 0.5f + 0.5f) * size + 2.f));
-    if (f.scissor) touched = touched.intersection(*f.scissor);
+namespace {
+
+// What the next call depends on besides its own data, and whether it is drawn into the frame's screen.
+std::uint64_t stateHash(bool shaded, bool onScreen) {
+    const Frames& f = g_frames;
     std::uint64_t hash = kPrime1;
     if (shaded) {
         const auto uniformSum = f.uniformSums.find(f.program);
@@ -224,13 +215,47 @@ bool drawing(std::uint64_t data, bool shaded) {
         hash = mix(mix(hash, f.textureSum), f.drawState);
     }
     // The screen is told apart from other targets, not by its own number: it may be the window or a picture.
-    const bool onScreen = f.target == f.screen;
     hash = mix(hash, onScreen ? ~std::uint64_t{0} : f.target);
-    hash = mix(mix(hash, hashOfValue(f.targetSize)), f.scissor ? hashOfValue(*f.scissor) : 0);
-    f.drawn.push_back({.hash = mix(hash, data),
-                       .onScreen = onScreen,
+    return mix(mix(hash, hashOfValue(f.targetSize)), f.scissor ? hashOfValue(*f.scissor) : 0);
+}
+
+void record(std::uint64_t hash, const std::optional<Rect>& reach) {
+    Frames& f = g_frames;
+    const Vec2 size(f.targetSize);
+    Rect touched{0.f, 0.f, size.x, size.y};
+    // A pixel or two more, for the rounding of the corners.
+    if (reach)
+        touched = touched.intersection(Rect::between((reach->min() * 0.5f + 0.5f) * size - 2.f,
+                                                     (reach->max() * 0.5f + 0.5f) * size + 2.f));
+    if (f.scissor) touched = touched.intersection(*f.scissor);
+    f.drawn.push_back({.hash = hash,
+                       .onScreen = f.target == f.screen,
                        .low = glm::floor(touched.min()),
                        .high = glm::ceil(touched.max())});
+}
+
+}  // namespace
+
+bool drawing(std::uint64_t data, bool shaded) {
+    Frames& f = g_frames;
+    const std::optional<Rect> reach = std::exchange(f.reach, std::nullopt);
+    if (!f.inFrame) {
+        f.unknown |= f.target == f.screen;
+        return true;
+    }
+    record(mix(stateHash(shaded, f.target == f.screen), data), reach);
+    return !f.rehearsing;
+}
+
+bool drawingParts(std::span<const Part> parts) {
+    Frames& f = g_frames;
+    f.reach.reset();
+    if (!f.inFrame) {
+        f.unknown |= f.target == f.screen;
+        return true;
+    }
+    const std::uint64_t state = stateHash(true, f.target == f.screen);
+    for (const Part& part : parts) record(mix(state, part.data), part.reach);
     return !f.rehearsing;
 }
 

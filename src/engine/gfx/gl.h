@@ -125,6 +125,16 @@ void forgetReach();
 /// recorded. A call that is not `shaded` (a clear or a copy) depends on no program, texture or drawing state.
 bool drawing(std::uint64_t data, bool shaded = true);
 
+/// One part of a call: the hash of what it draws and the rectangle of the target, from -1 to 1, that it keeps
+/// within.
+struct Part {
+    std::uint64_t data = 0;
+    Rect reach;
+};
+/// As `drawing`, for a call whose parts are each recorded as a call of their own, so that a change in one
+/// part counts only within that part's rectangle. Each part's data must tell all that the part draws.
+bool drawingParts(std::span<const Part> parts);
+
 /// Waits until the GPU has done all that it was given.
 void finish();
 

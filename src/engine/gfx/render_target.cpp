@@ -10,10 +10,14 @@
 namespace engine {
 namespace {
 
-std::vector<RenderTargetPtr> g_pool;
+struct Pooled {
+    RenderTargetPtr target;
+    std::uint64_t taken = 0;  // the number of the frame that took it last
+};
+std::vector<Pooled> g_pool;
 
-bool isIdle(const RenderTargetPtr& target) {
-    return target.use_count() == 1 && target->texture().use_count() == 1;
+bool isIdle(const Pooled& pooled) {
+    return pooled.target.use_count() == 1 && pooled.target->texture().use_count() == 1;
 }
 
 }  // namespace
@@ -25,13 +29,22 @@ RenderTarget::RenderTarget(IVec2 size, Depth depth, TexturePtr texture)
     : m_size(glm::max(size, 1)), m_depth(depth), m_texture(std::move(texture)) {}
 
 RenderTargetPtr RenderTarget::temporary(IVec2 size, Depth depth) {
-    for (const RenderTargetPtr& target : g_pool) {
-        if (isIdle(target) && target->m_size == glm::max(size, 1) && target->m_depth == depth) return target;
+    for (Pooled& pooled : g_pool) {
+        const RenderTarget& target = *pooled.target;
+        if (isIdle(pooled) && target.m_size == glm::max(size, 1) && target.m_depth == depth) {
+            pooled.taken = gl::frameNumber();
+            return pooled.target;
+        }
     }
-    return g_pool.emplace_back(std::make_shared<RenderTarget>(size, depth));
+    return g_pool.emplace_back(std::make_shared<RenderTarget>(size, depth), gl::frameNumber()).target;
 }
 
 void RenderTarget::trimPool() { std::erase_if(g_pool, isIdle); }
+
+void RenderTarget::trimPool(std::uint64_t takenBefore) {
+    std::erase_if(
+        g_pool, [takenBefore](const Pooled& pooled) { return pooled.taken < takenBefore && isIdle(pooled); });
+}
 
 unsigned RenderTarget::framebuffer() {
     if (!m_texture) return 0;

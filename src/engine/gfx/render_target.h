@@ -1,6 +1,7 @@
 // Something to draw into: a texture, or the window. All but construction needs GL.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/gfx/texture.h"
@@ -20,6 +21,8 @@ public:
     static std::shared_ptr<RenderTarget> temporary(IVec2 size, Depth depth = Depth::None);
     /// Frees the pooled targets that nobody holds.
     static void trimPool();
+    /// Frees those that nobody holds and no frame has taken since this one (see `gl::frameNumber`).
+    static void trimPool(std::uint64_t takenBefore);
 
     IVec2 size() const { return m_size; }
     const TexturePtr& texture() const { return m_texture; }

@@ -1,6 +1,9 @@
 #include "engine/widgets/flat_batches.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <limits>
+#include <span>
 
 #include "engine/gfx/geometry_buffer.h"
 #include "engine/gfx/shader.h"
@@ -51,12 +54,33 @@ struct Pipeline {
                              {1, kFloat, offsetof(Vertex, grey)}}};
 };
 
+// A piece's hash is of the vertices that it uses and of its indices counted from the first of them, so that
+// a piece is the same when only the pieces before it have grown or shrunk.
+gl::Part partOf(const FlatBatches& list, std::size_t first, std::size_t end, Vec2 targetSize,
+                std::vector<std::uint32_t>& relative) {
+    const std::span<const std::uint32_t> indices(list.indices.data() + first, end - first);
+    const auto [low, high] = std::ranges::minmax(indices);
+    relative.assign(indices.begin(), indices.end());
+    for (std::uint32_t& index : relative) index -= low;
+    const std::span<const FlatBatches::Vertex> used(list.vertices.data() + low, high - low + 1);
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max(std::numeric_limits<float>::lowest());
+    for (const FlatBatches::Vertex& vertex : used) {
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
+    }
+    const std::uint64_t data =
+        gl::hashOf(std::as_bytes(used)) ^ (gl::hashOf(std::as_bytes(std::span(relative))) << 1);
+    return {.data = data, .reach = Rect::between(min / targetSize * 2.f - 1.f, max / targetSize * 2.f - 1.f)};
+}
+
 }  // namespace
 
 void FlatBatches::clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    pieceEnds.clear();
 }
 
 void FlatBatches::draw(IVec2 targetSize) const {
@@ -66,11 +90,22 @@ void FlatBatches::draw(IVec2 targetSize) const {
     pipeline.shader.use();
     pipeline.shader.set("uTargetSize", Vec2(targetSize));
     pipeline.geometry.upload(vertices, indices);
+    static std::vector<gl::Part> parts;
+    static std::vector<std::uint32_t> relative;
+    auto piece = pieceEnds.begin();
     for (const Batch& batch : batches) {
         batch.texture->bind();
         pipeline.shader.set("uPremultiplied", batch.premultiplied ? 1.0f : 0.0f);
         gl::setScissor(batch.scissor);
-        pipeline.geometry.draw(batch.firstIndex, batch.indexCount);
+        const std::size_t end = batch.firstIndex + batch.indexCount;
+        parts.clear();
+        for (std::size_t first = batch.firstIndex; first < end;) {
+            while (piece != pieceEnds.end() && *piece <= first) ++piece;
+            const std::size_t pieceEnd = piece == pieceEnds.end() ? end : std::min(*piece, end);
+            if (pieceEnd > first) parts.push_back(partOf(*this, first, pieceEnd, Vec2(targetSize), relative));
+            first = pieceEnd;
+        }
+        pipeline.geometry.drawParts(batch.firstIndex, batch.indexCount, parts);
     }
     gl::setScissor(std::nullopt);
 }

@@ -29,6 +29,9 @@ struct FlatBatches {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    /// Where the indices of each thing drawn (a text, a quad, a mesh) end, in order: each is told apart when
+    /// frames are compared, so that a change in one redraws only its own rectangle.
+    std::vector<std::size_t> pieceEnds;
 
     void clear();
 

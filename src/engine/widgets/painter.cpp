@@ -210,6 +210,7 @@ void Painter::extendBatch(const TexturePtr& texture, bool scissored, std::size_t
         batches.push_back({texture, texture == m_atlas.texture(), scissor, m_list.indices.size(), 0});
     }
     batches.back().indexCount += indexCount;
+    m_list.pieceEnds.push_back(m_list.indices.size() + indexCount);
 }
 
 }  // namespace engine
