@@ -16,6 +16,7 @@
 #include "rules/field/armies.h"
 #include "state/map/hex.h"
 #include "support/screen/map_screen.h"
+#include "ui/panels/registry.h"
 
 namespace {
 
@@ -370,6 +371,43 @@ TEST_F(Battle, QueuedNumbersFollowOneAnotherOnATileAndRiseTogetherOnTwo) {
     shown.screen.lookAt(kCentre, 1.f);
     ports::effects().queueFlyNumber(kCentre, 5, FLYNUMBERTYPE::GOLD);
     EXPECT_FALSE(ports::effects().isPlayingFlyNumber());
+}
+
+TEST_F(Battle, NumbersAndWordsRiseFromTheGroundOfTheirTile) {
+    begin();
+    Shown shown;
+    const auto shownAt = [&](const std::string& name) -> std::optional<engine::Vec2> {
+        std::function<const engine::Widget*(const engine::Widget&)> search =
+            [&](const engine::Widget& widget) -> const engine::Widget* {
+            if (widget.name() == name && widget.isShown()) return &widget;
+            for (const auto& child : widget.children())
+                if (const engine::Widget* found = search(*child)) return found;
+            return nullptr;
+        };
+        const engine::Widget* item = search(resRef::Inst().root(PanelRoot::BigMap));
+        if (!item) return {};
+        return item->screenRect().center();
+    };
+    const struct {
+        const char* item;
+        std::function<void()> play;
+    } cases[] = {
+        {"flynumber", [] { ports::effects().queueFlyNumber(kCentre, 5, FLYNUMBERTYPE::GOLD); }},
+        {"flynumber", [] { ports::effects().playFlyNumber(kCentre, 5, FLYNUMBERTYPE::GOLD, false); }},
+        {"flytext", [] { ports::effects().playFlyText(kCentre, FLYTEXTTYPE::CRITICAL, false); }},
+        {"flytext",
+         [] { Fx::start([] { BigMapEffect::Inst->animations().playFlyText(kCentre, "Hold!"); }); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.item);
+        each.play();
+        shown.screen.app.stepFor(0.01f);
+        const std::optional<engine::Vec2> at = shownAt(each.item);
+        ASSERT_TRUE(at.has_value());
+        EXPECT_NEAR(at->x, shown.screen.pixelOf(kCentre).x, 1.f);
+        EXPECT_NEAR(at->y, shown.screen.pixelOf(kCentre).y, 1.f);
+        shown.screen.app.stepFor(2.f);
+    }
 }
 
 TEST_F(Battle, AnAuraLinksOnlyFriendsWithinItsReach) {

@@ -14,8 +14,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kOverHeads = 1.f;
-constexpr float kTextHeight = 2.8f;  // clear of the number that comes with it
 constexpr float kBubbleSeconds = 1.f;
 
 class FlyingOverMap : public Panel {
@@ -35,9 +33,8 @@ private:
 
 FlyingPool& flying() { return panel<FlyingOverMap>().items(); }
 
-Vec2 pixelOver(GridXY xy, float height) {
-    return Camera3D::Instance->cam().worldToScreen(GridToGPos(xy, height));
-}
+// Where the centre of the tile's ground is on the screen, as it is when asked.
+Vec2 pixelOf(GridXY xy) { return Camera3D::Instance->cam().worldToScreen(GridToGPos(xy)); }
 
 template <class Param>
 void fly(const Param& param, bool wait) {
@@ -52,7 +49,7 @@ bool MapAnimations::isVisible(GridXY xy) const { return BigMapEffect::isVisible(
 void MapAnimations::queueFlyNumber(GridXY xy, int amount, CONST::FLYNUMBERTYPE type) {
     if (!isVisible(xy)) return;
     std::deque<QueuedNumber>& queue = m_flynumber_que[xy.Encode()];
-    queue.push_back({pixelOver(xy, kOverHeads), amount, type});
+    queue.push_back({pixelOf(xy), amount, type});
     if (queue.size() > 1) return;
     Fx::start([this, xy, &queue] {
         const Finally forget([&] { m_flynumber_que.erase(xy.Encode()); });
@@ -62,21 +59,21 @@ void MapAnimations::queueFlyNumber(GridXY xy, int amount, CONST::FLYNUMBERTYPE t
 }
 
 void MapAnimations::playFlyNumber(GridXY xy, int amount, CONST::FLYNUMBERTYPE type, bool wait) {
-    if (isVisible(xy)) fly(FlyNumberParam{pixelOver(xy, kOverHeads), amount, type}, wait);
+    if (isVisible(xy)) fly(FlyNumberParam{pixelOf(xy), amount, type}, wait);
 }
 
 void MapAnimations::playFlyText(GridXY xy, CONST::FLYTEXTTYPE type, bool wait) {
-    if (isVisible(xy)) fly(FlyTextParam{pixelOver(xy, kTextHeight), type}, wait);
+    if (isVisible(xy)) fly(FlyTextParam{pixelOf(xy), type}, wait);
 }
 
 void MapAnimations::playFlyText(GridXY xy, const std::string& msg) {
-    if (isVisible(xy)) flying().play(msg, pixelOver(xy, kOverHeads));
+    if (isVisible(xy)) flying().play(msg, pixelOf(xy));
 }
 
 void MapAnimations::playBubbleTalk(GridXY xy, const std::string& text) {
     if (!isVisible(xy)) return;
     ui_bubbletalk& bubble = panel<ui_bubbletalk>();
-    bubble.pointAt(pixelOver(xy, kOverHeads));
+    bubble.pointAt(pixelOf(xy));
     bubble.open(text, kBubbleSeconds);
 }
 
