@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/log.h"
 #include "base/preference.h"
 #include "base/random.h"
 #include "map3d/terrain/chunk_mesh.h"
@@ -36,7 +37,9 @@ TEST_F(Terrain, IslandsFollowTheHexagonalNeighbours) {
     for (const GridXY xy : {GridXY{3, 23}, {4, 24}, {12, 23}, {13, 24}}) world.paint(TERRAIN::SEN, xy);
     world.paint(TERRAIN::YA, {3, 24});
     world.start();
+    const Log::Capture log;
     const Islands islands = Islands::calcIslands(random);
+    EXPECT_THAT(log.warnings, testing::Contains("+++++++3 tree islands found & 1 hill islands found"));
     EXPECT_EQ(islands.at({3, 23}), islands.at({4, 24}));
     EXPECT_NE(islands.at({12, 23}), islands.at({13, 24}));
     EXPECT_EQ(islands.at({3, 24})->islandid, 2);

@@ -5,6 +5,7 @@
 #include "engine/widgets/label.h"
 #include "map3d/camera/camera3d.h"
 #include "map3d/effects/big_map_effect.h"
+#include "map3d/effects/movers.h"
 #include "map3d/map_style.h"
 #include "map3d/terrain/map_builder.h"
 #include "map3d/view/army_view.h"
@@ -279,6 +280,33 @@ TEST_F(MapViews, ThePoolTakesObjectsBackOnEveryPathAndTrimsTheIdle) {
     LogicHelper::delArmy(world.army(1));
     adopted.reset();
     EXPECT_TRUE(pool().getObj(kKind)->activeInTree()) << "one that died with its army is not lent again";
+}
+
+TEST_F(MapViews, ASpinningMarkerTurnsItsPartsByFixedStepsEachFrameOnlyWhileOnScreen) {
+    open();
+    Node& marker = screen->view().node().addChild("chaos");
+    marker.setWorldPosition(GridToGPos(kCamp));
+    const std::array parts{&marker.addChild("outer"), &marker.addChild("inner"), &marker.addChild("ring")};
+    marker.add<EfChaos>(parts);
+    screen->app.step();
+    const auto turned = [&] {
+        std::vector<float> degrees;
+        for (const Node* part : parts) degrees.push_back(part->rotation().y);
+        return degrees;
+    };
+    const std::vector<float> before = turned();
+    screen->app.step(0.05f);
+    screen->app.step(0.2f);
+    const std::vector<float> after = turned();
+    constexpr std::array kTwoFrames{20.f, 40.f, -40.f};
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        EXPECT_FLOAT_EQ(after[i] - before[i], kTwoFrames[i]) << "the rate follows the frames";
+
+    screen->lookAt({50, 35});
+    screen->app.step();
+    const std::vector<float> away = turned();
+    screen->app.step();
+    EXPECT_EQ(turned(), away);
 }
 
 TEST(ArmyFacing, AnglesFallToTheirDirections) {

@@ -12,7 +12,7 @@ constexpr float kTroopSpeed = 2.5f;
 constexpr float kGravity = 9.8f;
 constexpr float kLinkRepeatsPerUnit = 4.f;
 constexpr float kLinkWidth = 0.4f;
-constexpr std::array kChaosDegreesPerSecond{300.f, 600.f, -600.f};
+constexpr std::array kChaosDegreesPerFrame{10.f, 20.f, -20.f};  // the spin follows the frame rate
 
 /// One arrowhead, pointing along u.
 TexturePtr chevronTexture() {
@@ -94,5 +94,5 @@ void EfChaos::lateUpdate(float seconds) {
     ViewBase::lateUpdate(seconds);
     if (!IsInCamera()) return;
     for (std::size_t i = 0; i < m_parts.size(); ++i)
-        m_parts[i]->setRotation(m_parts[i]->rotation() + Vec3(0.f, kChaosDegreesPerSecond[i] * seconds, 0.f));
+        m_parts[i]->setRotation(m_parts[i]->rotation() + Vec3(0.f, kChaosDegreesPerFrame[i], 0.f));
 }

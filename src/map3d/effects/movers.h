@@ -60,7 +60,7 @@ private:
     engine::Vec2 m_v2_tilling{1.f};
 };
 
-/// Spins three parts, each at its own rate, while on screen.
+/// Spins three parts, each by its own step every frame, while on screen.
 class EfChaos : public ViewBase {
 public:
     explicit EfChaos(std::array<engine::Node*, 3> parts) : m_parts(parts) {}

@@ -28,8 +28,8 @@ Islands Islands::calcIslands(Random& random) {
         forests += terrain == TERRAIN::SEN;
         islands.fillIsland(MapData::positionOf(i), islands.m_groups.emplace_back(island));
     }
-    Log::info("+++++++{0} tree islands found & {1} hill islands found", forests,
-              static_cast<int>(islands.m_groups.size()) - forests);
+    Log::warning("+++++++{0} tree islands found & {1} hill islands found", forests,
+                 static_cast<int>(islands.m_groups.size()) - forests);
     return islands;
 }
 
