@@ -87,14 +87,14 @@ TEST_F(Tutorial, ATutorialWithoutItsGuideTeachesNothing) {
 TEST_F(Tutorial, TheFirstTurnTeachesTheScreenAndAsksForAMarket) {
     const int legionPoints = Datacenter::getGroup(1)->subgroups[0]->mp;
     run();
-    EXPECT_EQ(talks(), 7 + 2);
+    EXPECT_EQ(talks(), 24 + 4);
     EXPECT_THAT(boxes(),
                 ElementsAre(testing::Not(testing::HasSubstr(Translate::Str("TUTORIAL.TASK_LATER")))));
     EXPECT_EQ(state().cur_tutails, TURTAILS::DEV_SHICHANG);
     EXPECT_THAT(state().m_turtail_completed_list, ElementsAre(TURTAILS::T1));
 
     run();  // nothing has been ordered
-    EXPECT_EQ(talks(), 9);
+    EXPECT_EQ(talks(), 28);
     EXPECT_EQ(Datacenter::getGroup(1)->subgroups[0]->mp, legionPoints);
 }
 
@@ -141,7 +141,7 @@ TEST_F(Tutorial, WithoutAFreeOfficerTheLessonSaysSoAndTheRunEnds) {
     run();
     EXPECT_EQ(state().cur_tutails, TURTAILS::DEV_NONGCHANG);
     EXPECT_FALSE(isTurialCompleted(TURTAILS::DEV_NONGCHANG));  // it waits for the next run
-    EXPECT_EQ(talks(), 7 + 2 + 3 + 1);
+    EXPECT_EQ(ports::transcript().texts("talk").size(), 28u + 9u + 2u);
     ASSERT_EQ(boxes().size(), 2u);
     EXPECT_THAT(boxes()[1],
                 testing::HasSubstr(Translate::Str("TUTORIAL.TASK_LATER")));  // the farm waits for a free man
@@ -255,14 +255,14 @@ TEST(TutorialScript, TheGuideKeepsClearOfTheButtonsThatHeShows) {
         const engine::Widget& button = game.widget(path);
         return button.isShown() && !box().intersection(button.screenRect()).empty();
     };
-    constexpr int kLinesOfTheFirstLesson = 7;
+    constexpr int kLinesOfTheFirstLesson = 24;
     float lifted = 0;
     for (int line = 1; line <= kLinesOfTheFirstLesson; ++line) {
         for (const char* button :
              {"shortcuts/messages", "shortcuts/watch", "run_panel/system", "run_panel/run"})
             EXPECT_FALSE(covers(button)) << button << " at line " << line;
         lifted = box().y;
-        game.play("pass 12; click talk; wait talk");  // the longest line is typed out
+        game.play("pass 3; click talk; wait talk");
     }
     EXPECT_LT(box().y, lifted) << "the next lesson speaks from the foot of the screen again";
 }

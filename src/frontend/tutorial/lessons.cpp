@@ -73,11 +73,6 @@ void setTask(std::string_view boxKey, std::string_view barKey, const std::string
     OpenTurtailBar(Translate::StrFormat(barKey, name));
 }
 
-/// How to order the building of a facility, which lessons 2 to 5 ask for.
-void sayHowToDevelop(const std::string& facility) {
-    say("TUTORIAL.HOW_DEVELOP", menuWord("COMMON.DUSHI"), menuWord("COMMON.KAIFA"), facility);
-}
-
 // The screen's parts, which the first lesson points out. Without a screen there is nothing to point at.
 void showBottomBar() {
     if (!resRef::exists()) return;
@@ -116,6 +111,9 @@ std::string shownDate() {
     return strFormat("{0}", Datacenter::curGame->setting.year);
 }
 
+constexpr const char* kSwitchKeys[] = {"TUTORIAL.NAVIGATOR", "TUTORIAL.GRID",   "TUTORIAL.NEWS",
+                                       "TUTORIAL.MINIMAP",   "TUTORIAL.LABELS", "TUTORIAL.WATCH"};
+
 /// The captain of the enemy city sets out, already on his way to the player's city. A game that has
 /// his army already, as a loaded one may, gets no second army; nor does one in which he was beaten and
 /// serves the enemy no more, as a captive or a free man.
@@ -146,13 +144,24 @@ void Turtail_1() {
     if (!Datacenter::curGame || !isTurtailStory(*Datacenter::curGame->story)) return;
     ports::hud().setGroup(state().m_group_player);
     const TalkAboveButtons aboveButtons;
-    say("TUTORIAL.L1_TOP", strFormat("<color=#{0}>{1}</color>", Cfg::COLORS::T_MENU, shownDate()),
-        menuWord("TUTORIAL.FORCE_MARK"));
+    say("TUTORIAL.L1_TOP");
+    say("TUTORIAL.L1_DATE", strFormat("<color=#{0}>{1}</color>", Cfg::COLORS::T_MENU, shownDate()));
+    say("TUTORIAL.L1_FORCE", menuWord("TUTORIAL.FORCE_MARK"));
     say("TUTORIAL.L1_ORDERS", menuWord("TUTORIAL.ORDERS_MARK"));
+    say("TUTORIAL.L1_ORDERS_COST");
+    say("TUTORIAL.L1_ORDERS_BACK");
+    say("TUTORIAL.L1_ORDERS_MORE");
     say("TUTORIAL.L1_TECH", menuWord("TUTORIAL.TECH_MARK"));
+    say("TUTORIAL.L1_TECH_GAIN");
+    say("TUTORIAL.L1_TECH_LIKE");
+    say("TUTORIAL.L1_TECH_USE");
+    say("TUTORIAL.L1_BOTTOM");
     showBottomBar();
-    say("TUTORIAL.L1_SWITCHES");
+    say("TUTORIAL.L1_LEFT_TO_RIGHT");
+    for (const char* key : kSwitchKeys) say("TUTORIAL.L1_ITEM", menuWord(key));
     ports::hud().showRunButton(true);
+    say("TUTORIAL.L1_CORNER");
+    say("TUTORIAL.L1_THEY_ARE");
     showMenu(BigMapCmd::getSysMenu());
     say("TUTORIAL.L1_SYSTEM", facilityWord("TUTORIAL.SYSTEM"));
     showMenu(BigMapCmd::getInfoMenu());
@@ -165,8 +174,10 @@ void Turtail_1() {
 void Turtail_2() {
     const State& s = state();
     beginLesson();
-    say("TUTORIAL.L2_MONEY", s.m_text_shichang);
-    sayHowToDevelop(s.m_text_shichang);
+    say("TUTORIAL.L2_MONEY");
+    say("TUTORIAL.L2_BUILD", s.m_text_shichang);
+    say("TUTORIAL.L2_HOW", menuWord("COMMON.DUSHI"), menuWord("TUTORIAL.DEVELOP"));
+    say("TUTORIAL.L2_CHOOSE", s.m_text_shichang);
     setTask("TUTORIAL.TASK_BUILD", "TUTORIAL.BAR_BUILD", s.m_text_shichang);
 }
 
@@ -174,40 +185,56 @@ void Turtail_3() {
     const State& s = state();
     beginLesson();
     say("TUTORIAL.L3_GOOD", s.m_text_shichang);
-    say("TUTORIAL.L3_FOOD", s.m_text_nongchang);
-    sayHowToDevelop(s.m_text_nongchang);
+    say("TUTORIAL.L3_INCOME", s.m_text_shichang);
+    say("TUTORIAL.L3_FOOD");
+    say("TUTORIAL.L3_FED");
+    say("TUTORIAL.L3_HUNGRY");
+    say("TUTORIAL.L3_BUILD", s.m_text_nongchang);
+    say("TUTORIAL.L3_SAME", s.m_text_shichang);
+    say("TUTORIAL.L3_HOW", menuWord("COMMON.DUSHI"), menuWord("TUTORIAL.DEVELOP"));
+    say("TUTORIAL.L2_CHOOSE", s.m_text_nongchang);
     setTask("TUTORIAL.TASK_BUILD", "TUTORIAL.BAR_BUILD", s.m_text_nongchang);
 }
 
 void Turtail_4() {
     const State& s = state();
     beginLesson();
+    say("TUTORIAL.L4_INCOME");
+    say("TUTORIAL.L4_SAFETY");
     say("TUTORIAL.L4_NEED", s.m_text_bingshe);
-    sayHowToDevelop(s.m_text_bingshe);
+    say("TUTORIAL.L4_START");
     setTask("TUTORIAL.TASK_BUILD", "TUTORIAL.BAR_BUILD", s.m_text_bingshe);
 }
 
 void Turtail_5() {
     const State& s = state();
     beginLesson();
-    say("TUTORIAL.L5_ALSO", s.m_text_bingshe, s.m_text_duanyechang);
-    sayHowToDevelop(s.m_text_duanyechang);
+    say("TUTORIAL.L5_WAIT", s.m_text_bingshe);
+    say("TUTORIAL.L5_ALSO", s.m_text_duanyechang);
+    say("TUTORIAL.L5_USE", s.m_text_duanyechang);
+    say("TUTORIAL.L5_WITHOUT");
+    say("TUTORIAL.L5_BUILD", s.m_text_duanyechang);
     setTask("TUTORIAL.TASK_BUILD", "TUTORIAL.BAR_BUILD", s.m_text_duanyechang);
 }
 
 void Turtail_6() {
     const State& s = state();
     beginLesson();
-    say("TUTORIAL.L6_DONE", s.m_text_bingshe, menuWord("COMMON.DUSHI"), menuWord("COMMON.ZHENGBING"));
+    say("TUTORIAL.L6_DONE", s.m_text_bingshe);
+    say("TUTORIAL.L6_RESERVE");
+    say("TUTORIAL.L6_GO");
     setTask("TUTORIAL.TASK_ONCE", "TUTORIAL.BAR_ONCE", s.m_text_zhengbing);
 }
 
 void Turtail_7() {
     const State& s = state();
     beginLesson();
-    say("TUTORIAL.L7_DONE", s.m_text_duanyechang, menuWord("COMMON.DUSHI"),
-        menuWord("COMMON.SHENGCHANBINGZHUANG"));
+    say("TUTORIAL.L7_DONE", s.m_text_duanyechang);
+    say("TUTORIAL.L7_WHICH");
+    say("TUTORIAL.L7_SUIT");
+    say("TUTORIAL.L7_ME");
     say("TUTORIAL.L7_ASK");
+    say("TUTORIAL.L7_LEAD");
     setTask("TUTORIAL.TASK_ONCE_BARE", "TUTORIAL.BAR_ONCE", s.m_text_shengchanbingzhuang);
 }
 
@@ -219,6 +246,8 @@ void Turtail_8() {
     say("TUTORIAL.L8_SCOUT");
     lookAtCity(false);
     say("TUTORIAL.L8_CAREFUL");
+    say("TUTORIAL.L8_NO_FEAR");
+    say("TUTORIAL.L8_INVINCIBLE");
     const TalksContent exchange[] = {{s.m_hero_third, {tr("TUTORIAL.L8_ME_TOO")}},
                                      {s.m_hero_second, {tr("TUTORIAL.L8_HALBERD")}},
                                      {s.m_hero_third, {tr("TUTORIAL.L8_ME_TOO")}}};
@@ -228,20 +257,25 @@ void Turtail_8() {
 
 void Turtail_9() {
     lookAtCity();
-    say("TUTORIAL.L9_ASK", menuWord("COMMON.WAR"), menuWord("COMMON.CHUZHENG"));
+    say("TUTORIAL.L9_ASK");
+    say("TUTORIAL.L9_HOW", menuWord("TUTORIAL.MILITARY"), menuWord("TUTORIAL.MARCH"));
     ports::messages().msgbox(tr("TUTORIAL.TASK_MARCH"));
     OpenTurtailBar(tr("TUTORIAL.BAR_MARCH"));
 }
 
 void Turtail_end() {
     CloseTurtailBar();
-    say("TUTORIAL.END_WON");
-    say("TUTORIAL.END_BEWARE");
+    for (const char* key : {"TUTORIAL.END_WON", "TUTORIAL.END_MORE", "TUTORIAL.END_BASICS",
+                            "TUTORIAL.END_BEWARE", "TUTORIAL.END_FORUM", "TUTORIAL.END_OTHERS"})
+        say(key);
     const std::string title = shown(Datacenter::curGame->story->info.title);
     if (!ports::questions().confirm(Translate::StrFormat("TUTORIAL.END_LEAVE", title))) return;
     ports::scenes().loadScene(SCENE_NAME::MAINMENU);
 }
 
-void Turtail_no_mp() { say("TUTORIAL.NO_MP", tr("TUTORIAL.END_TURN")); }
+void Turtail_no_mp() {
+    say("TUTORIAL.NO_MP");
+    say("TUTORIAL.NO_MP_NEXT");
+}
 
 }  // namespace TurtalHelper
