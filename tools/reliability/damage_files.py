@@ -14,7 +14,6 @@ import pathlib
 import random
 import shutil
 import subprocess
-import sys
 import tempfile
 import threading
 import time
@@ -140,17 +139,14 @@ def main():
     tally = {"lock": threading.Lock(), "runs": 0, "files": 0}
     with tempfile.TemporaryDirectory() as pristine:
         prepare(args.program, pristine)
-        shares = [args.runs // args.jobs + (n < args.runs % args.jobs) for n in range(args.jobs)]
+        share = saves.shares(args.runs, args.jobs)
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
             failures = [f for f in pool.map(
-                lambda n: job(args.program, pristine, args.seed + n, shares[n], stop, tally),
+                lambda n: job(args.program, pristine, args.seed + n, share[n], stop, tally),
                 range(args.jobs)) if f]
     kinds = ", ".join(f"{kind} {tally[kind]}" for kind in DAMAGES if kind in tally)
-    print(f"{tally['runs']} runs with {tally['files']} damaged files ({kinds}) in {time.time() - began:.0f} s; "
-          f"{len(failures)} failed")
-    for failure in failures:
-        print(failure, file=sys.stderr)
-    sys.exit(1 if failures else 0)
+    saves.finish(f"{tally['runs']} runs with {tally['files']} damaged files ({kinds}) in {time.time() - began:.0f} s; "
+                 f"{len(failures)} failed", failures)
 
 
 if __name__ == "__main__":

@@ -12,7 +12,6 @@ import concurrent.futures
 import pathlib
 import random
 import subprocess
-import sys
 import tempfile
 import threading
 import time
@@ -105,18 +104,15 @@ def main():
 
     began = time.time()
     stop = threading.Event()
-    shares = [args.kills // args.jobs + (n < args.kills % args.jobs) for n in range(args.jobs)]
+    share = saves.shares(args.kills, args.jobs)
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        results = list(pool.map(lambda n: job(args.program, args.seed + n, shares[n], args.window, stop),
+        results = list(pool.map(lambda n: job(args.program, args.seed + n, share[n], args.window, stop),
                                 range(args.jobs)))
     done = sum(r[0] for r in results)
     caught = sum(r[1] for r in results)
     failures = [r[2] for r in results if r[2]]
-    print(f"{done} kills in {time.time() - began:.0f} s, {caught} of them in the middle of a write; "
-          f"{len(failures)} failed")
-    for failure in failures:
-        print(failure, file=sys.stderr)
-    sys.exit(1 if failures else 0)
+    saves.finish(f"{done} kills in {time.time() - began:.0f} s, {caught} of them in the middle of a write; "
+                 f"{len(failures)} failed", failures)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@ import base64
 import hashlib
 import json
 import pathlib
+import sys
 import zlib
 
 SLOTS = 8
@@ -42,3 +43,16 @@ def leftovers(folder):
 
 def set_aside(folder):
     return sorted(p for p in pathlib.Path(folder).rglob("*.damaged*") if p.is_file())
+
+
+def shares(total, jobs):
+    """How many of the runs each of the jobs makes: as even as they can be."""
+    return [total // jobs + (n < total % jobs) for n in range(jobs)]
+
+
+def finish(summary, failures):
+    """Prints the figures and each failure, and ends with 1 when there was one."""
+    print(summary)
+    for failure in failures:
+        print(failure, file=sys.stderr)
+    sys.exit(1 if failures else 0)
