@@ -124,6 +124,14 @@ TEST_F(Tables, UnderTheDataFogAStrangeForceShowsItsNameButNoFigures) {
     EXPECT_EQ(shown("LIST.FRIENDSHIP"), ties);
 }
 
+TEST_F(Tables, TheDefenceBranchAndACustomForcesSeatAreHeadedAsTheListsHeadThem) {
+    const PanelScreen screen(LANG::ZHS);
+    EXPECT_EQ(FromGrouplist({}).m_tabs.at(14), "防御");
+    const listv3_atom& seat = FromCustomGrouplist({}).m_title.at(4);
+    EXPECT_EQ(seat.m_text, "都市");
+    EXPECT_EQ(seat.m_width, 64);
+}
+
 TEST_F(Tables, ACeasefireLastsSoManyMonthsNotUntilAMonthOfTheYear) {
     Datacenter::curGroup = &world.force(1);
     DataRelation& truce = world.relation(1, 2);
