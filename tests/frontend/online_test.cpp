@@ -554,7 +554,8 @@ TEST(ReportDialog, MasksAsHeTypesAndWantsSixteenCharacters) {
     Datacenter::setInvalidWords({});
 }
 
-/// With no advert to show, as on the desktop: nothing can be picked to watch, and a held bonus stays lit.
+/// With no advert to show, as on the desktop: nothing can be picked to watch, and a held bonus stays lit. The
+/// dialog outlasts the closing of the passing panels.
 TEST(Adverts, WithoutAnAdvertOnlyAHeldBonusIsOffered) {
     World world;
     world.addTwoRealms();
@@ -565,7 +566,9 @@ TEST(Adverts, WithoutAnAdvertOnlyAHeldBonusIsOffered) {
         screen.ask([] { panel<ui_reward>().open(); });
         screen.app.step();
         EXPECT_TRUE(screen.isShown("reward/description"));
-        EXPECT_NE(screen.canvas().get<engine::Label>("reward/description").text(), "");  // saying why
+        EXPECT_EQ(screen.canvas().get<engine::Label>("reward/description").text(), "");  // until a pick
+        resRef::Inst().closeDynUI();
+        EXPECT_TRUE(screen.isShown("reward"));
         EXPECT_FALSE(screen.canvas().get("reward/bonus1").enabled());
         EXPECT_TRUE(screen.canvas().get("reward/bonus3").enabled());
         screen.snapshot(std::string("reward_") + language);

@@ -167,16 +167,19 @@ TEST_F(Dialogs, AnArmyNeedsAnOfficerAndBackInTheSetterKeepsItsStrength) {
     EXPECT_EQ(army.food, 4000);
 }
 
-TEST_F(Dialogs, TheEnvoyListMarksTheOfficerBestPlacedToWinTheCandidateOver) {
+TEST_F(Dialogs, TheEnvoyListMarksAnOfficerFoundTheBestRecruiterOfHimselfNotTheCandidatesBest) {
     world.addHero(9, 1).female().unattached();
     start();
     world.hero(2).wiid = 9;  // her husband cannot fail
+    world.hero(1).bestDengyongHero = &world.hero(1);
+    world.hero(2).bestDengyongHero = &world.hero(1);
+    world.hero(9).bestDengyongHero = &world.hero(2);
     const auto asked = screen->ask([&] { return dialogs.dengyong(world.city(1), &world.hero(9)); });
     click({"dengyong/officer"});
     EXPECT_EQ(screen->text("list/row0/cell0/label"), "Hero1");
-    EXPECT_EQ(screen->text("list/row0/cell1/label"), "");
+    EXPECT_EQ(screen->text("list/row0/cell1/label"), "★");
     EXPECT_EQ(screen->text("list/row1/cell0/label"), "Hero2");
-    EXPECT_EQ(screen->text("list/row1/cell1/label"), "★");
+    EXPECT_EQ(screen->text("list/row1/cell1/label"), "");
     click({"list/back", "dengyong/back"});
     EXPECT_FALSE(asked.answer());
 }

@@ -300,6 +300,18 @@ TEST_F(HudWorld, OnlyThePlayersOwnArmyShowsItsStandingOrder) {
     screen.snapshot("army_card");
 }
 
+TEST_F(HudWorld, AnArmysCardSaysWhetherItHasActedInGreenOrGrey) {
+    PanelScreen screen(LANG::EN);
+    using hud_style::kGreen, hud_style::kGrey;
+    for (const auto& [acted, text, color] : {std::tuple{false, "Ready", kGreen}, {true, "Done", kGrey}}) {
+        world.army(1).acted = acted;
+        panel<ui_armyinfo>().open(world.army(1));
+        EXPECT_EQ(screen.text("armyinfo/acted"), text);
+        EXPECT_EQ(screen.canvas().get<Label>("armyinfo/acted").color(), std::optional(color));
+    }
+    screen.snapshot("army_card_acted");
+}
+
 TEST_F(HudWorld, TheLoadingBarNeverMovesBackUntilItIsReopened) {
     PanelScreen screen;
     auto& loading = panel<ui_loading>();

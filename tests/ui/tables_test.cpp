@@ -1,4 +1,6 @@
 // What the tables and the panels of records say.
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "base/log.h"
@@ -43,19 +45,54 @@ struct Tables : testing::Test {
     World world;
 };
 
-TEST_F(Tables, ARulerHasNoLoyaltyAndAFailingHeroKeepsHisPlace) {
+TEST_F(Tables, ARulerHasNoLoyaltyAndAProvincialHasNoThirdItemSlot) {
     world.hero(2).zhong = 150;
-    DataHero broken;
-    const Log::Capture log;
-    const listv3_celllist table = FromHerolist({&world.hero(1), &broken, &world.hero(2), &world.hero(5)});
-    EXPECT_THAT(column(table, "LIST.NAME"), ElementsAre("Hero1", "?", "Hero2", "Hero5"));
-    EXPECT_THAT(column(table, "LIST.LOYALTY"), ElementsAre("", "", "100", testing::_));
-    EXPECT_THAT(column(table, "LIST.WHERE"), ElementsAre("City1", "", "City1", world.army(1).armyName));
-    EXPECT_THAT(column(table, "LIST.ITEM_2"), ElementsAre("X", "", "X", "X"));
-    EXPECT_TRUE(log.contains("FromHeroList error:"));
+    const listv3_celllist table = FromHerolist(world.heroes({1, 2, 5}));
+    EXPECT_THAT(column(table, "LIST.NAME"), ElementsAre("Hero1", "Hero2", "Hero5"));
+    EXPECT_THAT(column(table, "LIST.LOYALTY"), ElementsAre("", "100", testing::_));
+    EXPECT_THAT(column(table, "LIST.WHERE"), ElementsAre("City1", "City1", world.army(1).armyName));
+    EXPECT_THAT(column(table, "LIST.ITEM_2"), ElementsAre("X", "X", "X"));
     EXPECT_THAT(column(FromCustomHerolist({nullptr, &world.hero(2)}), "LIST.NAME"),
                 ElementsAre("LIST.NONE", "Hero2"));
     EXPECT_THAT(makeDefaultSelected(world.heroes({1, 2, 5}), world.heroes({5, 3, 1})), ElementsAre(2, 0));
+}
+
+TEST_F(Tables, AHeroWhoseRowFailsIsLeftOutOfEveryHeroListWithThreeWarnings) {
+    DataHero broken;
+    broken.id = 77;
+    const HeroList heroes{&world.hero(1), &broken, &world.hero(2)};
+    const std::function<listv3_celllist(const HeroList&)> builders[] = {
+        FromHerolist, [&](const HeroList& list) { return ForKaifaHeros(world.city(1), list); }};
+    for (const auto& build : builders) {
+        const Log::Capture log;
+        const listv3_celllist table = build(heroes);
+        EXPECT_THAT(column(table, "LIST.NAME"), ElementsAre("Hero1", "Hero2"));
+        EXPECT_THAT(table.OrgData, ElementsAre(1, 2));
+        EXPECT_THAT(log.warnings, ElementsAre("FromHeroList error:77:", "hero 77 has no rule record",
+                                              "in the column LIST.NAME"));
+    }
+}
+
+TEST_F(Tables, APickFromAListThatLeftAHeroOutNamesTheHeroPicked) {
+    DataHero broken;
+    const Log::Capture log;
+    PanelScreen screen;
+    const auto picked = screen.ask([&] {
+        return ports::questions().pickFromList({.title = "",
+                                                .rows = HeroList{&world.hero(1), &broken, &world.hero(2)},
+                                                .max_select = 2,
+                                                .default_selected = {2}});
+    });
+    screen.click("list/row0");
+    screen.click("list/ok");
+    EXPECT_THAT(picked.answer().value(), ElementsAre(2, 0));
+}
+
+TEST_F(Tables, TheRecruiterListMarksAnOfficerWhoIsFoundTheBestRecruiterOfHimself) {
+    world.hero(2).bestDengyongHero = &world.hero(2);
+    world.hero(5).bestDengyongHero = &world.hero(2);
+    EXPECT_THAT(column(ForDengyongSourceHeros(world.city(1), world.heroes({1, 2, 5})), "LIST.ADVISED"),
+                ElementsAre("", "★", ""));
 }
 
 TEST_F(Tables, BreakingEvenIsEnoughForAForceButNotForACity) {
@@ -85,6 +122,14 @@ TEST_F(Tables, UnderTheDataFogAStrangeForceShowsItsNameButNoFigures) {
     EXPECT_THAT(shown("LIST.TECHNIQUE"), ElementsAre(testing::Not(""), ""));
     EXPECT_THAT(shown("LIST.FORCE"), ElementsAre("Hero1", "Hero3"));
     EXPECT_EQ(shown("LIST.FRIENDSHIP"), ties);
+}
+
+TEST_F(Tables, TheDefenceBranchAndACustomForcesSeatAreHeadedAsTheListsHeadThem) {
+    const PanelScreen screen(LANG::ZHS);
+    EXPECT_EQ(FromGrouplist({}).m_tabs.at(14), "防御");
+    const listv3_atom& seat = FromCustomGrouplist({}).m_title.at(4);
+    EXPECT_EQ(seat.m_text, "都市");
+    EXPECT_EQ(seat.m_width, 64);
 }
 
 TEST_F(Tables, ACeasefireLastsSoManyMonthsNotUntilAMonthOfTheYear) {

@@ -95,16 +95,9 @@ bool chooseTarget(RecruitChoice& choice, const DataBuilding& building) {
     return true;
 }
 
-/// The list marks the candidate's best recruiter among the officers at hand.
 bool chooseRecruiter(RecruitChoice& choice, const DataBuilding& building) {
-    const HeroList free = building.getFreeHero();
-    if (!choice.target)
-        return chooseFreeHero(choice.recruiter, building, tr("TITLE.SELECT_DENGYONG_SOURCE"),
-                              ui_listv3_helper::ForDengyongSourceHeros);
-    DataHelper::updateBestDengyong(free, {choice.target});
-    return chooseOne(choice.recruiter, free, tr("TITLE.SELECT_DENGYONG_SOURCE"),
-                     ui_listv3_helper::ForDengyongSourceHeros(building, free, *choice.target),
-                     ListV3Param::kLastTab);
+    return chooseFreeHero(choice.recruiter, building, tr("TITLE.SELECT_DENGYONG_SOURCE"),
+                          ui_listv3_helper::ForDengyongSourceHeros);
 }
 
 /// Under the candidate's card.

@@ -148,17 +148,9 @@ listv3_celllist ForDengyongDestHeros(Source source, const HeroList& heroes) {
                                   {"LIST.COURTED", 64, M, courted}}));
 }
 
+// The mark is for an officer whom the last search for the best recruiter found best against himself.
 listv3_celllist ForDengyongSourceHeros(Source, const HeroList& heroes) {
-    return picker(heroes, "LIST.RECRUIT",
-                  {{"LIST.ADVISED", 128, M, emptyCell<DataHero>}, ability("LIST.CHARM")});
-}
-
-// The best recruiter is kept by the candidate, not by the recruiter: a recruiter who named himself would be
-// marked only if he were his own candidate, which never happens.
-listv3_celllist ForDengyongSourceHeros(Source, const HeroList& heroes, const DataHero& target) {
-    const auto advised = [&target](Hero h) {
-        return bool2x(target.bestDengyongHero && target.bestDengyongHero->id == h.id);
-    };
+    const auto advised = [](Hero h) { return bool2x(h.bestDengyongHero && h.bestDengyongHero->id == h.id); };
     return picker(heroes, "LIST.RECRUIT", {{"LIST.ADVISED", 128, M, advised}, ability("LIST.CHARM")});
 }
 

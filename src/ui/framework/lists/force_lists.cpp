@@ -28,10 +28,11 @@ namespace {
 using Force = const DataGroup&;
 using Cell = listv3_atom;
 
-/// In the order of the technologies' ids, four to a branch.
+/// In the order of the technologies' ids, four to a branch. The defence branch takes the lists' own word for
+/// defence, which is not the research dialog's.
 constexpr const char* kTechBranches[] = {
-    "TECH.TYPE_QIANG",  "TECH.TYPE_JI",      "TECH.TYPE_NU",      "TECH.TYPE_QI",       "TECH.TYPE_LIANBING",
-    "TECH.TYPE_FAMING", "TECH.TYPE_FANGWEI", "TECH.TYPE_HUOGONG", "TECH.TYPE_NEIZHENG",
+    "TECH.TYPE_QIANG",  "TECH.TYPE_JI", "TECH.TYPE_NU",      "TECH.TYPE_QI",       "TECH.TYPE_LIANBING",
+    "TECH.TYPE_FAMING", "LIST.DEFENCE", "TECH.TYPE_HUOGONG", "TECH.TYPE_NEIZHENG",
 };
 constexpr int kTechsPerBranch = 4;
 
@@ -217,7 +218,7 @@ listv3_celllist FromCustomGrouplist(const std::vector<DataCustomGroup*>& forces)
           {{"LIST.RULER", 128, L, [](Custom c) { return nameOr(getCustomHero(c.masterid)); }},
            {"LIST.STATE_NAME", 128, R, &DataCustomGroup::guohao},
            {"LIST.COLOUR", 64, M, [](Custom c) { return Misc::RichText("■", c.color_uint); }},
-           {"CUSTOMGROUP.CITY", 128, R, [](Custom c) { return curGame ? nameOr(getCity(c.cityid)) : ""; }},
+           {"CUSTOMGROUP.CITY", 64, R, [](Custom c) { return curGame ? nameOr(getCity(c.cityid)) : ""; }},
            {"LIST.FOLLOWERS", 64, R, [](Custom c) { return countCell(c.heroidlist); }}}}}};
     return sheet.fill(forces);
 }

@@ -32,8 +32,7 @@ using Hero = const DataHero&;
 using Cell = listv3_atom;
 
 Cell checkedName(Hero hero) {
-    if (!hero.heroinfo)
-        throw std::runtime_error(strFormat("FromHeroList error:{0} has no rule record", hero.id));
+    if (!hero.heroinfo) throw std::runtime_error(strFormat("hero {0} has no rule record", hero.id));
     return hero.Name();
 }
 
@@ -192,9 +191,18 @@ const HeroColumn& heroColumn(std::string_view tab, std::string_view title) {
     throw std::out_of_range(strFormat("the hero table has no column {0}/{1}", tab, title));
 }
 
+// A hero whose row cannot be made is left out of the list, and the developers are told why and where.
 listv3_celllist heroTable(const Sheet<DataHero>& sheet, const HeroList& heroes) {
-    listv3_celllist table = sheet.fill(heroes);
-    table.OrgData = idsOf(heroes);
+    const auto report = [](const DataHero* hero, const Sheet<DataHero>::Failure& failure) {
+        const std::string name = !hero            ? "null"
+                                 : hero->heroinfo ? hero->DebugName()
+                                                  : strFormat("{0}:", hero->id);
+        Log::warning("FromHeroList error:{0}", name);
+        Log::warning("{0}", failure.what);
+        Log::warning("in the column {0}", failure.column);
+    };
+    listv3_celllist table = sheet.fillLeavingOut(heroes, report);
+    for (int row = 0; row < table.rowCount(); ++row) table.OrgData.push_back(heroes[table.entryOf(row)]->id);
     table.OnDetail = showHeroDetail;
     return table;
 }

@@ -74,9 +74,18 @@ const listv3_atom& listv3_celllist::cellAt(int row, int column) const {
     return column < std::ssize(cells) ? cells[column] : empty;
 }
 
+int listv3_celllist::entryOf(int row) const { return m_entry_idx.empty() ? row : m_entry_idx.at(row); }
+
+int listv3_celllist::rowOf(int entry) const {
+    if (m_entry_idx.empty()) return entry;
+    const auto found = std::ranges::find(m_entry_idx, entry);
+    return found == m_entry_idx.end() ? -1 : static_cast<int>(found - m_entry_idx.begin());
+}
+
 void listv3_celllist::Clear() {
     m_celllist.clear();
     m_celllist_idx.clear();
+    m_entry_idx.clear();
 }
 
 void listv3_celllist::CopyIdx() {

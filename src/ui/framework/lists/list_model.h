@@ -41,12 +41,17 @@ struct listv3_celllist {
     std::vector<ListRow> m_celllist;
     std::vector<int> m_celllist_idx;  // the rows' indices, in the order shown
     std::vector<int> OrgData;         // the id of each row's record, for `OnDetail`
+    std::vector<int> m_entry_idx;     // the entry each row was made from, when some made none; else empty
     std::function<void(ui_listv3&, const std::vector<int>& ids)> OnDetail;
 
     int rowCount() const { return static_cast<int>(m_celllist.size()); }
     /// An empty cell where the row is too short.
     const listv3_atom& cellAt(int row, int column) const;
     int GetOrgIdx(int position) const { return m_celllist_idx.at(position); }
+    /// The index in the list that the table was made from.
+    int entryOf(int row) const;
+    /// -1 for an entry that has no row.
+    int rowOf(int entry) const;
 
     void Clear();
     /// Shows the rows in the order in which they were added.
@@ -64,8 +69,8 @@ struct ListV3Param {
     std::string title = "undefined";
     listv3_celllist celllist = {};
     int min_select = 0;
-    int max_select = 0;  ///< 0: a list only to look at.
-    std::vector<int> default_selected = {};
+    int max_select = 0;                      ///< 0: a list only to look at.
+    std::vector<int> default_selected = {};  ///< Entries of the list that the rows were made from.
     int default_tab_idx = 0;
     bool force_select = false;  ///< No Back, as long as the selection asked for can be made.
     bool sortable = true;

@@ -58,7 +58,9 @@ void ui_listv3::open(ListV3Param param) {
     m_param = std::move(param);
     listv3_celllist& model = m_param.celllist;
     if (model.m_celllist_idx.size() != model.m_celllist.size()) model.CopyIdx();
-    m_selected_idx = existingRows(m_param.default_selected, model.rowCount());
+    std::vector<int> preselected;
+    for (int entry : m_param.default_selected) preselected.push_back(model.rowOf(entry));
+    m_selected_idx = existingRows(preselected, model.rowCount());
     LastClicked = -1;
     CellClicked = false;
 
@@ -80,7 +82,10 @@ void ui_listv3::open(ListV3Param param) {
 std::optional<std::vector<int>> ui_listv3::pick(ListV3Param param) {
     Close();  // whoever asked before would read these rows' indices as those of their own
     open(std::move(param));
-    return present() ? std::optional(m_selected_idx) : std::nullopt;
+    if (!present()) return std::nullopt;
+    std::vector<int> entries;
+    for (int row : m_selected_idx) entries.push_back(m_param.celllist.entryOf(row));
+    return entries;
 }
 
 void ui_listv3::SelectAll() {

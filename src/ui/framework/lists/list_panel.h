@@ -19,7 +19,8 @@ public:
 
     /// Does not wait: poll the result flags, or set `OnSelected`.
     void open(ListV3Param param);
-    /// Waits. Gives the selection, or nothing when the player went back.
+    /// Waits. Gives the selection as indices of the entries that the rows were made from, or nothing when
+    /// the player went back.
     std::optional<std::vector<int>> pick(ListV3Param param);
 
     /// Indices of the rows as they were given, in the order in which they were clicked.

@@ -40,9 +40,6 @@ listv3_celllist ForYanjiujiqiaoHeros(const DataBuilding& source, const HeroList&
 listv3_celllist ForSousuoHeros(const DataBuilding& source, const HeroList& heroes);
 listv3_celllist ForDengyongDestHeros(const DataBuilding& source, const HeroList& heroes);
 listv3_celllist ForDengyongSourceHeros(const DataBuilding& source, const HeroList& heroes);
-/// Marks the candidate's best recruiter, as `DataHelper::updateBestDengyong` found him.
-listv3_celllist ForDengyongSourceHeros(const DataBuilding& source, const HeroList& heroes,
-                                       const DataHero& target);
 listv3_celllist ForBaojiangHeros(const DataBuilding& source, const HeroList& heroes);
 
 // Forces. Their relations are those to the acting force.

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <ranges>
+#include <stdexcept>
+#include <string_view>
 #include <type_traits>
 
 #include "base/log.h"
@@ -55,13 +57,15 @@ struct Sheet {
     }
 
     ListRow row(const Record& record) const {
-        ListRow cells;
-        for (const Column<Record>& column : frozen) cells.push_back(column.cell(record));
-        for (const Tab<Record>& tab : tabs) {
-            for (const Column<Record>& column : tab.columns) cells.push_back(column.cell(record));
-        }
-        return cells;
+        std::string_view column;
+        return row(record, column);
     }
+
+    /// Why a row could not be made: what went wrong, and under which head.
+    struct Failure {
+        std::string what;
+        std::string column;
+    };
 
     /// From records or pointers to them. One that is null, or whose row fails, keeps its place as a row that
     /// only says `missing`.
@@ -82,7 +86,42 @@ struct Sheet {
         return table;
     }
 
+    /// From pointers to records, leaving out each one that is null or whose row fails, after telling
+    /// `report(entry, failure)`. The table knows which entry each row was made from.
+    listv3_celllist fillLeavingOut(const std::ranges::range auto& entries, auto report) const {
+        listv3_celllist table = header();
+        int index = 0;
+        for (const auto& entry : entries) {
+            std::string_view column;
+            try {
+                if (!entry) throw std::invalid_argument("no record");
+                table.m_celllist.push_back(row(*entry, column));
+                table.m_entry_idx.push_back(index);
+            } catch (const std::exception& error) {
+                report(entry, Failure{error.what(), Translate::Str(column)});
+            }
+            ++index;
+        }
+        if (std::ssize(table.m_entry_idx) == index) table.m_entry_idx.clear();
+        table.CopyIdx();
+        return table;
+    }
+
 private:
+    /// `column` is left at the head of the cell being made, should it fail.
+    ListRow row(const Record& record, std::string_view& column) const {
+        ListRow cells;
+        const auto add = [&](const Column<Record>& each) {
+            column = each.title;
+            cells.push_back(each.cell(record));
+        };
+        for (const Column<Record>& each : frozen) add(each);
+        for (const Tab<Record>& tab : tabs) {
+            for (const Column<Record>& each : tab.columns) add(each);
+        }
+        return cells;
+    }
+
     static ListRow headsOf(const std::vector<Column<Record>>& columns, int tab) {
         ListRow heads;
         for (const Column<Record>& column : columns)

@@ -101,7 +101,7 @@ void ui_armyinfo::open(const DataArmy& army) {
     m_text_shipcap->text(weaponCap2Str(army.wpCap_w));
     m_text_state->text(shown(getArmyStateStr(army.state)))
         .color(army.state == CONST::ARMYSTATE::NORMAL ? kWhite : kRed);
-    m_text_acted->text(tr(army.acted ? "HUD.ACTED" : "HUD.READY")).color(army.acted ? kGrey : kGreen);
+    m_text_acted->text(getArmyActStr(army.acted)).color(army.acted ? kGrey : kGreen);
 
     const bool underOrders = army.subgroup && army.subgroup->isPlayerSb1();
     m_text_deletype->text(underOrders ? shown(getArmyDelegate2Str(army.delegateType)) : "");

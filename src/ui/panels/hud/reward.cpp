@@ -40,7 +40,6 @@ void ui_reward::update(float /*seconds*/) {
         bonus.label().color(held ? hud_style::kGreen : style::kPaper);
     }
     okButton().enabled(ready && m_picked && !Rewards::exist(m_picked->rw_type));
-    if (!m_picked) m_text_description->text(ready ? "" : tr("HUD.NO_ADVERT"));  // why nothing can be picked
 }
 
 void ui_reward::onOk() {

@@ -7,9 +7,12 @@
 #include "ui/framework/dialog.h"
 #include "ui/panels/hud/hud_panel.h"
 
-/// The bonuses are named "bonus1", "bonus2"... by their kind; "ok" plays the advert.
+/// The bonuses are named "bonus1", "bonus2"... by their kind; "ok" plays the advert. It stays open when the
+/// passing panels are closed.
 class ui_reward : public Dialog {
 public:
+    static constexpr PanelHome kHome{.transient = false};
+
     ui_reward();
 
     void open();
