@@ -313,6 +313,29 @@ TEST_F(Battle, AMarchEmbarksAtTheShoreAndCanBeHurriedOrGoUnseen) {
     EXPECT_THAT(shown.unreturned(), IsEmpty());
 }
 
+// The factors of a hit are drawn once, so that two hits scatter the ranks alike; a march loosens them with
+// the figures' feet on the ground.
+TEST_F(Battle, AHitScattersTheFiguresAlikeEachTimeAndAMarchPutsTheirFeetDown) {
+    mine(kCentre);
+    begin();
+    Shown shown;
+    const Troop troop(army(1));
+    const auto drawUp = [&](ARMYFORMAT format) {
+        shown.screen.run([&] { troop.playArmyFormat(format, 0.f, 0.f); });
+        std::vector<engine::Vec3> places;
+        for (const engine::NodePtr& unit : troop.view()->GetUnit()) places.push_back(unit->position());
+        return places;
+    };
+    const std::vector<engine::Vec3> ranks = drawUp(ARMYFORMAT::F_DEFAULT);
+    ASSERT_FALSE(ranks.empty());
+    const std::vector<engine::Vec3> scattered = drawUp(ARMYFORMAT::F_UNDERATTACK_1);
+    EXPECT_NE(scattered, ranks);
+    EXPECT_EQ(drawUp(ARMYFORMAT::F_DEFAULT), ranks);
+    EXPECT_EQ(drawUp(ARMYFORMAT::F_UNDERATTACK_1), scattered);
+    drawUp(ARMYFORMAT::F_DEFAULT);
+    for (const engine::Vec3 place : drawUp(ARMYFORMAT::F_MOVEING)) EXPECT_EQ(place.y, 0.f);
+}
+
 // A defender turned toward its attacker has not changed its record, which still faces away: it snaps back.
 TEST_F(Battle, AnArmyWhoseRecordFacesThereAlreadyTurnsAtOnce) {
     mine(kCentre);
