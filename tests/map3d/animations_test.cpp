@@ -3,6 +3,7 @@
 #include "combat/battlefield.h"
 #include "combat/facilities/field_works.h"
 #include "combat/stratagems/stratagems.h"
+#include "engine/effects/particle_system.h"
 #include "engine/scene/sprite_renderer.h"
 #include "map3d/camera/camera3d.h"
 #include "map3d/effects/auras.h"
@@ -11,9 +12,11 @@
 #include "map3d/effects/playback.h"
 #include "map3d/effects/troop.h"
 #include "map3d/view/army_view.h"
+#include "map3d/view/formations.h"
 #include "ports/messages.h"
 #include "rules/effects/army_death.h"
 #include "rules/field/armies.h"
+#include "services/resources/prefab_manager.h"
 #include "state/map/hex.h"
 #include "support/screen/map_screen.h"
 #include "ui/panels/registry.h"
@@ -334,6 +337,44 @@ TEST_F(Battle, AHitScattersTheFiguresAlikeEachTimeAndAMarchPutsTheirFeetDown) {
     EXPECT_EQ(drawUp(ARMYFORMAT::F_UNDERATTACK_1), scattered);
     drawUp(ARMYFORMAT::F_DEFAULT);
     for (const engine::Vec3 place : drawUp(ARMYFORMAT::F_MOVEING)) EXPECT_EQ(place.y, 0.f);
+}
+
+// Ashore again, the figures are loosened once more from where they stood when they embarked, and the dust
+// goes on while they dress their ranks at the end.
+TEST_F(Battle, AnArmyThatLandsLoosensItsRanksAgainAndRaisesDustToTheEnd) {
+    paint(TERRAIN::HE, {14, 10}, {14, 10});
+    mine(kCentre);
+    begin();
+    Shown shown;
+    const Troop troop(army(1));
+    const std::vector<engine::NodePtr> figures = troop.view()->GetUnit();
+    const std::vector<engine::Vec3> ranks = getArmyFormat(ARMYFORMAT::F_DEFAULT);
+    ASSERT_FALSE(figures.empty());
+    const std::string dust = PrefabManager::Load(templateOf(POOLITEM::MOVE_SMOKE))->name;
+    const auto raisingDust = [&] {
+        return std::ranges::any_of(troop.node().children(), [&](const engine::NodePtr& child) {
+            const auto* particles = child->get<engine::ParticleSystem>();
+            return child->name == dust && particles && particles->isEmitting();
+        });
+    };
+    std::vector<engine::Vec3> landed;
+    bool dustWhileDressing = false;
+    tasks::scene().start([&] {
+        tasks::delay(0.5f + 2 * 0.3f + 0.15f);  // on the step back ashore
+        for (const engine::NodePtr& figure : figures) landed.push_back(figure->position());
+        tasks::delay(0.3f + 0.25f);  // half-way through the last dressing of the ranks
+        dustWhileDressing = raisingDust();
+    });
+    shown.screen.run(
+        [&] { LogicHelper::marchArmy(army(1), std::vector<GridXY>{{14, 9}, {14, 10}, {14, 9}}); });
+
+    const std::span<const engine::Vec3> loosen = BigMapEffect::Inst->movingFactors();
+    ASSERT_EQ(landed.size(), figures.size());
+    for (std::size_t i = 0; i < std::min({landed.size(), ranks.size(), loosen.size()}); ++i) {
+        EXPECT_NEAR(landed[i].x, ranks[i].x * loosen[i].x * loosen[i].x, 1e-4f) << i;
+        EXPECT_NEAR(landed[i].z, ranks[i].z * loosen[i].z * loosen[i].z, 1e-4f) << i;
+    }
+    EXPECT_TRUE(dustWhileDressing);
 }
 
 // A defender turned toward its attacker has not changed its record, which still faces away: it snaps back.
