@@ -489,6 +489,26 @@ TEST_F(Battle, AnAuraLinksOnlyFriendsWithinItsReach) {
     EXPECT_THAT(shown.unreturned(), IsEmpty());
 }
 
+// Clouds rise from three units in front of the camera, a third of a screen below it, and drift slowly.
+TEST_F(Battle, ACloudSetsOutCloseBelowTheScreenAndDriftsSlowly) {
+    for (int n = 0; n < 8; ++n)
+        EXPECT_NE(resRef::getMapSprite("cloud_" + std::to_string(n), true), nullptr) << n;
+    begin();
+    Shown shown;
+    BigMapEffect::Inst->EnableCloud(true);
+    ASSERT_TRUE(shown.screen.app.stepUntil([] { return pool().lentCount(POOLITEM::CLOUD) > 0; }, 5.f));
+    const engine::Node& cloud = pool().root().first<engine::SpriteRenderer>()->node();
+    const engine::Camera& camera = Camera3D::Instance->cam();
+    const engine::Vec3 launched = cloud.position();
+    const engine::Vec3 seen = camera.worldToScreen(launched);
+    EXPECT_NEAR(seen.z, 3.f, 0.05f);
+    EXPECT_NEAR(seen.y, -camera.pixelSize().y / 3, 2.f);
+    shown.screen.app.stepFor(1.f);
+    const engine::Vec3 drift = cloud.position() - launched;
+    EXPECT_NEAR(drift.x, 0.02f, 0.002f);
+    EXPECT_THAT(drift.z, AllOf(Ge(0.08f * 0.97f), Le(0.12f * 1.03f)));
+}
+
 TEST_F(Battle, ACloudDriftsIntoViewBeforeItIsRecycled) {
     begin();
     Shown shown;

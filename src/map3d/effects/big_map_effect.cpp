@@ -48,6 +48,7 @@ void BigMapEffect::onCreate() {
 
 void BigMapEffect::Init() {
     m_animations.emplace();
+    m_clouds->Init();
     EnableCloud(Preference::NatureEvtEnable());
 }
 
