@@ -9,6 +9,7 @@
 #include "map3d/effects/auras.h"
 #include "map3d/effects/big_map_effect.h"
 #include "map3d/effects/components.h"
+#include "map3d/effects/missiles.h"
 #include "map3d/effects/playback.h"
 #include "map3d/effects/troop.h"
 #include "map3d/view/army_view.h"
@@ -375,6 +376,23 @@ TEST_F(Battle, AnArmyThatLandsLoosensItsRanksAgainAndRaisesDustToTheEnd) {
         EXPECT_NEAR(landed[i].z, ranks[i].z * loosen[i].z * loosen[i].z, 1e-4f) << i;
     }
     EXPECT_TRUE(dustWhileDressing);
+}
+
+// Every arrow of a volley leaves from the middle of the archers' tile, on the ground.
+TEST_F(Battle, ArrowsLeaveFromTheMiddleOfTheirTile) {
+    begin();
+    Shown shown;
+    const Lent launcher = Fx::borrow(POOLITEM::ARCH_LAUNCHER, GridToGPos(kCentre));
+    const tasks::Task volley = tasks::scene().start(
+        [&] { launcher.as<EfArchLauncher>().Play(GridToGPos(kCentre), GridToGPos(kSouth), {}); });
+    int arrows = 0;
+    for (const engine::NodePtr& part : launcher->children()) {
+        if (!part->get<EfArchUnit>() || !part->active()) continue;
+        ++arrows;
+        EXPECT_EQ(part->worldPosition(), GridToGPos(kCentre));
+    }
+    EXPECT_GT(arrows, 0);
+    EXPECT_TRUE(shown.screen.app.stepUntil([&] { return volley.done(); }, 10.f));
 }
 
 // A defender turned toward its attacker has not changed its record, which still faces away: it snaps back.
