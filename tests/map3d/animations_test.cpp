@@ -1,4 +1,5 @@
 // The map's animations, played by the real rules in virtual time.
+#include "base/format.h"
 #include "base/log.h"
 #include "combat/battlefield.h"
 #include "combat/facilities/field_works.h"
@@ -393,6 +394,17 @@ TEST_F(Battle, ArrowsLeaveFromTheMiddleOfTheirTile) {
     }
     EXPECT_GT(arrows, 0);
     EXPECT_TRUE(shown.screen.app.stepUntil([&] { return volley.done(); }, 10.f));
+}
+
+// A stone's flight is logged: how far, how long, and how fast it sets off upward.
+TEST_F(Battle, AStoneLogsItsFlight) {
+    begin();
+    Shown shown;
+    const Log::Capture log;
+    shown.screen.run([] { BigMapEffect::Inst->animations().playToushi(kCentre, {14, 4}); });
+    const float distance = glm::distance(GridToGPos(kCentre), GridToGPos({14, 4}));
+    EXPECT_TRUE(
+        log.contains(strFormat("dist={0},t={1},v_start={2}", distance, distance / 5, distance / 5 * 10)));
 }
 
 // A defender turned toward its attacker has not changed its record, which still faces away: it snaps back.

@@ -1,5 +1,6 @@
 #include "map3d/effects/missiles.h"
 
+#include "base/log.h"
 #include "base/random.h"
 #include "base/tasks.h"
 #include "engine/effects/particle_system.h"
@@ -103,7 +104,9 @@ void EfArchLauncher::Play(Vec3 from, Vec3 to, const Gradient& gc) {
 }
 
 void EFToushi::play(Node& stone, Vec3 from, Vec3 to) {
-    const float seconds = glm::distance(from, to) / kStoneSpeed;
+    const float distance = glm::distance(from, to);
+    const float seconds = distance / kStoneSpeed;
+    Log::info("dist={0},t={1},v_start={2}", distance, seconds, 0.5f * kStoneGravity * seconds);
     tween(seconds, Ease::Linear, [&](float progress) {
         const float elapsed = progress * seconds;
         Vec3 place = glm::mix(from, to, progress);
