@@ -407,6 +407,28 @@ TEST_F(Battle, AStoneLogsItsFlight) {
         log.contains(strFormat("dist={0},t={1},v_start={2}", distance, distance / 5, distance / 5 * 10)));
 }
 
+// A spinning thrust flashes each strike for a beat, then lets the sparks of the first fall before the blow.
+TEST_F(Battle, ASpinningThrustLetsItsSparksFall) {
+    mine(kCentre).weapon(WEAPON::QIANG);
+    foe(kSouth);
+    begin();
+    Shown shown;
+    const auto durationOf = [](POOLITEM kind, bool ofAStrike) {
+        const Lent object = Fx::borrow(kind, {});
+        const engine::Node& holder = ofAStrike ? *object->children().front() : *object;
+        return holder.get<engine::ParticleSystem>()->settings.duration;
+    };
+    const float burst = durationOf(POOLITEM::STARTZHANFA, false);
+    const float sparks = durationOf(POOLITEM::ZF_QIANG_3, true);
+    const auto strikes = static_cast<float>(Fx::borrow(POOLITEM::ZF_QIANG_3, {})->children().size());
+    const float forming = 0.5f + 0.3f;
+    const double seconds = shown.secondsOf([&] {
+        ports::effects().playQiangZhanfa(army(1), GridXY::Invalid, ZHANFAID::LUOXUANTUCI, army(2),
+                                         GridXY::Invalid, GridXY::Invalid);
+    });
+    EXPECT_NEAR(seconds, burst + forming + 0.1 + strikes * 0.1 + sparks + 0.1 + 0.05 + forming, 0.12);
+}
+
 // A defender turned toward its attacker has not changed its record, which still faces away: it snaps back.
 TEST_F(Battle, AnArmyWhoseRecordFacesThereAlreadyTurnsAtOnce) {
     mine(kCentre);
