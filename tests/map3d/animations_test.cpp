@@ -407,7 +407,7 @@ TEST_F(Battle, AStoneLogsItsFlight) {
         log.contains(strFormat("dist={0},t={1},v_start={2}", distance, distance / 5, distance / 5 * 10)));
 }
 
-// A spinning thrust flashes each strike for a beat, then lets the sparks of the first fall before the blow.
+// A spinning thrust flashes one strike at a time for a beat, then lets the sparks fall before the blow.
 TEST_F(Battle, ASpinningThrustLetsItsSparksFall) {
     mine(kCentre).weapon(WEAPON::QIANG);
     foe(kSouth);
@@ -422,11 +422,27 @@ TEST_F(Battle, ASpinningThrustLetsItsSparksFall) {
     const float sparks = durationOf(POOLITEM::ZF_QIANG_3, true);
     const auto strikes = static_cast<float>(Fx::borrow(POOLITEM::ZF_QIANG_3, {})->children().size());
     const float forming = 0.5f + 0.3f;
+    const std::string spin = PrefabManager::Load(templateOf(POOLITEM::ZF_QIANG_3))->name;
+    std::size_t mostFlashing = 0;
+    tasks::scene().start([&] {
+        for (;;) {
+            tasks::nextFrame();
+            for (const engine::NodePtr& object : pool().root().children()) {
+                if (object->name != spin || !object->active()) continue;
+                mostFlashing =
+                    std::max(mostFlashing, static_cast<std::size_t>(std::ranges::count_if(
+                                               object->children(), [](const engine::NodePtr& strike) {
+                                                   return strike->get<engine::ParticleSystem>()->isEmitting();
+                                               })));
+            }
+        }
+    });
     const double seconds = shown.secondsOf([&] {
         ports::effects().playQiangZhanfa(army(1), GridXY::Invalid, ZHANFAID::LUOXUANTUCI, army(2),
                                          GridXY::Invalid, GridXY::Invalid);
     });
     EXPECT_NEAR(seconds, burst + forming + 0.1 + strikes * 0.1 + sparks + 0.1 + 0.05 + forming, 0.12);
+    EXPECT_EQ(mostFlashing, 1u);
 }
 
 // A defender turned toward its attacker has not changed its record, which still faces away: it snaps back.
