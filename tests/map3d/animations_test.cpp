@@ -1,19 +1,24 @@
 // The map's animations, played by the real rules in virtual time.
+#include "base/format.h"
 #include "base/log.h"
 #include "combat/battlefield.h"
 #include "combat/facilities/field_works.h"
 #include "combat/stratagems/stratagems.h"
+#include "engine/effects/particle_system.h"
 #include "engine/scene/sprite_renderer.h"
 #include "map3d/camera/camera3d.h"
 #include "map3d/effects/auras.h"
 #include "map3d/effects/big_map_effect.h"
 #include "map3d/effects/components.h"
+#include "map3d/effects/missiles.h"
 #include "map3d/effects/playback.h"
 #include "map3d/effects/troop.h"
 #include "map3d/view/army_view.h"
+#include "map3d/view/formations.h"
 #include "ports/messages.h"
 #include "rules/effects/army_death.h"
 #include "rules/field/armies.h"
+#include "services/resources/prefab_manager.h"
 #include "state/map/hex.h"
 #include "support/screen/map_screen.h"
 #include "ui/panels/registry.h"
@@ -313,6 +318,133 @@ TEST_F(Battle, AMarchEmbarksAtTheShoreAndCanBeHurriedOrGoUnseen) {
     EXPECT_THAT(shown.unreturned(), IsEmpty());
 }
 
+// The factors of a hit are drawn once, so that two hits scatter the ranks alike; a march loosens them with
+// the figures' feet on the ground.
+TEST_F(Battle, AHitScattersTheFiguresAlikeEachTimeAndAMarchPutsTheirFeetDown) {
+    mine(kCentre);
+    begin();
+    Shown shown;
+    const Troop troop(army(1));
+    const auto drawUp = [&](ARMYFORMAT format) {
+        shown.screen.run([&] { troop.playArmyFormat(format, 0.f, 0.f); });
+        std::vector<engine::Vec3> places;
+        for (const engine::NodePtr& unit : troop.view()->GetUnit()) places.push_back(unit->position());
+        return places;
+    };
+    const std::vector<engine::Vec3> ranks = drawUp(ARMYFORMAT::F_DEFAULT);
+    ASSERT_FALSE(ranks.empty());
+    const std::vector<engine::Vec3> scattered = drawUp(ARMYFORMAT::F_UNDERATTACK_1);
+    EXPECT_NE(scattered, ranks);
+    EXPECT_EQ(drawUp(ARMYFORMAT::F_DEFAULT), ranks);
+    EXPECT_EQ(drawUp(ARMYFORMAT::F_UNDERATTACK_1), scattered);
+    drawUp(ARMYFORMAT::F_DEFAULT);
+    for (const engine::Vec3 place : drawUp(ARMYFORMAT::F_MOVEING)) EXPECT_EQ(place.y, 0.f);
+}
+
+// Ashore again, the figures are loosened once more from where they stood when they embarked, and the dust
+// goes on while they dress their ranks at the end.
+TEST_F(Battle, AnArmyThatLandsLoosensItsRanksAgainAndRaisesDustToTheEnd) {
+    paint(TERRAIN::HE, {14, 10}, {14, 10});
+    mine(kCentre);
+    begin();
+    Shown shown;
+    const Troop troop(army(1));
+    const std::vector<engine::NodePtr> figures = troop.view()->GetUnit();
+    const std::vector<engine::Vec3> ranks = getArmyFormat(ARMYFORMAT::F_DEFAULT);
+    ASSERT_FALSE(figures.empty());
+    const std::string dust = PrefabManager::Load(templateOf(POOLITEM::MOVE_SMOKE))->name;
+    const auto raisingDust = [&] {
+        return std::ranges::any_of(troop.node().children(), [&](const engine::NodePtr& child) {
+            const auto* particles = child->get<engine::ParticleSystem>();
+            return child->name == dust && particles && particles->isEmitting();
+        });
+    };
+    std::vector<engine::Vec3> landed;
+    bool dustWhileDressing = false;
+    tasks::scene().start([&] {
+        tasks::delay(0.5f + 2 * 0.3f + 0.15f);  // on the step back ashore
+        for (const engine::NodePtr& figure : figures) landed.push_back(figure->position());
+        tasks::delay(0.3f + 0.25f);  // half-way through the last dressing of the ranks
+        dustWhileDressing = raisingDust();
+    });
+    shown.screen.run(
+        [&] { LogicHelper::marchArmy(army(1), std::vector<GridXY>{{14, 9}, {14, 10}, {14, 9}}); });
+
+    const std::span<const engine::Vec3> loosen = BigMapEffect::Inst->movingFactors();
+    ASSERT_EQ(landed.size(), figures.size());
+    for (std::size_t i = 0; i < std::min({landed.size(), ranks.size(), loosen.size()}); ++i) {
+        EXPECT_NEAR(landed[i].x, ranks[i].x * loosen[i].x * loosen[i].x, 1e-4f) << i;
+        EXPECT_NEAR(landed[i].z, ranks[i].z * loosen[i].z * loosen[i].z, 1e-4f) << i;
+    }
+    EXPECT_TRUE(dustWhileDressing);
+}
+
+// Every arrow of a volley leaves from the middle of the archers' tile, on the ground.
+TEST_F(Battle, ArrowsLeaveFromTheMiddleOfTheirTile) {
+    begin();
+    Shown shown;
+    const Lent launcher = Fx::borrow(POOLITEM::ARCH_LAUNCHER, GridToGPos(kCentre));
+    const tasks::Task volley = tasks::scene().start(
+        [&] { launcher.as<EfArchLauncher>().Play(GridToGPos(kCentre), GridToGPos(kSouth), {}); });
+    int arrows = 0;
+    for (const engine::NodePtr& part : launcher->children()) {
+        if (!part->get<EfArchUnit>() || !part->active()) continue;
+        ++arrows;
+        EXPECT_EQ(part->worldPosition(), GridToGPos(kCentre));
+    }
+    EXPECT_GT(arrows, 0);
+    EXPECT_TRUE(shown.screen.app.stepUntil([&] { return volley.done(); }, 10.f));
+}
+
+// A stone's flight is logged: how far, how long, and how fast it sets off upward.
+TEST_F(Battle, AStoneLogsItsFlight) {
+    begin();
+    Shown shown;
+    const Log::Capture log;
+    shown.screen.run([] { BigMapEffect::Inst->animations().playToushi(kCentre, {14, 4}); });
+    const float distance = glm::distance(GridToGPos(kCentre), GridToGPos({14, 4}));
+    EXPECT_TRUE(
+        log.contains(strFormat("dist={0},t={1},v_start={2}", distance, distance / 5, distance / 5 * 10)));
+}
+
+// A spinning thrust flashes one strike at a time for a beat, then lets the sparks fall before the blow.
+TEST_F(Battle, ASpinningThrustLetsItsSparksFall) {
+    mine(kCentre).weapon(WEAPON::QIANG);
+    foe(kSouth);
+    begin();
+    Shown shown;
+    const auto durationOf = [](POOLITEM kind, bool ofAStrike) {
+        const Lent object = Fx::borrow(kind, {});
+        const engine::Node& holder = ofAStrike ? *object->children().front() : *object;
+        return holder.get<engine::ParticleSystem>()->settings.duration;
+    };
+    const float burst = durationOf(POOLITEM::STARTZHANFA, false);
+    const float sparks = durationOf(POOLITEM::ZF_QIANG_3, true);
+    const auto strikes = static_cast<float>(Fx::borrow(POOLITEM::ZF_QIANG_3, {})->children().size());
+    const float forming = 0.5f + 0.3f;
+    const std::string spin = PrefabManager::Load(templateOf(POOLITEM::ZF_QIANG_3))->name;
+    std::size_t mostFlashing = 0;
+    tasks::scene().start([&] {
+        for (;;) {
+            tasks::nextFrame();
+            for (const engine::NodePtr& object : pool().root().children()) {
+                if (object->name != spin || !object->active()) continue;
+                mostFlashing =
+                    std::max(mostFlashing, static_cast<std::size_t>(std::ranges::count_if(
+                                               object->children(), [](const engine::NodePtr& strike) {
+                                                   return strike->get<engine::ParticleSystem>()->isEmitting();
+                                               })));
+            }
+        }
+    });
+    const double seconds = shown.secondsOf([&] {
+        ports::effects().playQiangZhanfa(army(1), GridXY::Invalid, ZHANFAID::LUOXUANTUCI, army(2),
+                                         GridXY::Invalid, GridXY::Invalid);
+    });
+    EXPECT_NEAR(seconds, burst + forming + 0.1 + strikes * 0.1 + sparks + 0.1 + 0.05 + forming, 0.12);
+    EXPECT_EQ(mostFlashing, 1u);
+}
+
 // A defender turned toward its attacker has not changed its record, which still faces away: it snaps back.
 TEST_F(Battle, AnArmyWhoseRecordFacesThereAlreadyTurnsAtOnce) {
     mine(kCentre);
@@ -423,6 +555,26 @@ TEST_F(Battle, AnAuraLinksOnlyFriendsWithinItsReach) {
     EXPECT_EQ(pool().lentCount(POOLITEM::BUF_LINK), 2);
     BuffHelper::closeBuf();
     EXPECT_THAT(shown.unreturned(), IsEmpty());
+}
+
+// Clouds rise from three units in front of the camera, a third of a screen below it, and drift slowly.
+TEST_F(Battle, ACloudSetsOutCloseBelowTheScreenAndDriftsSlowly) {
+    for (int n = 0; n < 8; ++n)
+        EXPECT_NE(resRef::getMapSprite("cloud_" + std::to_string(n), true), nullptr) << n;
+    begin();
+    Shown shown;
+    BigMapEffect::Inst->EnableCloud(true);
+    ASSERT_TRUE(shown.screen.app.stepUntil([] { return pool().lentCount(POOLITEM::CLOUD) > 0; }, 5.f));
+    const engine::Node& cloud = pool().root().first<engine::SpriteRenderer>()->node();
+    const engine::Camera& camera = Camera3D::Instance->cam();
+    const engine::Vec3 launched = cloud.position();
+    const engine::Vec3 seen = camera.worldToScreen(launched);
+    EXPECT_NEAR(seen.z, 3.f, 0.05f);
+    EXPECT_NEAR(seen.y, -camera.pixelSize().y / 3, 2.f);
+    shown.screen.app.stepFor(1.f);
+    const engine::Vec3 drift = cloud.position() - launched;
+    EXPECT_NEAR(drift.x, 0.02f, 0.002f);
+    EXPECT_THAT(drift.z, AllOf(Ge(0.08f * 0.97f), Le(0.12f * 1.03f)));
 }
 
 TEST_F(Battle, ACloudDriftsIntoViewBeforeItIsRecycled) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/log.h"
+#include "base/platform.h"
 #include "base/preference.h"
 #include "base/random.h"
 #include "map3d/terrain/chunk_mesh.h"
@@ -91,6 +92,30 @@ TEST_F(Terrain, ABadWaterSettingFallsBackToTheDefault) {
         GameDB::writeTextFile("watercfg.txt", text);
         EXPECT_EQ(WaterBand::load().water_low, low) << text;
     }
+}
+
+// Only a device of more than two cores shares the chunks out among the workers; the map is the same.
+TEST_F(Terrain, ATwoCoreDeviceBuildsTheChunksItselfAndTheMapIsTheSame) {
+    world.start();
+    const Platform::Facts device = Platform::facts();
+    std::vector<std::vector<std::string>> chunks;
+    for (const int processors : {2, 8}) {
+        SCOPED_TRACE(processors);
+        Platform::Facts facts = device;
+        facts.processorCount = processors;
+        Platform::setFacts(facts);
+        const Log::Capture log;
+        const MapScreen screen;
+        EXPECT_EQ(log.contains("multiple chunk build"), processors > 2);
+        EXPECT_EQ(log.contains("buildchunkmesh time:"), processors > 2);
+        std::vector<std::string>& names = chunks.emplace_back();
+        for (const ViewMapChunk* chunk : MapBuilder3D::Instance->chunks())
+            names.push_back(chunk->node().name);
+    }
+    Platform::setFacts(device);
+    EXPECT_EQ(chunks.front(), chunks.back());
+    EXPECT_EQ(chunks.front().front(), "chunk_0_0");
+    EXPECT_EQ(chunks.front().at(1), "chunk_1_0");  // kept by the chunk's index, x first
 }
 
 TEST(SeasonPass, PaintsNearestFirstAndANewPassReplacesTheRunningOne) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/log.h"
+#include "base/preference.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
 #include "map3d/camera/camera3d.h"
@@ -16,6 +17,8 @@
 #include "rules/field/fog.h"
 #include "services/resources/prefab_manager.h"
 #include "setup/lifecycle/armies.h"
+#include "state/records/building.h"
+#include "state/records/sheshi.h"
 #include "state/storage/data_folder.h"
 #include "support/screen/map_screen.h"
 #include "support/world.h"
@@ -96,6 +99,29 @@ TEST_F(MapViews, AnArmyGivesBackAllItBorrowedWhenItLeavesTheScreenOrDies) {
     for (const POOLITEM kind : {POOLITEM::SHADOW_ARMY, POOLITEM::IDLE_SMOKE, POOLITEM::CONFUSE}) {
         EXPECT_EQ(pool().idleCount(kind), 1) << templateOf(kind);
     }
+}
+
+TEST_F(MapViews, AStateMarkThatGivesWayIsLoggedAndASiegeNamesItsCity) {
+    world.addHero(6, 2);
+    world.addArmy(2, {7, 8}, {6});
+    const bool voice = Preference::Voice_enable();
+    Preference::setVoice_enable(true);
+    open();
+    const Log::Capture log;
+    LogicHelper::setArmyState(world.army(1), CONST::ARMYSTATE::CONFUSE);
+    EXPECT_FALSE(log.contains("remove "));
+    LogicHelper::setArmyState(world.army(1), CONST::ARMYSTATE::LIE);
+    EXPECT_TRUE(log.contains("remove " + world.army(1).DebugName()));
+    EXPECT_EQ(pool().lentCount(POOLITEM::CONFUSE), 0);
+    EXPECT_EQ(pool().lentCount(POOLITEM::LIE), 1);
+
+    const DataSheshi& city = *world.city(1).sheshi;
+    ASSERT_TRUE(std::ranges::count(city.range2, GridXY{7, 8}) > 0);
+    screen->lookAt({50, 30});
+    screen->lookAt({5, 8});
+    EXPECT_EQ(pool().lentCount(POOLITEM::SIEGE_BGM), 1);
+    EXPECT_TRUE(log.contains(city.DebugName()));
+    Preference::setVoice_enable(voice);
 }
 
 TEST_F(MapViews, FogHidesArmiesAndLesserFacilitiesButOnlyDarkensCities) {

@@ -6,6 +6,7 @@ part billow {
   brush mist-12/60 1 : -18,11 0,9 20,10 40,6
 }
 
+picture cloud_0 128 64 | use billow 64 34 0.95
 picture cloud_1 128 64 | use billow 64 32 1.15
 picture cloud_2 128 64 {
   use billow 78 25 -0.75
@@ -15,4 +16,14 @@ picture cloud_3 128 64 | use billow 64 32 -0.85 0 1.4
 picture cloud_4 128 64 {
   use billow 44 26 0.65
   use billow 76 38 -0.8
+}
+picture cloud_5 128 64 | use billow 64 30 -1.05 0 1.25
+picture cloud_6 128 64 {
+  use billow 40 34 -0.6
+  use billow 70 28 0.75
+  use billow 92 38 -0.5
+}
+picture cloud_7 128 64 {
+  use billow 58 36 0.9
+  use billow 84 24 -0.55
 }

@@ -60,6 +60,12 @@ bool ParticleSystem::isPlaying() const {
     });
 }
 
+bool ParticleSystem::isEmitting() const {
+    return std::ranges::any_of(node().all<ParticleSystem>(), [](const ParticleSystem* system) {
+        return system->running() && system->m_emitting;
+    });
+}
+
 void ParticleSystem::onEnable() {
     if (settings.playOnEnable) startCycle();
 }

@@ -31,6 +31,8 @@ public:
 
     /// Emitting, or with particles still alive.
     bool isPlaying() const;
+    /// Giving off new particles.
+    bool isEmitting() const;
     bool isStopped() const { return !isPlaying(); }
     std::size_t particleCount() const { return m_particles.size(); }
 

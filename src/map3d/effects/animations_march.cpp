@@ -54,18 +54,12 @@ public:
         raiseTrail();
     }
 
-    void halt() {
-        setEmitting(m_smoke, false);
-        setEmitting(m_wave, false);
-    }
-
 private:
-    // Figures can only be drawn up while they are ashore.
+    /// Afloat the ranks are dressed, ashore loosened again from where they stood when they embarked.
     void crossShore(ViewArmy3D& view) {
         m_onLand = !m_onLand;
-        m_troop.playArmyFormat(ARMYFORMAT::F_DEFAULT, 0.f, 0.f);
         view.OnWeapon(m_onLand ? m_troop.army().wp_l : m_troop.army().wp_w);
-        m_troop.playArmyFormat(ARMYFORMAT::F_MOVEING, 0.f, 0.f);
+        m_troop.playArmyFormat(m_onLand ? ARMYFORMAT::F_MOVEING : ARMYFORMAT::F_DEFAULT, 0.f, 0.f);
     }
 
     void raiseTrail() {
@@ -113,8 +107,8 @@ void MapAnimations::playArmyMoving(const DataArmy& army, std::span<const GridXY>
         Fx::sound(DataHelper::isLandBigWp(army.weapon) ? BATTLE_EFFECT::LANDWP_MOVE : BATTLE_EFFECT::MOVE);
     const TweenPath walk{.onStep = [&](GridXY from, GridXY to) { column.step(from, to); }};
     if (troop.view()) walk.play(troop.node(), path);
-    column.halt();
-    troop.playArmyFormat(ARMYFORMAT::F_DEFAULT, kFormingSeconds, 0.f);
+    troop.playArmyFormat(ARMYFORMAT::F_DEFAULT, kFormingSeconds,
+                         0.f);  // the dust and the wake go on meanwhile
 }
 
 void MapAnimations::playArmyMovingV2(const DataArmy& army, std::span<const GridXY> path) {

@@ -1,3 +1,4 @@
+#include "base/random.h"
 #include "base/tasks.h"
 #include "engine/effects/particle_system.h"
 #include "map3d/effects/animations.h"
@@ -80,11 +81,19 @@ void spin(const Troop& spears, const Troop& target) {
     spears.lungeAt(target.xy(), kBeat);
     Lent strikes = Fx::borrow(POOLITEM::ZF_QIANG_3, spears.place());
     strikes->setRotation({0.f, headingOf(spears, target.xy()), 0.f});
-    for (const NodePtr& spark : strikes->children()) {
-        spark->get<ParticleSystem>()->play();
+    // Each strike flashes once, in an order drawn afresh, and the last one's sparks are let fall.
+    std::vector<ParticleSystem*> left;
+    for (const NodePtr& spark : strikes->children())
+        if (auto* system = spark->get<ParticleSystem>()) left.push_back(system);
+    const float falling = left.empty() ? 0.f : left.front()->settings.duration;
+    while (!left.empty()) {
+        const auto drawn = left.begin() + Rng::cosmetic().range(0, static_cast<int>(left.size()));
+        (*drawn)->play();
         tasks::delay(kBeat);
+        (*drawn)->stop();
+        left.erase(drawn);
     }
-    tasks::delay(Fx::durationOf(strikes) + kBeat);
+    tasks::delay(falling + kBeat);
     target.startHit();
     Fx::sound(BATTLE_EFFECT::CRITICAL);
     strikes.reset();

@@ -1,6 +1,7 @@
 #include "map3d/effects/big_map_effect.h"
 
 #include "base/preference.h"
+#include "base/random.h"
 #include "map3d/camera/camera3d.h"
 #include "map3d/effects/battle_effects.h"
 #include "map3d/effects/clouds.h"
@@ -10,6 +11,23 @@
 #include "services/device/device_helper.h"
 
 using namespace engine;
+
+namespace {
+
+/// An army shows at most this many figures.
+constexpr int kMostFigures = 44;
+
+std::vector<Vec3> factorsBetween(Vec3 least, Vec3 most) {
+    Random& random = Rng::cosmetic();
+    std::vector<Vec3> factors;
+    for (int i = 0; i < kMostFigures; ++i) {
+        const float x = random.range(least.x, most.x);
+        factors.emplace_back(x, least.y, random.range(least.z, most.z));
+    }
+    return factors;
+}
+
+}  // namespace
 
 void BigMapEffect::onCreate() {
     Inst = this;
@@ -24,10 +42,13 @@ void BigMapEffect::onCreate() {
     m_clouds = &node().add<Clouds>();
     EnableCloud(false);
     m_lowMemory = DeviceHelper::lowmemorydelegate().connect([this] { m_pool->OnLowMemory(); });
+    m_format_underattack_random = factorsBetween({1.f, 1.f, 1.f}, {1.4f, 1.f, 1.4f});
+    m_format_moveing_random = factorsBetween({1.f, 0.f, 1.f}, {1.3f, 0.f, 1.2f});  // on the march, feet down
 }
 
 void BigMapEffect::Init() {
     m_animations.emplace();
+    m_clouds->Init();
     EnableCloud(Preference::NatureEvtEnable());
 }
 

@@ -1,6 +1,9 @@
 // The big map's effect player: the pool, the tile indicators, the animations, and the gate that they ask.
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/core/signal.h"
 #include "map3d/effects/animations.h"
 #include "map3d/effects/effect_pool.h"
@@ -21,6 +24,11 @@ public:
     EffectPool& pool() { return *m_pool; }
     Indicators& indicators() { return *m_indicators; }
 
+    /// What a hit and a march multiply the places of an army's figures by, figure by figure; drawn once, so
+    /// that every hit scatters the ranks alike.
+    std::span<const engine::Vec3> underAttackFactors() const { return m_format_underattack_random; }
+    std::span<const engine::Vec3> movingFactors() const { return m_format_moveing_random; }
+
     /// Effects play on the terrain, not in summary mode or behind a duel.
     static bool playEffectCheck();
     static bool isVisible(GridXY xy);
@@ -35,4 +43,6 @@ private:
     std::optional<MapAnimations> m_animations;
     std::vector<Lent> m_auraMarks;
     engine::Connection m_lowMemory;
+    std::vector<engine::Vec3> m_format_underattack_random;
+    std::vector<engine::Vec3> m_format_moveing_random;
 };

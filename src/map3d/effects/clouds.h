@@ -1,10 +1,13 @@
 // The few clouds that drift past, just in front of the camera.
 #pragma once
 
+#include "engine/gfx/sprite.h"
 #include "map3d/effects/effect_pool.h"
 
 class Clouds : public engine::Component {
 public:
+    /// Picks the pictures that the clouds of this map are drawn from.
+    void Init();
     /// Switched off, the clouds are hidden and stand still.
     void EnableCloud(bool enable);
 
@@ -14,12 +17,11 @@ private:
     struct Cloud {
         Lent object;
         engine::Vec3 speed;
-        float age = 0.f;
-        bool seen = false;
     };
 
     void onDestroy() override { m_drifting.clear(); }
     void launch();
 
     std::vector<Cloud> m_drifting;
+    std::vector<engine::SpritePtr> m_cloud_sprs;
 };

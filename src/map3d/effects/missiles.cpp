@@ -1,5 +1,6 @@
 #include "map3d/effects/missiles.h"
 
+#include "base/log.h"
 #include "base/random.h"
 #include "base/tasks.h"
 #include "engine/effects/particle_system.h"
@@ -17,11 +18,9 @@ namespace {
 constexpr float kArrowSpeed = 6.5f;
 constexpr float kArrowApex = 1.5f;
 constexpr float kArrowPitch = 45.f;
-constexpr float kBowHeight = 0.5f;
 constexpr int kArrowsPerBatch = 9;
 constexpr int kBatches = 3;
 constexpr float kBatchSeconds = 0.8f;
-constexpr float kBowScatter = 0.5f;
 constexpr float kLandingScatter = 0.8f;
 
 constexpr float kStoneSpeed = 5.f;
@@ -33,9 +32,11 @@ constexpr std::array<Vec3, 6> kPieceDirections{
 constexpr Vec3 kPieceSpeed{2.5f, 4.5f, 2.5f};
 constexpr float kSplashSeconds = 1.f;
 
-Vec3 scattered(Vec3 center, float reach, float height) {
+/// Where an arrow lands: about the target, on the ground whatever its height.
+Vec3 RandomDestPos(Vec3 to) {
     Random& random = Rng::cosmetic();
-    return {center.x + random.range(-reach, reach), height, center.z + random.range(-reach, reach)};
+    return {to.x + random.range(-kLandingScatter, kLandingScatter), 0.f,
+            to.z + random.range(-kLandingScatter, kLandingScatter)};
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ float EfArchUnit::Play(Vec3 start, Vec3 stop, const Gradient& gcolor) {
     return m_totalDistance / kArrowSpeed;
 }
 
-void EfArchUnit::update(float seconds) {
+void EfArchUnit::fixedUpdate(float seconds) {
     if (IsArrived()) return;
     m_curDistance += kArrowSpeed * seconds;
     place();
@@ -93,8 +94,7 @@ void EfArchLauncher::Play(Vec3 from, Vec3 to, const Gradient& gc) {
     float flight = 0.f;
     for (int batch = 0; batch < kBatches; ++batch) {
         for (EfArchUnit* arrow : std::span(m_unit).subspan(batch * kArrowsPerBatch, kArrowsPerBatch))
-            flight = arrow->Play(scattered(from, kBowScatter, kBowHeight),
-                                 scattered(to, kLandingScatter, 0.f), gc);
+            flight = arrow->Play(from, RandomDestPos(to), gc);
         ports::sound().PlayBEF(BATTLE_EFFECT::ATTACK_GONGJIAN);
         tasks::delay(kBatchSeconds);
         m_ripples->setActive(true);
@@ -104,7 +104,9 @@ void EfArchLauncher::Play(Vec3 from, Vec3 to, const Gradient& gc) {
 }
 
 void EFToushi::play(Node& stone, Vec3 from, Vec3 to) {
-    const float seconds = glm::distance(from, to) / kStoneSpeed;
+    const float distance = glm::distance(from, to);
+    const float seconds = distance / kStoneSpeed;
+    Log::info("dist={0},t={1},v_start={2}", distance, seconds, 0.5f * kStoneGravity * seconds);
     tween(seconds, Ease::Linear, [&](float progress) {
         const float elapsed = progress * seconds;
         Vec3 place = glm::mix(from, to, progress);

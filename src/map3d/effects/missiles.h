@@ -11,7 +11,8 @@ public:
     float Play(engine::Vec3 start, engine::Vec3 stop, const engine::Gradient& gcolor);
     bool IsArrived() const { return m_curDistance >= m_totalDistance; }
 
-    void update(float seconds) override;
+    /// The arrow flies on at each fixed step.
+    void fixedUpdate(float seconds) override;
 
 private:
     void onCreate() override;

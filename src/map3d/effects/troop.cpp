@@ -1,6 +1,5 @@
 #include "map3d/effects/troop.h"
 
-#include "base/random.h"
 #include "base/tasks.h"
 #include "map3d/effects/big_map_effect.h"
 #include "map3d/effects/movers.h"
@@ -18,19 +17,18 @@ namespace {
 
 constexpr float kDegreesPerSecond = 720.f;
 constexpr float kAimingSeconds = 0.2f;
-constexpr Vec2 kMostScattered{1.4f, 1.4f};
-constexpr Vec2 kMostLoosened{1.3f, 1.2f};
 
-std::vector<Vec3> spreadOut(std::vector<Vec3> places, Vec2 most) {
-    Random& random = Rng::cosmetic();
-    for (Vec3& place : places) place *= Vec3(random.range(1.f, most.x), 1.f, random.range(1.f, most.y));
+std::vector<Vec3> spreadOut(std::vector<Vec3> places, std::span<const Vec3> factors) {
+    for (std::size_t i = 0; i < std::min(places.size(), factors.size()); ++i) places[i] *= factors[i];
     return places;
 }
 
 /// A hit and a march loosen whatever formation stands.
 std::vector<Vec3> placesIn(ARMYFORMAT format, const std::vector<Vec3>& present) {
-    if (format == ARMYFORMAT::F_UNDERATTACK_1) return spreadOut(present, kMostScattered);
-    return format == ARMYFORMAT::F_MOVEING ? spreadOut(present, kMostLoosened) : getArmyFormat(format);
+    const BigMapEffect& effects = *BigMapEffect::Inst;
+    if (format == ARMYFORMAT::F_UNDERATTACK_1) return spreadOut(present, effects.underAttackFactors());
+    return format == ARMYFORMAT::F_MOVEING ? spreadOut(present, effects.movingFactors())
+                                           : getArmyFormat(format);
 }
 
 void applyArmyUnitsPos(const std::vector<NodePtr>& units, ARMYFORMAT format, float interval) {

@@ -12,6 +12,7 @@
 #include "map3d/terrain/chunk_mesh.h"
 #include "map3d/terrain/terrain_shaders.h"
 #include "map3d/terrain/water.h"
+#include "services/device/device_helper.h"
 #include "services/resources/built_in.h"
 
 using namespace engine;
@@ -114,17 +115,27 @@ void MapBuilder3D::InitAll(const Config& config) {
     m_water->node().setActive(Preference::GfxWaterEnable());
 }
 
+// A device of two cores or fewer builds the meshes on the main thread; others share them out among the
+// workers. Either way the chunks are put on the map column by column, whatever finished first.
 void MapBuilder3D::buildChunks() {
     const IVec2 chunks = m_config.chunks();
     const int count = chunks.x * chunks.y;
     const auto chunkAt = [&](int index) { return IVec2(index % chunks.x, index / chunks.x); };
     std::vector<MeshData> meshes(static_cast<std::size_t>(count));
-    WorkerPool::shared().forEach(count,
-                                 [&](int i) { meshes[i] = buildChunkMesh(m_grid, m_config, chunkAt(i)); });
-    for (int i = 0; i < count; ++i) {
-        const IVec2 chunk = chunkAt(i);
-        Node& object = m_terrain_root->addChild(strFormat("chunk_{0}_{1}", chunk.x, chunk.y));
-        m_chunks.push_back(&object.add<ViewMapChunk>(chunk, std::move(meshes[i])));
+    const auto build = [&](int i) { meshes[i] = buildChunkMesh(m_grid, m_config, chunkAt(i)); };
+    if (!DeviceHelper::SupportMultuThreading()) {
+        for (int i = 0; i < count; ++i) build(i);
+    } else {
+        Log::info("multiple chunk build");
+        timed("buildchunkmesh", [&] { WorkerPool::shared().forEach(count, build); });
+    }
+    m_chunks.assign(static_cast<std::size_t>(count), nullptr);
+    for (int cx = 0; cx < chunks.x; ++cx) {
+        for (int cy = 0; cy < chunks.y; ++cy) {
+            const int index = m_config.ChunkXY2Idx({cx, cy});
+            Node& object = m_terrain_root->addChild(strFormat("chunk_{0}_{1}", cx, cy));
+            m_chunks[index] = &object.add<ViewMapChunk>(IVec2(cx, cy), std::move(meshes[index]));
+        }
     }
 }
 

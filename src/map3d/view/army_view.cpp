@@ -1,6 +1,7 @@
 #include "map3d/view/army_view.h"
 
 #include "base/lists.h"
+#include "base/log.h"
 #include "base/random.h"
 #include "base/strings.h"
 #include "base/tasks.h"
@@ -109,6 +110,7 @@ void ViewArmy3D::OnWeapon(WEAPON weapon) {
 }
 
 void ViewArmy3D::OnState(ARMYSTATE state) {
+    if (m_ef_state) Log::warning("remove " + m_dataarmy.DebugName());
     m_ef_state.reset();
     if (state == ARMYSTATE::NORMAL || node().destroyed()) return;
     const POOLITEM mark = state == ARMYSTATE::LIE ? POOLITEM::LIE : POOLITEM::CONFUSE;

@@ -174,7 +174,9 @@ void ViewSheshi3D::PlaySiegeBGM() {
     if (!m_sheshi.building || m_fogged || !Preference::Voice_enable() || !BigMapEffect::playEffectCheck())
         return;
     if (!LogicHelper::isEnemyInL2Range(*m_sheshi.building)) return;
-    m_siegebgm = BigMapEffect::Inst->pool().getObj(POOLITEM::SIEGE_BGM, node().position());
+    Log::info(m_sheshi.DebugName());
+    if (!m_siegebgm) m_siegebgm = BigMapEffect::Inst->pool().getObj(POOLITEM::SIEGE_BGM, node().position());
+    m_siegebgm->setPosition(node().position());
     m_siegebgm.as<EfSiegeBGM>().Play();
 }
 

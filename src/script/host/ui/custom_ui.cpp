@@ -250,7 +250,7 @@ SpritePtr CustomUIHelper::spriteOf(const std::string& key) const {
     if (head == "ui") {
         const std::string rest = key.substr(colon + 1);
         const SpritePtr* cached = rest.find(':') == std::string::npos ? m_texture_caches.find(rest) : nullptr;
-        return cached && *cached ? *cached : m_white_box;
+        return cached ? *cached : m_white_box;  // a picture that would not decode shows nothing
     }
     if (head == "def" || head == "res" || head == "resname") {
         SpritePtr sprite = Datacenter::getSpr(key);

@@ -63,6 +63,9 @@ TEST_F(Builder, ImageKeysNameTheBuiltInBoardsOrTheDocumentsPictures) {
     for (const char* key : {"ui:bg:x", "bg", "ui:none", "res:99", "nothing:1"})
         EXPECT_EQ(helper.spriteOf(key), white) << key;
     EXPECT_EQ(helper.spriteOf("ui:board"), engine::findSprite("board"));
+    EXPECT_NE(helper.LoadUI(document("broken", R"("torn": {"texture": "data:image/png;base64,AAAA"})", "")),
+              nullptr);
+    EXPECT_EQ(helper.spriteOf("ui:torn"), nullptr);  // a picture that would not decode shows nothing
     EXPECT_EQ(picture("d/a").sprite().get(), helper.spriteOf("ui:bg"));
 
     EXPECT_THROW(helper.LoadUI(document("e", R"("bg": {"texture": ")" + png + R"("})", "")), std::exception);
