@@ -10,9 +10,11 @@
 #include "commands/army/handlers.h"
 #include "commands/army/target_lists.h"
 #include "ports/windowless/command_answers.h"
+#include "ports/windowless/transcript.h"
 #include "rules/formulas/construction.h"
 #include "setup/lifecycle/armies.h"
 #include "state/records/sheshi.h"
+#include "state/records/sound_ids.h"
 #include "state/store/lookups.h"
 #include "state/store/rule_lookups.h"
 #include "support/screen/panel_screen.h"
@@ -143,6 +145,82 @@ TEST_F(Dialogs, TheSmallOrdersPutTheirFewLinesBelowTheOfficersAndLeaveNoHollow) 
             << "a coin without a price";
         screen->click("bingzhuang/back");
     }
+}
+
+TEST_F(Dialogs, AnIntrigueShowsNoJourneyUntilItsChoicesAreMadeAndItsGoldAsAFigure) {
+    start();
+    DataCity& city = world.city(1);
+    struct Case {
+        const char* form;
+        std::function<bool()> open;
+        const char* journey;  // before any choice
+        const char* gold;     // null for none
+    };
+    const Case cases[] = {
+        {"erhu", [&] { return !dialogs.erhu(city); }, "", nullptr},
+        {"quhu", [&] { return !dialogs.quhu(city); }, "", "200"},
+        {"liuyan", [&] { return !dialogs.liuyan(city); }, "", "200"},
+        {"yuanjun", [&] { return !dialogs.yuanjun(city); }, "-", nullptr},
+        {"qinshan", [&] { return !dialogs.qinshan(city); }, "-", nullptr},
+    };
+    for (const Case& each : cases) {
+        const auto asked = screen->ask(each.open);
+        EXPECT_EQ(screen->text(std::string(each.form) + "/time"), each.journey) << each.form;
+        if (each.gold) {
+            EXPECT_EQ(screen->text(std::string(each.form) + "/gold"), each.gold) << each.form;
+        }
+        screen->click(std::string(each.form) + "/back");
+        EXPECT_TRUE(asked.answer()) << each.form;
+    }
+}
+
+TEST_F(Dialogs, BackingOutOfARequestForAidSoundsAsAButtonAndOfOtherOrdersAsACancel) {
+    start();
+    DataCity& city = world.city(1);
+    const std::pair<const char*, std::function<bool()>> cases[] = {
+        {"yuanjun", [&] { return !dialogs.yuanjun(city); }},
+        {"quhu", [&] { return !dialogs.quhu(city); }},
+        {"yuanjun", [&] { return !dialogs.yuanjun(city); }},  // the next one starts from a cancel again
+        {"tingzhan", [&] { return !dialogs.tingzhan(city); }},
+    };
+    for (const auto& [form, open] : cases) {
+        const auto asked = screen->ask(open);
+        ports::transcript().clear();
+        screen->click(std::string(form) + "/back");
+        ASSERT_TRUE(asked.answer()) << form;
+        const std::vector<ports::Shown> sounds = ports::transcript().all("PlayEF");
+        ASSERT_EQ(sounds.size(), 1u) << form;
+        const EFFECT expected = form == std::string_view("yuanjun") ? EFFECT::BTN : EFFECT::CANCEL;
+        EXPECT_EQ(sounds.front().value, static_cast<int>(expected)) << form;
+    }
+}
+
+TEST_F(Dialogs, AWeaponWithNobodyToMakeItShowsADashForItsTimeAndARedPrice) {
+    world.addCity(3, {10, 8}, 1);  // no officer stands in it
+    start();
+    DataCity& city = world.city(3);
+    city.gold = 5000;
+    const auto asked = screen->ask([&] { return dialogs.bingzhuang(city, WEAPON::QIANG); });
+    EXPECT_EQ(screen->text("bingzhuang/time"), "-");
+    EXPECT_EQ(screen->text("bingzhuang/stock"), "");
+    EXPECT_THAT(screen->text("bingzhuang/gold"), testing::StartsWith("<color=#ff0000ff>"));
+    EXPECT_FALSE(canConfirm("bingzhuang"));
+    screen->click("bingzhuang/back");
+    EXPECT_EQ(asked.answer(), std::nullopt);
+
+    const auto made = screen->ask([&] { return dialogs.bingzhuang(world.city(1), WEAPON::QIANG); });
+    world.city(1).gold = 5000;
+    screen->click("bingzhuang/officers");
+    screen->click("list/back");  // the form is worked out again with the same officers
+    EXPECT_THAT(screen->text("bingzhuang/time"), testing::EndsWith("days"));
+    EXPECT_THAT(screen->text("bingzhuang/gold"), testing::Not(testing::HasSubstr("<color")));
+    screen->click("bingzhuang/weapon");  // spears come first, with their three tactics
+    const std::string tactics = screen->text("bingzhuang_set/fact0");
+    EXPECT_EQ(std::ranges::count(tactics, ','), 2) << tactics;
+    EXPECT_THAT(tactics, testing::Not(testing::HasSubstr(" "))) << tactics;
+    screen->click("bingzhuang_set/back");
+    screen->click("bingzhuang/back");
+    EXPECT_EQ(made.answer(), std::nullopt);
 }
 
 TEST_F(Dialogs, AnArmyNeedsAnOfficerAndBackInTheSetterKeepsItsStrength) {

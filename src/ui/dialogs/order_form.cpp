@@ -39,6 +39,12 @@ void OrderForm::begin(std::string name, std::string title) {
     m_right.hide();
     okButton().show().enabled(true);
     backButton().show();
+    m_backSound = EFFECT::CANCEL;
+}
+
+void OrderForm::onBack() {
+    playSound(m_backSound);
+    decline();
 }
 
 bool OrderForm::ask() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/tasks.h"
+#include "state/records/sound_ids.h"
 #include "ui/framework/dialog.h"
 #include "ui/panels/dialogs/hero_widgets.h"
 
@@ -52,6 +53,8 @@ public:
     void cost(std::string name, const char* icon, Text shown);
     void commandPoints(int needed, const DataBuilding& building);
     void okWhen(Condition complete);
+    /// Back sounds as a cancel unless the order says otherwise.
+    void backSound(EFFECT sound) { m_backSound = sound; }
 
     // For a dialog with widgets of its own.
     engine::Widget& left();
@@ -66,6 +69,9 @@ public:
     /// A handler that runs `act` as part of this opening, and then refreshes the form.
     std::function<void()> acting(Action act);
 
+protected:
+    void onBack() override;
+
 private:
     void refresh();
     void bind(engine::Label& label, Text shown);
@@ -76,6 +82,7 @@ private:
     engine::Widget& m_right;
     std::vector<std::function<void()>> m_updates;
     tasks::Scope m_actions;
+    EFFECT m_backSound = EFFECT::CANCEL;
 };
 
 OrderForm& beginOrder(std::string name, std::string title);
