@@ -301,6 +301,39 @@ TEST_F(Dialogs, ResearchIsChosenInTheTreeAndAnotherPageForgetsTheChoice) {
     EXPECT_EQ(asked.answer()->tech, CONST::TECHID::QIANG_L1);
 }
 
+TEST_F(Dialogs, OnlyATechnologyThatCanBeStartedGlowsAsChosen) {
+    world.editForce(1).points(5000);
+    start();
+    const auto asked = screen->ask([&] { return dialogs.tech(world.city(1)); });
+    click({"tech/technology", "tech_set/tech2"});  // beyond reach: its texts show, but it is not chosen
+    screen->app.stepFor(1);
+    const auto& out = screen->canvas().get<engine::Button>("tech_set/tech2");
+    EXPECT_EQ(out.look().name(), "button_paper");
+    EXPECT_EQ(out.color(), engine::kWhite);
+    EXPECT_NE(screen->text("tech_set/gold"), "");
+
+    click({"tech_set/tech1"});
+    const auto& chosen = screen->canvas().get<engine::Button>("tech_set/tech1");
+    EXPECT_EQ(chosen.look().name(), "button");
+    // From white to yellow in a second and back in the next: a second apart, the two mixes add up to one.
+    screen->app.stepFor(0.3f);
+    const engine::Color first = chosen.color();
+    screen->app.stepFor(1);
+    const engine::Color second = chosen.color();
+    EXPECT_NEAR(first.g + second.g, 1 + 235.f / 255, 0.02f);
+    EXPECT_NEAR(first.b + second.b, 1 + 4.f / 255, 0.02f);
+    float bluest = 0, yellowest = 1;
+    for (int frame = 0; frame < 130; ++frame) {
+        screen->app.step();
+        bluest = std::max(bluest, chosen.color().b);
+        yellowest = std::min(yellowest, chosen.color().b);
+    }
+    EXPECT_GT(bluest, 0.95f);
+    EXPECT_LT(yellowest, 0.05f);
+    click({"tech_set/back", "tech/back"});
+    EXPECT_EQ(asked.answer(), std::nullopt);
+}
+
 TEST_F(Dialogs, ACaptiveMeetsOneOfTheFatesOnOffer) {
     start();
     panel<ui_cityinfoDetail>().Show(world.city(1));  // the card of the last tap, of another place
