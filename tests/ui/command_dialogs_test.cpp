@@ -5,6 +5,7 @@
 
 #include "base/json_fields.h"
 #include "base/lists.h"
+#include "base/log.h"
 #include "base/translate.h"
 #include "combat/facilities/field_works.h"
 #include "commands/army/handlers.h"
@@ -260,6 +261,40 @@ TEST_F(Dialogs, TheEnvoyListMarksAnOfficerFoundTheBestRecruiterOfHimselfNotTheCa
     EXPECT_EQ(screen->text("list/row1/cell1/label"), "");
     click({"list/back", "dengyong/back"});
     EXPECT_FALSE(asked.answer());
+}
+
+TEST_F(Dialogs, TheAdviserJudgesTheChanceOfARecruitWithoutHoldingUpTheChoice) {
+    world.addHero(9, 1).unattached();
+    world.editHero(1).adviser();
+    start();
+    const auto asked = screen->ask([&] { return dialogs.dengyong(world.city(1), &world.hero(9)); });
+    click({"dengyong/officer", "list/row0", "list/ok"});
+    EXPECT_TRUE(screen->isShown("talk")) << "he says what he thinks";
+    // The form has gone on while he speaks.
+    EXPECT_THAT(screen->text("dengyong/rate"), testing::EndsWith("%"));
+    EXPECT_TRUE(canConfirm("dengyong"));
+    const auto hearOut = [&] {
+        click({"talk"});
+        screen->app.stepFor(5);  // the rest of the line is typed out first
+        EXPECT_FALSE(screen->isShown("talk"));
+    };
+    hearOut();
+    click({"dengyong/officer", "list/row1", "list/ok"});
+    EXPECT_TRUE(screen->isShown("talk"));
+    hearOut();
+    click({"dengyong/ok"});
+    ASSERT_TRUE(asked.answer());
+    EXPECT_EQ(asked.answer()->recruiter, &world.hero(2));
+}
+
+TEST_F(Dialogs, AMoveSaysThatItsDestinationsAreNotCheckedForAWay) {
+    start();
+    const auto asked = screen->ask([&] { return dialogs.yidong(world.city(1)); });
+    Log::Capture log;
+    click({"yidong/destination"});
+    EXPECT_TRUE(log.contains("need calc reachable"));
+    click({"list/back", "yidong/back"});
+    EXPECT_EQ(asked.answer(), std::nullopt);
 }
 
 TEST_F(Dialogs, TheSearchListMarksTheSearcherWithAnEyeForTalentAboveAnAblerOne) {
