@@ -13,7 +13,10 @@
 #include "ports/windowless/command_answers.h"
 #include "ports/windowless/transcript.h"
 #include "rules/formulas/construction.h"
+#include "rules/formulas/court.h"
 #include "setup/lifecycle/armies.h"
+#include "state/records/group.h"
+#include "state/records/hero.h"
 #include "state/records/sheshi.h"
 #include "state/records/sound_ids.h"
 #include "state/store/lookups.h"
@@ -175,7 +178,7 @@ TEST_F(Dialogs, AnIntrigueShowsNoJourneyUntilItsChoicesAreMadeAndItsGoldAsAFigur
     }
 }
 
-TEST_F(Dialogs, BackingOutOfARequestForAidSoundsAsAButtonAndOfOtherOrdersAsACancel) {
+TEST_F(Dialogs, BackingOutOfARequestForAidOrABrotherhoodSoundsAsAButtonAndOfOtherOrdersAsACancel) {
     start();
     DataCity& city = world.city(1);
     const std::pair<const char*, std::function<bool()>> cases[] = {
@@ -183,16 +186,20 @@ TEST_F(Dialogs, BackingOutOfARequestForAidSoundsAsAButtonAndOfOtherOrdersAsACanc
         {"quhu", [&] { return !dialogs.quhu(city); }},
         {"yuanjun", [&] { return !dialogs.yuanjun(city); }},  // the next one starts from a cancel again
         {"tingzhan", [&] { return !dialogs.tingzhan(city); }},
+        {"jieyi", [&] { return !dialogs.jieyi(world.force(1)); }},
+        {"jieyin", [&] { return !dialogs.jieyin(world.force(1)); }},
+    };
+    const auto sounds = [](std::string_view form) {
+        return form == "yuanjun" || form == "jieyi" ? EFFECT::BTN : EFFECT::CANCEL;
     };
     for (const auto& [form, open] : cases) {
         const auto asked = screen->ask(open);
         ports::transcript().clear();
         screen->click(std::string(form) + "/back");
         ASSERT_TRUE(asked.answer()) << form;
-        const std::vector<ports::Shown> sounds = ports::transcript().all("PlayEF");
-        ASSERT_EQ(sounds.size(), 1u) << form;
-        const EFFECT expected = form == std::string_view("yuanjun") ? EFFECT::BTN : EFFECT::CANCEL;
-        EXPECT_EQ(sounds.front().value, static_cast<int>(expected)) << form;
+        const std::vector<ports::Shown> played = ports::transcript().all("PlayEF");
+        ASSERT_EQ(played.size(), 1u) << form;
+        EXPECT_EQ(played.front().value, static_cast<int>(sounds(form))) << form;
     }
 }
 
@@ -380,6 +387,69 @@ TEST_F(Dialogs, ACaptiveMeetsOneOfTheFatesOnOffer) {
     EXPECT_FALSE(screen->isShown("citydetail")) << "the card would show around the form";
     click({"zhanfu/execute"});
     EXPECT_EQ(fate.answer(), ZHANFU_RS::KILL);
+}
+
+TEST_F(Dialogs, ACaptivesFateIsChosenInSilence) {
+    start();
+    const auto fate = screen->ask(
+        [&] { return askCaptiveFate({.destHero = &world.hero(4), .killEnable = true, .fuluEnable = true}); });
+    ports::transcript().clear();
+    click({"zhanfu/detail"});
+    EXPECT_EQ(ports::transcript().count("PlayEF"), 0);
+    click({"list/back"});
+    ports::transcript().clear();
+    click({"zhanfu/keep"});
+    EXPECT_EQ(fate.answer(), ZHANFU_RS::FULU);
+    EXPECT_EQ(ports::transcript().count("PlayEF"), 0);
+}
+
+TEST_F(Dialogs, AMarriageWhosePickerWasLeftByBackWaitsForAnotherPick) {
+    world.addHero(9, 1).female();
+    start();
+    const auto asked = screen->ask([&] { return dialogs.jieyin(world.force(1)); });
+    click({"jieyin/husband", "list/row0", "list/ok", "jieyin/wife", "list/row0", "list/ok"});
+    EXPECT_TRUE(canConfirm("jieyin"));
+    click({"jieyin/wife", "list/back"});
+    EXPECT_FALSE(canConfirm("jieyin")) << "both are chosen, but the last pick was not made";
+    click({"jieyin/husband", "list/row0", "list/ok"});
+    EXPECT_TRUE(canConfirm("jieyin"));
+    click({"jieyin/ok"});
+    ASSERT_TRUE(asked.answer());
+    EXPECT_EQ(asked.answer()->wife, &world.hero(9));
+}
+
+TEST_F(Dialogs, AppointingAndDismissingFollowTheClickedPostAndNotTheAutomaticFilling) {
+    start();
+    DataGroup& force = world.force(1);
+    force.jueweiid = CONST::JUEWEI{4};
+    for (const int id : {1, 2}) {
+        world.hero(id).exp = 60000;
+        world.hero(id).heroinfo->wu = 95;
+    }
+    const auto filled = DataHelper::calcAutoGuanzhi(force);
+    const auto post = std::ranges::find_if(filled, [&](const auto& entry) {
+        return entry.second && force.isGuanzhiAvalid(entry.first) && !force.m_guanzhimap.valueOr(entry.first);
+    });
+    ASSERT_NE(post, filled.end()) << "a vacant post that the automatic filling fills";
+    const auto asked = screen->ask([&] { return dialogs.guanzhi(force); });
+    const std::string row = strFormat("guanzhi/post{0}", toInt(post->first));
+    const auto enabled = [&](const char* path) { return screen->canvas().get(path).enabled(); };
+    const auto buttons = [&] { return std::pair(enabled("guanzhi/appoint"), enabled("guanzhi/dismiss")); };
+    EXPECT_EQ(buttons(), std::pair(false, false));
+    click({row.c_str()});
+    EXPECT_EQ(buttons(), std::pair(true, false));
+    click({"guanzhi/auto"});
+    EXPECT_EQ(buttons(), std::pair(true, false)) << "the filled post may still be given to another";
+    click({"guanzhi/clear", row.c_str()});
+    EXPECT_EQ(buttons(), std::pair(true, false));
+    click({"guanzhi/appoint", "list/row0", "list/ok"});
+    EXPECT_EQ(buttons(), std::pair(false, true));
+    click({"guanzhi/clear"});
+    EXPECT_EQ(buttons(), std::pair(false, true));
+    click({"guanzhi/reset"});
+    EXPECT_EQ(buttons(), std::pair(false, false));
+    click({"guanzhi/back"});
+    EXPECT_EQ(asked.answer(), std::nullopt);
 }
 
 TEST_F(Dialogs, OneClosedByForceInTheMiddleOfAChoiceGivesNoAnswer) {

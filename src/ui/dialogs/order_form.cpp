@@ -101,6 +101,12 @@ Button& OrderForm::button(Widget& parent, std::string name, std::string text, Ac
     return added;
 }
 
+Button& OrderForm::silentButton(Widget& parent, std::string name, std::string text, Action act) {
+    Button& added = parent.add<Button>(std::move(name), std::move(text)).look("button_paper");
+    added.onClick(acting(std::move(act)));
+    return added;
+}
+
 void OrderForm::crew(const HeroList& heroes, Action choose) {
     Widget& section = addSection(left(), "crew", tr("ORDER.OFFICERS"));
     onRefresh([&slots = section.add<ui_3hero>(), &heroes] { slots.show(heroes); });

@@ -65,6 +65,8 @@ public:
     using Dialog::okButton;
     engine::Button& button(engine::Widget& parent, std::string name, std::string text, Action act,
                            Condition enabled = {});
+    /// The same, without the button's sound.
+    engine::Button& silentButton(engine::Widget& parent, std::string name, std::string text, Action act);
     void onRefresh(std::function<void()> update) { m_updates.push_back(std::move(update)); }
     /// A handler that runs `act` as part of this opening, and then refreshes the form.
     std::function<void()> acting(Action act);

@@ -285,7 +285,8 @@ ZHANFU_RS askCaptiveFate(const ProcZhanfuParam& offer) {
     form.okButton().hide();
     form.backButton().hide();
     form.hero("captive", "ORDER.CAPTIVE", [&] { return offer.destHero; }, MODE::DEFAULT);
-    form.button(form.left(), "detail", tr("ORDER.DETAILS"), [&] {
+    // The captive's fate is chosen in silence.
+    form.silentButton(form.left(), "detail", tr("ORDER.DETAILS"), [&] {
         pick({.title = tr("TITLE.SELECT_HERO_DETAIL"),
               .celllist = ui_listv3_helper::FromHerolist({offer.destHero})});
     });
@@ -294,7 +295,9 @@ ZHANFU_RS askCaptiveFate(const ProcZhanfuParam& offer) {
             chosen = fate.result;
             form.accept();
         };
-        form.button(form.right(), fate.name, tr(fate.caption), decide).look("button").enabled(fate.offered);
+        form.silentButton(form.right(), fate.name, tr(fate.caption), decide)
+            .look("button")
+            .enabled(fate.offered);
     }
     form.ask();
     return chosen;
