@@ -476,6 +476,70 @@ TEST_F(Dialogs, TheForcesOwnLegionShowsTheLeaderItHas) {
     EXPECT_FALSE(canConfirm("juntuan"));
 }
 
+TEST_F(Dialogs, ALegionThatExchangesACityForAnotherHasNotChanged) {
+    world.addCity(3, {10, 8}, 1).owner(1, 2);
+    world.addHero(5, 3);
+    world.addCity(4, {12, 8}, 1);
+    world.addHero(6, 4);
+    start();
+    ASSERT_EQ(world.legion(1, 2).citys.size(), 1u);
+    const auto asked = screen->ask([&] { return dialogs.juntuan(world.legion(1, 2)); });
+    EXPECT_EQ(screen->text("juntuan/target"), "") << "a policy without a target names none";
+    click({"juntuan/cities"});
+    ASSERT_EQ(screen->text("list/row0/cell0/label"), world.city(3).Name());
+    click({"list/row0", "list/row1", "list/ok"});
+    EXPECT_EQ(screen->text("juntuan/cities"), "1");
+    EXPECT_FALSE(canConfirm("juntuan"));
+    click({"juntuan/policy", "list/row1", "list/ok"});
+    EXPECT_EQ(screen->text("juntuan/target"), "");
+    EXPECT_FALSE(canConfirm("juntuan")) << "an attack on a force needs the force";
+    click({"juntuan/target", "list/row0", "list/ok"});
+    EXPECT_EQ(screen->text("juntuan/target"), world.force(2).Name());
+    EXPECT_TRUE(canConfirm("juntuan"));
+    click({"juntuan/ok"});
+    ASSERT_TRUE(asked.answer());
+    EXPECT_THAT(asked.answer()->citys, ElementsAre(&world.city(4)));
+}
+
+TEST_F(Dialogs, TheFacilityGridsChooseInSilenceAndFieldWorksShowTheArmysGoldBeforeAChoice) {
+    world.addArmy(1, {14, 10}, {2}).gold(700);
+    start();
+    DataArmy& army = world.army(1);
+    const std::vector<const SheshiInfo*> kinds = DataHelper::getSupportJunshiSheshiList();
+    ASSERT_FALSE(kinds.empty());
+    auto asked = screen->ask([&] { return dialogs.shezhi(army, kinds, kinds); });
+    EXPECT_EQ(screen->text("shezhi/fact0"), "0/700");
+    EXPECT_FALSE(canConfirm("shezhi"));
+    ports::transcript().clear();
+    click({"shezhi/back"});
+    EXPECT_EQ(asked.answer(), std::nullopt);
+    EXPECT_EQ(ports::transcript().count("PlayEF"), 0);
+
+    asked = screen->ask([&] { return dialogs.shezhi(army, kinds, kinds); });
+    click({"shezhi/card0"});
+    EXPECT_THAT(screen->text("shezhi/fact0"), testing::EndsWith("/700"));
+    ports::transcript().clear();
+    click({"shezhi/ok"});
+    EXPECT_EQ(asked.answer(), kinds.front()->id);
+    EXPECT_EQ(ports::transcript().count("PlayEF"), 0);
+
+    const auto developed = screen->ask([&] { return dialogs.kaifa(world.city(1)); });
+    click({"kaifa/facility"});
+    ports::transcript().clear();
+    click({"select_sheshi/back"});
+    EXPECT_EQ(ports::transcript().count("PlayEF"), 0);
+    click({"kaifa/back"});
+    EXPECT_EQ(developed.answer(), std::nullopt);
+
+    const auto made = screen->ask([&] { return dialogs.bingzhuang(world.city(1), WEAPON::JIAN); });
+    click({"bingzhuang/weapon"});
+    ports::transcript().clear();
+    click({"bingzhuang_set/back"});  // the weapons' grid keeps its sounds
+    EXPECT_EQ(ports::transcript().count("PlayEF"), 1);
+    click({"bingzhuang/back"});
+    EXPECT_EQ(made.answer(), std::nullopt);
+}
+
 TEST_F(Dialogs, FieldWorksTakeTheDaysThatTheirCardShows) {
     world.addArmy(1, {14, 10}, {2}).gold(5000);
     start();

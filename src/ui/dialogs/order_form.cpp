@@ -39,11 +39,17 @@ void OrderForm::begin(std::string name, std::string title) {
     m_right.hide();
     okButton().show().enabled(true);
     backButton().show();
+    m_okSound = EFFECT::BTN;
     m_backSound = EFFECT::CANCEL;
 }
 
+void OrderForm::onOk() {
+    if (m_okSound) playSound(*m_okSound);
+    accept();
+}
+
 void OrderForm::onBack() {
-    playSound(m_backSound);
+    if (m_backSound) playSound(*m_backSound);
     decline();
 }
 

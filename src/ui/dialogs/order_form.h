@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     void okWhen(Condition complete);
     /// Back sounds as a cancel unless the order says otherwise.
     void backSound(EFFECT sound) { m_backSound = sound; }
+    /// OK and Back make no sound.
+    void silence() { m_okSound = m_backSound = std::nullopt; }
 
     // For a dialog with widgets of its own.
     engine::Widget& left();
@@ -72,6 +75,7 @@ public:
     std::function<void()> acting(Action act);
 
 protected:
+    void onOk() override;
     void onBack() override;
 
 private:
@@ -84,7 +88,8 @@ private:
     engine::Widget& m_right;
     std::vector<std::function<void()>> m_updates;
     tasks::Scope m_actions;
-    EFFECT m_backSound = EFFECT::CANCEL;
+    std::optional<EFFECT> m_okSound = EFFECT::BTN;
+    std::optional<EFFECT> m_backSound = EFFECT::CANCEL;
 };
 
 OrderForm& beginOrder(std::string name, std::string title);
