@@ -268,6 +268,16 @@ TEST(ForceSelection, ANewDealWithCustomForcesPutsThemFirstAndOnTheMap) {
     EXPECT_EQ(Datacenter::getCity(cityid)->group->Name(), "Xia");
 }
 
+TEST(ForceSelection, TheMapNamesTheCitiesWithoutTheirMarkers) {
+    FrontEnd game;
+    pickWarlords(game);
+    game.play("click ok; wait selectgroup");
+    const int cityid = Datacenter::getCitys().front()->id;
+    const auto& marker = dynamic_cast<minimap_unit&>(game.widget("city_" + std::to_string(cityid)));
+    EXPECT_TRUE(marker.m_text_name.visible());
+    EXPECT_FALSE(marker.m_base.visible() || marker.m_group_color.visible() || marker.m_rel_color.visible());
+}
+
 TEST(ForceSelection, WithNoForceOnOfferThereIsOnlyTheWayBack) {
     FrontEnd game;
     pickWarlords(game);

@@ -5,14 +5,20 @@
 
 #include "base/json_fields.h"
 #include "base/lists.h"
+#include "base/log.h"
 #include "base/translate.h"
 #include "combat/facilities/field_works.h"
 #include "commands/army/handlers.h"
 #include "commands/army/target_lists.h"
 #include "ports/windowless/command_answers.h"
+#include "ports/windowless/transcript.h"
 #include "rules/formulas/construction.h"
+#include "rules/formulas/court.h"
 #include "setup/lifecycle/armies.h"
+#include "state/records/group.h"
+#include "state/records/hero.h"
 #include "state/records/sheshi.h"
+#include "state/records/sound_ids.h"
 #include "state/store/lookups.h"
 #include "state/store/rule_lookups.h"
 #include "support/screen/panel_screen.h"
@@ -145,6 +151,86 @@ TEST_F(Dialogs, TheSmallOrdersPutTheirFewLinesBelowTheOfficersAndLeaveNoHollow) 
     }
 }
 
+TEST_F(Dialogs, AnIntrigueShowsNoJourneyUntilItsChoicesAreMadeAndItsGoldAsAFigure) {
+    start();
+    DataCity& city = world.city(1);
+    struct Case {
+        const char* form;
+        std::function<bool()> open;
+        const char* journey;  // before any choice
+        const char* gold;     // null for none
+    };
+    const Case cases[] = {
+        {"erhu", [&] { return !dialogs.erhu(city); }, "", nullptr},
+        {"quhu", [&] { return !dialogs.quhu(city); }, "", "200"},
+        {"liuyan", [&] { return !dialogs.liuyan(city); }, "", "200"},
+        {"yuanjun", [&] { return !dialogs.yuanjun(city); }, "-", nullptr},
+        {"qinshan", [&] { return !dialogs.qinshan(city); }, "-", nullptr},
+    };
+    for (const Case& each : cases) {
+        const auto asked = screen->ask(each.open);
+        EXPECT_EQ(screen->text(std::string(each.form) + "/time"), each.journey) << each.form;
+        if (each.gold) {
+            EXPECT_EQ(screen->text(std::string(each.form) + "/gold"), each.gold) << each.form;
+        }
+        screen->click(std::string(each.form) + "/back");
+        EXPECT_TRUE(asked.answer()) << each.form;
+    }
+}
+
+TEST_F(Dialogs, BackingOutOfARequestForAidOrABrotherhoodSoundsAsAButtonAndOfOtherOrdersAsACancel) {
+    start();
+    DataCity& city = world.city(1);
+    const std::pair<const char*, std::function<bool()>> cases[] = {
+        {"yuanjun", [&] { return !dialogs.yuanjun(city); }},
+        {"quhu", [&] { return !dialogs.quhu(city); }},
+        {"yuanjun", [&] { return !dialogs.yuanjun(city); }},  // the next one starts from a cancel again
+        {"tingzhan", [&] { return !dialogs.tingzhan(city); }},
+        {"jieyi", [&] { return !dialogs.jieyi(world.force(1)); }},
+        {"jieyin", [&] { return !dialogs.jieyin(world.force(1)); }},
+    };
+    const auto sounds = [](std::string_view form) {
+        return form == "yuanjun" || form == "jieyi" ? EFFECT::BTN : EFFECT::CANCEL;
+    };
+    for (const auto& [form, open] : cases) {
+        const auto asked = screen->ask(open);
+        ports::transcript().clear();
+        screen->click(std::string(form) + "/back");
+        ASSERT_TRUE(asked.answer()) << form;
+        const std::vector<ports::Shown> played = ports::transcript().all("PlayEF");
+        ASSERT_EQ(played.size(), 1u) << form;
+        EXPECT_EQ(played.front().value, static_cast<int>(sounds(form))) << form;
+    }
+}
+
+TEST_F(Dialogs, AWeaponWithNobodyToMakeItShowsADashForItsTimeAndARedPrice) {
+    world.addCity(3, {10, 8}, 1);  // no officer stands in it
+    start();
+    DataCity& city = world.city(3);
+    city.gold = 5000;
+    const auto asked = screen->ask([&] { return dialogs.bingzhuang(city, WEAPON::QIANG); });
+    EXPECT_EQ(screen->text("bingzhuang/time"), "-");
+    EXPECT_EQ(screen->text("bingzhuang/stock"), "");
+    EXPECT_THAT(screen->text("bingzhuang/gold"), testing::StartsWith("<color=#ff0000ff>"));
+    EXPECT_FALSE(canConfirm("bingzhuang"));
+    screen->click("bingzhuang/back");
+    EXPECT_EQ(asked.answer(), std::nullopt);
+
+    const auto made = screen->ask([&] { return dialogs.bingzhuang(world.city(1), WEAPON::QIANG); });
+    world.city(1).gold = 5000;
+    screen->click("bingzhuang/officers");
+    screen->click("list/back");  // the form is worked out again with the same officers
+    EXPECT_THAT(screen->text("bingzhuang/time"), testing::EndsWith("days"));
+    EXPECT_THAT(screen->text("bingzhuang/gold"), testing::Not(testing::HasSubstr("<color")));
+    screen->click("bingzhuang/weapon");  // spears come first, with their three tactics
+    const std::string tactics = screen->text("bingzhuang_set/fact0");
+    EXPECT_EQ(std::ranges::count(tactics, ','), 2) << tactics;
+    EXPECT_THAT(tactics, testing::Not(testing::HasSubstr(" "))) << tactics;
+    screen->click("bingzhuang_set/back");
+    screen->click("bingzhuang/back");
+    EXPECT_EQ(made.answer(), std::nullopt);
+}
+
 TEST_F(Dialogs, AnArmyNeedsAnOfficerAndBackInTheSetterKeepsItsStrength) {
     world.editBuilding(1).soldiers(3000).food(4000).stock(WEAPON::QIANG, 1200);
     start();
@@ -182,6 +268,40 @@ TEST_F(Dialogs, TheEnvoyListMarksAnOfficerFoundTheBestRecruiterOfHimselfNotTheCa
     EXPECT_EQ(screen->text("list/row1/cell1/label"), "");
     click({"list/back", "dengyong/back"});
     EXPECT_FALSE(asked.answer());
+}
+
+TEST_F(Dialogs, TheAdviserJudgesTheChanceOfARecruitWithoutHoldingUpTheChoice) {
+    world.addHero(9, 1).unattached();
+    world.editHero(1).adviser();
+    start();
+    const auto asked = screen->ask([&] { return dialogs.dengyong(world.city(1), &world.hero(9)); });
+    click({"dengyong/officer", "list/row0", "list/ok"});
+    EXPECT_TRUE(screen->isShown("talk")) << "he says what he thinks";
+    // The form has gone on while he speaks.
+    EXPECT_THAT(screen->text("dengyong/rate"), testing::EndsWith("%"));
+    EXPECT_TRUE(canConfirm("dengyong"));
+    const auto hearOut = [&] {
+        click({"talk"});
+        screen->app.stepFor(5);  // the rest of the line is typed out first
+        EXPECT_FALSE(screen->isShown("talk"));
+    };
+    hearOut();
+    click({"dengyong/officer", "list/row1", "list/ok"});
+    EXPECT_TRUE(screen->isShown("talk"));
+    hearOut();
+    click({"dengyong/ok"});
+    ASSERT_TRUE(asked.answer());
+    EXPECT_EQ(asked.answer()->recruiter, &world.hero(2));
+}
+
+TEST_F(Dialogs, AMoveSaysThatItsDestinationsAreNotCheckedForAWay) {
+    start();
+    const auto asked = screen->ask([&] { return dialogs.yidong(world.city(1)); });
+    Log::Capture log;
+    click({"yidong/destination"});
+    EXPECT_TRUE(log.contains("need calc reachable"));
+    click({"list/back", "yidong/back"});
+    EXPECT_EQ(asked.answer(), std::nullopt);
 }
 
 TEST_F(Dialogs, TheSearchListMarksTheSearcherWithAnEyeForTalentAboveAnAblerOne) {
@@ -223,6 +343,39 @@ TEST_F(Dialogs, ResearchIsChosenInTheTreeAndAnotherPageForgetsTheChoice) {
     EXPECT_EQ(asked.answer()->tech, CONST::TECHID::QIANG_L1);
 }
 
+TEST_F(Dialogs, OnlyATechnologyThatCanBeStartedGlowsAsChosen) {
+    world.editForce(1).points(5000);
+    start();
+    const auto asked = screen->ask([&] { return dialogs.tech(world.city(1)); });
+    click({"tech/technology", "tech_set/tech2"});  // beyond reach: its texts show, but it is not chosen
+    screen->app.stepFor(1);
+    const auto& out = screen->canvas().get<engine::Button>("tech_set/tech2");
+    EXPECT_EQ(out.look().name(), "button_paper");
+    EXPECT_EQ(out.color(), engine::kWhite);
+    EXPECT_NE(screen->text("tech_set/gold"), "");
+
+    click({"tech_set/tech1"});
+    const auto& chosen = screen->canvas().get<engine::Button>("tech_set/tech1");
+    EXPECT_EQ(chosen.look().name(), "button");
+    // From white to yellow in a second and back in the next: a second apart, the two mixes add up to one.
+    screen->app.stepFor(0.3f);
+    const engine::Color first = chosen.color();
+    screen->app.stepFor(1);
+    const engine::Color second = chosen.color();
+    EXPECT_NEAR(first.g + second.g, 1 + 235.f / 255, 0.02f);
+    EXPECT_NEAR(first.b + second.b, 1 + 4.f / 255, 0.02f);
+    float bluest = 0, yellowest = 1;
+    for (int frame = 0; frame < 130; ++frame) {
+        screen->app.step();
+        bluest = std::max(bluest, chosen.color().b);
+        yellowest = std::min(yellowest, chosen.color().b);
+    }
+    EXPECT_GT(bluest, 0.95f);
+    EXPECT_LT(yellowest, 0.05f);
+    click({"tech_set/back", "tech/back"});
+    EXPECT_EQ(asked.answer(), std::nullopt);
+}
+
 TEST_F(Dialogs, ACaptiveMeetsOneOfTheFatesOnOffer) {
     start();
     panel<ui_cityinfoDetail>().Show(world.city(1));  // the card of the last tap, of another place
@@ -234,6 +387,69 @@ TEST_F(Dialogs, ACaptiveMeetsOneOfTheFatesOnOffer) {
     EXPECT_FALSE(screen->isShown("citydetail")) << "the card would show around the form";
     click({"zhanfu/execute"});
     EXPECT_EQ(fate.answer(), ZHANFU_RS::KILL);
+}
+
+TEST_F(Dialogs, ACaptivesFateIsChosenInSilence) {
+    start();
+    const auto fate = screen->ask(
+        [&] { return askCaptiveFate({.destHero = &world.hero(4), .killEnable = true, .fuluEnable = true}); });
+    ports::transcript().clear();
+    click({"zhanfu/detail"});
+    EXPECT_EQ(ports::transcript().count("PlayEF"), 0);
+    click({"list/back"});
+    ports::transcript().clear();
+    click({"zhanfu/keep"});
+    EXPECT_EQ(fate.answer(), ZHANFU_RS::FULU);
+    EXPECT_EQ(ports::transcript().count("PlayEF"), 0);
+}
+
+TEST_F(Dialogs, AMarriageWhosePickerWasLeftByBackWaitsForAnotherPick) {
+    world.addHero(9, 1).female();
+    start();
+    const auto asked = screen->ask([&] { return dialogs.jieyin(world.force(1)); });
+    click({"jieyin/husband", "list/row0", "list/ok", "jieyin/wife", "list/row0", "list/ok"});
+    EXPECT_TRUE(canConfirm("jieyin"));
+    click({"jieyin/wife", "list/back"});
+    EXPECT_FALSE(canConfirm("jieyin")) << "both are chosen, but the last pick was not made";
+    click({"jieyin/husband", "list/row0", "list/ok"});
+    EXPECT_TRUE(canConfirm("jieyin"));
+    click({"jieyin/ok"});
+    ASSERT_TRUE(asked.answer());
+    EXPECT_EQ(asked.answer()->wife, &world.hero(9));
+}
+
+TEST_F(Dialogs, AppointingAndDismissingFollowTheClickedPostAndNotTheAutomaticFilling) {
+    start();
+    DataGroup& force = world.force(1);
+    force.jueweiid = CONST::JUEWEI{4};
+    for (const int id : {1, 2}) {
+        world.hero(id).exp = 60000;
+        world.hero(id).heroinfo->wu = 95;
+    }
+    const auto filled = DataHelper::calcAutoGuanzhi(force);
+    const auto post = std::ranges::find_if(filled, [&](const auto& entry) {
+        return entry.second && force.isGuanzhiAvalid(entry.first) && !force.m_guanzhimap.valueOr(entry.first);
+    });
+    ASSERT_NE(post, filled.end()) << "a vacant post that the automatic filling fills";
+    const auto asked = screen->ask([&] { return dialogs.guanzhi(force); });
+    const std::string row = strFormat("guanzhi/post{0}", toInt(post->first));
+    const auto enabled = [&](const char* path) { return screen->canvas().get(path).enabled(); };
+    const auto buttons = [&] { return std::pair(enabled("guanzhi/appoint"), enabled("guanzhi/dismiss")); };
+    EXPECT_EQ(buttons(), std::pair(false, false));
+    click({row.c_str()});
+    EXPECT_EQ(buttons(), std::pair(true, false));
+    click({"guanzhi/auto"});
+    EXPECT_EQ(buttons(), std::pair(true, false)) << "the filled post may still be given to another";
+    click({"guanzhi/clear", row.c_str()});
+    EXPECT_EQ(buttons(), std::pair(true, false));
+    click({"guanzhi/appoint", "list/row0", "list/ok"});
+    EXPECT_EQ(buttons(), std::pair(false, true));
+    click({"guanzhi/clear"});
+    EXPECT_EQ(buttons(), std::pair(false, true));
+    click({"guanzhi/reset"});
+    EXPECT_EQ(buttons(), std::pair(false, false));
+    click({"guanzhi/back"});
+    EXPECT_EQ(asked.answer(), std::nullopt);
 }
 
 TEST_F(Dialogs, OneClosedByForceInTheMiddleOfAChoiceGivesNoAnswer) {
@@ -258,6 +474,70 @@ TEST_F(Dialogs, TheForcesOwnLegionShowsTheLeaderItHas) {
     screen->ask([&] { return dialogs.juntuan(world.legion(1)); });
     EXPECT_EQ(screen->text("juntuan/leader_card/name"), world.hero(1).Name());
     EXPECT_FALSE(canConfirm("juntuan"));
+}
+
+TEST_F(Dialogs, ALegionThatExchangesACityForAnotherHasNotChanged) {
+    world.addCity(3, {10, 8}, 1).owner(1, 2);
+    world.addHero(5, 3);
+    world.addCity(4, {12, 8}, 1);
+    world.addHero(6, 4);
+    start();
+    ASSERT_EQ(world.legion(1, 2).citys.size(), 1u);
+    const auto asked = screen->ask([&] { return dialogs.juntuan(world.legion(1, 2)); });
+    EXPECT_EQ(screen->text("juntuan/target"), "") << "a policy without a target names none";
+    click({"juntuan/cities"});
+    ASSERT_EQ(screen->text("list/row0/cell0/label"), world.city(3).Name());
+    click({"list/row0", "list/row1", "list/ok"});
+    EXPECT_EQ(screen->text("juntuan/cities"), "1");
+    EXPECT_FALSE(canConfirm("juntuan"));
+    click({"juntuan/policy", "list/row1", "list/ok"});
+    EXPECT_EQ(screen->text("juntuan/target"), "");
+    EXPECT_FALSE(canConfirm("juntuan")) << "an attack on a force needs the force";
+    click({"juntuan/target", "list/row0", "list/ok"});
+    EXPECT_EQ(screen->text("juntuan/target"), world.force(2).Name());
+    EXPECT_TRUE(canConfirm("juntuan"));
+    click({"juntuan/ok"});
+    ASSERT_TRUE(asked.answer());
+    EXPECT_THAT(asked.answer()->citys, ElementsAre(&world.city(4)));
+}
+
+TEST_F(Dialogs, TheFacilityGridsChooseInSilenceAndFieldWorksShowTheArmysGoldBeforeAChoice) {
+    world.addArmy(1, {14, 10}, {2}).gold(700);
+    start();
+    DataArmy& army = world.army(1);
+    const std::vector<const SheshiInfo*> kinds = DataHelper::getSupportJunshiSheshiList();
+    ASSERT_FALSE(kinds.empty());
+    auto asked = screen->ask([&] { return dialogs.shezhi(army, kinds, kinds); });
+    EXPECT_EQ(screen->text("shezhi/fact0"), "0/700");
+    EXPECT_FALSE(canConfirm("shezhi"));
+    ports::transcript().clear();
+    click({"shezhi/back"});
+    EXPECT_EQ(asked.answer(), std::nullopt);
+    EXPECT_EQ(ports::transcript().count("PlayEF"), 0);
+
+    asked = screen->ask([&] { return dialogs.shezhi(army, kinds, kinds); });
+    click({"shezhi/card0"});
+    EXPECT_THAT(screen->text("shezhi/fact0"), testing::EndsWith("/700"));
+    ports::transcript().clear();
+    click({"shezhi/ok"});
+    EXPECT_EQ(asked.answer(), kinds.front()->id);
+    EXPECT_EQ(ports::transcript().count("PlayEF"), 0);
+
+    const auto developed = screen->ask([&] { return dialogs.kaifa(world.city(1)); });
+    click({"kaifa/facility"});
+    ports::transcript().clear();
+    click({"select_sheshi/back"});
+    EXPECT_EQ(ports::transcript().count("PlayEF"), 0);
+    click({"kaifa/back"});
+    EXPECT_EQ(developed.answer(), std::nullopt);
+
+    const auto made = screen->ask([&] { return dialogs.bingzhuang(world.city(1), WEAPON::JIAN); });
+    click({"bingzhuang/weapon"});
+    ports::transcript().clear();
+    click({"bingzhuang_set/back"});  // the weapons' grid keeps its sounds
+    EXPECT_EQ(ports::transcript().count("PlayEF"), 1);
+    click({"bingzhuang/back"});
+    EXPECT_EQ(made.answer(), std::nullopt);
 }
 
 TEST_F(Dialogs, FieldWorksTakeTheDaysThatTheirCardShows) {

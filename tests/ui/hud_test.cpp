@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "base/log.h"
 #include "engine/input/input.h"
 #include "engine/widgets/drop_down.h"
 #include "state/map/map_data.h"
@@ -375,6 +378,26 @@ TEST(Minimap, NeighboursNamesMoveApart) {
             EXPECT_TRUE(apart) << a << " and " << b;
         }
     }
+}
+
+TEST(Minimap, SaysOnceWhenItsPictureIsFittedAgain) {
+    World world;
+    world.addCity(1, {10, 8});
+    world.start();
+    PanelScreen screen;
+    const auto fits = [](const Log::Capture& log) {
+        return std::ranges::count_if(log.infos, [](const std::string& line) {
+            return line.starts_with("reset minimap:") && line.find(",parent:") != std::string::npos;
+        });
+    };
+    Log::Capture opened;
+    panel<ui_minimap>().open(nullptr);
+    for (int frame = 0; frame < 5; ++frame) screen.app.step();
+    EXPECT_EQ(fits(opened), 1);
+
+    Log::Capture still;
+    for (int frame = 0; frame < 5; ++frame) screen.app.step();
+    EXPECT_EQ(fits(still), 0);
 }
 
 TEST_F(HudWorld, ThePaintedOverviewLeavesWaterClearUnderTheShoresShadow) {

@@ -23,6 +23,7 @@ public:
     const SpriteRef& look() const { return m_rest; }
     /// Multiplies the look.
     Button& color(Color tint);
+    Color color() const { return m_tint; }
     /// Drops the padding and the usual size: the button is as large as its look, or its children.
     Button& bare();
 

@@ -125,7 +125,7 @@ void SceneSelectGroup::loadMinimap() {
     using namespace MINIMAP_OPTION;
     m_minimap->load(Datacenter::curGame->story->mapinfo, Datacenter::getCitys(), Datacenter::getStations(),
                     Datacenter::getHarbours());
-    m_minimap->setMode(nullptr, MINIMAP_BASE_MODE::MAP_NORMAL, CITYNAME | CITY | UNIT_GROUPCOLOR);
+    m_minimap->setMode(nullptr, MINIMAP_BASE_MODE::MAP_NORMAL, CITYNAME);
 }
 
 void SceneSelectGroup::InitOptions() {

@@ -41,6 +41,7 @@ std::optional<HeroList> CommandDialogs::jieyi(DataGroup& group) {
     }
     form.cost("sp", "icon_tech", [&] { return outOf(Cfg::SP::SUB_JIEYI, group.sp); });
     form.okWhen([&] { return (isOpen(1) && brothers[1]) || (isOpen(2) && brothers[2]); });
+    form.backSound(EFFECT::BTN);
     if (!form.ask()) return std::nullopt;
     std::erase(brothers, nullptr);
     return brothers;
@@ -50,17 +51,20 @@ std::optional<MarriageChoice> CommandDialogs::jieyin(DataGroup& group) {
     HeroList couple(2, nullptr);
     DataHero*& husband = couple[0];
     DataHero*& wife = couple[1];
+    bool lastPickMade = false;  // a picker left by Back leaves the couple unconfirmed
 
     OrderForm& form = beginOrder("jieyin", tr("COMMON.JIEYIN"));
     form.crew(couple);
     form.picker(
         "husband", "ORDER.HUSBAND", [&] { return nameOr(husband); },
-        [&] { chooseHero(husband, Candidates::husbands(group, wife), tr("TITLE.SELECT_HUSBAND")); });
+        [&] {
+            lastPickMade = chooseHero(husband, Candidates::husbands(group, wife), tr("TITLE.SELECT_HUSBAND"));
+        });
     form.picker(
         "wife", "ORDER.WIFE", [&] { return nameOr(wife); },
-        [&] { chooseHero(wife, Candidates::wives(group, husband), tr("TITLE.SELECT_WIFE")); });
+        [&] { lastPickMade = chooseHero(wife, Candidates::wives(group, husband), tr("TITLE.SELECT_WIFE")); });
     form.cost("sp", "icon_tech", [&] { return outOf(Cfg::SP::SUB_JIEYIN, group.sp); });
-    form.okWhen([&] { return husband && wife; });
+    form.okWhen([&] { return husband && wife && lastPickMade; });
     if (!form.ask()) return std::nullopt;
     return MarriageChoice{husband, wife};
 }

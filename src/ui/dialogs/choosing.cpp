@@ -74,8 +74,9 @@ void chooseNumber(int& number, int min, int max, std::string title) {
 }
 
 std::optional<int> chooseCard(std::string name, std::string title, const std::vector<Card>& cards,
-                              int selected) {
+                              int selected, CardChoice how) {
     OrderForm& form = beginDetail(std::move(name), std::move(title));
+    if (how.silent) form.silence();
     Widget& grid = form.left().add<ScrollView>("cards").size(kGridWidth, kGridHeight).content();
     grid.grid(kCardsInARow, 8);
     for (int i = 0; i < countOf(cards); ++i) {
@@ -91,6 +92,7 @@ std::optional<int> chooseCard(std::string name, std::string title, const std::ve
     form.onRefresh([&] {
         form.right().clear();
         if (hasSelection()) describe(form.right(), cards[selected]);
+        else if (how.nothing) describe(form.right(), *how.nothing);
     });
     form.okWhen([&] { return hasSelection() && cards[selected].enabled; });
     return form.ask() ? std::optional(selected) : std::nullopt;

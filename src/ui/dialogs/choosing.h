@@ -61,6 +61,11 @@ struct Card {
     std::string description;
 };
 
+struct CardChoice {
+    bool silent = false;          // OK and Back make no sound
+    std::optional<Card> nothing;  // what is described while no card is selected
+};
+
 /// The index of a card. None is selected at first when `selected` is -1.
 std::optional<int> chooseCard(std::string name, std::string title, const std::vector<Card>& cards,
-                              int selected);
+                              int selected, CardChoice how = {});

@@ -52,7 +52,8 @@ void chooseFacility(const SheshiInfo*& kind, const std::vector<const SheshiInfo*
                                buildingTime(*each, builders)));
         cards.back().facts.push_back({"ORDER.FREE_PLOTS", freePlots(city)});
     }
-    if (const auto picked = chooseCard("select_sheshi", tr("ORDER.FACILITY"), cards, indexOf(offered, kind)))
+    if (const auto picked = chooseCard("select_sheshi", tr("ORDER.FACILITY"), cards, indexOf(offered, kind),
+                                       {.silent = true}))
         kind = offered[*picked];
 }
 
@@ -95,7 +96,10 @@ std::optional<int> CommandDialogs::shezhi(DataArmy& army, std::span<const Sheshi
     for (const SheshiInfo* kind : supported)
         cards.push_back(
             cardOf(*kind, kind->cost, contains(enabled, kind), army.gold, fieldWorkTime(*kind, army)));
-    const std::optional<int> picked = chooseCard("shezhi", tr("COMMON.SHEZHI"), cards, -1);
+    const Card nothing{
+        .facts = {{"ORDER.GOLD", outOf(0, army.gold)}, {"ORDER.TIME", ""}, {"ORDER.DURABILITY", ""}}};
+    const std::optional<int> picked =
+        chooseCard("shezhi", tr("COMMON.SHEZHI"), cards, -1, {.silent = true, .nothing = nothing});
     if (!picked) return std::nullopt;
     return supported[*picked]->id;
 }

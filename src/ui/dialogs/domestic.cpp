@@ -37,9 +37,10 @@ int productionAmount(const DataCity& city, WEAPON weapon, const HeroList& makers
     return DataHelper::isBigWp(weapon) ? 1 : DataHelper::calcBingzhuang(city, weapon, makers);
 }
 
-std::string productionPrice(const DataCity& city, const WeaponInfo& weapon) {
+/// Red unless the order can be given: the cost shown may be below the price that must be at hand.
+std::string productionPrice(const DataCity& city, const WeaponInfo& weapon, bool orderable) {
     const std::string price = outOf(DataHelper::calcBingzhuangCost(city, weapon), city.gold);
-    return city.gold >= weapon.cp ? price : strFormat(ui_helper::FormatHurt, price);
+    return orderable ? price : strFormat(ui_helper::FormatHurt, price);
 }
 
 }  // namespace
@@ -70,6 +71,7 @@ std::optional<BingzhuangRs> CommandDialogs::bingzhuang(DataCity& city, WEAPON pr
     bool crewByHand = false;
     const auto info = [&] { return weapon == WEAPON::JIAN ? nullptr : Datacenter::getWeaponInfo(weapon); };
     const auto planned = [&] { return info() && !crew.empty(); };
+    const auto orderable = [&] { return planned() && city.gold >= info()->cp; };
 
     OrderForm& form = beginOrder("bingzhuang", tr("COMMON.SHENGCHANBINGZHUANG"));
     form.stacked();
@@ -86,15 +88,17 @@ std::optional<BingzhuangRs> CommandDialogs::bingzhuang(DataCity& city, WEAPON pr
     // The weapon's picture stands beside what its making takes.
     engine::Widget& outcome = form.right().addRow("outcome", style::kGap);
     engine::Widget& lines = outcome.addColumn("lines", 8).grow();
-    form.field(lines, "time", "ORDER.TIME",
-               [&] { return planned() ? days(productionTurns(city, weapon, crew)) : ""; });
+    form.field(lines, "time", "ORDER.TIME", [&] {
+        if (!info()) return std::string();
+        return crew.empty() ? std::string("-") : days(productionTurns(city, weapon, crew));
+    });
     form.field(lines, "stock", "ORDER.STOCK", [&] {
         return planned() ? change(city.stockOf(weapon), productionAmount(city, weapon, crew)) : "";
     });
     form.picture(outcome, [&] { return info() ? engine::SpriteRef(info()->icon) : nullptr; });
-    form.cost("gold", "icon_gold", [&] { return info() ? productionPrice(city, *info()) : ""; });
+    form.cost("gold", "icon_gold", [&] { return info() ? productionPrice(city, *info(), orderable()) : ""; });
     form.commandPoints(Cfg::MP::SHENGCHANBINGZHUANG, city);
-    form.okWhen([&] { return planned() && city.gold >= info()->cp; });
+    form.okWhen(orderable);
     if (!form.ask()) return std::nullopt;
     sortDescending(crew, &DataHero::Zhi);
     return BingzhuangRs{weapon, crew};

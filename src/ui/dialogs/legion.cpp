@@ -3,6 +3,7 @@
 
 #include "ai/decisions/appointments.h"
 #include "base/lists.h"
+#include "base/log.h"
 #include "state/records/building.h"
 #include "state/records/group.h"
 #include "state/records/place_info.h"
@@ -64,7 +65,10 @@ void chooseTarget(LegionChoice& choice, const DataSubGroup& legion) {
         case SHILIGONGLUE: return aimAt(choice.targetid1, Datacenter::getGroups(isRival), FromGrouplist);
         case DIFANGGONGLUE: return aimAt(choice.targetid1, Datacenter::getDifangInfos(), FromDifang);
         case ZHOUGONGLUE: return aimAt(choice.targetid1, Datacenter::getZhouInfos(), FromZhou);
-        default: return aimAt(choice.targetid1, Datacenter::getCitys(isOfAnotherLegion), FromCitylist);
+        case CHONGSHIJUNBEI:
+        case CHONGSHINEIZHENG:
+            return aimAt(choice.targetid1, Datacenter::getCitys(isOfAnotherLegion), FromCitylist);
+        default: Log::error("unsupported Fangzheng:{0}", ui_helper::fangzhen2str(choice.fangzheng1));
     }
 }
 
@@ -74,10 +78,13 @@ int officersIn(const std::vector<DataCity*>& cities) {
     return officers;
 }
 
+/// A legion that exists has changed when its number of cities, its policy or its target has; cities
+/// exchanged one for another are not a change. A new one has changed once it has a city.
 bool canApply(const LegionChoice& choice, const DataSubGroup& legion) {
     const bool exists = legion.group->getSubGroup(legion.id) != nullptr;
     const bool newOrders = choice.fangzheng1 != legion.fangzheng1 || choice.targetid1 != legion.targetid1;
-    const bool changed = !std::ranges::is_permutation(choice.citys, legion.citys) || (exists && newOrders);
+    const bool changed =
+        exists ? choice.citys.size() != legion.citys.size() || newOrders : !choice.citys.empty();
     return changed && (choice.citys.empty() || officersIn(choice.citys) > 0) &&
            (!needsTarget(choice.fangzheng1) || choice.targetid1 != 0);
 }
@@ -89,9 +96,9 @@ std::optional<LegionChoice> CommandDialogs::juntuan(DataSubGroup& legion) {
     const auto editable = [&] { return !legion.isSub1(); };
     const auto policy = [&] { return editable() ? ui_helper::fangzhen2str(choice.fangzheng1) : "-"; };
     const auto target = [&] {
-        return editable() && choice.targetid1 != 0
-                   ? ui_helper::sbFangzhenTarget2str(choice.fangzheng1, choice.targetid1)
-                   : "-";
+        if (!editable()) return std::string("-");
+        return choice.targetid1 != 0 ? ui_helper::sbFangzhenTarget2str(choice.fangzheng1, choice.targetid1)
+                                     : "";
     };
 
     OrderForm& form = beginOrder("juntuan", Translate::StrFormat("COMMON.JUNTUAN_SUBTITLE", legion.id));

@@ -38,10 +38,11 @@ const DataBuilding* capitalOf(const DataGroup* force) {
     return force && force->master && force->master->sheshi ? force->master->sheshi->building : nullptr;
 }
 
-/// `destination` gives null for as long as no time is to be shown.
-void addJourney(OrderForm& form, const DataBuilding& home, std::function<const DataBuilding*()> destination) {
-    form.field("time", "ORDER.JOURNEY", [&home, destination = std::move(destination)] {
-        return destination() ? days(DataHelper::calcMoveXuns(home, *destination())) : "-";
+/// `destination` gives null for as long as no time is to be shown, and `none` is shown instead.
+void addJourney(OrderForm& form, const DataBuilding& home, std::function<const DataBuilding*()> destination,
+                const char* none) {
+    form.field("time", "ORDER.JOURNEY", [&home, destination = std::move(destination), none] {
+        return destination() ? days(DataHelper::calcMoveXuns(home, *destination())) : none;
     });
 }
 
@@ -72,7 +73,7 @@ OrderForm& beginEmbassy(std::string name, const char* title, EnvoyChoice& choice
             choice.group ? Datacenter::getRelationFrom(home.groupid, choice.group->id) : nullptr;
         return relation ? ui_helper::relation2str(*relation) : "";
     });
-    addJourney(form, home, [&] { return choice.envoy ? capitalOf(choice.group) : nullptr; });
+    addJourney(form, home, [&] { return choice.envoy ? capitalOf(choice.group) : nullptr; }, "-");
     form.okWhen([&] { return choice.envoy && choice.group; });
     return form;
 }
@@ -135,7 +136,7 @@ std::optional<ReinforcementChoice> CommandDialogs::yuanjun(DataBuilding& buildin
             chooseBuilding(choice.helper, Candidates::reinforcementHelpers(building, choice.target),
                            "TITLE.SELECT_YUANJUN_SHESHI");
         });
-    addJourney(form, building, [&] { return choice.helper; });
+    addJourney(form, building, [&] { return choice.helper; }, "-");
     form.field("period", "ORDER.LASTS", [] {
         return Translate::StrFormat("COMMON.RI_0", Cfg::WAIJIAO::MAX_YUANJUN_MONTH * kDaysInAMonth);
     });
@@ -143,6 +144,7 @@ std::optional<ReinforcementChoice> CommandDialogs::yuanjun(DataBuilding& buildin
     form.okWhen([&] {
         return choice.envoy && choice.target && choice.helper && choice.target->group != choice.helper->group;
     });
+    form.backSound(EFFECT::BTN);
     return form.ask() ? std::optional(choice) : std::nullopt;
 }
 
@@ -162,7 +164,7 @@ std::optional<RivalryChoice> CommandDialogs::erhu(DataBuilding& building) {
             chooseForce(choice.dest, Candidates::enemyForces(building, choice.target),
                         "TITLE.SELECT_ERHU_DESTGROUP");
         });
-    addJourney(form, building, [&] { return capitalOf(choice.dest); });
+    addJourney(form, building, [&] { return capitalOf(choice.dest); }, "");
     form.okWhen([&] { return choice.hero && choice.dest && choice.target; });
     return form.ask() ? std::optional(choice) : std::nullopt;
 }
@@ -182,7 +184,8 @@ std::optional<RevoltChoice> CommandDialogs::quhu(DataBuilding& building) {
                [&] { return choice.city ? choice.city->taishou->NameUI() : ""; });
     form.field("loyalty", "ORDER.LOYALTY",
                [&] { return choice.city ? toText(choice.city->taishou->ZhongUI()) : ""; });
-    addJourney(form, building, [&] { return choice.hero && building.asCity() ? choice.city : nullptr; });
+    addJourney(form, building, [&] { return choice.hero && building.asCity() ? choice.city : nullptr; }, "");
+    form.cost("gold", "icon_gold", [] { return toText(Cfg::GOLD::QUHUTUNLANG); });
     form.okWhen([&] { return choice.hero && choice.city; });
     return form.ask() ? std::optional(choice) : std::nullopt;
 }
@@ -196,7 +199,8 @@ std::optional<RumourChoice> CommandDialogs::liuyan(DataBuilding& building) {
         [&] {
             chooseBuilding(choice.building, Candidates::enemyBuildings(building), "TITLE.SELECT_TARGET_CITY");
         });
-    addJourney(form, building, [&] { return choice.hero ? choice.building : nullptr; });
+    addJourney(form, building, [&] { return choice.hero ? choice.building : nullptr; }, "");
+    form.cost("gold", "icon_gold", [] { return toText(Cfg::GOLD::LIUYAN); });
     form.okWhen([&] { return choice.hero && choice.building; });
     return form.ask() ? std::optional(choice) : std::nullopt;
 }

@@ -45,6 +45,7 @@ public:
     explicit ui_guanzhi(const DataGroup& force)
         : m_force(force), m_form(beginOrder("guanzhi", tr("ORDER.POSTS"))) {
         reset();
+        m_highlighted = GUANZHI::NONE;
     }
 
     std::optional<OfficesChoice> ask() {
@@ -64,24 +65,36 @@ private:
         Widget& row = list.addRow(strFormat("post{0}", toInt(post)));
         Label& holder = addColumns(row, {info.Name(), toText(info.gj), toText(info.soldier), toText(info.pay),
                                          ui_helper::guanzhiAttr2str(info), ""});
-        if (m_force.isGuanzhiAvalid(post)) row.onClick(m_form.acting([this, post] { m_selected = post; }));
+        if (m_force.isGuanzhiAvalid(post)) row.onClick(m_form.acting([this, post] { select(post); }));
         else row.opacity(0.45f);
 
         m_form.onRefresh([this, &row, &holder, post] {
             const DataHero* hero = m_gzmap.valueOr(post);
-            row.background(post == m_selected ? "row_selected" : "row");
+            row.background(post == m_highlighted ? "row_selected" : "row");
             holder.text(hero ? hero->Name() + promotionMark(hero->guanzhiid, post) : "");
         });
     }
 
+    // Appointing and dismissing follow the choice of a post and what is done to it, not what the
+    // automatic appointment or clearing all does to it afterwards.
+    void select(GUANZHI post) {
+        m_selected = m_highlighted = post;
+        m_mayDismiss = m_gzmap.valueOr(post) != nullptr;
+        m_mayAppoint = !m_mayDismiss;
+    }
+
     void addButtons() {
         Widget& row = m_form.right().addRow("actions", 8).pack(Align::Center);
-        const auto isHeld = [this] { return m_gzmap.valueOr(m_selected) != nullptr; };
         m_form.button(
-            row, "appoint", tr("ORDER.APPOINT"), [this] { appoint(); },
-            [this, isHeld] { return m_selected != GUANZHI::NONE && !isHeld(); });
+            row, "appoint", tr("ORDER.APPOINT"), [this] { appoint(); }, [this] { return m_mayAppoint; });
         m_form.button(
-            row, "dismiss", tr("ORDER.DISMISS"), [this] { edited()[m_selected] = nullptr; }, isHeld);
+            row, "dismiss", tr("ORDER.DISMISS"),
+            [this] {
+                edited()[m_selected] = nullptr;
+                m_mayAppoint = true;
+                m_mayDismiss = false;
+            },
+            [this] { return m_mayDismiss; });
         m_form.button(row, "auto", tr("ORDER.AUTOMATIC"),
                       [this] { edited() = DataHelper::calcAutoGuanzhi(m_force); });
         m_form.button(row, "clear", tr("ORDER.CLEAR_ALL"), [this] {
@@ -100,8 +113,10 @@ private:
             return hero->exp >= post.gj && !hero->isMaster() && !hasGuanzhi(hero);
         });
         DataHero* hero = nullptr;
-        if (chooseHero(hero, worthy, Translate::StrFormat("TITLE.SELECT_GUANZHI_HERO", post.Name())))
-            edited()[m_selected] = hero;
+        if (!chooseHero(hero, worthy, Translate::StrFormat("TITLE.SELECT_GUANZHI_HERO", post.Name()))) return;
+        edited()[m_selected] = hero;
+        m_mayAppoint = false;
+        m_mayDismiss = true;
     }
 
     OfficesChoice& edited() {
@@ -109,10 +124,12 @@ private:
         return m_gzmap;
     }
 
+    /// The post last clicked stays marked, though none is chosen.
     void reset() {
         m_gzmap = m_force.m_guanzhimap;
         m_gzmap.erase(GUANZHI::NONE);
         m_selected = GUANZHI::NONE;
+        m_mayAppoint = m_mayDismiss = false;
         m_dirty = false;
     }
 
@@ -120,6 +137,9 @@ private:
     OrderForm& m_form;
     OfficesChoice m_gzmap;
     GUANZHI m_selected = GUANZHI::NONE;
+    GUANZHI m_highlighted = GUANZHI::NONE;
+    bool m_mayAppoint = false;
+    bool m_mayDismiss = false;
     bool m_dirty = false;
 };
 

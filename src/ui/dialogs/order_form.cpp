@@ -39,6 +39,18 @@ void OrderForm::begin(std::string name, std::string title) {
     m_right.hide();
     okButton().show().enabled(true);
     backButton().show();
+    m_okSound = EFFECT::BTN;
+    m_backSound = EFFECT::CANCEL;
+}
+
+void OrderForm::onOk() {
+    if (m_okSound) playSound(*m_okSound);
+    accept();
+}
+
+void OrderForm::onBack() {
+    if (m_backSound) playSound(*m_backSound);
+    decline();
 }
 
 bool OrderForm::ask() {
@@ -92,6 +104,12 @@ Button& OrderForm::button(Widget& parent, std::string name, std::string text, Ac
         act();
     }));
     enableWhen(added, std::move(enabled));
+    return added;
+}
+
+Button& OrderForm::silentButton(Widget& parent, std::string name, std::string text, Action act) {
+    Button& added = parent.add<Button>(std::move(name), std::move(text)).look("button_paper");
+    added.onClick(acting(std::move(act)));
     return added;
 }
 

@@ -10,10 +10,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/tasks.h"
+#include "state/records/sound_ids.h"
 #include "ui/framework/dialog.h"
 #include "ui/panels/dialogs/hero_widgets.h"
 
@@ -52,6 +54,10 @@ public:
     void cost(std::string name, const char* icon, Text shown);
     void commandPoints(int needed, const DataBuilding& building);
     void okWhen(Condition complete);
+    /// Back sounds as a cancel unless the order says otherwise.
+    void backSound(EFFECT sound) { m_backSound = sound; }
+    /// OK and Back make no sound.
+    void silence() { m_okSound = m_backSound = std::nullopt; }
 
     // For a dialog with widgets of its own.
     engine::Widget& left();
@@ -62,9 +68,15 @@ public:
     using Dialog::okButton;
     engine::Button& button(engine::Widget& parent, std::string name, std::string text, Action act,
                            Condition enabled = {});
+    /// The same, without the button's sound.
+    engine::Button& silentButton(engine::Widget& parent, std::string name, std::string text, Action act);
     void onRefresh(std::function<void()> update) { m_updates.push_back(std::move(update)); }
     /// A handler that runs `act` as part of this opening, and then refreshes the form.
     std::function<void()> acting(Action act);
+
+protected:
+    void onOk() override;
+    void onBack() override;
 
 private:
     void refresh();
@@ -76,6 +88,8 @@ private:
     engine::Widget& m_right;
     std::vector<std::function<void()>> m_updates;
     tasks::Scope m_actions;
+    std::optional<EFFECT> m_okSound = EFFECT::BTN;
+    std::optional<EFFECT> m_backSound = EFFECT::CANCEL;
 };
 
 OrderForm& beginOrder(std::string name, std::string title);

@@ -6,6 +6,7 @@
 #include "base/lists.h"
 #include "base/log.h"
 #include "base/numeric.h"
+#include "base/tasks.h"
 #include "ports/messages.h"
 #include "rules/effects/sides.h"
 #include "rules/formulas/chance.h"
@@ -17,6 +18,7 @@
 #include "state/records/group.h"
 #include "state/records/hero.h"
 #include "state/records/sheshi.h"
+#include "state/store/lookups.h"
 #include "ui/dialogs/candidates.h"
 #include "ui/dialogs/choosing.h"
 #include "ui/dialogs/command_dialogs.h"
@@ -74,8 +76,13 @@ void adviseOn(const RecruitChoice& choice, const DataBuilding& building) {
     if (!choice.recruiter || !choice.target) return;
     const float rate = DataHelper::calcDengyongRate(*choice.recruiter, *choice.target);
     Log::info("pre dengyong {0}->{1} = {2}", choice.recruiter->DebugName(), choice.target->DebugName(), rate);
-    if (const DataHero* adviser = building.group->junshi)
-        ports::messages().talk(*adviser, tr(verdictOn(rate, *adviser)));
+    const DataHero* adviser = building.group->junshi;
+    if (!adviser) return;
+    // He speaks while the player goes on choosing: the box stays until it is clicked, or the next line.
+    tasks::scene().start([adviserid = adviser->id, verdict = tr(verdictOn(rate, *adviser))] {
+        if (const DataHero* speaker = Datacenter::getHero(adviserid))
+            ports::messages().talk(*speaker, verdict);
+    });
 }
 
 bool chooseTarget(RecruitChoice& choice, const DataBuilding& building) {
@@ -123,6 +130,7 @@ std::optional<MoveChoice> CommandDialogs::yidong(DataBuilding& from) {
     form.picker(
         "destination", "ORDER.DESTINATION", [&] { return nameOr(choice.destination, "---"); },
         [&] {
+            Log::warning("need calc reachable");  // every building of the force is offered, reachable or not
             const auto places = Candidates::destinations(from, choice.herolist);
             chooseOne(choice.destination, places, tr("TITLE.SELECT_DESTINATION"),
                       ui_listv3_helper::ForHeroMoveDestBuilding(from, places), ListV3Param::kLastTab);
@@ -277,7 +285,8 @@ ZHANFU_RS askCaptiveFate(const ProcZhanfuParam& offer) {
     form.okButton().hide();
     form.backButton().hide();
     form.hero("captive", "ORDER.CAPTIVE", [&] { return offer.destHero; }, MODE::DEFAULT);
-    form.button(form.left(), "detail", tr("ORDER.DETAILS"), [&] {
+    // The captive's fate is chosen in silence.
+    form.silentButton(form.left(), "detail", tr("ORDER.DETAILS"), [&] {
         pick({.title = tr("TITLE.SELECT_HERO_DETAIL"),
               .celllist = ui_listv3_helper::FromHerolist({offer.destHero})});
     });
@@ -286,7 +295,9 @@ ZHANFU_RS askCaptiveFate(const ProcZhanfuParam& offer) {
             chosen = fate.result;
             form.accept();
         };
-        form.button(form.right(), fate.name, tr(fate.caption), decide).look("button").enabled(fate.offered);
+        form.silentButton(form.right(), fate.name, tr(fate.caption), decide)
+            .look("button")
+            .enabled(fate.offered);
     }
     form.ask();
     return chosen;

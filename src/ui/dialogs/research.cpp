@@ -1,4 +1,7 @@
 // Research: the dialog, and the tree of technologies in three pages of three branches.
+#include <cmath>
+#include <functional>
+
 #include "base/numeric.h"
 #include "engine/widgets/widgets.h"
 #include "rules/effects/workshops.h"
@@ -24,6 +27,34 @@ namespace {
 constexpr int kPages = 3;
 constexpr int kBranchesOnAPage = 3;
 constexpr int kLevels = 4;
+constexpr Color kGlowColor{1, 235.f / 255, 4.f / 255, 1};
+constexpr float kGlowPeriod = 2;  // seconds, from white to yellow and back
+
+/// Makes its button glow from white to yellow and back while it is the chosen one.
+class Glow : public Widget {
+public:
+    Glow(Button& button, std::function<bool()> chosen)
+        : Widget("glow"), m_button(button), m_chosen(std::move(chosen)) {
+        passThrough();
+    }
+
+    static float mixAt(float seconds) {
+        return 1 - std::abs(std::fmod(seconds, kGlowPeriod) - kGlowPeriod / 2) * 2 / kGlowPeriod;
+    }
+
+protected:
+    void fixedUpdate(float seconds) override {
+        m_seconds += seconds;
+        const float mix = m_chosen() ? mixAt(m_seconds) : 0;
+        m_button.color(Color{1 + (kGlowColor.r - 1) * mix, 1 + (kGlowColor.g - 1) * mix,
+                             1 + (kGlowColor.b - 1) * mix, 1});
+    }
+
+private:
+    Button& m_button;
+    std::function<bool()> m_chosen;
+    float m_seconds = 0;
+};
 
 class TechTree {
 public:
@@ -39,7 +70,7 @@ public:
         m_form.field("time", "ORDER.TIME", [&] { return m_shown ? days(m_shown->time) : ""; });
         Label& effect = m_form.right().add<Label>("effect").wrap().height(72).align(Align::TopLeft);
         m_form.onRefresh([&] { effect.text(m_shown ? m_shown->Detail() : ""); });
-        m_form.okWhen([&] { return m_shown && LogicHelper::techCanSelect(m_city, m_shown->id); });
+        m_form.okWhen([&] { return isChosen(); });
         return m_form.ask() ? m_shown : nullptr;
     }
 
@@ -78,9 +109,13 @@ private:
                                        [this, &tech] { m_shown = &tech; });
         button.fontSize(style::kSmallText).height(56).padding({14, 4}).grow().grey(!withinReach);
         if (owned) button.add<Picture>("owned", "check").at(Align::TopRight).size(24, 24).contain();
-        m_form.onRefresh(
-            [this, &button, &tech] { button.look(m_shown == &tech ? "button" : "button_paper"); });
+        // One that cannot be started shows what it is, but is not marked as chosen.
+        const auto chosen = [this, &tech] { return m_shown == &tech && isChosen(); };
+        button.add<Glow>(button, chosen);
+        m_form.onRefresh([&button, chosen] { button.look(chosen() ? "button" : "button_paper"); });
     }
+
+    bool isChosen() const { return m_shown && LogicHelper::techCanSelect(m_city, m_shown->id); }
 
     const DataCity& m_city;
     OrderForm& m_form;

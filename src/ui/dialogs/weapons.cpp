@@ -25,7 +25,7 @@ std::string tacticsOf(WEAPON weapon) {
     std::vector<std::string> names;
     for (const CONST::ZHANFAID id : DataHelper::getZhanfa(weapon))
         if (const ZhanfaInfo* tactic = Datacenter::getZhanfaInfo(id)) names.push_back(tactic->Name());
-    return Strings::join(names, ", ");
+    return Strings::join(names, ",");
 }
 
 Card cardOf(const DataBuilding& building, MODE mode, WEAPON weapon) {

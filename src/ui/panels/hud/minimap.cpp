@@ -259,7 +259,11 @@ void minimap::clean() {
 
 void minimap::fitMapWithParent() {
     const float fitted = std::min(width(), height() * m_aspect);
-    m_map.size(fitted, fitted / m_aspect);
+    const Vec2 size(fitted, fitted / m_aspect);
+    if (size == m_fitted) return;
+    m_fitted = size;
+    m_map.size(size.x, size.y);
+    Log::info("reset minimap:{0},{1},parent:{2},{3}", size.x, size.y, width(), height());
 }
 
 // Each name takes the first spot beside its marker that no earlier name holds, so that crowded

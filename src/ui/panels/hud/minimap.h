@@ -89,6 +89,7 @@ private:
     std::map<int, engine::Picture*> m_areas_dic;  // by city
     std::vector<Marker> m_unit_city, m_unit_station, m_unit_harbor;
     float m_aspect = 1;
+    engine::Vec2 m_fitted{};  // the picture's size when it was last fitted
     float m_blinking = 0;
     engine::Vec2 m_namesSpreadFor{};  // the size of the map when the names were last placed
 };
