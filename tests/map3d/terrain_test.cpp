@@ -7,6 +7,7 @@
 #include "map3d/terrain/chunk_mesh.h"
 #include "map3d/terrain/map_builder.h"
 #include "map3d/terrain/water_band.h"
+#include "services/textures/noise_helper.h"
 #include "state/storage/data_folder.h"
 #include "support/screen/map_screen.h"
 #include "support/world.h"
@@ -48,21 +49,74 @@ TEST_F(Terrain, IslandsFollowTheHexagonalNeighbours) {
     EXPECT_EQ(islands.at({0, 0}), nullptr);
 }
 
-TEST_F(Terrain, MountainsRiseAndWaterSinksButEveryPlainTileStaysLevel) {
+TEST_F(Terrain, WaterSinksAndTheVerticesBetweenTerrainsTakeARandomHeight) {
+    world.paint(TERRAIN::HE, {20, 20});
+    world.paint(TERRAIN::HE, {5, 0});   // an odd column in the top row
+    world.paint(TERRAIN::HE, {8, 35});  // an even column in the bottom row
+    world.paint(TERRAIN::HE, {30, 10});
+    world.paint(TERRAIN::YA, {30, 11});  // a hill below the water
+    world.start();
+    random.forceAll(0.25f);
+    const VertexGrid grid = VertexGrid::buildMesh(Config::current(), true, random);
+    const auto heightAt = [&](GridXY xy, IVec2 side = {}) {
+        const IVec2 vertex = VertexGrid::centerOf(xy) + side;
+        return grid.heights().at(vertex.x, vertex.y);
+    };
+    EXPECT_EQ(heightAt({20, 20}), -0.5f);
+    EXPECT_EQ(heightAt({21, 23}), 0.f);
+    EXPECT_EQ(heightAt({20, 20}, {0, 1}), 0.1875f) << "a quarter of the way to the plain, then turned";
+    // The top and bottom rows look at the same sides whatever the column.
+    const std::pair<GridXY, IVec2> unlooked[] = {
+        {{5, 0}, {1, 1}}, {{5, 0}, {-1, 1}}, {{8, 35}, {1, -1}}, {{8, 35}, {-1, -1}}};
+    for (const auto& [xy, side] : unlooked) EXPECT_EQ(heightAt(xy, side), 0.f) << xy.x << " " << side.x;
+    EXPECT_EQ(heightAt({30, 11}, {0, 1}), 0.0625f) << "between the hill's own quarter height and the bed";
+    EXPECT_EQ(grid.position(0, 0).x, -0.25f);
+}
+
+TEST_F(Terrain, HillsFollowTheFractalNoiseInsideAndMeetThePlainAtItsLevel) {
     world.paint(TERRAIN::YA, {10, 20}, {16, 26});
     world.paint(TERRAIN::CAODI, {13, 23});
+    world.paint(TERRAIN::YA, {30, 10});
+    world.start();
+    random.forceAll(0.25f);
+    const Config config = Config::current();
+    const VertexGrid grid = VertexGrid::buildMesh(config, false, random);
+    const auto heightAt = [&](GridXY xy, IVec2 side = {}) {
+        const IVec2 vertex = VertexGrid::centerOf(xy) + side;
+        return grid.heights().at(vertex.x, vertex.y);
+    };
+    const auto noiseAt = [&](GridXY xy) {
+        const Vec2 scale = 36.f / Vec2(config.vertices());
+        return 4.f * NoiseHelper::FbmNoise(scale.x * xy.x, scale.y * xy.y, 4);
+    };
+    EXPECT_GT(noiseAt({11, 22}), 1.f);
+    // A tile's southern sides are written again by the tiles below it.
+    const std::pair<IVec2, GridXY> sides[] = {
+        {{0, 0}, {11, 22}}, {{0, 1}, {11, 21}}, {{1, 1}, {12, 21}}, {{-1, 1}, {10, 21}}};
+    for (const auto& [side, sampled] : sides)
+        EXPECT_FLOAT_EQ(heightAt({11, 22}, side), noiseAt(sampled)) << side.x << " " << side.y;
+    EXPECT_EQ(heightAt({14, 26}, {1, -1}), 0.25f) << "the hill's own draw: below it lies a plain";
+    EXPECT_EQ(heightAt({13, 22}, {0, -1}), 0.f);
+    EXPECT_EQ(heightAt({13, 23}), 0.f);
+    EXPECT_EQ(heightAt({16, 26}, {1, 1}), 0.f);
+    EXPECT_FLOAT_EQ(heightAt({30, 10}), noiseAt({30, 10})) << "a lone hill rises only at its centre";
+    for (const IVec2 side : {IVec2(0, 1), {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}})
+        EXPECT_EQ(heightAt({30, 10}, side), 0.f);
+}
+
+TEST_F(Terrain, WhatStandsOnTheWaterFloatsOnIt) {
     world.paint(TERRAIN::HE, {20, 20}, {22, 26});
     world.start();
     const VertexGrid grid = VertexGrid::buildMesh(Config::current(), true, random);
     const auto heightOf = [&](GridXY xy) { return grid.heightAt(GridToGPos(xy).x, GridToGPos(xy).z); };
-    EXPECT_GT(heightOf({11, 22}), 0.5f);
     EXPECT_EQ(heightOf({21, 23}), kWaterLevel);
-    for (const GridXY xy : {GridXY{13, 23}, {9, 22}, {19, 23}}) EXPECT_EQ(heightOf(xy), 0.f);
-    EXPECT_EQ(grid.position(0, 0).x, -0.25f);
+    EXPECT_EQ(grid.position(VertexGrid::centerOf({21, 23}).x, VertexGrid::centerOf({21, 23}).y).y, -0.5f);
+    EXPECT_EQ(heightOf({9, 22}), 0.f);
 }
 
 TEST_F(Terrain, ChunksCoverEverySquareExactlyOnce) {
     world.start();
+    random.forceAll(0.25f);
     const Config config = Config::current();
     const VertexGrid grid = VertexGrid::buildMesh(config, false, random);
     std::map<std::pair<int, int>, int> trianglesInSquare;
