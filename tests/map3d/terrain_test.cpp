@@ -114,23 +114,42 @@ TEST_F(Terrain, WhatStandsOnTheWaterFloatsOnIt) {
     EXPECT_EQ(heightOf({9, 22}), 0.f);
 }
 
-TEST_F(Terrain, ChunksCoverEverySquareExactlyOnce) {
+TEST_F(Terrain, ChunksCoverEverySquareExactlyOnceCutEitherWay) {
     world.start();
-    random.forceAll(0.25f);
     const Config config = Config::current();
     const VertexGrid grid = VertexGrid::buildMesh(config, false, random);
-    std::map<std::pair<int, int>, int> trianglesInSquare;
-    for (int index = 0; index < 9; ++index) {
-        const MeshData mesh = buildChunkMesh(grid, config, {index % 3, index / 3});
-        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-            const auto corner = [&](std::size_t n) { return mesh.vertices[mesh.indices[i + n]].position; };
-            const IVec2 square = onGround(corner(0) + corner(1) + corner(2)) / 3.f;
-            ++trianglesInSquare[{square.x, square.y}];
-            ASSERT_GT(glm::cross(corner(1) - corner(0), corner(2) - corner(0)).y, 0.f) << "faces down";
+    std::map<ChunkSplit, std::map<std::pair<int, int>, std::set<std::tuple<float, float>>>> diagonals;
+    for (const ChunkSplit split : {ChunkSplit::ThroughCentres, ChunkSplit::AcrossCentres}) {
+        std::map<std::pair<int, int>, int> trianglesInSquare;
+        for (int index = 0; index < 9; ++index) {
+            const MeshData mesh = buildChunkMesh(grid, config, {index % 3, index / 3}, split);
+            EXPECT_EQ(mesh.vertices.size(), 33u * 34u);
+            for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+                const auto corner = [&](std::size_t n) {
+                    return mesh.vertices[mesh.indices[i + n]].position;
+                };
+                const IVec2 square = onGround(corner(0) + corner(1) + corner(2)) / 3.f;
+                ++trianglesInSquare[{square.x, square.y}];
+                ASSERT_GT(glm::cross(corner(1) - corner(0), corner(2) - corner(0)).y, 0.f) << "faces down";
+                // The corner that the two triangles of a square do not share marks the cut.
+                for (std::size_t n = 0; n < 3; ++n) {
+                    auto& seen = diagonals[split][{square.x, square.y}];
+                    const std::tuple<float, float> at{corner(n).x, corner(n).z};
+                    if (!seen.erase(at)) seen.insert(at);
+                }
+            }
         }
+        EXPECT_EQ(trianglesInSquare.size(), 96u * 97u);
+        EXPECT_THAT(trianglesInSquare, testing::Each(testing::Pair(testing::_, 2)));
     }
-    EXPECT_EQ(trianglesInSquare.size(), 96u * 97u);
-    EXPECT_THAT(trianglesInSquare, testing::Each(testing::Pair(testing::_, 2)));
+    const auto& through = diagonals[ChunkSplit::ThroughCentres];
+    const IVec2 centre = VertexGrid::centerOf({4, 30});
+    EXPECT_FALSE(through.at({centre.x, centre.y}).contains({centre.x, centre.y}))
+        << "the cut runs through it";
+    for (const auto& [square, corners] : through) {
+        ASSERT_NE(corners, diagonals[ChunkSplit::AcrossCentres].at(square))
+            << square.first << " " << square.second;
+    }
 }
 
 TEST_F(Terrain, ABadWaterSettingFallsBackToTheDefault) {

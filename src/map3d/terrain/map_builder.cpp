@@ -122,10 +122,11 @@ void MapBuilder3D::buildChunks() {
     const int count = chunks.x * chunks.y;
     const auto chunkAt = [&](int index) { return IVec2(index % chunks.x, index / chunks.x); };
     std::vector<MeshData> meshes(static_cast<std::size_t>(count));
-    const auto build = [&](int i) { meshes[i] = buildChunkMesh(m_grid, m_config, chunkAt(i)); };
     if (!DeviceHelper::SupportMultuThreading()) {
-        for (int i = 0; i < count; ++i) build(i);
+        for (int i = 0; i < count; ++i)
+            meshes[i] = buildChunkMesh(m_grid, m_config, chunkAt(i), ChunkSplit::AcrossCentres);
     } else {
+        const auto build = [&](int i) { meshes[i] = buildChunkMesh(m_grid, m_config, chunkAt(i)); };
         Log::info("multiple chunk build");
         timed("buildchunkmesh", [&] { WorkerPool::shared().forEach(count, build); });
     }
