@@ -5,9 +5,11 @@
 #include "base/preference.h"
 #include "base/random.h"
 #include "map3d/terrain/chunk_mesh.h"
+#include "map3d/terrain/chunk_view.h"
 #include "map3d/terrain/map_builder.h"
 #include "map3d/terrain/water_band.h"
 #include "services/textures/noise_helper.h"
+#include "state/map/map_data.h"
 #include "state/storage/data_folder.h"
 #include "support/screen/map_screen.h"
 #include "support/world.h"
@@ -152,6 +154,29 @@ TEST_F(Terrain, ChunksCoverEverySquareExactlyOnceCutEitherWay) {
     }
 }
 
+TEST_F(Terrain, TreesUnderFogStayAwayUntilTheirChunkComesIntoViewAgain) {
+    world.start();
+    const MapScreen screen;
+    const GridXY clear{3, 33};
+    const GridXY fogged{5, 33};
+    MapData::getTile(fogged)->fow = 1;
+    ViewMapChunk& chunk = *MapBuilder3D::Instance->chunks().front();
+    ASSERT_EQ(chunk.chunk(), XY2Chunk(clear));
+    chunk.OnChunkVisible(false);
+    chunk.plant({TreeData{.tilexy = clear}, TreeData{.tilexy = fogged}}, nullptr);
+    chunk.OnChunkVisible(true);
+    EXPECT_EQ(chunk.standingGroves(), 1);
+    MapData::getTile(fogged)->fow = 0;
+    screen.view().fogChanged(std::array{fogged});
+    EXPECT_EQ(chunk.standingGroves(), 1);
+    MapData::getTile(clear)->fow = 1;
+    screen.view().fogChanged(std::array{clear});
+    EXPECT_EQ(chunk.standingGroves(), 1);
+    chunk.OnChunkVisible(false);
+    chunk.OnChunkVisible(true);
+    EXPECT_EQ(chunk.standingGroves(), 1) << "the other one now";
+}
+
 TEST_F(Terrain, ABadWaterSettingFallsBackToTheDefault) {
     world.story().res[1] = Res{.id = 1, .filename = "watercfg_-0.2_-0.25.txt"};
     world.start();
@@ -207,11 +232,14 @@ TEST(SeasonPass, PaintsNearestFirstAndANewPassReplacesTheRunningOne) {
     EXPECT_EQ(winterChunks, 0) << "four seasons are off";
 
     Preference::setGfx4Season(true);
+    const Log::Capture log;
     terrain.setSeason(SEASON::WINTER, {}, [&](float, const std::string&) { ++winterChunks; });
     terrain.setSeason(SEASON::SUMMER, {}, [&](float, const std::string&) { ++summerChunks; });
     ASSERT_TRUE(finish());
     EXPECT_LT(winterChunks, 25);
     EXPECT_EQ(summerChunks, 25);
+    EXPECT_THAT(log.warnings, testing::Contains("gen texture chunk:0,0"));
+    EXPECT_TRUE(log.contains("gen chunk texture time:"));
 
     terrain.setSeason(SEASON::AUTUMN, {});  // the map is left while this one runs
 }

@@ -189,8 +189,10 @@ void MapBuilder3D::setSeason(CONST::SEASON season, Vec3 focus, Progress progress
                             treeStyle() == TREE_STYLE::TREE_3D ? leaves : lerp(kWhite, leaves, 0.4f));
     }
     CancelGenTexture();
-    m_pass = tasks::scene().start(
-        [=, this, progress = std::move(progress)] { GenTextureMapV4(season, focus, progress); });
+    timed("gen chunk texture", [&] {
+        m_pass = tasks::scene().start(
+            [=, this, progress = std::move(progress)] { GenTextureMapV4(season, focus, progress); });
+    });
 }
 
 void MapBuilder3D::GenTextureMapV4(CONST::SEASON season, Vec3 focus, const Progress& progress) {
@@ -198,12 +200,14 @@ void MapBuilder3D::GenTextureMapV4(CONST::SEASON season, Vec3 focus, const Progr
     m_whollyPainted = false;
     if (m_render_meth == RENDER_METH::DIRECT) {
         for (ViewMapChunk* view : m_chunks) view->setDirectMaterial(brush.directMaterial());
+        Log::warning("gen texture chunk:0,0");
         return;
     }
     paintOverview();
     int painted = 0;
     for (ViewMapChunk* view : DecideChunkInitOrder(focus)) {
         view->setPicture(brush.paint(view->paintedArea(), bakeSide()), view->paintedArea());
+        if (view->chunk() == IVec2(0)) Log::warning("gen texture chunk:0,0");
         ++painted;
         if (progress)
             progress(static_cast<float>(painted) / static_cast<float>(m_chunks.size()),

@@ -162,7 +162,7 @@ void MapView3D::updateAllArmyVisiable() {
 
 void MapView3D::fogChanged(std::span<const GridXY> tiles) {
     if (tiles.empty()) return;
-    m_overlays->refreshFog(tiles);
+    m_overlays->refreshFog();
     for (const auto& [id, view] : m_armies) view->show(!isFogged(view->army().cxy));
     for (const auto& [id, view] : m_vs) view->UpdateDarkStatus();
     updateAllBuildingHud();
