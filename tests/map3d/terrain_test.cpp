@@ -7,6 +7,7 @@
 #include "map3d/terrain/chunk_mesh.h"
 #include "map3d/terrain/chunk_view.h"
 #include "map3d/terrain/map_builder.h"
+#include "map3d/terrain/trees.h"
 #include "map3d/terrain/water_band.h"
 #include "services/textures/noise_helper.h"
 #include "state/map/map_data.h"
@@ -152,6 +153,16 @@ TEST_F(Terrain, ChunksCoverEverySquareExactlyOnceCutEitherWay) {
         ASSERT_NE(corners, diagonals[ChunkSplit::AcrossCentres].at(square))
             << square.first << " " << square.second;
     }
+}
+
+TEST_F(Terrain, EveryGroveDrawsItsChanceOfBambooAndItsKindBeforeItsTurn) {
+    world.paint(TERRAIN::SEN, {40 - 1, 35});
+    world.start();
+    random.forceNext({0.f, 0.f, 0.25f});
+    const std::vector<TreeData> groves = Trees::GenTrees3DV2(Config::current(), XY2Chunk({39, 35}), random);
+    ASSERT_EQ(groves.size(), 1u);
+    EXPECT_EQ(groves[0].id, 5);
+    EXPECT_EQ(groves[0].rotate, 90.f);
 }
 
 TEST_F(Terrain, TreesUnderFogStayAwayUntilTheirChunkComesIntoViewAgain) {
