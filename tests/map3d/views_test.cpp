@@ -141,6 +141,9 @@ TEST_F(MapViews, FogHidesArmiesAndLesserFacilitiesButOnlyDarkensCities) {
     world.setting().mapfog = true;
     LogicHelper::refreshGroupFog(world.force(1));
     expectFog(true);
+    world.setting().mapfog = false;
+    EXPECT_TRUE(screen->view().isVisible({27, 10})) << "the scenario has turned fog off";
+    world.setting().mapfog = true;
     LogicHelper::refreshGroupFog(world.force(2));
     expectFog(false);
 }

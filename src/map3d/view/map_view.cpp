@@ -108,7 +108,10 @@ bool MapView3D::isInCamera(GridXY xy) const {
     return xy != GridXY::Invalid && m_rig.cam().running() && m_rig.Contain(GridToGPos(xy));
 }
 
-bool MapView3D::isVisible(GridXY xy) const { return !isFogged(xy) && isInCamera(xy); }
+// Fog that is left on the tiles hides nothing once the scenario has turned it off.
+bool MapView3D::isVisible(GridXY xy) const {
+    return !(Datacenter::curGame->setting.mapfog && isFogged(xy)) && isInCamera(xy);
+}
 
 // Armies
 
