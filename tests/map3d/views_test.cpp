@@ -338,6 +338,18 @@ TEST_F(MapViews, ASpinningMarkerTurnsItsPartsByFixedStepsEachFrameOnlyWhileOnScr
     EXPECT_EQ(turned(), away);
 }
 
+TEST_F(MapViews, AThingIsOnScreenWhileItsPlaceIs) {
+    open();
+    Node& marker = screen->view().node().addChild("chaos");
+    const EfChaos& chaos =
+        marker.add<EfChaos>(std::array{&marker.addChild("a"), &marker.addChild("b"), &marker.addChild("c")});
+    for (const auto& [pixel, seen] : {std::pair{Vec2(20.f, 360.f), true}, {Vec2(-20.f, 360.f), false}}) {
+        marker.setWorldPosition(Camera3D::Instance->groundAt(pixel));
+        screen->app.step();
+        EXPECT_EQ(chaos.IsInCamera(), seen) << pixel.x;
+    }
+}
+
 TEST(ArmyFacing, AnglesFallToTheirDirections) {
     const std::pair<float, MAP_DIR> cases[] = {
         {-60, MAP_DIR::UP},       {0, MAP_DIR::RIGHT_UP},    {60, MAP_DIR::RIGHT_DOWN}, {120, MAP_DIR::DOWN},
