@@ -174,6 +174,17 @@ TEST_F(MapViews, ModelsArePooledAndFiresGoOut) {
     EXPECT_EQ(screen->view().models().idleCount("tower"), 1);
 }
 
+TEST_F(MapViews, AFacilityStandsAtTheLevelOfThePlainAndSaysWhenItComesOnScreen) {
+    giveModel(CONST::SHESHITYPE::JIANLOU, "tower");
+    world.paint(CONST::TERRAIN::AN, {12, 6});
+    world.addFacility(CONST::SHESHITYPE::JIANLOU, {12, 6}, 1);
+    const Log::Capture log;
+    open();
+    const ViewSheshi3D& tower = *screen->view().viewOf(world.facilityAt({12, 6}));
+    EXPECT_EQ(tower.node().position(), GridToGPos({12, 6})) << "on a bank too";
+    EXPECT_TRUE(log.contains(tower.node().name + ":OnVisible=true"));
+}
+
 TEST_F(MapViews, SceneryReusesKeysAndNeverReadsOutsideTheDataFolder) {
     world.story().res[1] = Res{.id = 1, .filename = "../outside.model.json", .type = ResType::MODEL};
     Files::write(GameDB::GetPersistenPath() / "../outside.model.json", R"({"model":"prefabs/test_hut"})");

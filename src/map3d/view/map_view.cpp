@@ -194,9 +194,9 @@ void MapView3D::sheshiBurnChanged(const DataSheshi& sheshi, GridXY xy, int level
 }
 
 void MapView3D::sheshiRemoved(const DataSheshi& sheshi) {
-    const ViewSheshi3D* view = viewOf(sheshi);
-    if (!view) return Log::error("{0} not exist", sheshi.DebugName());
-    if (view->isFixed()) return Log::error("cant del fixed sheshi:{0}", sheshi.DebugName());
+    if (sheshi.sheshiinfo->classs == CONST::SHESHICLASS::FIXED)
+        return Log::error("cant del fixed sheshi:{0}", sheshi.DebugName());
+    if (!viewOf(sheshi)) return Log::error("{0} not exist", sheshi.DebugName());
     destroyView(m_vs, sheshi.id);
 }
 
