@@ -93,7 +93,10 @@ TEST_F(MapViews, AnArmyGivesBackAllItBorrowedWhenItLeavesTheScreenOrDies) {
     EXPECT_EQ(pool().lentCount(POOLITEM::IDLE_SMOKE), 0);
 
     screen->lookAt(kCamp);
-    EXPECT_TRUE(army().isVisible() && army().hudEnabled());
+    EXPECT_TRUE(army().isVisible());
+    EXPECT_FALSE(army().hudEnabled()) << "until the HUDs are next switched on";
+    screen->view().enableAllHud(true);
+    EXPECT_TRUE(army().hudEnabled());
     LogicHelper::delArmy(world.army(1));
     EXPECT_EQ(screen->view().viewOf(world.army(1)), nullptr);
     for (const POOLITEM kind : {POOLITEM::SHADOW_ARMY, POOLITEM::IDLE_SMOKE, POOLITEM::CONFUSE}) {
@@ -239,6 +242,8 @@ TEST_F(MapViews, LabelsComeAndGoWithTheirObjectsAndFollowTheRecords) {
     screen->lookAt({50, 30});
     EXPECT_EQ(labelCount(), 0u);
     screen->lookAt(kCamp, 1.f);
+    EXPECT_EQ(labelCount(), 0u) << "until the HUDs are next switched on";
+    screen->view().enableAllHud(true);
     ASSERT_EQ(labelCount(), 1u);
     EXPECT_TRUE(armyLabels.get("summary").isShown());
     EXPECT_EQ(resRef::Inst().buildinghudroot().children().size(), 2u);
