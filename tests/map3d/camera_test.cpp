@@ -5,6 +5,7 @@
 #include "engine/widgets/canvas.h"
 #include "map3d/big_map.h"
 #include "map3d/camera/camera3d.h"
+#include "map3d/camera/special_cameras.h"
 #include "map3d/map_style.h"
 #include "state/records/group.h"
 #include "state/records/hero.h"
@@ -193,6 +194,24 @@ TEST_F(MapCamera, EachNotchOfTheWheelZoomsByATenth) {
         roll(notch);
         EXPECT_EQ(rig().zoom(), from + notch * 0.1f) << from;
     }
+}
+
+TEST_F(MapCamera, TheSpaceBarSwitchesWhatTheShadowCameraDrawsAndAskingAgainKeepsIt) {
+    const LayerMask casters = layerMask({MapLayers::kArmy});
+    CameraForShadow& shadows = screen->view().node().addChild("shadows").add<CameraForShadow>(casters);
+    const auto press = [&] {
+        input::inject(KeyEvent{.key = Key::Space});
+        input::inject(KeyEvent{.key = Key::Space, .down = false});
+        screen->app.step();
+    };
+    press();
+    EXPECT_TRUE(shadows.drawsList());
+    EXPECT_NE(shadows.camera().layers, casters);
+    shadows.SwitchCommandBuffer();
+    EXPECT_TRUE(shadows.drawsList());
+    press();
+    EXPECT_FALSE(shadows.drawsList());
+    EXPECT_EQ(shadows.camera().layers, casters);
 }
 
 TEST(MapLayers, SummaryModeDrawsTheSummaryInEveryStyleAndTheTerrainTooInTheDirectOne) {
