@@ -5,6 +5,7 @@
 #include "engine/widgets/canvas.h"
 #include "map3d/big_map.h"
 #include "map3d/camera/camera3d.h"
+#include "map3d/camera/special_cameras.h"
 #include "map3d/map_style.h"
 #include "state/records/group.h"
 #include "state/records/hero.h"
@@ -123,7 +124,7 @@ TEST_F(MapCamera, ZoomingOutEntersSummaryModeAndADoubleClickReturnsThere) {
     EXPECT_THAT(clicks, IsEmpty());
 }
 
-TEST_F(MapCamera, APinchZoomsAndIsNoTap) {
+TEST_F(MapCamera, APinchZoomsAndItsStillFirstFingerTaps) {
     const auto finger = [&](PointerPhase phase, int index, float x) {
         input::inject(PointerEvent{.phase = phase, .position = {x, 360.f}, .finger = index, .touch = true});
         screen->app.step();
@@ -135,8 +136,56 @@ TEST_F(MapCamera, APinchZoomsAndIsNoTap) {
     finger(PointerPhase::Move, 1, 770);
     EXPECT_EQ(rig().zoom(), 0.1f);
     finger(PointerPhase::Up, 1, 770);
-    finger(PointerPhase::Up, 0, 500);
     EXPECT_THAT(clicks, IsEmpty());
+    finger(PointerPhase::Up, 0, 500);
+    EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(MapCamera, APressEndsOnlyOnTheScreenAndTapsUnlessItIsStillDragging) {
+    Widget& panel = Canvas::current()->add("panel").dock(Align::Left, 200).touchable();
+    screen->app.step();
+    const float edge = panel.screenRect().right();
+    using enum PointerPhase;
+    using enum DRAG_STATE;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<PointerPhase, Vec2>> events;
+        std::size_t clicks;
+        std::vector<DRAG_STATE> phases;
+    };
+    const Case cases[] = {
+        {"over the panel and back",
+         {{Down, {600, 360}},
+          {Move, {300, 360}},
+          {Move, {edge - 5, 360}},
+          {Move, {edge + 3, 360}},
+          {Up, {edge + 3, 360}}},
+         1,
+         {START, END}},
+        {"let go off the screen", {{Down, {600, 360}}, {Move, {-5, 360}}, {Up, {-5, 360}}}, 0, {}},
+        {"and back", {{Down, {600, 360}}, {Move, {-5, 360}}, {Up, {-5, 360}}, {Move, {620, 300}}}, 1, {}},
+        {"a drag let go off the screen",
+         {{Down, {600, 360}}, {Move, {500, 360}}, {Move, {-5, 360}}, {Up, {-5, 360}}},
+         0,
+         {START}},
+        {"and back",
+         {{Down, {600, 360}}, {Move, {500, 360}}, {Move, {-5, 360}}, {Up, {-5, 360}}, {Move, {400, 360}}},
+         0,
+         {START, END}},
+    };
+    for (const Case& c : cases) {
+        std::vector<DRAG_STATE> phases;
+        const Connection drags =
+            screen->view().OnMapDrag.connect([&](DRAG_STATE state) { phases.push_back(state); });
+        clicks.clear();
+        for (const auto& [phase, pixel] : c.events) send(phase, pixel);
+        EXPECT_EQ(clicks.size(), c.clicks) << c.name;
+        EXPECT_EQ(phases, c.phases) << c.name;
+        send(Move, {640, 360});
+        send(Down, {640, 360});
+        send(Up, {640, 360});
+        screen->app.stepFor(0.5f);
+    }
 }
 
 TEST_F(MapCamera, EachNotchOfTheWheelZoomsByATenth) {
@@ -145,6 +194,24 @@ TEST_F(MapCamera, EachNotchOfTheWheelZoomsByATenth) {
         roll(notch);
         EXPECT_EQ(rig().zoom(), from + notch * 0.1f) << from;
     }
+}
+
+TEST_F(MapCamera, TheSpaceBarSwitchesWhatTheShadowCameraDrawsAndAskingAgainKeepsIt) {
+    const LayerMask casters = layerMask({MapLayers::kArmy});
+    CameraForShadow& shadows = screen->view().node().addChild("shadows").add<CameraForShadow>(casters);
+    const auto press = [&] {
+        input::inject(KeyEvent{.key = Key::Space});
+        input::inject(KeyEvent{.key = Key::Space, .down = false});
+        screen->app.step();
+    };
+    press();
+    EXPECT_TRUE(shadows.drawsList());
+    EXPECT_NE(shadows.camera().layers, casters);
+    shadows.SwitchCommandBuffer();
+    EXPECT_TRUE(shadows.drawsList());
+    press();
+    EXPECT_FALSE(shadows.drawsList());
+    EXPECT_EQ(shadows.camera().layers, casters);
 }
 
 TEST(MapLayers, SummaryModeDrawsTheSummaryInEveryStyleAndTheTerrainTooInTheDirectOne) {

@@ -5,8 +5,12 @@
 #include "base/preference.h"
 #include "base/random.h"
 #include "map3d/terrain/chunk_mesh.h"
+#include "map3d/terrain/chunk_view.h"
 #include "map3d/terrain/map_builder.h"
+#include "map3d/terrain/trees.h"
 #include "map3d/terrain/water_band.h"
+#include "services/textures/noise_helper.h"
+#include "state/map/map_data.h"
 #include "state/storage/data_folder.h"
 #include "support/screen/map_screen.h"
 #include "support/world.h"
@@ -48,35 +52,140 @@ TEST_F(Terrain, IslandsFollowTheHexagonalNeighbours) {
     EXPECT_EQ(islands.at({0, 0}), nullptr);
 }
 
-TEST_F(Terrain, MountainsRiseAndWaterSinksButEveryPlainTileStaysLevel) {
+TEST_F(Terrain, WaterSinksAndTheVerticesBetweenTerrainsTakeARandomHeight) {
+    world.paint(TERRAIN::HE, {20, 20});
+    world.paint(TERRAIN::HE, {5, 0});   // an odd column in the top row
+    world.paint(TERRAIN::HE, {8, 35});  // an even column in the bottom row
+    world.paint(TERRAIN::HE, {30, 10});
+    world.paint(TERRAIN::YA, {30, 11});  // a hill below the water
+    world.start();
+    random.forceAll(0.25f);
+    const VertexGrid grid = VertexGrid::buildMesh(Config::current(), true, random);
+    const auto heightAt = [&](GridXY xy, IVec2 side = {}) {
+        const IVec2 vertex = VertexGrid::centerOf(xy) + side;
+        return grid.heights().at(vertex.x, vertex.y);
+    };
+    EXPECT_EQ(heightAt({20, 20}), -0.5f);
+    EXPECT_EQ(heightAt({21, 23}), 0.f);
+    EXPECT_EQ(heightAt({20, 20}, {0, 1}), 0.1875f) << "a quarter of the way to the plain, then turned";
+    // The top and bottom rows look at the same sides whatever the column.
+    const std::pair<GridXY, IVec2> unlooked[] = {
+        {{5, 0}, {1, 1}}, {{5, 0}, {-1, 1}}, {{8, 35}, {1, -1}}, {{8, 35}, {-1, -1}}};
+    for (const auto& [xy, side] : unlooked) EXPECT_EQ(heightAt(xy, side), 0.f) << xy.x << " " << side.x;
+    EXPECT_EQ(heightAt({30, 11}, {0, 1}), 0.0625f) << "between the hill's own quarter height and the bed";
+    EXPECT_EQ(grid.position(0, 0).x, -0.25f);
+}
+
+TEST_F(Terrain, HillsFollowTheFractalNoiseInsideAndMeetThePlainAtItsLevel) {
     world.paint(TERRAIN::YA, {10, 20}, {16, 26});
     world.paint(TERRAIN::CAODI, {13, 23});
+    world.paint(TERRAIN::YA, {30, 10});
+    world.start();
+    random.forceAll(0.25f);
+    const Config config = Config::current();
+    const VertexGrid grid = VertexGrid::buildMesh(config, false, random);
+    const auto heightAt = [&](GridXY xy, IVec2 side = {}) {
+        const IVec2 vertex = VertexGrid::centerOf(xy) + side;
+        return grid.heights().at(vertex.x, vertex.y);
+    };
+    const auto noiseAt = [&](GridXY xy) {
+        const Vec2 scale = 36.f / Vec2(config.vertices());
+        return 4.f * NoiseHelper::FbmNoise(scale.x * xy.x, scale.y * xy.y, 4);
+    };
+    EXPECT_GT(noiseAt({11, 22}), 1.f);
+    // A tile's southern sides are written again by the tiles below it.
+    const std::pair<IVec2, GridXY> sides[] = {
+        {{0, 0}, {11, 22}}, {{0, 1}, {11, 21}}, {{1, 1}, {12, 21}}, {{-1, 1}, {10, 21}}};
+    for (const auto& [side, sampled] : sides)
+        EXPECT_FLOAT_EQ(heightAt({11, 22}, side), noiseAt(sampled)) << side.x << " " << side.y;
+    EXPECT_EQ(heightAt({14, 26}, {1, -1}), 0.25f) << "the hill's own draw: below it lies a plain";
+    EXPECT_EQ(heightAt({13, 22}, {0, -1}), 0.f);
+    EXPECT_EQ(heightAt({13, 23}), 0.f);
+    EXPECT_EQ(heightAt({16, 26}, {1, 1}), 0.f);
+    EXPECT_FLOAT_EQ(heightAt({30, 10}), noiseAt({30, 10})) << "a lone hill rises only at its centre";
+    for (const IVec2 side : {IVec2(0, 1), {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}})
+        EXPECT_EQ(heightAt({30, 10}, side), 0.f);
+}
+
+TEST_F(Terrain, WhatStandsOnTheWaterFloatsOnIt) {
     world.paint(TERRAIN::HE, {20, 20}, {22, 26});
     world.start();
     const VertexGrid grid = VertexGrid::buildMesh(Config::current(), true, random);
     const auto heightOf = [&](GridXY xy) { return grid.heightAt(GridToGPos(xy).x, GridToGPos(xy).z); };
-    EXPECT_GT(heightOf({11, 22}), 0.5f);
     EXPECT_EQ(heightOf({21, 23}), kWaterLevel);
-    for (const GridXY xy : {GridXY{13, 23}, {9, 22}, {19, 23}}) EXPECT_EQ(heightOf(xy), 0.f);
-    EXPECT_EQ(grid.position(0, 0).x, -0.25f);
+    EXPECT_EQ(grid.position(VertexGrid::centerOf({21, 23}).x, VertexGrid::centerOf({21, 23}).y).y, -0.5f);
+    EXPECT_EQ(heightOf({9, 22}), 0.f);
 }
 
-TEST_F(Terrain, ChunksCoverEverySquareExactlyOnce) {
+TEST_F(Terrain, ChunksCoverEverySquareExactlyOnceCutEitherWay) {
     world.start();
     const Config config = Config::current();
     const VertexGrid grid = VertexGrid::buildMesh(config, false, random);
-    std::map<std::pair<int, int>, int> trianglesInSquare;
-    for (int index = 0; index < 9; ++index) {
-        const MeshData mesh = buildChunkMesh(grid, config, {index % 3, index / 3});
-        for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-            const auto corner = [&](std::size_t n) { return mesh.vertices[mesh.indices[i + n]].position; };
-            const IVec2 square = onGround(corner(0) + corner(1) + corner(2)) / 3.f;
-            ++trianglesInSquare[{square.x, square.y}];
-            ASSERT_GT(glm::cross(corner(1) - corner(0), corner(2) - corner(0)).y, 0.f) << "faces down";
+    std::map<ChunkSplit, std::map<std::pair<int, int>, std::set<std::tuple<float, float>>>> diagonals;
+    for (const ChunkSplit split : {ChunkSplit::ThroughCentres, ChunkSplit::AcrossCentres}) {
+        std::map<std::pair<int, int>, int> trianglesInSquare;
+        for (int index = 0; index < 9; ++index) {
+            const MeshData mesh = buildChunkMesh(grid, config, {index % 3, index / 3}, split);
+            EXPECT_EQ(mesh.vertices.size(), 33u * 34u);
+            for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+                const auto corner = [&](std::size_t n) {
+                    return mesh.vertices[mesh.indices[i + n]].position;
+                };
+                const IVec2 square = onGround(corner(0) + corner(1) + corner(2)) / 3.f;
+                ++trianglesInSquare[{square.x, square.y}];
+                ASSERT_GT(glm::cross(corner(1) - corner(0), corner(2) - corner(0)).y, 0.f) << "faces down";
+                // The corner that the two triangles of a square do not share marks the cut.
+                for (std::size_t n = 0; n < 3; ++n) {
+                    auto& seen = diagonals[split][{square.x, square.y}];
+                    const std::tuple<float, float> at{corner(n).x, corner(n).z};
+                    if (!seen.erase(at)) seen.insert(at);
+                }
+            }
         }
+        EXPECT_EQ(trianglesInSquare.size(), 96u * 97u);
+        EXPECT_THAT(trianglesInSquare, testing::Each(testing::Pair(testing::_, 2)));
     }
-    EXPECT_EQ(trianglesInSquare.size(), 96u * 97u);
-    EXPECT_THAT(trianglesInSquare, testing::Each(testing::Pair(testing::_, 2)));
+    const auto& through = diagonals[ChunkSplit::ThroughCentres];
+    const IVec2 centre = VertexGrid::centerOf({4, 30});
+    EXPECT_FALSE(through.at({centre.x, centre.y}).contains({centre.x, centre.y}))
+        << "the cut runs through it";
+    for (const auto& [square, corners] : through) {
+        ASSERT_NE(corners, diagonals[ChunkSplit::AcrossCentres].at(square))
+            << square.first << " " << square.second;
+    }
+}
+
+TEST_F(Terrain, EveryGroveDrawsItsChanceOfBambooAndItsKindBeforeItsTurn) {
+    world.paint(TERRAIN::SEN, {40 - 1, 35});
+    world.start();
+    random.forceNext({0.f, 0.f, 0.25f});
+    const std::vector<TreeData> groves = Trees::GenTrees3DV2(Config::current(), XY2Chunk({39, 35}), random);
+    ASSERT_EQ(groves.size(), 1u);
+    EXPECT_EQ(groves[0].id, 5);
+    EXPECT_EQ(groves[0].rotate, 90.f);
+}
+
+TEST_F(Terrain, TreesUnderFogStayAwayUntilTheirChunkComesIntoViewAgain) {
+    world.start();
+    const MapScreen screen;
+    const GridXY clear{3, 33};
+    const GridXY fogged{5, 33};
+    MapData::getTile(fogged)->fow = 1;
+    ViewMapChunk& chunk = *MapBuilder3D::Instance->chunks().front();
+    ASSERT_EQ(chunk.chunk(), XY2Chunk(clear));
+    chunk.OnChunkVisible(false);
+    chunk.plant({TreeData{.tilexy = clear}, TreeData{.tilexy = fogged}}, nullptr);
+    chunk.OnChunkVisible(true);
+    EXPECT_EQ(chunk.standingGroves(), 1);
+    MapData::getTile(fogged)->fow = 0;
+    screen.view().fogChanged(std::array{fogged});
+    EXPECT_EQ(chunk.standingGroves(), 1);
+    MapData::getTile(clear)->fow = 1;
+    screen.view().fogChanged(std::array{clear});
+    EXPECT_EQ(chunk.standingGroves(), 1);
+    chunk.OnChunkVisible(false);
+    chunk.OnChunkVisible(true);
+    EXPECT_EQ(chunk.standingGroves(), 1) << "the other one now";
 }
 
 TEST_F(Terrain, ABadWaterSettingFallsBackToTheDefault) {
@@ -134,11 +243,14 @@ TEST(SeasonPass, PaintsNearestFirstAndANewPassReplacesTheRunningOne) {
     EXPECT_EQ(winterChunks, 0) << "four seasons are off";
 
     Preference::setGfx4Season(true);
+    const Log::Capture log;
     terrain.setSeason(SEASON::WINTER, {}, [&](float, const std::string&) { ++winterChunks; });
     terrain.setSeason(SEASON::SUMMER, {}, [&](float, const std::string&) { ++summerChunks; });
     ASSERT_TRUE(finish());
     EXPECT_LT(winterChunks, 25);
     EXPECT_EQ(summerChunks, 25);
+    EXPECT_THAT(log.warnings, testing::Contains("gen texture chunk:0,0"));
+    EXPECT_TRUE(log.contains("gen chunk texture time:"));
 
     terrain.setSeason(SEASON::AUTUMN, {});  // the map is left while this one runs
 }

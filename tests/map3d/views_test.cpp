@@ -93,7 +93,10 @@ TEST_F(MapViews, AnArmyGivesBackAllItBorrowedWhenItLeavesTheScreenOrDies) {
     EXPECT_EQ(pool().lentCount(POOLITEM::IDLE_SMOKE), 0);
 
     screen->lookAt(kCamp);
-    EXPECT_TRUE(army().isVisible() && army().hudEnabled());
+    EXPECT_TRUE(army().isVisible());
+    EXPECT_FALSE(army().hudEnabled()) << "until the HUDs are next switched on";
+    screen->view().enableAllHud(true);
+    EXPECT_TRUE(army().hudEnabled());
     LogicHelper::delArmy(world.army(1));
     EXPECT_EQ(screen->view().viewOf(world.army(1)), nullptr);
     for (const POOLITEM kind : {POOLITEM::SHADOW_ARMY, POOLITEM::IDLE_SMOKE, POOLITEM::CONFUSE}) {
@@ -141,6 +144,9 @@ TEST_F(MapViews, FogHidesArmiesAndLesserFacilitiesButOnlyDarkensCities) {
     world.setting().mapfog = true;
     LogicHelper::refreshGroupFog(world.force(1));
     expectFog(true);
+    world.setting().mapfog = false;
+    EXPECT_TRUE(screen->view().isVisible({27, 10})) << "the scenario has turned fog off";
+    world.setting().mapfog = true;
     LogicHelper::refreshGroupFog(world.force(2));
     expectFog(false);
 }
@@ -169,6 +175,17 @@ TEST_F(MapViews, ModelsArePooledAndFiresGoOut) {
     EXPECT_TRUE(log.contains("cant del fixed sheshi:"));
     screen->view().sheshiRemoved(tower);
     EXPECT_EQ(screen->view().models().idleCount("tower"), 1);
+}
+
+TEST_F(MapViews, AFacilityStandsAtTheLevelOfThePlainAndSaysWhenItComesOnScreen) {
+    giveModel(CONST::SHESHITYPE::JIANLOU, "tower");
+    world.paint(CONST::TERRAIN::AN, {12, 6});
+    world.addFacility(CONST::SHESHITYPE::JIANLOU, {12, 6}, 1);
+    const Log::Capture log;
+    open();
+    const ViewSheshi3D& tower = *screen->view().viewOf(world.facilityAt({12, 6}));
+    EXPECT_EQ(tower.node().position(), GridToGPos({12, 6})) << "on a bank too";
+    EXPECT_TRUE(log.contains(tower.node().name + ":OnVisible=true"));
 }
 
 TEST_F(MapViews, SceneryReusesKeysAndNeverReadsOutsideTheDataFolder) {
@@ -225,6 +242,8 @@ TEST_F(MapViews, LabelsComeAndGoWithTheirObjectsAndFollowTheRecords) {
     screen->lookAt({50, 30});
     EXPECT_EQ(labelCount(), 0u);
     screen->lookAt(kCamp, 1.f);
+    EXPECT_EQ(labelCount(), 0u) << "until the HUDs are next switched on";
+    screen->view().enableAllHud(true);
     ASSERT_EQ(labelCount(), 1u);
     EXPECT_TRUE(armyLabels.get("summary").isShown());
     EXPECT_EQ(resRef::Inst().buildinghudroot().children().size(), 2u);
@@ -333,6 +352,18 @@ TEST_F(MapViews, ASpinningMarkerTurnsItsPartsByFixedStepsEachFrameOnlyWhileOnScr
     const std::vector<float> away = turned();
     screen->app.step();
     EXPECT_EQ(turned(), away);
+}
+
+TEST_F(MapViews, AThingIsOnScreenWhileItsPlaceIs) {
+    open();
+    Node& marker = screen->view().node().addChild("chaos");
+    const EfChaos& chaos =
+        marker.add<EfChaos>(std::array{&marker.addChild("a"), &marker.addChild("b"), &marker.addChild("c")});
+    for (const auto& [pixel, seen] : {std::pair{Vec2(20.f, 360.f), true}, {Vec2(-20.f, 360.f), false}}) {
+        marker.setWorldPosition(Camera3D::Instance->groundAt(pixel));
+        screen->app.step();
+        EXPECT_EQ(chaos.IsInCamera(), seen) << pixel.x;
+    }
 }
 
 TEST(ArmyFacing, AnglesFallToTheirDirections) {

@@ -39,12 +39,13 @@ void CameraForShadow::onCreate() {
 }
 
 void CameraForShadow::SwitchCommandBuffer() {
-    mUseCommandBuf = !mUseCommandBuf;
     mShadowCam->layers = mUseCommandBuf ? layerMask({kListLayer}) : mLayerCaster;
 }
 
 void CameraForShadow::update(float /*seconds*/) {
-    if (input::keyPressed(Key::Space)) SwitchCommandBuffer();
+    if (!input::keyPressed(Key::Space)) return;
+    mUseCommandBuf = !mUseCommandBuf;
+    SwitchCommandBuffer();
 }
 
 void CameraForShadow::draw(RenderList& list) const {

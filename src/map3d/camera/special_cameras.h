@@ -14,8 +14,10 @@ public:
 
     /// The objects that cast shadows in list mode: those of them that have a collider.
     void RefreshShadow(std::vector<engine::NodePtr> objects) { listgos = std::move(objects); }
-    /// Between drawing the casters' layers, as at first, and drawing the list. The space bar does it too.
+    /// Draws the casters' layers, as at first, or the list, whichever is chosen. The space bar switches
+    /// between them.
     void SwitchCommandBuffer();
+    bool drawsList() const { return mUseCommandBuf; }
     const engine::Camera& camera() const { return *mShadowCam; }
 
     void update(float seconds) override;

@@ -29,10 +29,19 @@ void TouchDispitch::onDestroy() {
 
 void TouchDispitch::update(float /*seconds*/) {
     const Vec2 pointer = input::pointer();
-    if (input::held()) m_btn_down ? drag(pointer) : press(pointer);
-    else if (m_btn_down) release(pointer);
-    else if (!Platform::isMobile()) hover(pointer);
-    m_last_pos = pointer;
+    const Vec2 size = screen::size();
+    if (pointer.x < 0.f || pointer.y < 0.f || pointer.x > size.x || pointer.y > size.y) return;
+    // On the far edges the pointer is on the screen but not in it: a release there waits for it to come back.
+    const bool inside = pointer.x < size.x && pointer.y < size.y;
+    if (input::held()) {
+        if (!inside) return;
+        m_btn_down ? drag(pointer) : press(pointer);
+        m_last_pos = pointer;
+    } else if (m_btn_down) {
+        if (inside) release(pointer);
+    } else if (!Platform::isMobile()) {
+        hover(pointer);
+    }
 }
 
 std::optional<RayHit> TouchDispitch::cast(Vec2 pointer, LayerMask layers) const {
@@ -42,14 +51,14 @@ std::optional<RayHit> TouchDispitch::cast(Vec2 pointer, LayerMask layers) const 
 }
 
 void TouchDispitch::press(Vec2 pointer) {
+    m_select_obj.reset();
     if (!reachesMap(pointer)) return;
-    m_btn_down = m_mayClick = true;
+    m_btn_down = true;
     m_press_pos = pointer;
     if (const auto hit = cast(pointer, touchableLayers())) m_select_obj = hit->node->shared_from_this();
 }
 
 void TouchDispitch::drag(Vec2 pointer) {
-    if (input::touches().size() > 1) m_mayClick = false;  // a pinch
     if (!target()) return;
     if (isOverOverlay(pointer)) {
         m_press_pos = pointer;
@@ -59,7 +68,6 @@ void TouchDispitch::drag(Vec2 pointer) {
         if (pointer != m_last_pos) target()->OnDrag.emit(DRAG_STATE::DRAG);
     } else if (glm::distance(pointer, m_press_pos) >= kDragThreshold) {
         m_dragging = true;
-        m_mayClick = false;
         target()->OnDrag.emit(DRAG_STATE::START);
     }
 }
@@ -68,10 +76,11 @@ void TouchDispitch::endDrag() {
     if (std::exchange(m_dragging, false) && target()) target()->OnDrag.emit(DRAG_STATE::END);
 }
 
+// A drag that ends over the interface still ends: the map would go on following the pointer.
 void TouchDispitch::release(Vec2 pointer) {
     m_btn_down = false;
-    endDrag();
-    if (target() && m_mayClick && reachesMap(pointer)) click(*target(), pointer);
+    if (m_dragging) endDrag();
+    else if (target() && !isOverOverlay(pointer)) click(*target(), pointer);
     m_select_obj.reset();
 }
 
@@ -80,7 +89,8 @@ void TouchDispitch::click(TouchHooker& target, Vec2 pointer) {
     const auto hit = cast(pointer, layerMask({MapLayers::kTerrain}));
     if (!hit) return;
     target.OnCliced.emit(hit->point);
-    if (previous && tasks::now() - *previous < kDoubleClickSeconds) target.OnDoubleCliced.emit(hit->point);
+    const double since = previous ? tasks::now() - *previous : 0.0;
+    if (since > 0.0 && since < kDoubleClickSeconds) target.OnDoubleCliced.emit(hit->point);
 }
 
 void TouchDispitch::hover(Vec2 pointer) {

@@ -50,7 +50,6 @@ private:
     engine::NodePtr m_select_obj;
     bool m_btn_down = false;
     bool m_dragging = false;
-    bool m_mayClick = false;
     engine::Vec2 m_press_pos{0.f};
     engine::Vec2 m_last_pos{0.f};
     std::optional<double> m_last_click_time;

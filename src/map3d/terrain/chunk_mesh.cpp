@@ -21,7 +21,7 @@ bool centreLiesOnRisingDiagonal(int column, int row) {
 
 }  // namespace
 
-MeshData buildChunkMesh(const VertexGrid& grid, const Config& config, IVec2 chunk) {
+MeshData buildChunkMesh(const VertexGrid& grid, const Config& config, IVec2 chunk, ChunkSplit split) {
     const IVec2 origin = chunk * Config::kChunkSteps;
     MeshData mesh;
     mesh.vertices.reserve(kColumns * kRows);
@@ -37,7 +37,7 @@ MeshData buildChunkMesh(const VertexGrid& grid, const Config& config, IVec2 chun
             if (!ownsQuad(config, chunk, column, row)) continue;
             const auto a = static_cast<std::uint32_t>(column + row * kColumns);
             const std::uint32_t b = a + kColumns, c = a + 1, d = b + 1;
-            if (centreLiesOnRisingDiagonal(column, row))
+            if (centreLiesOnRisingDiagonal(column, row) == (split == ChunkSplit::ThroughCentres))
                 mesh.indices.insert(mesh.indices.end(), {a, b, d, a, d, c});
             else mesh.indices.insert(mesh.indices.end(), {a, b, c, c, b, d});
         }

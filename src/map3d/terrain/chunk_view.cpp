@@ -69,7 +69,7 @@ void ViewMapChunk::RefreshIndicator(Color color) {
     m_indicated = false;
     refreshStatus(&Color32::b, [&](const TileData& tile) {
         m_indicated |= tile.indicator_idx > 0;
-        return tile.indicator_idx * 0.5f;
+        return tile.indicator_idx == 2 ? 1.f : tile.indicator_idx == 1 ? 0.5f : 0.f;
     });
     m_material->set("_indcol", color);
     chooseShader();
@@ -95,11 +95,8 @@ void ViewMapChunk::OnChunkVisible(bool visible) {
     if (std::exchange(m_visible, visible) == visible) return;
     if (visible) return ShowTrees();
     m_trees.clear();
+    m_standingGroves = 0;
     m_material->set("_MainTex", m_picture);
-}
-
-void ViewMapChunk::RefreshFog() {
-    if (m_visible) ShowTrees();
 }
 
 void ViewMapChunk::ShowTrees() {
@@ -107,6 +104,7 @@ void ViewMapChunk::ShowTrees() {
     for (const TreeData& grove : m_groves) {
         if (MapData::getTile(grove.tilexy)->fow > 0) continue;
         stands[GridXY{grove.tilexy.x / kStandSide, grove.tilexy.y / kStandSide}.Encode()].push_back(grove);
+        ++m_standingGroves;
     }
     m_trees.clear();
     for (const auto& [place, groves] : stands) {

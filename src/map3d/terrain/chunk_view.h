@@ -32,11 +32,12 @@ public:
     void RefreshIndicator(engine::Color color);
     void showGrid(bool shown);
 
-    /// Groves stand only while the chunk is in view, and not under fog.
+    /// Groves stand only while the chunk is in view. Those under fog when it comes into view stay away until
+    /// it comes into view again, and those that stand stay when fog falls over them.
     void plant(std::vector<TreeData> groves, engine::MaterialPtr material);
     void OnChunkVisible(bool visible);
-    void RefreshFog();
     bool IsVisible() const { return m_visible; }
+    int standingGroves() const { return m_standingGroves; }
 
     void draw(engine::RenderList& list) const override;
 
@@ -58,4 +59,5 @@ private:
     std::vector<TreeData> m_groves;
     engine::MaterialPtr m_treeMaterial;
     std::vector<engine::MeshPtr> m_trees;
+    int m_standingGroves = 0;
 };

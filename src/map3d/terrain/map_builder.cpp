@@ -122,10 +122,11 @@ void MapBuilder3D::buildChunks() {
     const int count = chunks.x * chunks.y;
     const auto chunkAt = [&](int index) { return IVec2(index % chunks.x, index / chunks.x); };
     std::vector<MeshData> meshes(static_cast<std::size_t>(count));
-    const auto build = [&](int i) { meshes[i] = buildChunkMesh(m_grid, m_config, chunkAt(i)); };
     if (!DeviceHelper::SupportMultuThreading()) {
-        for (int i = 0; i < count; ++i) build(i);
+        for (int i = 0; i < count; ++i)
+            meshes[i] = buildChunkMesh(m_grid, m_config, chunkAt(i), ChunkSplit::AcrossCentres);
     } else {
+        const auto build = [&](int i) { meshes[i] = buildChunkMesh(m_grid, m_config, chunkAt(i)); };
         Log::info("multiple chunk build");
         timed("buildchunkmesh", [&] { WorkerPool::shared().forEach(count, build); });
     }
@@ -188,8 +189,10 @@ void MapBuilder3D::setSeason(CONST::SEASON season, Vec3 focus, Progress progress
                             treeStyle() == TREE_STYLE::TREE_3D ? leaves : lerp(kWhite, leaves, 0.4f));
     }
     CancelGenTexture();
-    m_pass = tasks::scene().start(
-        [=, this, progress = std::move(progress)] { GenTextureMapV4(season, focus, progress); });
+    timed("gen chunk texture", [&] {
+        m_pass = tasks::scene().start(
+            [=, this, progress = std::move(progress)] { GenTextureMapV4(season, focus, progress); });
+    });
 }
 
 void MapBuilder3D::GenTextureMapV4(CONST::SEASON season, Vec3 focus, const Progress& progress) {
@@ -197,12 +200,14 @@ void MapBuilder3D::GenTextureMapV4(CONST::SEASON season, Vec3 focus, const Progr
     m_whollyPainted = false;
     if (m_render_meth == RENDER_METH::DIRECT) {
         for (ViewMapChunk* view : m_chunks) view->setDirectMaterial(brush.directMaterial());
+        Log::warning("gen texture chunk:0,0");
         return;
     }
     paintOverview();
     int painted = 0;
     for (ViewMapChunk* view : DecideChunkInitOrder(focus)) {
         view->setPicture(brush.paint(view->paintedArea(), bakeSide()), view->paintedArea());
+        if (view->chunk() == IVec2(0)) Log::warning("gen texture chunk:0,0");
         ++painted;
         if (progress)
             progress(static_cast<float>(painted) / static_cast<float>(m_chunks.size()),

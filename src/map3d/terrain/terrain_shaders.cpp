@@ -225,7 +225,7 @@ out vec2 v_uv;
 out float v_strength;
 void main() {
     vec3 world = worldPosition();
-    v_uv = world.xz / 8.0 + vec2(u_time * -0.012, 0.37);
+    v_uv = world.xz / 8.0 + vec2(0.0, 0.37);
     v_strength = a_color.a * 0.6 * (1.0 - _Darkness) * (1.0 - fogAt(world.xz));
     gl_Position = project(world);
 })";

@@ -60,7 +60,9 @@ std::vector<TreeData> GenTrees3DV2(const Config& config, IVec2 chunk, Random& ra
     const float bambooRate = kBambooRate * (chunk.x / chunks.x) * (chunks.y - chunk.y) / chunks.x;
     std::vector<TreeData> groves;
     for (const GridXY xy : forestOf(chunk)) {
-        groves.push_back({.id = random.value() < bambooRate ? kBamboo : random.range(1, kBamboo),
+        const float chance = random.value();
+        const int kind = random.range(1, kBamboo);
+        groves.push_back({.id = chance < bambooRate ? kBamboo : kind,
                           .tilexy = xy,
                           .rotate = random.range(0, kTurns) * (360.f / kTurns),
                           .shade = randomShade(random)});

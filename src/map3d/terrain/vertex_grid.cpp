@@ -13,20 +13,29 @@ namespace {
 
 constexpr float kBedHeight = -0.5f * Config::heightstep;
 constexpr float kSharpening = 0.25f * Config::tilesize;
-
-constexpr int kSummitSpacing = 3;     // in vertices; each summit strays within its square
-constexpr float kSummitReach = 2.6f;  // the radius of its foot
-constexpr float kLowestRidge = 0.95f;
-constexpr float kTallestSummit = 4.f;
-constexpr float kSaddleShare = 0.3f;  // of its height, for a vertex that one passable tile touches
+constexpr float kHillScale = 4.f;
+constexpr int kHillOctaves = 4;
 
 struct Side {
     MAP_DIR dir;
-    IVec2 vertex;  // from the tile's centre
+    IVec2 vertex;  // from the tile's centre; the rows of vertices grow northward, the rows of tiles southward
 };
 constexpr Side kSides[] = {{MAP_DIR::UP, {0, 1}},       {MAP_DIR::DOWN, {0, -1}},
                            {MAP_DIR::RIGHT_UP, {1, 1}}, {MAP_DIR::RIGHT_DOWN, {1, -1}},
                            {MAP_DIR::LEFT_UP, {-1, 1}}, {MAP_DIR::LEFT_DOWN, {-1, -1}}};
+
+/// The same test for odd and even columns, so that a few sides along the top and bottom rows are passed over
+/// although their neighbour lies on the map.
+bool sideLooked(GridXY xy, const Side& side) {
+    if (side.vertex.y > 0 && xy.y == 0) return false;
+    if (side.vertex.y < 0 && xy.y == MapData::MapHeight() - 1) return false;
+    if (side.vertex.x > 0 && xy.x == MapData::MapWidth() - 1) return false;
+    if (side.vertex.x < 0 && xy.x == 0) return false;
+    return true;
+}
+
+/// The tile that a side's vertex is measured toward: the neighbour's column, one row up or down.
+GridXY sampledTile(GridXY xy, const Side& side) { return {xy.x + side.vertex.x, xy.y - side.vertex.y}; }
 
 bool isLand(TERRAIN terrain) {
     return terrain <= TERRAIN::XIAOJING && terrain != TERRAIN::CHUAN && terrain != TERRAIN::HE &&
@@ -38,34 +47,24 @@ bool isLow(TERRAIN terrain) {
            terrain == TERRAIN::AN || terrain == TERRAIN::GANG;
 }
 
-float getHeightByTerrain(TERRAIN terrain) { return isLow(terrain) ? kBedHeight : 0.f; }
+/// A hill draws a new height each time.
+float getHeightByTerrain(TERRAIN terrain, Random& random) {
+    if (isLow(terrain)) return kBedHeight;
+    if (terrain == TERRAIN::YA) return Config::heightstep * random.range(0.f, Config::heightstep);
+    return 0.f;
+}
 
 /// Nothing where two kinds of land meet, which leaves the vertex as it is.
 std::optional<float> heightBetween(TERRAIN own, TERRAIN neighbour, Random& random) {
-    if (own == neighbour || (isLow(own) && isLow(neighbour))) return getHeightByTerrain(neighbour);
+    if (own == neighbour || (isLow(own) && isLow(neighbour))) return getHeightByTerrain(neighbour, random);
     if (isLand(own) && isLand(neighbour)) return std::nullopt;
-    const float height = std::lerp(getHeightByTerrain(own), getHeightByTerrain(neighbour), random.value());
+    const float from = getHeightByTerrain(own, random);
+    const float to = getHeightByTerrain(neighbour, random);
+    const float height = std::lerp(from, to, random.value());
     return isLand(own) ? height : height * -0.5f;
 }
 
-/// Cones of different heights, 0 to 1, all over the map. Ranges are cut out of them.
-Field scatterSummits(IVec2 size, Random& random) {
-    Field summits(size);
-    const int reach = static_cast<int>(kSummitReach);
-    for (int row = 0; row < size.y; row += kSummitSpacing) {
-        for (int column = 0; column < size.x; column += kSummitSpacing) {
-            const IVec2 top{column + random.range(0, kSummitSpacing), row + random.range(0, kSummitSpacing)};
-            const float height = random.range(0.55f, 1.f);
-            for (int y = std::max(top.y - reach, 0); y <= std::min(top.y + reach, size.y - 1); ++y) {
-                for (int x = std::max(top.x - reach, 0); x <= std::min(top.x + reach, size.x - 1); ++x) {
-                    const float cone = 1.f - glm::length(Vec2(x - top.x, y - top.y)) / kSummitReach;
-                    summits.at(x, y) = std::max(summits.at(x, y), height * cone);
-                }
-            }
-        }
-    }
-    return summits;
-}
+bool isHill(GridXY xy) { return MapData::getTile(xy)->terrain == TERRAIN::YA; }
 
 }  // namespace
 
@@ -73,51 +72,50 @@ VertexGrid VertexGrid::buildMesh(const Config& config, bool hexagonal, Random& r
     VertexGrid grid;
     grid.m_hexagonal = hexagonal;
     grid.m_heights = Field(config.vertices());
-    grid.shapeShores(random);
-    // The little dikes of a shore would bury whatever is built beside it.
-    grid.m_surface = Field::of(config.vertices(), [&](int x, int y) {
-        return std::clamp(grid.m_heights.at(x, y), kWaterLevel, 0.f);
-    });
-    grid.raiseMountains(random);
+    grid.SmoothHeightV1(random);
+    grid.SmoothHeightV3(config);
+    // What stands on the water floats on it.
+    grid.m_standing = Field::of(config.vertices(),
+                                [&](int x, int y) { return std::max(grid.m_heights.at(x, y), kWaterLevel); });
     return grid;
 }
 
-void VertexGrid::shapeShores(Random& random) {
+void VertexGrid::SmoothHeightV1(Random& random) {
     for (int y = 0; y < MapData::MapHeight(); ++y) {
         for (int x = 0; x < MapData::MapWidth(); ++x) {
             const TERRAIN terrain = MapData::getTile({x, y})->terrain;
             const IVec2 center = centerOf({x, y});
-            m_heights.at(center.x, center.y) = getHeightByTerrain(terrain);
-            for (const auto& [dir, vertex] : kSides) {
-                const TileData* neighbour = MapData::getTile(MapData::crossStep({x, y}, dir));
-                if (!neighbour) continue;
-                if (const auto height = heightBetween(terrain, neighbour->terrain, random)) {
-                    m_heights.at(center.x + vertex.x, center.y + vertex.y) = *height;
+            m_heights.at(center.x, center.y) = getHeightByTerrain(terrain, random);
+            for (const Side& side : kSides) {
+                if (!sideLooked({x, y}, side)) continue;
+                const TERRAIN neighbour = MapData::getTile(MapData::crossStep({x, y}, side.dir))->terrain;
+                if (const auto height = heightBetween(terrain, neighbour, random)) {
+                    m_heights.at(center.x + side.vertex.x, center.y + side.vertex.y) = *height;
                 }
             }
         }
     }
 }
 
-// A range meets the plain at its level, and is the taller the broader it is.
-void VertexGrid::raiseMountains(Random& random) {
-    const IVec2 size = m_heights.size();
-    const IVec2 mapQuads = Config::current().worldSize() / Config::tilesize;
-    const Field rock = Field::of(size, [&](int x, int y) {
-        return x < mapQuads.x && y <= mapQuads.y &&
-               MapData::getTile(tileOfQuad({x, y}))->terrain == TERRAIN::YA;
-    });
-    const Field breadth = rock.blurred(2);
-    const Field summits = scatterSummits(size, random);
-    for (int y = 1; y < size.y; ++y) {
-        for (int x = 1; x < size.x; ++x) {
-            const float rockAround =
-                rock.at(x, y) + rock.at(x - 1, y) + rock.at(x, y - 1) + rock.at(x - 1, y - 1);
-            if (rockAround < 3.f) continue;
-            const float massif = 0.25f + 1.5f * NoiseHelper::FbmNoise(x * 0.09f, y * 0.09f, 4);
-            const float tallest = kTallestSummit * std::lerp(0.3f, 1.f, breadth.at(x, y));
-            const float height = std::lerp(kLowestRidge, tallest, clamp01(summits.at(x, y) * massif));
-            m_heights.at(x, y) = m_surface.at(x, y) = rockAround > 3.f ? height : height * kSaddleShare;
+// Ranges rise smoothly inside and meet the plain at its level; toward water they keep the shore.
+void VertexGrid::SmoothHeightV3(const Config& config) {
+    const int mapHeight = MapData::MapHeight();
+    const Vec2 scale = Vec2(static_cast<float>(mapHeight)) / Vec2(config.vertices());
+    const auto hillHeight = [&](GridXY xy) {
+        return kHillScale * NoiseHelper::FbmNoise(scale.x * xy.x, scale.y * xy.y, kHillOctaves);
+    };
+    for (int y = 0; y < mapHeight; ++y) {
+        for (int x = 0; x < MapData::MapWidth(); ++x) {
+            if (!isHill({x, y})) continue;
+            const IVec2 center = centerOf({x, y});
+            m_heights.at(center.x, center.y) = hillHeight({x, y});
+            for (const Side& side : kSides) {
+                if (!sideLooked({x, y}, side) || !isHill(MapData::crossStep({x, y}, side.dir))) continue;
+                const bool southSide = side.vertex.x != 0 && side.vertex.y < 0;
+                if (southSide && !isHill({x, y + 1})) continue;
+                m_heights.at(center.x + side.vertex.x, center.y + side.vertex.y) =
+                    hillHeight(sampledTile({x, y}, side));
+            }
         }
     }
 }
@@ -125,11 +123,11 @@ void VertexGrid::raiseMountains(Random& random) {
 Vec3 VertexGrid::position(int column, int row) const {
     float x = column * Config::tilesize;
     if (m_hexagonal && column % 2 == 0) x += (column / 2 + row) % 2 == 0 ? -kSharpening : kSharpening;
-    return {x, m_surface.at(column, row), row * Config::tilesize};
+    return {x, m_heights.at(column, row), row * Config::tilesize};
 }
 
 Vec3 VertexGrid::normal(int column, int row) const {
-    return glm::normalize(Vec3(m_surface.nearest(column - 1, row) - m_surface.nearest(column + 1, row),
+    return glm::normalize(Vec3(m_heights.nearest(column - 1, row) - m_heights.nearest(column + 1, row),
                                2 * Config::tilesize,
-                               m_surface.nearest(column, row - 1) - m_surface.nearest(column, row + 1)));
+                               m_heights.nearest(column, row - 1) - m_heights.nearest(column, row + 1)));
 }

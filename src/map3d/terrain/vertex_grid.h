@@ -16,18 +16,22 @@ public:
 
     const Field& heights() const { return m_heights; }
 
-    /// The surface that is seen: where the ground sinks below the water, the water.
     engine::Vec3 position(int column, int row) const;
     engine::Vec3 normal(int column, int row) const;
-    float heightAt(float x, float z) const { return m_surface.sample(engine::Vec2(x, z) / Config::tilesize); }
+    /// Where things stand: where the ground sinks below the water, the water.
+    float heightAt(float x, float z) const {
+        return m_standing.sample(engine::Vec2(x, z) / Config::tilesize);
+    }
 
     static engine::IVec2 centerOf(GridXY xy) { return onGround(GridToGPos(xy)) / Config::tilesize; }
 
 private:
-    void shapeShores(Random& random);
-    void raiseMountains(Random& random);
+    /// Water sinks, plains stay level, and the vertices between terrains take a random height.
+    void SmoothHeightV1(Random& random);
+    /// Hills follow a smooth fractal noise.
+    void SmoothHeightV3(const Config& config);
 
     Field m_heights;
-    Field m_surface;
+    Field m_standing;
     bool m_hexagonal = false;
 };

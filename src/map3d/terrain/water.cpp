@@ -61,6 +61,8 @@ void ViewWater::build(const Config& config) {
     for (int i = 0; i < kFrames; ++i) m_frames.push_back(frame(i));
     m_mat = makeMaterial(TerrainShaders::kWater);
     m_mat->set("_NormalMap", m_frames.front());
+    m_frame_idx = 0;
+    m_timer = 0.f;
 
     node().setPosition({0.f, kWaterLevel + kLift, 0.f});
     for (int cx = 0; cx < config.chunks().x; ++cx) {

@@ -118,8 +118,10 @@ void ViewArmy3D::OnState(ARMYSTATE state) {
     if (BigMapEffect::isVisible(m_dataarmy.cxy)) ports::sound().PlayBEF(BATTLE_EFFECT::BAD_DOWN);
 }
 
+// An army that was out of sight comes back without its HUD, until the HUDs are next switched on.
 void ViewArmy3D::Onvisiable(bool visible) {
     m_visable = visible;
+    m_hud_enable = m_hud_enable && visible;
     // The script may disband the army, so it is told once the map view has finished going through them.
     tasks::scene().start([id = m_dataarmy.id, visible] {
         tasks::nextFrame();

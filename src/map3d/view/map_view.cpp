@@ -108,7 +108,10 @@ bool MapView3D::isInCamera(GridXY xy) const {
     return xy != GridXY::Invalid && m_rig.cam().running() && m_rig.Contain(GridToGPos(xy));
 }
 
-bool MapView3D::isVisible(GridXY xy) const { return !isFogged(xy) && isInCamera(xy); }
+// Fog that is left on the tiles hides nothing once the scenario has turned it off.
+bool MapView3D::isVisible(GridXY xy) const {
+    return !(Datacenter::curGame->setting.mapfog && isFogged(xy)) && isInCamera(xy);
+}
 
 // Armies
 
@@ -162,7 +165,7 @@ void MapView3D::updateAllArmyVisiable() {
 
 void MapView3D::fogChanged(std::span<const GridXY> tiles) {
     if (tiles.empty()) return;
-    m_overlays->refreshFog(tiles);
+    m_overlays->refreshFog();
     for (const auto& [id, view] : m_armies) view->show(!isFogged(view->army().cxy));
     for (const auto& [id, view] : m_vs) view->UpdateDarkStatus();
     updateAllBuildingHud();
@@ -191,9 +194,9 @@ void MapView3D::sheshiBurnChanged(const DataSheshi& sheshi, GridXY xy, int level
 }
 
 void MapView3D::sheshiRemoved(const DataSheshi& sheshi) {
-    const ViewSheshi3D* view = viewOf(sheshi);
-    if (!view) return Log::error("{0} not exist", sheshi.DebugName());
-    if (view->isFixed()) return Log::error("cant del fixed sheshi:{0}", sheshi.DebugName());
+    if (sheshi.sheshiinfo->classs == CONST::SHESHICLASS::FIXED)
+        return Log::error("cant del fixed sheshi:{0}", sheshi.DebugName());
+    if (!viewOf(sheshi)) return Log::error("{0} not exist", sheshi.DebugName());
     destroyView(m_vs, sheshi.id);
 }
 

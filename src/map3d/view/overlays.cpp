@@ -46,13 +46,12 @@ MapOverlays::MapOverlays(const MapBuilder3D& terrain) : m_terrain(terrain) {
     setGlobalShaderValue("_FogTex", m_fogTex);
     setGlobalShaderValue("_areaTex", m_areaTex);
     setGlobalShaderValue("_VeilScale", Vec4(1.f / (Vec2(size) * Config::tilesize), 0.f, 0.f));
-    refreshFog({});
+    refreshFog();
 }
 
-void MapOverlays::refreshFog(std::span<const GridXY> changed) {
+void MapOverlays::refreshFog() {
     std::ranges::transform(m_squares, m_fogTex->edit().bytes().begin(),
                            [](const TileData* tile) -> std::uint8_t { return tile->fow > 0 ? 255 : 0; });
-    for (ViewMapChunk* chunk : chunksOf(m_terrain, changed)) chunk->RefreshFog();
 }
 
 void MapOverlays::refreshArealines() {

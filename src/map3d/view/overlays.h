@@ -14,8 +14,8 @@ class MapOverlays {
 public:
     explicit MapOverlays(const MapBuilder3D& terrain);
 
-    /// Shows the fog that the tiles now have. Of the chunks, only those of `changed` are touched.
-    void refreshFog(std::span<const GridXY> changed);
+    /// Shows the fog that the tiles now have.
+    void refreshFog();
     /// Recolours the realms of summary mode if a city has changed hands.
     void refreshArealines();
 

@@ -68,8 +68,7 @@ NodePtr loadReference(const std::string& reference) {
 
 void ViewSheshi3D::onCreate() {
     const Vec3 place = GridToGPos(m_sheshi.xy);
-    node().setTransform(
-        {{place.x, MapView3D::Instance->groundHeight(place), place.z}, {0.f, AdjustDir(m_sheshi), 0.f}});
+    node().setTransform({place, {0.f, AdjustDir(m_sheshi), 0.f}});
 
     const std::string& reference = modelReference(m_sheshi);
     const Res* res = reference.starts_with("res") ? Datacenter::getResByRef(reference) : nullptr;
@@ -96,7 +95,10 @@ void ViewSheshi3D::onDestroy() {
 
 bool ViewSheshi3D::isFixed() const { return m_sheshi.sheshiinfo->classs == CONST::SHESHICLASS::FIXED; }
 
-bool ViewSheshi3D::hasCustomModel() const { return !ModelName().starts_with("def:"); }
+// Also while the common model of a building site stands in for it.
+bool ViewSheshi3D::hasCustomModel() const {
+    return !m_sheshi.model.empty() || m_sheshi.sheshiinfo->module.starts_with("res:");
+}
 
 std::string ViewSheshi3D::ModelName() const {
     return m_sheshi.comp ? modelReference(m_sheshi) : MODEL_DEVING;
@@ -110,6 +112,7 @@ NodePtr ViewSheshi3D::loadModel() const {
 }
 
 void ViewSheshi3D::OnVisible(bool visible) {
+    Log::info("{0}:OnVisible={1}", node().name, visible ? "true" : "false");
     ViewMapObject::OnVisible(visible);
     UpdateDarkStatus();
     if (visible) PlaySiegeBGM();

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "base/log.h"
 #include "ports/map.h"
 #include "rules/formulas/relation_levels.h"
 #include "state/map/map_data.h"
@@ -56,6 +57,7 @@ void resetGlobalFog(bool fogged) {
 
 void refreshGroupFog(const DataGroup& group) {
     if (!fogEnabled()) return;
+    Log::warning("refresh fog:");
     Fog fog = presentFog();
     for (const DataCity* city : Datacenter::getCitys()) {
         setFog(fog, MapData::getCityViewXyList(city->id),

@@ -1,6 +1,7 @@
 // The writes that keep records, tiles and the view in step.
 #include <gmock/gmock.h>
 
+#include "base/log.h"
 #include "rules/field/armies.h"
 #include "rules/field/facilities.h"
 #include "rules/field/fires.h"
@@ -106,7 +107,9 @@ TEST_F(Field, FogLiftsOverOwnLandAroundArmiesAndOverTheLandOfFriendlyAllies) {
 
     world.setting().mapfog = true;
     world.relation(1, 2).state = RELATIONSTATE::ALLIED;
+    const Log::Capture log;
     refreshGroupFog(world.force(1));
+    EXPECT_THAT(log.warnings, testing::ElementsAre("refresh fog:"));
     EXPECT_EQ(world.tile({0, 19}).fow, 0);
     EXPECT_EQ(world.tile({18, 4}).fow, 0);
     EXPECT_EQ(world.tile({19, 4}).fow, 1);
