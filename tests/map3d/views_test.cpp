@@ -327,6 +327,21 @@ TEST_F(MapViews, ThePoolTakesObjectsBackOnEveryPathAndTrimsTheIdle) {
     EXPECT_TRUE(pool().getObj(kKind)->activeInTree()) << "one that died with its army is not lent again";
 }
 
+// A model reaches past its place: one whose place has just left the screen is still drawn, so that
+// nothing pops away at the edge while part of it shows.
+TEST_F(MapViews, AThingJustPastTheEdgeOfTheScreenIsStillOnIt) {
+    open();
+    Node& marker = screen->view().node().addChild("chaos");
+    const EfChaos& chaos =
+        marker.add<EfChaos>(std::array{&marker.addChild("a"), &marker.addChild("b"), &marker.addChild("c")});
+    for (const auto& [pixel, seen] :
+         {std::pair{Vec2(20.f, 360.f), true}, {Vec2(-20.f, 360.f), true}, {Vec2(-1500.f, 360.f), false}}) {
+        marker.setWorldPosition(Camera3D::Instance->groundAt(pixel));
+        screen->app.step();
+        EXPECT_EQ(chaos.IsInCamera(), seen) << pixel.x;
+    }
+}
+
 TEST_F(MapViews, ASpinningMarkerTurnsItsPartsByFixedStepsEachFrameOnlyWhileOnScreen) {
     open();
     Node& marker = screen->view().node().addChild("chaos");
@@ -352,18 +367,6 @@ TEST_F(MapViews, ASpinningMarkerTurnsItsPartsByFixedStepsEachFrameOnlyWhileOnScr
     const std::vector<float> away = turned();
     screen->app.step();
     EXPECT_EQ(turned(), away);
-}
-
-TEST_F(MapViews, AThingIsOnScreenWhileItsPlaceIs) {
-    open();
-    Node& marker = screen->view().node().addChild("chaos");
-    const EfChaos& chaos =
-        marker.add<EfChaos>(std::array{&marker.addChild("a"), &marker.addChild("b"), &marker.addChild("c")});
-    for (const auto& [pixel, seen] : {std::pair{Vec2(20.f, 360.f), true}, {Vec2(-20.f, 360.f), false}}) {
-        marker.setWorldPosition(Camera3D::Instance->groundAt(pixel));
-        screen->app.step();
-        EXPECT_EQ(chaos.IsInCamera(), seen) << pixel.x;
-    }
 }
 
 TEST(ArmyFacing, AnglesFallToTheirDirections) {

@@ -5,7 +5,7 @@
 
 class ViewBase : public engine::Component {
 public:
-    /// Its place is on screen, and the map is not in summary mode.
+    /// On screen or about to be, and not in summary mode.
     bool IsInCamera() const { return m_inCamera; }
 
     void lateUpdate(float seconds) override;
