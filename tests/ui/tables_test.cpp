@@ -127,7 +127,8 @@ TEST_F(Tables, UnderTheDataFogAStrangeForceShowsItsNameButNoFigures) {
 TEST_F(Tables, TheDefenceBranchAndACustomForcesSeatAreHeadedAsTheListsHeadThem) {
     const PanelScreen screen(LANG::ZHS);
     EXPECT_EQ(FromGrouplist({}).m_tabs.at(14), "防御");
-    const listv3_atom& seat = FromCustomGrouplist({}).m_title.at(4);
+    const listv3_celllist custom = FromCustomGrouplist({});
+    const listv3_atom& seat = custom.m_title.at(4);
     EXPECT_EQ(seat.m_text, "都市");
     EXPECT_EQ(seat.m_width, 64);
 }
