@@ -42,12 +42,13 @@ void declareOnEntry(ScriptContext& context, const FunctionCode& code, const Argu
     }
 }
 
-/// A call's scope, which goes back to its function for the next call when nothing else has kept it.
+/// A call's scope, which goes back to its function for a later call when nothing else has kept it.
 class ScopeLease {
 public:
     ScopeLease(const FunctionCode& code, const Value& owner, FunctionObject& function) : m_code(code) {
         if (code.spareScope) {
-            m_scope = std::move(code.spareScope);
+            m_scope = std::exchange(code.spareScope, std::move(code.spareScope->Outer));
+            --code.spareScopes;
             m_scope->reuse(owner, &function);
         } else {
             m_scope = CallScope::create(code.layout, owner, &function);
@@ -56,17 +57,22 @@ public:
     ScopeLease(const ScopeLease&) = delete;
     ScopeLease& operator=(const ScopeLease&) = delete;
     ~ScopeLease() {
-        if (m_scope->isShared() || m_code.spareScope) return;
+        if (m_scope->isShared() || m_code.spareScopes == kMostSpareScopes) return;
         // Letting go of the function may end its program, and the code with it; so that comes last.
         const Ref<AbstractFunctionObject> function = m_scope->CurrentFunction;
         m_scope->empty();
+        m_scope->Outer = std::move(m_code.spareScope);
         m_code.spareScope = std::move(m_scope);
+        ++m_code.spareScopes;
     }
 
     CallScope* operator->() const { return m_scope.get(); }
     CallScope& operator*() const { return *m_scope; }
 
 private:
+    /// Enough for a recursion that soon returns; a deeper one makes the rest anew.
+    static constexpr int kMostSpareScopes = 8;
+
     const FunctionCode& m_code;
     Ref<CallScope> m_scope;
 };
@@ -132,10 +138,12 @@ Value construct(ScriptContext& context, AbstractFunctionObject& constructor, Arg
 
 Ref<FunctionObject> CreateAndInitFunction(ScriptContext& context, const FunctionCode& code) {
     ScriptRunningMachine& srm = context.Srm();
-    Ref<FunctionObject> function = srm.Adopt(make<FunctionObject>(&code), *srm.Builtins().FunctionFunction);
-    // Most functions are only ever called, so their prototype is made only if it is read.
-    function->deferPrototype(*srm.Builtins().ObjectFunction);
+    AbstractFunctionObject& functionConstructor = *srm.Builtins().FunctionFunction;
+    Ref<FunctionObject> function = make<FunctionObject>(&code);
+    function->link(functionConstructor, *srm.Builtins().ObjectFunction);
     srm.CountCreatedObject();
+    srm.NewObjectCreated.raise({function, functionConstructor});
+    srm.CountCreatedObject();  // its prototype, whenever that is made
     return function;
 }
 

@@ -22,9 +22,11 @@ struct FunctionCode {
     std::vector<std::pair<int, const FunctionCode*>> innerFunctions;  // each with its slot
     int argumentsSlot = kNoSlot;  // only where the body can see `__args__`
     const Node* body = nullptr;
-    /// A scope that the last call left to nobody else, for the next call. Declared after the layout, it goes
+    /// Scopes that calls left to nobody else, for the next calls: a recursion needs one for each level that
+    /// it goes down at once. Each links to the next through its `Outer`. Declared after the layout, they go
     /// first.
     mutable Ref<CallScope> spareScope;
+    mutable int spareScopes = 0;
 };
 
 /// Holds its nodes side by side, so that freeing a deep tree does not recurse.

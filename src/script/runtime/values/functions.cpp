@@ -39,10 +39,16 @@ void FunctionObject::trace(Tracer& tracer) {
     tracer(m_prototypeParent);
 }
 
-void FunctionObject::deferPrototype(AbstractFunctionObject& objectConstructor) {
+void FunctionObject::link(AbstractFunctionObject& functionConstructor,
+                          AbstractFunctionObject& objectConstructor) {
     m_prototypeConstructor = &objectConstructor;
-    m_prototypeParent = Prototype();
-    DefineOwnProperty(KEY_PROTOTYPE, deferred());
+    m_prototypeParent = functionConstructor.InstancePrototype();
+    deferFirstMembers(functionConstructor);
+}
+
+void FunctionObject::addFirstMembers(Members& members) {
+    members.add(KEY___PROTO__, m_prototypeParent);
+    members.add(KEY_PROTOTYPE, deferred());
 }
 
 Value FunctionObject::makeDeferred(const Name& name) {

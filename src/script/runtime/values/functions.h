@@ -49,12 +49,15 @@ public:
     std::u16string ToString() const override;
     void trace(Tracer& tracer) override;
 
-    /// Gives the function the member "prototype", which is made when it is first read: an object of that
-    /// constructor, which inherits from what the function inherits from now.
-    void deferPrototype(AbstractFunctionObject& objectConstructor);
+    /// Links the function to the function constructor, and gives it the member "prototype", which is made
+    /// when it is first read: an object of the object constructor, which inherits from what the function
+    /// inherits from. Most functions are only ever called: both members wait till something looks at the
+    /// function's members.
+    void link(AbstractFunctionObject& functionConstructor, AbstractFunctionObject& objectConstructor);
 
 private:
     Value makeDeferred(const Name& name) override;
+    void addFirstMembers(Members& members) override;
 
     const FunctionCode* m_code;
     Ref<Program> m_program;                              // owns the code
