@@ -59,7 +59,7 @@ public:
     ~ScopeLease() {
         if (m_scope->isShared() || m_code.spareScopes == kMostSpareScopes) return;
         // Letting go of the function may end its program, and the code with it; so that comes last.
-        const Ref<AbstractFunctionObject> function = m_scope->CurrentFunction;
+        const Ref<AbstractFunctionObject> function = std::move(m_scope->CurrentFunction);
         m_scope->empty();
         m_scope->Outer = std::move(m_code.spareScope);
         m_code.spareScope = std::move(m_scope);
@@ -77,6 +77,17 @@ private:
     Ref<CallScope> m_scope;
 };
 
+Value runScripted(ScriptContext& context, FunctionObject& function, const FunctionCode& code,
+                  const ScopeLease& scope) {
+    if (code.isInner) scope->Outer = outerScopeOfInner(context, function);
+    const Finally forgetCaller([&] {
+        if (code.isInner) scope->Outer = nullptr;
+    });
+
+    const ScriptContext::Activation activation(context, *scope);
+    return code.body->run(context) == Signal::Return ? context.takeResult() : Value();
+}
+
 Value invokeScripted(ScriptContext& context, const Value& owner, FunctionObject& function,
                      const Arguments& args) {
     const FunctionCode* code = function.code();
@@ -85,13 +96,7 @@ Value invokeScripted(ScriptContext& context, const Value& owner, FunctionObject&
 
     const ScopeLease scope(*code, owner, function);
     declareOnEntry(context, *code, args, scope->slots());
-    if (code->isInner) scope->Outer = outerScopeOfInner(context, function);
-    const Finally forgetCaller([&] {
-        if (code->isInner) scope->Outer = nullptr;
-    });
-
-    const ScriptContext::Activation activation(context, *scope);
-    return code->body->run(context) == Signal::Return ? context.takeResult() : Value();
+    return runScripted(context, function, *code, scope);
 }
 
 }  // namespace
@@ -105,6 +110,28 @@ Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject&
     }
     context.topScope().Position = site;
     return invokeScripted(context, owner, static_cast<FunctionObject&>(function), args);
+}
+
+bool bindsInPlace(const FunctionCode& code) {
+    return code.innerFunctions.empty() && code.argumentsSlot == kNoSlot;
+}
+
+Value invokeInPlace(ScriptContext& context, const Value& owner, FunctionObject& function,
+                    std::span<const Node* const> arguments, SourcePosition site) {
+    const FunctionCode& code = *function.code();
+    const ScopeLease scope(code, owner, function);
+    Value* slots = scope->slots();
+    const std::size_t bound = std::min(arguments.size(), code.parameterSlots.size());
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        Value value = arguments[i]->value(context);
+        if (i < bound) slots[code.parameterSlots[i]] = std::move(value);
+    }
+
+    if (context.IsForceStop()) return {};
+    context.step();
+    context.topScope().Position = site;
+    checkStack();
+    return runScripted(context, function, code, scope);
 }
 
 Value invokeValue(ScriptContext& context, const Value& owner, const Value& function, Arguments args) {
@@ -142,7 +169,7 @@ Ref<FunctionObject> CreateAndInitFunction(ScriptContext& context, const Function
     Ref<FunctionObject> function = make<FunctionObject>(&code);
     function->link(functionConstructor, *srm.Builtins().ObjectFunction);
     srm.CountCreatedObject();
-    srm.NewObjectCreated.raise({function, functionConstructor});
+    if (srm.NewObjectCreated.hasHandlers()) srm.NewObjectCreated.raise({function, functionConstructor});
     srm.CountCreatedObject();  // its prototype, whenever that is made
     return function;
 }

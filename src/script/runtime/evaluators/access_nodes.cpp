@@ -50,10 +50,8 @@ PropertyAccessNode::PropertyAccessNode(OwnerExpression owner, Name name)
 Value PropertyAccessNode::eval(ScriptContext& context) const {
     // Most reads find a member of an object in a variable, or of `this`, where they found it last time; these
     // are read in place, since nothing can run meanwhile that would let go of the owner.
-    const Value* owner = m_ownerIsThis ? &context.ThisObject() : m_owner.node.direct(context);
-    if (auto* object = owner ? owner->as<ObjectValue>() : nullptr) {
-        if (const Value* member = object->PlainMember(m_name, m_hints.own)) return *member;
-    }
+    const Value* owner = nullptr;
+    if (const Value* member = plainMember(context, owner)) return *member;
     return GetProperty(context, evaluateOwner(context), m_name, m_hints);
 }
 

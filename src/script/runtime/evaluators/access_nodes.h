@@ -23,6 +23,12 @@ public:
     PropertyAccessNode(OwnerExpression owner, Name name);
 
     Place place(ScriptContext& context) const override;
+    /// The member, if it is read without running any code (as `eval` reads it, in place), and its owner.
+    const Value* plainMember(const ScriptContext& context, const Value*& owner) const {
+        owner = m_ownerIsThis ? &context.ThisObject() : m_owner.node.direct(context);
+        auto* object = owner ? owner->as<ObjectValue>() : nullptr;
+        return object ? object->PlainMember(m_name, m_hints.own) : nullptr;
+    }
 
 private:
     Value eval(ScriptContext& context) const override;
