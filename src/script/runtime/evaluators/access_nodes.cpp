@@ -19,7 +19,7 @@ int indexFrom(const Value& index) {
 
 }  // namespace
 
-inline Value PropertyAccessNode::evaluateOwner(ScriptContext& context) const {
+Value PropertyAccessNode::evaluateOwner(ScriptContext& context) const {
     Value owner = m_owner.node.value(context);
     if (!owner.isObject() && !owner.isText()) checkOwner(context, owner);
     return owner;
@@ -55,8 +55,11 @@ Value PropertyAccessNode::eval(ScriptContext& context) const {
     return GetProperty(context, evaluateOwner(context), m_name, m_hints);
 }
 
-Place PropertyAccessNode::place(ScriptContext& context) const {
-    return Place::member(evaluateOwner(context), m_name, m_hints);
+Place PropertyAccessNode::place(ScriptContext& context) const { return placeOn(evaluateOwner(context)); }
+
+void PropertyAccessNode::write(ScriptContext& context, const Value& owner, const Value& value) const {
+    if (auto* object = owner.as<ObjectValue>()) object->SetOwnProperty(m_name, value, m_hints.own);
+    else SetProperty(context, owner, m_name, value);
 }
 
 Value IndexAccessNode::eval(ScriptContext& context) const { return place(context).Get(context); }
@@ -76,6 +79,12 @@ Place IndexAccessNode::place(ScriptContext& context) const {
 }
 
 Value AssignPlaceNode::eval(ScriptContext& context) const {
+    if (m_member) {
+        const Value owner = m_member->evaluateOwner(context);
+        Value value = m_value.value(context);
+        m_member->write(context, owner, value);
+        return value;
+    }
     const Place target = m_target.place(context);
     Value value = m_value.value(context);
     if (!target.isNowhere()) target.Set(context, value);

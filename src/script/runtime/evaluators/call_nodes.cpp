@@ -88,14 +88,21 @@ FunctionCallNode::FunctionCallNode(const Node& callee, CallSite site)
     : m_callee(callee), m_member(dynamic_cast<const PropertyAccessNode*>(&callee)), m_site(std::move(site)) {}
 
 Value FunctionCallNode::eval(ScriptContext& context) const {
+    if (!m_member) return callAt(context, m_callee.place(context));
     // Most methods are found where they were last time, on an object in a variable or in `this`. The owner
     // and the method are copied before the call, which may change where they came from.
-    const Value* owner = nullptr;
-    if (const Value* method = m_member ? m_member->plainMember(context, owner) : nullptr) {
-        const Value self = *owner;
-        return m_site.call(context, self, Value(*method));
+    const Value* ownerInPlace = nullptr;
+    if (const Value* method = m_member->plainMember(context, ownerInPlace)) {
+        const Value owner = *ownerInPlace;
+        return m_site.call(context, owner, Value(*method));
     }
-    const Place place = m_callee.place(context);
+    Value owner = m_member->evaluateOwner(context);
+    if (const Value* method = m_member->plainMemberOf(owner))
+        return m_site.call(context, owner, Value(*method));
+    return callAt(context, m_member->placeOn(std::move(owner)));
+}
+
+Value FunctionCallNode::callAt(ScriptContext& context, const Place& place) const {
     if (!place.isMember()) return m_site.call(context, context.ThisObject(), place.Get(context));
 
     if (place.owner().isHost()) {

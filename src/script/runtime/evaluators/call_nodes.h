@@ -48,6 +48,7 @@ public:
 
 private:
     Value eval(ScriptContext& context) const override;
+    Value callAt(ScriptContext& context, const Place& place) const;
     std::optional<Value> callHostMethod(ScriptContext& context, const Place& method) const;
 
     const Node& m_callee;
