@@ -77,8 +77,8 @@ private:
     Ref<CallScope> m_scope;
 };
 
-Value runScripted(ScriptContext& context, FunctionObject& function, const FunctionCode& code,
-                  const ScopeLease& scope) {
+[[gnu::always_inline]] inline Value runScripted(ScriptContext& context, FunctionObject& function,
+                                                const FunctionCode& code, const ScopeLease& scope) {
     if (code.isInner) scope->Outer = outerScopeOfInner(context, function);
     const Finally forgetCaller([&] {
         if (code.isInner) scope->Outer = nullptr;
@@ -110,10 +110,6 @@ Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject&
     }
     context.topScope().Position = site;
     return invokeScripted(context, owner, static_cast<FunctionObject&>(function), args);
-}
-
-bool bindsInPlace(const FunctionCode& code) {
-    return code.innerFunctions.empty() && code.argumentsSlot == kNoSlot;
 }
 
 Value invokeInPlace(ScriptContext& context, const Value& owner, FunctionObject& function,
@@ -166,7 +162,7 @@ Value construct(ScriptContext& context, AbstractFunctionObject& constructor, Arg
 Ref<FunctionObject> CreateAndInitFunction(ScriptContext& context, const FunctionCode& code) {
     ScriptRunningMachine& srm = context.Srm();
     AbstractFunctionObject& functionConstructor = *srm.Builtins().FunctionFunction;
-    Ref<FunctionObject> function = make<FunctionObject>(&code);
+    Ref<FunctionObject> function = make<FunctionObject>(code, code.name, code.layout.program());
     function->link(functionConstructor, *srm.Builtins().ObjectFunction);
     srm.CountCreatedObject();
     if (srm.NewObjectCreated.hasHandlers()) srm.NewObjectCreated.raise({function, functionConstructor});

@@ -14,11 +14,8 @@ class Node;
 /// caller keeps the function alive.
 Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject& function,
              const Arguments& args, SourcePosition site = {});
-/// Whether a call may evaluate its arguments straight into the variables of the function's new scope: where
-/// the function declares no inner functions, and cannot see `__args__`.
-bool bindsInPlace(const FunctionCode& code);
-/// The same as evaluating the arguments and then calling `invoke`, for a function with code that binds in
-/// place.
+/// The same as evaluating the arguments and then calling `invoke`, for a function whose code binds its
+/// arguments in place.
 Value invokeInPlace(ScriptContext& context, const Value& owner, FunctionObject& function,
                     std::span<const Node* const> arguments, SourcePosition site);
 /// Fails if the value is no function.

@@ -19,12 +19,6 @@ int indexFrom(const Value& index) {
 
 }  // namespace
 
-Value PropertyAccessNode::evaluateOwner(ScriptContext& context) const {
-    Value owner = m_owner.node.value(context);
-    if (!owner.isObject() && !owner.isText()) checkOwner(context, owner);
-    return owner;
-}
-
 void PropertyAccessNode::checkOwner(ScriptContext& context, const Value& owner) const {
     if (owner.isNull()) {
         std::string message = "Attempt to access property of null or undefined object" + m_owner.mention();
@@ -48,11 +42,13 @@ PropertyAccessNode::PropertyAccessNode(OwnerExpression owner, Name name)
       m_ownerIsThis(dynamic_cast<const ThisNode*>(&m_owner.node) != nullptr) {}
 
 Value PropertyAccessNode::eval(ScriptContext& context) const {
-    // Most reads find a member of an object in a variable, or of `this`, where they found it last time; these
-    // are read in place, since nothing can run meanwhile that would let go of the owner.
-    const Value* owner = nullptr;
-    if (const Value* member = plainMember(context, owner)) return *member;
-    return GetProperty(context, evaluateOwner(context), m_name, m_hints);
+    // Most reads find a member of an object where they found it last time. One of an object in a variable, or
+    // of `this`, is read in place, since nothing can run meanwhile that would let go of the owner.
+    const Value* ownerInPlace = nullptr;
+    if (const Value* member = plainMember(context, ownerInPlace)) return *member;
+    const Value owner = evaluateOwner(context);
+    if (const Value* member = plainMemberOf(owner)) return *member;
+    return GetProperty(context, owner, m_name, m_hints);
 }
 
 Place PropertyAccessNode::place(ScriptContext& context) const { return placeOn(evaluateOwner(context)); }

@@ -36,7 +36,11 @@ public:
         return object ? object->PlainMember(m_name, m_hints.own) : nullptr;
     }
     /// Fails where the owner can have no members.
-    Value evaluateOwner(ScriptContext& context) const;
+    Value evaluateOwner(ScriptContext& context) const {
+        Value owner = m_owner.node.value(context);
+        if (!owner.isObject() && !owner.isText()) checkOwner(context, owner);
+        return owner;
+    }
     Place placeOn(Value owner) const { return Place::member(std::move(owner), m_name, m_hints); }
     void write(ScriptContext& context, const Value& owner, const Value& value) const;
 

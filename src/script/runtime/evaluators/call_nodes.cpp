@@ -5,6 +5,7 @@
 
 #include "base/format.h"
 #include "script/runtime/evaluators/access_nodes.h"
+#include "script/runtime/evaluators/program.h"
 #include "script/runtime/interop/host_access.h"
 #include "script/runtime/interop/host_interop.h"
 #include "script/runtime/invocation.h"
@@ -58,7 +59,7 @@ Value CallSite::call(ScriptContext& context, const Value& owner, const Value& ca
     try {
         if (function->role() == ObjectValue::Role::ScriptFunction) {
             auto& scripted = static_cast<FunctionObject&>(*function);
-            if (scripted.code() && bindsInPlace(*scripted.code()))
+            if (scripted.code() && scripted.code()->bindsInPlace)
                 return invokeInPlace(context, owner, scripted, m_arguments, m_position);
         }
         const ArgumentValues args(context, m_arguments);

@@ -95,6 +95,7 @@ const FunctionCode& Lowerer::function(const FunctionInfo& info) {
     const ScopedValue inside(m_body, &body);
     code.body = &statement(*info.BodyTree);
     if (body.seesArguments) code.argumentsSlot = code.layout.declare(KEY___ARGS__);
+    code.bindsInPlace = code.innerFunctions.empty() && code.argumentsSlot == kNoSlot;
     for (VariableNode* node : body.variables) node->resolveIn(code.layout);
     return code;
 }

@@ -27,6 +27,9 @@ FunctionObject::FunctionObject(const FunctionCode* code)
       m_code(code),
       m_program(code ? code->layout.program() : nullptr) {}
 
+FunctionObject::FunctionObject(const FunctionCode& code, const std::string& name, Program* program)
+    : AbstractFunctionObject(Role::ScriptFunction, name), m_code(&code), m_program(program) {}
+
 FunctionObject::~FunctionObject() = default;
 
 std::u16string FunctionObject::ToString() const {
@@ -37,13 +40,6 @@ void FunctionObject::trace(Tracer& tracer) {
     AbstractFunctionObject::trace(tracer);
     tracer(m_prototypeConstructor);
     tracer(m_prototypeParent);
-}
-
-void FunctionObject::link(AbstractFunctionObject& functionConstructor,
-                          AbstractFunctionObject& objectConstructor) {
-    m_prototypeConstructor = &objectConstructor;
-    m_prototypeParent = functionConstructor.InstancePrototype();
-    deferFirstMembers(functionConstructor);
 }
 
 void FunctionObject::addFirstMembers(Members& members) {

@@ -43,6 +43,8 @@ class FunctionObject final : public AbstractFunctionObject {
 public:
     /// Without code it cannot be called.
     explicit FunctionObject(const FunctionCode* code = nullptr);
+    /// The name and the program are the code's.
+    FunctionObject(const FunctionCode& code, const std::string& name, Program* program);
     ~FunctionObject() override;
 
     const FunctionCode* code() const { return m_code; }
@@ -53,7 +55,11 @@ public:
     /// when it is first read: an object of the object constructor, which inherits from what the function
     /// inherits from. Most functions are only ever called: both members wait till something looks at the
     /// function's members.
-    void link(AbstractFunctionObject& functionConstructor, AbstractFunctionObject& objectConstructor);
+    void link(AbstractFunctionObject& functionConstructor, AbstractFunctionObject& objectConstructor) {
+        m_prototypeConstructor = &objectConstructor;
+        m_prototypeParent = functionConstructor.InstancePrototype();
+        deferFirstMembers(functionConstructor);
+    }
 
 private:
     Value makeDeferred(const Name& name) override;

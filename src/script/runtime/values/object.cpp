@@ -130,11 +130,6 @@ AbstractFunctionObject* ObjectValue::Constructor() const {
     return static_cast<AbstractFunctionObject*>(m_constructor.get());
 }
 
-void ObjectValue::deferFirstMembers(AbstractFunctionObject& constructor) {
-    m_constructor = &constructor;
-    m_firstMembersDeferred = true;
-}
-
 void ObjectValue::settleFirstMembers() {
     m_firstMembersDeferred = false;
     addFirstMembers(m_members);

@@ -108,7 +108,10 @@ protected:
     /// For an object whose first members are known when it is made, and seldom looked at: `addFirstMembers`
     /// adds them when something first reads, writes or lists any member, so they keep their place ahead of
     /// the rest. Till then the object has no member table to fill and to empty.
-    void deferFirstMembers(AbstractFunctionObject& constructor);
+    void deferFirstMembers(ObjectValue& constructor) {
+        m_constructor = &constructor;
+        m_firstMembersDeferred = true;
+    }
     virtual void addFirstMembers(Members&) {}
 
 private:
