@@ -8,8 +8,11 @@
 
 namespace script {
 
-AbstractFunctionObject::AbstractFunctionObject(Role role, std::string name)
+AbstractFunctionObject::AbstractFunctionObject(Role role, std::string&& name)
     : ObjectValue(role, nullptr), FunName(std::move(name)) {}
+
+AbstractFunctionObject::AbstractFunctionObject(Role role, const std::string& name)
+    : ObjectValue(role, nullptr), FunName(name) {}
 
 AbstractFunctionObject::~AbstractFunctionObject() = default;
 

@@ -33,7 +33,8 @@ public:
     Ref<CallScope> OuterCallScope;  // of a function expression or lambda: the call that made it
 
 protected:
-    AbstractFunctionObject(Role role, std::string name);
+    AbstractFunctionObject(Role role, std::string&& name);
+    AbstractFunctionObject(Role role, const std::string& name);
 
 private:
     MemberHint m_prototypeHint = 0;
