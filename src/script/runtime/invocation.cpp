@@ -85,6 +85,7 @@ private:
     });
 
     const ScriptContext::Activation activation(context, *scope);
+    if (code.returned) return code.returned->value(context);  // what running the body would give
     return code.body->run(context) == Signal::Return ? context.takeResult() : Value();
 }
 

@@ -21,6 +21,7 @@ struct FunctionCode {
     bool isInner = false;
     int argumentsSlot = kNoSlot;  // only where the body can see `__args__`
     const Node* body = nullptr;
+    const Node* returned = nullptr;  // where the body is one `return` and nothing else, what it returns
     std::vector<int> parameterSlots;
     std::vector<std::pair<int, const FunctionCode*>> innerFunctions;  // each with its slot
     std::string name;  // empty for a function expression or lambda

@@ -69,6 +69,8 @@ function tagged(n, tag) { return tag + n; }
 var order = "";
 function note(s) { order += s; return s; }
 show(tagged(tagged(1, "a"), "b"), tagged(note("1"), note("2"), note("3")), order);  //: ba1 21 123
+function returnsNothing(n) { return; }
+show(returnsNothing(1), (n => n + 1)(1), (function (n) { return n * 2; })(2));  //: null 2 4
 
 // A named inner function sees the variables of whoever calls it.
 function callIt(f) { var where = "caller"; return f(); }
