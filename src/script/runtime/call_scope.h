@@ -13,13 +13,26 @@ namespace script {
 
 inline constexpr int kNoSlot = -1;
 
+/// Where a name that is looked up as the script runs was found last time: in which layout, and at which slot.
+struct SlotMemo {
+    std::uint64_t layout = 0;  // none
+    int slot = kNoSlot;
+};
+
 /// The slots of the variables that one body may declare.
 class ScopeLayout {
 public:
-    explicit ScopeLayout(Program* program = nullptr) : m_program(program) {}
+    explicit ScopeLayout(Program* program = nullptr) : m_program(program), m_serial(++s_lastSerial) {}
 
     int declare(const Name& name);
     int slotOf(const Name& name) const { return (m_nameBits & bitOf(name)) != 0 ? search(name) : kNoSlot; }
+    /// The same, for a layout that is complete. The memo spares the search when it is asked about the same
+    /// layout again.
+    int slotOf(const Name& name, SlotMemo& memo) const {
+        if ((m_nameBits & bitOf(name)) == 0) return kNoSlot;
+        if (memo.layout != m_serial) memo = {m_serial, search(name)};
+        return memo.slot;
+    }
     std::size_t size() const { return m_size; }
     /// Owns this layout.
     Program* program() const { return m_program; }
@@ -28,7 +41,11 @@ private:
     static std::uint64_t bitOf(const Name& name) { return std::uint64_t{1} << name.hash() % 64; }
     int search(const Name& name) const;
 
+    /// Tells layouts apart, also one that takes the memory of another that is gone.
+    static inline std::uint64_t s_lastSerial = 0;
+
     Program* m_program;
+    std::uint64_t m_serial;
     Members m_slots;
     std::size_t m_size = 0;
     std::uint64_t m_nameBits = 0;  // turns most other names away without a search
@@ -46,8 +63,8 @@ public:
 
     Value* slots() { return reinterpret_cast<Value*>(this + 1); }
     /// The variable, if it has been declared in this very scope.
-    Value* find(const Name& name) {
-        const int slot = m_layout.slotOf(name);
+    Value* find(const Name& name, SlotMemo& memo) {
+        const int slot = m_layout.slotOf(name, memo);
         return slot == kNoSlot || slots()[slot].isUnset() ? nullptr : &slots()[slot];
     }
 

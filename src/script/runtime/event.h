@@ -28,6 +28,8 @@ public:
         m_handlers = std::make_shared<const Handlers>(std::move(changed));
     }
 
+    bool hasHandlers() const { return !m_handlers->empty(); }
+
     void raise(Args... args) const {
         if (m_handlers->empty()) return;
         const std::shared_ptr<const Handlers> snapshot = m_handlers;

@@ -42,12 +42,13 @@ void declareOnEntry(ScriptContext& context, const FunctionCode& code, const Argu
     }
 }
 
-/// A call's scope, which goes back to its function for the next call when nothing else has kept it.
+/// A call's scope, which goes back to its function for a later call when nothing else has kept it.
 class ScopeLease {
 public:
     ScopeLease(const FunctionCode& code, const Value& owner, FunctionObject& function) : m_code(code) {
         if (code.spareScope) {
-            m_scope = std::move(code.spareScope);
+            m_scope = std::exchange(code.spareScope, std::move(code.spareScope->Outer));
+            --code.spareScopes;
             m_scope->reuse(owner, &function);
         } else {
             m_scope = CallScope::create(code.layout, owner, &function);
@@ -56,20 +57,37 @@ public:
     ScopeLease(const ScopeLease&) = delete;
     ScopeLease& operator=(const ScopeLease&) = delete;
     ~ScopeLease() {
-        if (m_scope->isShared() || m_code.spareScope) return;
+        if (m_scope->isShared() || m_code.spareScopes == kMostSpareScopes) return;
         // Letting go of the function may end its program, and the code with it; so that comes last.
-        const Ref<AbstractFunctionObject> function = m_scope->CurrentFunction;
+        const Ref<AbstractFunctionObject> function = std::move(m_scope->CurrentFunction);
         m_scope->empty();
+        m_scope->Outer = std::move(m_code.spareScope);
         m_code.spareScope = std::move(m_scope);
+        ++m_code.spareScopes;
     }
 
     CallScope* operator->() const { return m_scope.get(); }
     CallScope& operator*() const { return *m_scope; }
 
 private:
+    /// Enough for a recursion that soon returns; a deeper one makes the rest anew.
+    static constexpr int kMostSpareScopes = 8;
+
     const FunctionCode& m_code;
     Ref<CallScope> m_scope;
 };
+
+[[gnu::always_inline]] inline Value runScripted(ScriptContext& context, FunctionObject& function,
+                                                const FunctionCode& code, const ScopeLease& scope) {
+    if (code.isInner) scope->Outer = outerScopeOfInner(context, function);
+    const Finally forgetCaller([&] {
+        if (code.isInner) scope->Outer = nullptr;
+    });
+
+    const ScriptContext::Activation activation(context, *scope);
+    if (code.returned) return code.returned->value(context);  // what running the body would give
+    return code.body->run(context) == Signal::Return ? context.takeResult() : Value();
+}
 
 Value invokeScripted(ScriptContext& context, const Value& owner, FunctionObject& function,
                      const Arguments& args) {
@@ -79,13 +97,7 @@ Value invokeScripted(ScriptContext& context, const Value& owner, FunctionObject&
 
     const ScopeLease scope(*code, owner, function);
     declareOnEntry(context, *code, args, scope->slots());
-    if (code->isInner) scope->Outer = outerScopeOfInner(context, function);
-    const Finally forgetCaller([&] {
-        if (code->isInner) scope->Outer = nullptr;
-    });
-
-    const ScriptContext::Activation activation(context, *scope);
-    return code->body->run(context) == Signal::Return ? context.takeResult() : Value();
+    return runScripted(context, function, *code, scope);
 }
 
 }  // namespace
@@ -99,6 +111,24 @@ Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject&
     }
     context.topScope().Position = site;
     return invokeScripted(context, owner, static_cast<FunctionObject&>(function), args);
+}
+
+Value invokeInPlace(ScriptContext& context, const Value& owner, FunctionObject& function,
+                    std::span<const Node* const> arguments, SourcePosition site) {
+    const FunctionCode& code = *function.code();
+    const ScopeLease scope(code, owner, function);
+    Value* slots = scope->slots();
+    const std::size_t bound = std::min(arguments.size(), code.parameterSlots.size());
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        Value value = arguments[i]->value(context);
+        if (i < bound) slots[code.parameterSlots[i]] = std::move(value);
+    }
+
+    if (context.IsForceStop()) return {};
+    context.step();
+    context.topScope().Position = site;
+    checkStack();
+    return runScripted(context, function, code, scope);
 }
 
 Value invokeValue(ScriptContext& context, const Value& owner, const Value& function, Arguments args) {
@@ -132,10 +162,12 @@ Value construct(ScriptContext& context, AbstractFunctionObject& constructor, Arg
 
 Ref<FunctionObject> CreateAndInitFunction(ScriptContext& context, const FunctionCode& code) {
     ScriptRunningMachine& srm = context.Srm();
-    Ref<FunctionObject> function = srm.Adopt(make<FunctionObject>(&code), *srm.Builtins().FunctionFunction);
-    // Most functions are only ever called, so their prototype is made only if it is read.
-    function->deferPrototype(*srm.Builtins().ObjectFunction);
+    AbstractFunctionObject& functionConstructor = *srm.Builtins().FunctionFunction;
+    Ref<FunctionObject> function = make<FunctionObject>(code, code.name, code.layout.program());
+    function->link(functionConstructor, *srm.Builtins().ObjectFunction);
     srm.CountCreatedObject();
+    if (srm.NewObjectCreated.hasHandlers()) srm.NewObjectCreated.raise({function, functionConstructor});
+    srm.CountCreatedObject();  // its prototype, whenever that is made
     return function;
 }
 

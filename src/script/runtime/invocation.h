@@ -1,15 +1,23 @@
 // Calling functions and constructors inside a running chain.
 #pragma once
 
+#include <span>
+
 #include "script/lang/token.h"
 #include "script/runtime/values/functions.h"
 
 namespace script {
 
+class Node;
+
 /// The owner becomes `this`; the site is where the caller's line in a call stack points. The
 /// caller keeps the function alive.
 Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject& function,
              const Arguments& args, SourcePosition site = {});
+/// The same as evaluating the arguments and then calling `invoke`, for a function whose code binds its
+/// arguments in place.
+Value invokeInPlace(ScriptContext& context, const Value& owner, FunctionObject& function,
+                    std::span<const Node* const> arguments, SourcePosition site);
 /// Fails if the value is no function.
 Value invokeValue(ScriptContext& context, const Value& owner, const Value& function, Arguments args);
 /// Gives null if the owner has no such function.

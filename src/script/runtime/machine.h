@@ -88,7 +88,7 @@ public:
     Ref<T> Adopt(Ref<T> object, AbstractFunctionObject& constructor) {
         object->LinkTo(constructor);
         CountCreatedObject();
-        NewObjectCreated.raise({object, constructor});
+        if (NewObjectCreated.hasHandlers()) NewObjectCreated.raise({object, constructor});
         return object;
     }
     /// The objects made through the engine since it was constructed. The prototype of a script function

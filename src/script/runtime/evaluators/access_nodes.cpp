@@ -19,12 +19,6 @@ int indexFrom(const Value& index) {
 
 }  // namespace
 
-inline Value PropertyAccessNode::evaluateOwner(ScriptContext& context) const {
-    Value owner = m_owner.node.value(context);
-    if (!owner.isObject() && !owner.isText()) checkOwner(context, owner);
-    return owner;
-}
-
 void PropertyAccessNode::checkOwner(ScriptContext& context, const Value& owner) const {
     if (owner.isNull()) {
         std::string message = "Attempt to access property of null or undefined object" + m_owner.mention();
@@ -48,17 +42,20 @@ PropertyAccessNode::PropertyAccessNode(OwnerExpression owner, Name name)
       m_ownerIsThis(dynamic_cast<const ThisNode*>(&m_owner.node) != nullptr) {}
 
 Value PropertyAccessNode::eval(ScriptContext& context) const {
-    // Most reads find a member of an object in a variable, or of `this`, where they found it last time; these
-    // are read in place, since nothing can run meanwhile that would let go of the owner.
-    const Value* owner = m_ownerIsThis ? &context.ThisObject() : m_owner.node.direct(context);
-    if (auto* object = owner ? owner->as<ObjectValue>() : nullptr) {
-        if (const Value* member = object->PlainMember(m_name, m_hints.own)) return *member;
-    }
-    return GetProperty(context, evaluateOwner(context), m_name, m_hints);
+    // Most reads find a member of an object where they found it last time. One of an object in a variable, or
+    // of `this`, is read in place, since nothing can run meanwhile that would let go of the owner.
+    const Value* ownerInPlace = nullptr;
+    if (const Value* member = plainMember(context, ownerInPlace)) return *member;
+    const Value owner = evaluateOwner(context);
+    if (const Value* member = plainMemberOf(owner)) return *member;
+    return GetProperty(context, owner, m_name, m_hints);
 }
 
-Place PropertyAccessNode::place(ScriptContext& context) const {
-    return Place::member(evaluateOwner(context), m_name, m_hints);
+Place PropertyAccessNode::place(ScriptContext& context) const { return placeOn(evaluateOwner(context)); }
+
+void PropertyAccessNode::write(ScriptContext& context, const Value& owner, const Value& value) const {
+    if (auto* object = owner.as<ObjectValue>()) object->SetOwnProperty(m_name, value, m_hints.own);
+    else SetProperty(context, owner, m_name, value);
 }
 
 Value IndexAccessNode::eval(ScriptContext& context) const { return place(context).Get(context); }
@@ -78,6 +75,12 @@ Place IndexAccessNode::place(ScriptContext& context) const {
 }
 
 Value AssignPlaceNode::eval(ScriptContext& context) const {
+    if (m_member) {
+        const Value owner = m_member->evaluateOwner(context);
+        Value value = m_value.value(context);
+        m_member->write(context, owner, value);
+        return value;
+    }
     const Place target = m_target.place(context);
     Value value = m_value.value(context);
     if (!target.isNowhere()) target.Set(context, value);

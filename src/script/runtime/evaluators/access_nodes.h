@@ -24,9 +24,28 @@ public:
 
     Place place(ScriptContext& context) const override;
 
+    // The parts of `place`, for the evaluators that can do without one.
+
+    /// The member, if it is read without running any code (as `eval` reads it, in place), and its owner.
+    const Value* plainMember(const ScriptContext& context, const Value*& owner) const {
+        owner = m_ownerIsThis ? &context.ThisObject() : m_owner.node.direct(context);
+        return owner ? plainMemberOf(*owner) : nullptr;
+    }
+    const Value* plainMemberOf(const Value& owner) const {
+        auto* object = owner.as<ObjectValue>();
+        return object ? object->PlainMember(m_name, m_hints.own) : nullptr;
+    }
+    /// Fails where the owner can have no members.
+    Value evaluateOwner(ScriptContext& context) const {
+        Value owner = m_owner.node.value(context);
+        if (!owner.isObject() && !owner.isText()) checkOwner(context, owner);
+        return owner;
+    }
+    Place placeOn(Value owner) const { return Place::member(std::move(owner), m_name, m_hints); }
+    void write(ScriptContext& context, const Value& owner, const Value& value) const;
+
 private:
     Value eval(ScriptContext& context) const override;
-    Value evaluateOwner(ScriptContext& context) const;
     void checkOwner(ScriptContext& context, const Value& owner) const;
 
     OwnerExpression m_owner;
@@ -56,12 +75,16 @@ private:
 class AssignPlaceNode final : public Node {
 public:
     AssignPlaceNode(const Node& target, const Node& value, const VariableNode* fallback)
-        : m_target(target), m_value(value), m_fallback(fallback) {}
+        : m_target(target),
+          m_member(dynamic_cast<const PropertyAccessNode*>(&target)),
+          m_value(value),
+          m_fallback(fallback) {}
 
 private:
     Value eval(ScriptContext& context) const override;
 
     const Node& m_target;
+    const PropertyAccessNode* m_member;  // if the target is one
     const Node& m_value;
     const VariableNode* m_fallback;
 };

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "base/format.h"
+#include "script/runtime/evaluators/access_nodes.h"
+#include "script/runtime/evaluators/program.h"
 #include "script/runtime/interop/host_access.h"
 #include "script/runtime/interop/host_interop.h"
 #include "script/runtime/invocation.h"
@@ -55,6 +57,11 @@ Value CallSite::call(ScriptContext& context, const Value& owner, const Value& ca
                                       : "Object is not a function: " + utf8Of(callee));
     }
     try {
+        if (function->role() == ObjectValue::Role::ScriptFunction) {
+            auto& scripted = static_cast<FunctionObject&>(*function);
+            if (scripted.code() && scripted.code()->bindsInPlace)
+                return invokeInPlace(context, owner, scripted, m_arguments, m_position);
+        }
         const ArgumentValues args(context, m_arguments);
         return invoke(context, owner, *function, args, m_position);
     } catch (const KeloScriptException&) {
@@ -78,8 +85,25 @@ Value NamedCallNode::eval(ScriptContext& context) const {
     return m_site.call(context, context.ThisObject(), callee);
 }
 
+FunctionCallNode::FunctionCallNode(const Node& callee, CallSite site)
+    : m_callee(callee), m_member(dynamic_cast<const PropertyAccessNode*>(&callee)), m_site(std::move(site)) {}
+
 Value FunctionCallNode::eval(ScriptContext& context) const {
-    const Place place = m_callee.place(context);
+    if (!m_member) return callAt(context, m_callee.place(context));
+    // Most methods are found where they were last time, on an object in a variable or in `this`. The owner
+    // and the method are copied before the call, which may change where they came from.
+    const Value* ownerInPlace = nullptr;
+    if (const Value* method = m_member->plainMember(context, ownerInPlace)) {
+        const Value owner = *ownerInPlace;
+        return m_site.call(context, owner, Value(*method));
+    }
+    Value owner = m_member->evaluateOwner(context);
+    if (const Value* method = m_member->plainMemberOf(owner))
+        return m_site.call(context, owner, Value(*method));
+    return callAt(context, m_member->placeOn(std::move(owner)));
+}
+
+Value FunctionCallNode::callAt(ScriptContext& context, const Place& place) const {
     if (!place.isMember()) return m_site.call(context, context.ThisObject(), place.Get(context));
 
     if (place.owner().isHost()) {

@@ -39,16 +39,20 @@ private:
     CallSite m_site;
 };
 
+class PropertyAccessNode;
+
 /// A call of anything else. If that is a member, its owner becomes `this`.
 class FunctionCallNode final : public Node {
 public:
-    FunctionCallNode(const Node& callee, CallSite site) : m_callee(callee), m_site(std::move(site)) {}
+    FunctionCallNode(const Node& callee, CallSite site);
 
 private:
     Value eval(ScriptContext& context) const override;
+    Value callAt(ScriptContext& context, const Place& place) const;
     std::optional<Value> callHostMethod(ScriptContext& context, const Place& method) const;
 
     const Node& m_callee;
+    const PropertyAccessNode* m_member;  // if the callee is one
     CallSite m_site;
 };
 

@@ -23,6 +23,8 @@ public:
     ResultNode(const Node& value, Signal signal) : m_value(value), m_signal(signal) {}
 
     Signal run(ScriptContext& context) const override;
+    /// The value, if this is a `return`.
+    const Node* returned() const { return m_signal == Signal::Return ? &m_value : nullptr; }
 
 private:
     const Node& m_value;

@@ -3,6 +3,7 @@
 
 #include "base/scoped.h"
 #include "base/unicode.h"
+#include "script/runtime/evaluators/exit_nodes.h"
 #include "script/runtime/evaluators/lowerer.h"
 #include "script/runtime/evaluators/statement_nodes.h"
 
@@ -13,6 +14,16 @@ constexpr int kLevelsBetweenStackGuards = 64;
 constexpr std::size_t kFirstTagItem = 2;
 
 const Name kEval = "eval";
+
+const Node* returnedAlone(const Node& body) {
+    const Node* statement = &body;
+    if (const auto* block = dynamic_cast<const BlockNode*>(&body)) {
+        if (block->statements().size() != 1) return nullptr;
+        statement = block->statements().front();
+    }
+    const auto* result = dynamic_cast<const ResultNode*>(statement);
+    return result ? result->returned() : nullptr;
+}
 
 }  // namespace
 
@@ -94,7 +105,9 @@ const FunctionCode& Lowerer::function(const FunctionInfo& info) {
     Body body{code.layout};
     const ScopedValue inside(m_body, &body);
     code.body = &statement(*info.BodyTree);
+    code.returned = returnedAlone(*code.body);
     if (body.seesArguments) code.argumentsSlot = code.layout.declare(KEY___ARGS__);
+    code.bindsInPlace = code.innerFunctions.empty() && code.argumentsSlot == kNoSlot;
     for (VariableNode* node : body.variables) node->resolveIn(code.layout);
     return code;
 }

@@ -13,18 +13,25 @@
 
 namespace script {
 
+/// What a call needs first comes first, together.
 struct FunctionCode {
-    std::string name;  // empty for a function expression or lambda
-    std::string filename;
+    /// Whether a call may evaluate its arguments straight into the variables of its new scope: where the body
+    /// declares no inner functions, and cannot see `__args__`.
+    bool bindsInPlace = false;
     bool isInner = false;
-    ScopeLayout layout;
-    std::vector<int> parameterSlots;
-    std::vector<std::pair<int, const FunctionCode*>> innerFunctions;  // each with its slot
     int argumentsSlot = kNoSlot;  // only where the body can see `__args__`
     const Node* body = nullptr;
-    /// A scope that the last call left to nobody else, for the next call. Declared after the layout, it goes
+    const Node* returned = nullptr;  // where the body is one `return` and nothing else, what it returns
+    std::vector<int> parameterSlots;
+    std::vector<std::pair<int, const FunctionCode*>> innerFunctions;  // each with its slot
+    std::string name;  // empty for a function expression or lambda
+    std::string filename;
+    ScopeLayout layout;
+    /// Scopes that calls left to nobody else, for the next calls: a recursion needs one for each level that
+    /// it goes down at once. Each links to the next through its `Outer`. Declared after the layout, they go
     /// first.
     mutable Ref<CallScope> spareScope;
+    mutable int spareScopes = 0;
 };
 
 /// Holds its nodes side by side, so that freeing a deep tree does not recurse.

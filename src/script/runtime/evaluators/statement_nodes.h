@@ -13,6 +13,7 @@ public:
     explicit BlockNode(Nodes statements) : m_statements(std::move(statements)) {}
 
     Signal run(ScriptContext& context) const override;
+    const Nodes& statements() const { return m_statements; }
 
 private:
     /// An operand with an object literal behind it is a block too, and gives its last value.

@@ -27,7 +27,7 @@ public:
     }
     Holder search(CallScope* scope) const {
         for (; scope; scope = scope->Outer.get()) {
-            if (Value* variable = scope->find(m_name)) return {scope, variable};
+            if (Value* variable = scope->find(m_name, m_memo)) return {scope, variable};
         }
         return {};
     }
@@ -50,6 +50,7 @@ private:
 
     Name m_name;
     mutable MemberHint m_hint = 0;
+    mutable SlotMemo m_memo;
 };
 
 class DeclarationNode final : public Node {

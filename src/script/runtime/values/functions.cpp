@@ -8,8 +8,11 @@
 
 namespace script {
 
-AbstractFunctionObject::AbstractFunctionObject(Role role, std::string name)
+AbstractFunctionObject::AbstractFunctionObject(Role role, std::string&& name)
     : ObjectValue(role, nullptr), FunName(std::move(name)) {}
+
+AbstractFunctionObject::AbstractFunctionObject(Role role, const std::string& name)
+    : ObjectValue(role, nullptr), FunName(name) {}
 
 AbstractFunctionObject::~AbstractFunctionObject() = default;
 
@@ -27,6 +30,9 @@ FunctionObject::FunctionObject(const FunctionCode* code)
       m_code(code),
       m_program(code ? code->layout.program() : nullptr) {}
 
+FunctionObject::FunctionObject(const FunctionCode& code, const std::string& name, Program* program)
+    : AbstractFunctionObject(Role::ScriptFunction, name), m_code(&code), m_program(program) {}
+
 FunctionObject::~FunctionObject() = default;
 
 std::u16string FunctionObject::ToString() const {
@@ -39,10 +45,9 @@ void FunctionObject::trace(Tracer& tracer) {
     tracer(m_prototypeParent);
 }
 
-void FunctionObject::deferPrototype(AbstractFunctionObject& objectConstructor) {
-    m_prototypeConstructor = &objectConstructor;
-    m_prototypeParent = Prototype();
-    DefineOwnProperty(KEY_PROTOTYPE, deferred());
+void FunctionObject::addFirstMembers(Members& members) {
+    members.add(KEY___PROTO__, m_prototypeParent);
+    members.add(KEY_PROTOTYPE, deferred());
 }
 
 Value FunctionObject::makeDeferred(const Name& name) {

@@ -33,7 +33,8 @@ public:
     Ref<CallScope> OuterCallScope;  // of a function expression or lambda: the call that made it
 
 protected:
-    AbstractFunctionObject(Role role, std::string name);
+    AbstractFunctionObject(Role role, std::string&& name);
+    AbstractFunctionObject(Role role, const std::string& name);
 
 private:
     MemberHint m_prototypeHint = 0;
@@ -43,18 +44,27 @@ class FunctionObject final : public AbstractFunctionObject {
 public:
     /// Without code it cannot be called.
     explicit FunctionObject(const FunctionCode* code = nullptr);
+    /// The name and the program are the code's.
+    FunctionObject(const FunctionCode& code, const std::string& name, Program* program);
     ~FunctionObject() override;
 
     const FunctionCode* code() const { return m_code; }
     std::u16string ToString() const override;
     void trace(Tracer& tracer) override;
 
-    /// Gives the function the member "prototype", which is made when it is first read: an object of that
-    /// constructor, which inherits from what the function inherits from now.
-    void deferPrototype(AbstractFunctionObject& objectConstructor);
+    /// Links the function to the function constructor, and gives it the member "prototype", which is made
+    /// when it is first read: an object of the object constructor, which inherits from what the function
+    /// inherits from. Most functions are only ever called: both members wait till something looks at the
+    /// function's members.
+    void link(AbstractFunctionObject& functionConstructor, AbstractFunctionObject& objectConstructor) {
+        m_prototypeConstructor = &objectConstructor;
+        m_prototypeParent = functionConstructor.InstancePrototype();
+        deferFirstMembers(functionConstructor);
+    }
 
 private:
     Value makeDeferred(const Name& name) override;
+    void addFirstMembers(Members& members) override;
 
     const FunctionCode* m_code;
     Ref<Program> m_program;                              // owns the code

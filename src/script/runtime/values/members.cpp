@@ -26,8 +26,6 @@ Members::Places& Members::Places::operator=(Places other) noexcept {
     return *this;
 }
 
-Members::Places::~Places() { release(); }
-
 void Members::Places::grow() {
     const std::uint32_t capacity = 2 * m_capacity;
     auto* grown = static_cast<Place*>(heap::allocate(capacity * sizeof(Place)));

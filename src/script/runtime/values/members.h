@@ -48,7 +48,9 @@ private:
         Places(const Places& other);
         Places(Places&& other) noexcept;
         Places& operator=(Places other) noexcept;
-        ~Places();
+        ~Places() {
+            if (m_size != 0 || !isInline()) release();
+        }
 
         std::size_t size() const { return m_size; }
         bool empty() const { return m_size == 0; }

@@ -59,7 +59,7 @@ const Value& ObjectValue::deferred() {
 }
 
 Value ObjectValue::read(const Name& name, MemberHint& hint) {
-    if (Value* stored = m_members.find(name, hint)) {
+    if (Value* stored = members().find(name, hint)) {
         if (stored->isIdenticalTo(deferred())) return *stored = makeDeferred(name);
         if (const Ref property = stored->as<ExternalProperty>()) return property->GetNativeValue();
         return stored->isUnset() ? Value() : *stored;
@@ -70,12 +70,12 @@ Value ObjectValue::read(const Name& name, MemberHint& hint) {
     if (!member) return {};
     if (!member->method) return member->getter(*this);
     const Value method = make<BoundMethod>(*this, *member);
-    m_members.add(name, method);
+    members().add(name, method);
     return method;
 }
 
 void ObjectValue::write(const Name& name, const Value& value, MemberHint& hint) {
-    if (Value* stored = m_members.find(name, hint)) {
+    if (Value* stored = members().find(name, hint)) {
         const Ref property = stored->as<ExternalProperty>();
         if (property && !stored->isIdenticalTo(deferred())) property->SetNativeValue(value);
         else *stored = value;
@@ -84,7 +84,7 @@ void ObjectValue::write(const Name& name, const Value& value, MemberHint& hint) 
     if (writeComputed(name, value)) return;
 
     const ClassMember* member = classMember(name);
-    if (!member || member->method) m_members.add(name, value);
+    if (!member || member->method) members().add(name, value);
     else if (member->setter) member->setter(*this, value);
 }
 
@@ -97,24 +97,24 @@ void ObjectValue::AddProperties(const Properties& properties) {
 }
 
 bool ObjectValue::HasOwnProperty(const Name& name) const {
-    const Value* stored = m_members.find(name);
+    const Value* stored = members().find(name);
     return stored ? !stored->isUnset() : classMember(name) != nullptr;
 }
 
 bool ObjectValue::RemoveOwnProperty(const Name& name) {
     if (!HasOwnProperty(name)) return false;
-    if (classMember(name)) m_members.assign(name, Value::unset());
-    else m_members.remove(name);
+    if (classMember(name)) members().assign(name, Value::unset());
+    else members().remove(name);
     return true;
 }
 
 std::vector<Name> ObjectValue::allNames() const {
-    if (!m_classMembers) return m_members.names();
+    if (!m_classMembers) return members().names();
     std::vector<Name> names;
     for (const ClassMember& member : m_classMembers->all()) {
         if (HasOwnProperty(member.name)) names.push_back(member.name);
     }
-    for (Name& name : m_members.names()) {
+    for (Name& name : members().names()) {
         if (!classMember(name)) names.push_back(std::move(name));
     }
     return names;
@@ -128,6 +128,11 @@ std::vector<Name> ObjectValue::OwnPropertyNames() const {
 
 AbstractFunctionObject* ObjectValue::Constructor() const {
     return static_cast<AbstractFunctionObject*>(m_constructor.get());
+}
+
+void ObjectValue::settleFirstMembers() {
+    m_firstMembersDeferred = false;
+    addFirstMembers(m_members);
 }
 
 void ObjectValue::LinkTo(AbstractFunctionObject& constructor) {

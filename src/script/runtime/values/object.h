@@ -67,7 +67,7 @@ public:
     }
 
     /// These store without asking any setter, and are the way to add an ExternalProperty.
-    void DefineOwnProperty(const Name& name, Value value) { m_members.assign(name, std::move(value)); }
+    void DefineOwnProperty(const Name& name, Value value) { members().assign(name, std::move(value)); }
     void AddProperties(const Properties& properties);
 
     bool HasOwnProperty(const Name& name) const;
@@ -105,7 +105,26 @@ protected:
     static const Value& deferred();
     virtual Value makeDeferred(const Name&) { return {}; }
 
+    /// For an object whose first members are known when it is made, and seldom looked at: `addFirstMembers`
+    /// adds them when something first reads, writes or lists any member, so they keep their place ahead of
+    /// the rest. Till then the object has no member table to fill and to empty.
+    void deferFirstMembers(ObjectValue& constructor) {
+        m_constructor = &constructor;
+        m_firstMembersDeferred = true;
+    }
+    virtual void addFirstMembers(Members&) {}
+
 private:
+    Members& members() {
+        if (m_firstMembersDeferred) settleFirstMembers();
+        return m_members;
+    }
+    const Members& members() const {
+        if (m_firstMembersDeferred) const_cast<ObjectValue*>(this)->settleFirstMembers();
+        return m_members;
+    }
+    void settleFirstMembers();
+    /// A hint finds nothing while the first members are deferred: the table is empty.
     Value* storedValue(const Name& name, MemberHint hint) {
         Value* stored = m_members.atHint(name, hint);
         return stored && !stored->is(Value::Kind::Property) && !stored->isUnset() ? stored : nullptr;
@@ -119,6 +138,7 @@ private:
     const MemberTable* m_classMembers;
     Ref<ObjectValue> m_constructor;
     Role m_role;
+    bool m_firstMembersDeferred = false;
 };
 
 /// An object that leaves all reading and writing to two callbacks.

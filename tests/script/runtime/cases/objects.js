@@ -44,6 +44,14 @@ var parent = h.__proto__;
 h = function () {};
 h.__proto__ = {};
 show(h.prototype.__proto__ == parent);           //: True
+// The same, whatever looks first: a listing, a question, a removal, or a read of the parent.
+var names = [];
+for (var k in function () {}) names.push(k);
+var fresh = function () {};
+show(names.join(","), (function () {}).hasOwnProperty("prototype"));  //: prototype True
+show(fresh.removeOwnProperty("prototype"), fresh.prototype);  //: True null
+var other = function () {};
+show(fresh.__proto__ == other.__proto__, other.__proto__ == Function.prototype);  //: True True
 show(Point, () => 1, Math.abs);                  //: function Point() {...} function() {...} function abs() { [native code] }
 
 fails(() => new Missing());                      //: Constructor not found: Missing

@@ -44,6 +44,34 @@ var three = keepsOrNot(true, 3);
 keepsOrNot(false, 4);
 show(one(), three());                           //: 1 3
 
+// The same for a recursion, which keeps several spent scopes for the calls after it.
+function lateDeep(n, declare) {
+    var seen = x;
+    if (declare) { var x = n; }
+    return n == 0 ? seen : seen + "," + lateDeep(n - 1, !declare);
+}
+lateDeep(11, false);
+show(lateDeep(11, true) == lateDeep(11, false), lateDeep(2, true));  //: True written,written,written
+function nest(n, keep) {
+    if (n == 0) return [];
+    var list = nest(n - 1, keep);
+    var mine = n;
+    if (keep) list.push(() => mine);
+    return list;
+}
+nest(12, false);
+var kept = nest(12, true);
+nest(12, false);
+show(kept[0](), kept[11]());                    //: 1 12
+
+// Arguments are evaluated in order, also those without a parameter, and one may call the same function.
+function tagged(n, tag) { return tag + n; }
+var order = "";
+function note(s) { order += s; return s; }
+show(tagged(tagged(1, "a"), "b"), tagged(note("1"), note("2"), note("3")), order);  //: ba1 21 123
+function returnsNothing(n) { return; }
+show(returnsNothing(1), (n => n + 1)(1), (function (n) { return n * 2; })(2));  //: null 2 4
+
 // A named inner function sees the variables of whoever calls it.
 function callIt(f) { var where = "caller"; return f(); }
 function outer() {
