@@ -178,7 +178,7 @@ TEST_F(Dialogs, AnIntrigueShowsNoJourneyUntilItsChoicesAreMadeAndItsGoldAsAFigur
     }
 }
 
-TEST_F(Dialogs, BackingOutOfARequestForAidOrABrotherhoodSoundsAsAButtonAndOfOtherOrdersAsACancel) {
+TEST_F(Dialogs, BackingOutOfARequestForAidABrotherhoodOrALegionSoundsAsAButtonAndOfOtherOrdersAsACancel) {
     start();
     DataCity& city = world.city(1);
     const std::pair<const char*, std::function<bool()>> cases[] = {
@@ -188,9 +188,10 @@ TEST_F(Dialogs, BackingOutOfARequestForAidOrABrotherhoodSoundsAsAButtonAndOfOthe
         {"tingzhan", [&] { return !dialogs.tingzhan(city); }},
         {"jieyi", [&] { return !dialogs.jieyi(world.force(1)); }},
         {"jieyin", [&] { return !dialogs.jieyin(world.force(1)); }},
+        {"juntuan", [&] { return !dialogs.juntuan(world.legion(1, 1)); }},
     };
     const auto sounds = [](std::string_view form) {
-        return form == "yuanjun" || form == "jieyi" ? EFFECT::BTN : EFFECT::CANCEL;
+        return form == "yuanjun" || form == "jieyi" || form == "juntuan" ? EFFECT::BTN : EFFECT::CANCEL;
     };
     for (const auto& [form, open] : cases) {
         const auto asked = screen->ask(open);
