@@ -281,6 +281,7 @@ TEST_F(Dialogs, TheAdviserJudgesTheChanceOfARecruitWithoutHoldingUpTheChoice) {
     // The form has gone on while he speaks.
     EXPECT_THAT(screen->text("dengyong/rate"), testing::EndsWith("%"));
     EXPECT_TRUE(canConfirm("dengyong"));
+    EXPECT_THROW(screen->click("dengyong/ok"), std::exception) << "his box takes the click";
     const auto hearOut = [&] {
         click({"talk"});
         screen->app.stepFor(5);  // the rest of the line is typed out first
