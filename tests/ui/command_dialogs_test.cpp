@@ -178,7 +178,7 @@ TEST_F(Dialogs, AnIntrigueShowsNoJourneyUntilItsChoicesAreMadeAndItsGoldAsAFigur
     }
 }
 
-TEST_F(Dialogs, BackingOutOfARequestForAidOrABrotherhoodSoundsAsAButtonAndOfOtherOrdersAsACancel) {
+TEST_F(Dialogs, BackingOutOfARequestForAidABrotherhoodOrALegionSoundsAsAButtonAndOfOtherOrdersAsACancel) {
     start();
     DataCity& city = world.city(1);
     const std::pair<const char*, std::function<bool()>> cases[] = {
@@ -188,9 +188,10 @@ TEST_F(Dialogs, BackingOutOfARequestForAidOrABrotherhoodSoundsAsAButtonAndOfOthe
         {"tingzhan", [&] { return !dialogs.tingzhan(city); }},
         {"jieyi", [&] { return !dialogs.jieyi(world.force(1)); }},
         {"jieyin", [&] { return !dialogs.jieyin(world.force(1)); }},
+        {"juntuan", [&] { return !dialogs.juntuan(world.legion(1, 1)); }},
     };
     const auto sounds = [](std::string_view form) {
-        return form == "yuanjun" || form == "jieyi" ? EFFECT::BTN : EFFECT::CANCEL;
+        return form == "yuanjun" || form == "jieyi" || form == "juntuan" ? EFFECT::BTN : EFFECT::CANCEL;
     };
     for (const auto& [form, open] : cases) {
         const auto asked = screen->ask(open);
@@ -280,6 +281,7 @@ TEST_F(Dialogs, TheAdviserJudgesTheChanceOfARecruitWithoutHoldingUpTheChoice) {
     // The form has gone on while he speaks.
     EXPECT_THAT(screen->text("dengyong/rate"), testing::EndsWith("%"));
     EXPECT_TRUE(canConfirm("dengyong"));
+    EXPECT_THROW(screen->click("dengyong/ok"), std::exception) << "his box takes the click";
     const auto hearOut = [&] {
         click({"talk"});
         screen->app.stepFor(5);  // the rest of the line is typed out first

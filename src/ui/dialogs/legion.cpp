@@ -116,5 +116,6 @@ std::optional<LegionChoice> CommandDialogs::juntuan(DataSubGroup& legion) {
         "target", "ORDER.TARGET", target, [&] { chooseTarget(choice, legion); },
         [&] { return editable() && needsTarget(choice.fangzheng1); });
     form.okWhen([&] { return canApply(choice, legion); });
+    form.backSound(EFFECT::BTN);
     return form.ask() ? std::optional(choice) : std::nullopt;
 }

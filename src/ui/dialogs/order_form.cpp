@@ -98,11 +98,10 @@ void OrderForm::enableWhen(Widget& widget, Condition enabled) {
 }
 
 Button& OrderForm::button(Widget& parent, std::string name, std::string text, Action act, Condition enabled) {
-    Button& added = parent.add<Button>(std::move(name), std::move(text)).look("button_paper");
-    added.onClick(acting([act = std::move(act)] {
+    Button& added = silentButton(parent, std::move(name), std::move(text), [act = std::move(act)] {
         playSound(EFFECT::BTN);
         act();
-    }));
+    });
     enableWhen(added, std::move(enabled));
     return added;
 }

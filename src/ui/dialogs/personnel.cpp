@@ -78,7 +78,8 @@ void adviseOn(const RecruitChoice& choice, const DataBuilding& building) {
     Log::info("pre dengyong {0}->{1} = {2}", choice.recruiter->DebugName(), choice.target->DebugName(), rate);
     const DataHero* adviser = building.group->junshi;
     if (!adviser) return;
-    // He speaks while the player goes on choosing: the box stays until it is clicked, or the next line.
+    // The form does not wait for him: it shows the chance at once, under his box, which takes every click
+    // until it is tapped away or the next line replaces it.
     tasks::scene().start([adviserid = adviser->id, verdict = tr(verdictOn(rate, *adviser))] {
         if (const DataHero* speaker = Datacenter::getHero(adviserid))
             ports::messages().talk(*speaker, verdict);
