@@ -1,8 +1,8 @@
 #include "turn/controls.h"
 
-#include "base/tasks.h"
 #include "ports/hud.h"
 #include "ports/map.h"
+#include "ports/script.h"
 #include "state/records/save.h"
 #include "state/records/story.h"
 #include "state/store/datacenter.h"
@@ -58,7 +58,8 @@ bool scriptHolds() { return holding && holdShown; }
 ScriptHold::ScriptHold() {
     holding = true;
     holdShown = false;
-    tasks::start([number = ++holdNumber] {
+    if (!ports::script().hasScript()) return;
+    m_patience = tasks::start([number = ++holdNumber] {
         tasks::delay(kPatienceSeconds);
         if (!holding || number != holdNumber) return;
         holdShown = true;
@@ -72,6 +73,7 @@ ScriptHold::~ScriptHold() { holding = holdShown = false; }
 void ScriptHold::end() {
     const bool shown = scriptHolds();
     holding = holdShown = false;
+    m_patience.cancel();
     if (!shown) return;
     tasks::until([] { return !commandRunning; });
     ports::hud().closeDynUI();

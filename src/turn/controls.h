@@ -1,6 +1,8 @@
 // Whether the player may give commands, and the buttons that show it.
 #pragma once
 
+#include "base/tasks.h"
+
 namespace TurnLoop {
 
 /// It is his turn, and the loop waits for him.
@@ -32,6 +34,9 @@ public:
     /// After the hook has returned: lets a command the player began meanwhile finish, closes a menu he left
     /// open and hides the button again. Waits.
     void end();
+
+private:
+    tasks::Task m_patience;  // until the button shows
 };
 
 }  // namespace TurnLoop
