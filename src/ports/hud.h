@@ -21,6 +21,8 @@ public:
     virtual void showUserInterface(bool show) = 0;  // the main board's controls
     virtual void showBaseUI(bool show) = 0;         // its top bar
     virtual void showRunButton(bool show) = 0;
+    /// The System button alone, while the scenario's script holds the game before or between turns.
+    virtual void showSystemButton(bool show) = 0;
     virtual void showRewardButton(bool show) = 0;
     /// Closes every passing panel: menus, dialogs, toasts, talks and the run button.
     virtual void closeDynUI() = 0;

@@ -49,17 +49,19 @@ void openNewGame() {
     const std::string& introduction = curGame->story->info.storystartinfo;
     if (!introduction.empty()) step([&] { ports::messages().story(shown(introduction)); });
     step([] { EventHelper::trigger(TRIGGER_TYPE::STORY_START); });
-    step([] { ports::script().Handle_OnStoryStart(); });
+    scriptStep([] { ports::script().Handle_OnStoryStart(); });
     nextXun(true);
 }
 
 void openLoadedGame() {
     SetCrashReportParam();
+    scriptStep([] { ports::script().Handle_OnStoryLoad(); });
     step([] {
-        ports::script().Handle_OnStoryLoad();
         for (DataArmy* army : Datacenter::getArmys()) DataHelper::applyScriptedArmyAttr(*army);
     });
     step([] { DataHelper::updateMetadata(true); });
+    // Saved before its first turn, while the script's greeting held it: that turn has yet to begin.
+    if (curGame->setting.que.empty() && curGame->TurnGone() == 0) nextXun(true);
 }
 
 // Bandits without a camp act unannounced.

@@ -189,7 +189,7 @@ void nextXun(bool init) {
     step(clearTheTable);
     if (init) startFirstTurn();
     else startLaterTurn();
-    step([] { ports::script().Handle_OnNewTurn(); });
+    scriptStep([] { ports::script().Handle_OnNewTurn(); });
     showProgress(0.9f);
 }
 

@@ -138,7 +138,7 @@ void beginPlayerTurn(DataGroup& group, bool init) {
     step([&] { LogicHelper::advReportEnemyArmyInsigh(group, report); });
     step([&] { greet(group); });
     step([&] { setTheScene(group); });
-    if (!init) step([&] { ports::script().Handle_OnSubgroupTurn(group.id, CONST::SUBGROUP::ID_1); });
+    if (!init) scriptStep([&] { ports::script().Handle_OnSubgroupTurn(group.id, CONST::SUBGROUP::ID_1); });
 }
 
 bool confirmEndOfTurn() {

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "rules/effects/ending.h"
 #include "rules/effects/notices.h"
+#include "turn/controls.h"
 
 namespace TurnLoop {
 
@@ -17,6 +18,13 @@ void step(const std::function<void()>& work) {
     }
     Log::error("a step of the turn failed: {0}", failure);
     LogicHelper::showMessage("SYS.TURN_STEP_FAILED", failure);
+}
+
+void scriptStep(const std::function<void()>& hook) {
+    if (LogicHelper::GameEnd) return;
+    ScriptHold hold;
+    step(hook);
+    hold.end();
 }
 
 }  // namespace TurnLoop

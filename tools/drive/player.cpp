@@ -116,7 +116,7 @@ bool waitsForPlayer() {
     if (app().inTransition() || app().sceneName() == SCENE_NAME::PRESTART) return false;
     if (awaitedPanel(canvas()) || playableCard()) return true;
     if (app().sceneName() == SCENE_NAME::START) return isUsable("tap") || isUsable("agreed");
-    return !SceneBigMap::Inst || TurnLoop::cmdEnable();
+    return !SceneBigMap::Inst || TurnLoop::cmdEnable() || TurnLoop::scriptHolds();
 }
 
 void clickAt(Vec2 pixel) {

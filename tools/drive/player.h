@@ -15,7 +15,8 @@ void wait(std::string_view widget);
 /// Until the application has nothing to do but wait for the player.
 void idle();
 void pass(float seconds);
-/// Whether the game waits for the player: a question, a debate's card or, on the big map, the orders.
+/// Whether the game waits for the player: a question, a debate's card or, on the big map, the orders, or the
+/// System menu while the scenario's script holds the game.
 bool waitsForPlayer();
 /// A real press and release at the pixel, delivered.
 void clickAt(engine::Vec2 pixel);

@@ -18,6 +18,7 @@ class WindowlessHud final : public HudPort {
     void showUserInterface(bool show) override { note({.what = "showUserInterface", .value = show}); }
     void showBaseUI(bool show) override { note({.what = "showBaseUI", .value = show}); }
     void showRunButton(bool show) override { note({.what = "showRunButton", .value = show}); }
+    void showSystemButton(bool show) override { note({.what = "showSystemButton", .value = show}); }
     void showRewardButton(bool show) override { note({.what = "showRewardButton", .value = show}); }
     void closeDynUI() override { note({"closeDynUI"}); }
     void addMsgItem(const std::string& text) override { note({"addMsgItem", text}); }

@@ -29,7 +29,7 @@ constexpr int kMaxHighHalf = 0x7FFF;
 constexpr int kMaxId = std::numeric_limits<int>::max();
 constexpr int kMaxYear = 9999;
 constexpr int kMaxFacilityRange = 32;
-constexpr int kMaxAttribute = 1000;
+constexpr int kMaxAttribute = DataHero::kMaxAttribute;
 
 // Names a record, so that each demand on it fits one line.
 struct Subject {

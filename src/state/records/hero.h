@@ -15,6 +15,8 @@
 
 struct DataHero : Record {
     static constexpr int kMaxHp = 100;
+    static constexpr int kMaxAttribute =
+        1000;  // of an attribute or its growth, either way, that a save holds
     static constexpr int kMaxYoungerBrothers = 3;
 
     // Saved.

@@ -37,9 +37,10 @@ std::vector<std::vector<Value>> wrongArguments(SSContext& context) {
             {-1, -1, -1}};
 }
 
+/// The last is what stays written: a number within what a script can write, past every bound of the game.
 std::vector<Value> wrongValues(SSContext& context) {
-    return {Value(), "x",         context.Srm().CreateNewObject(), context.Srm().CreateNewArray(),
-            1e12,    Value::nan()};
+    return {Value(),      "x", context.Srm().CreateNewObject(), context.Srm().CreateNewArray(), 1e12,
+            Value::nan(), 5000};
 }
 
 /// What is wrong with the game: the ids, positions and lengths that a saved game could not have, and what

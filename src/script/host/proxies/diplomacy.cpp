@@ -12,8 +12,13 @@ using script::Value;
 
 int idOf(const DataGroup* group) { return group ? group->id : 0; }
 
+constexpr int kHighestState = static_cast<int>(CONST::RELATIONSTATE::STOPWAR);
+
+// The game knows no other states, and would take the two forces for enemies at every look.
 void setState(DataRelation& relation, const Value& value) {
-    relation.state = static_cast<CONST::RELATIONSTATE>(toInteger(value));
+    const int state = toInteger(value);
+    if (state < 0 || state > kHighestState) throw script::HostError("A relation's state runs from 0 to 2.");
+    relation.state = static_cast<CONST::RELATIONSTATE>(state);
     if (relation.state == CONST::RELATIONSTATE::STOPWAR) relation.stopwar_time = ProxyRelation::kTruceTurns;
 }
 

@@ -17,7 +17,12 @@ namespace {
 using script::HostError;
 using script::Value;
 
+// A city, gate or harbour changes hands with its building, and the facility under it follows: an army
+// that sets out from it takes the facility's force as its own.
 void changeOwner(DataSheshi& sheshi, const Value& value) {
+    if (sheshi.standsForBuilding())
+        throw HostError("The facility " + std::to_string(sheshi.id) +
+                        " belongs to whoever holds its building.");
     DataGroup* owner = Datacenter::getGroup(toInteger(value));
     LogicHelper::markDirty(sheshi.group);
     sheshi.setGroup(owner);

@@ -1,5 +1,6 @@
 #include "script/host/proxies/hero.h"
 
+#include "base/numeric.h"
 #include "script/runtime/values/member_table.h"
 #include "state/records/army.h"
 #include "state/records/hero.h"
@@ -55,7 +56,10 @@ script::ClassMember baseOf(const char* name, int HeroInfo::* attribute) {
 script::ClassMember bonusOf(const char* name, int DataHero::* bonus) {
     return Member::property(
         name, [bonus](Self& self) { return self.hero().*bonus; },
-        [bonus](Self& self, const Value& value) { self.hero().*bonus = toInteger(value); });
+        [bonus](Self& self, const Value& value) {
+            constexpr int kMost = DataHero::kMaxAttribute;  // so that the game can be saved and loaded
+            self.hero().*bonus = keepWithin(toInteger(value), -kMost, kMost);
+        });
 }
 
 script::ClassMember effectiveOf(const char* name, int (DataHero::*attribute)() const) {

@@ -230,3 +230,9 @@ ui_run::ui_run()
         .align(Align::Center)
         .outline(style::kInk);
 }
+
+void ui_run::show(bool systemOnly) {
+    btnInfo.visible(!systemOnly);
+    btnRun.visible(!systemOnly);
+    reveal();
+}

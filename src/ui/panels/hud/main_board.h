@@ -71,9 +71,14 @@ public:
 
     ui_run();
 
-    void open() { reveal(); }
+    void open() { show(/*systemOnly=*/false); }
+    /// While the scenario's script holds the game: only the way to save, load or leave.
+    void openSystemOnly() { show(/*systemOnly=*/true); }
 
     engine::Button& btnSys;
     engine::Button& btnInfo;
     engine::Button& btnRun;
+
+private:
+    void show(bool systemOnly);
 };

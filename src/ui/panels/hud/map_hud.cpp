@@ -7,6 +7,7 @@
 #include "state/records/save.h"
 #include "state/records/story.h"
 #include "state/store/datacenter.h"
+#include "turn/controls.h"
 #include "turn/driver.h"
 #include "ui/framework/dialogs/toasts.h"
 #include "ui/framework/dialogs/turn_progress.h"
@@ -26,12 +27,21 @@ void openOrClose(bool open) {
     else panel<T>().Close();
 }
 
-void wire(engine::Button& button, void (*command)()) {
-    button.onClick([command] {
-        if (!awaitsOrders()) return;  // the tutorial shows the buttons before the turn begins
+// The System menu also serves while the scenario's script holds the game, so that the player can leave.
+enum class Serves { Orders, OrdersAndScriptHolds };
+
+bool serving(Serves when) {
+    if (awaitsOrders()) return true;
+    return when == Serves::OrdersAndScriptHolds && TurnLoop::scriptHolds() && !TurnLoop::cmdProcess();
+}
+
+void wire(engine::Button& button, void (*command)(), Serves when = Serves::Orders) {
+    button.onClick([command, when] {
+        if (!serving(when)) return;  // the tutorial shows the buttons before the turn begins
         ports::map().closeIndicator();
         command();
         if (awaitsOrders()) ports::hud().showUserCmd(true, true);
+        else if (TurnLoop::scriptHolds()) ports::hud().showSystemButton(true);
     });
 }
 
@@ -47,7 +57,7 @@ void MapHud::connect() {
     ui_run& buttons = panel<ui_run>();
     wire(buttons.btnInfo, BigMapCmd::asyncCmdInfo);
     wire(buttons.btnRun, TurnLoop::cmdRun);
-    wire(buttons.btnSys, BigMapCmd::ProcSysCmd2);
+    wire(buttons.btnSys, BigMapCmd::ProcSysCmd2, Serves::OrdersAndScriptHolds);
 }
 
 void MapHud::setGroup(const DataGroup* group) { panel<ui_mainboard>().setGroup(group); }
@@ -58,7 +68,15 @@ void MapHud::showUserInterface(bool show) { panel<ui_mainboard>().showUserInterf
 
 void MapHud::showBaseUI(bool show) { panel<ui_mainboard>().showTop(show); }
 
-void MapHud::showRunButton(bool show) { openOrClose<ui_run>(show); }
+void MapHud::showRunButton(bool show) {
+    if (show) panel<ui_run>().open();
+    else panel<ui_run>().Close();
+}
+
+void MapHud::showSystemButton(bool show) {
+    if (show) panel<ui_run>().openSystemOnly();
+    else panel<ui_run>().Close();
+}
 
 void MapHud::showRewardButton(bool show) { openOrClose<ui_reward_btn>(show); }
 

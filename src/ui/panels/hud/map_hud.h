@@ -20,6 +20,7 @@ public:
     void showUserInterface(bool show) override;
     void showBaseUI(bool show) override;
     void showRunButton(bool show) override;
+    void showSystemButton(bool show) override;
     void showRewardButton(bool show) override;
     void closeDynUI() override;
     void addMsgItem(const std::string& text) override;

@@ -32,6 +32,11 @@ TEST_F(Facility, DurabilityOwnerFacingAndUse) {
     EXPECT_EQ(run("camp.groupid = 0; camp.groupid;"), "0");
     EXPECT_EQ(world.facility(1000).group, nullptr);
     EXPECT_EQ(run("camp.groupid = 99; camp.groupid;"), "0");
+    // A building's own facility goes with it, or an army leaving it would have no force.
+    for (const char* building : {"city", "gate"})
+        EXPECT_THAT(run(std::string(building) + ".groupid = 0;"), testing::StartsWith("error:"));
+    EXPECT_THAT(run("Story.GetFacility(1).groupid = 2;"), testing::StartsWith("error:"));
+    EXPECT_EQ(world.facility(1).group, world.city(1).group);
     EXPECT_EQ(
         run("camp.angle = 90; camp.used = true; [camp.angle, camp.used, camp.xy.x, camp.xy.y, camp.type];"),
         "[90, True, 10, 12, 4]");

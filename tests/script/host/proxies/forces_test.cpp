@@ -46,6 +46,9 @@ TEST_F(Forces, ATruceLastsEighteenTurns) {
     EXPECT_EQ(run("relation.state = 2; relation.stopwartime;"), "18");
     EXPECT_EQ(run("relation.stopwartime = 0; [relation.state, relation.stopwartime];"), "[2, 0]");
     EXPECT_EQ(world.relation(1, 2).state, CONST::RELATIONSTATE::STOPWAR);
+    for (const char* unknown : {"3", "-1", "5000"})
+        EXPECT_THAT(run(std::string("relation.state = ") + unknown + ";"), testing::StartsWith("error:"));
+    EXPECT_EQ(world.relation(1, 2).state, CONST::RELATIONSTATE::STOPWAR);
     EXPECT_EQ(run("var same = relation == Story.GetRelation(1, 2); [same, Story.GetRelation(0, 1)];"),
               "[True, undefined]");
 }

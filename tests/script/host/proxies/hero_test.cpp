@@ -22,6 +22,8 @@ TEST_F(Hero, LoyaltyMeritAndHealthKeepWithinTheirBounds) {
               "[255, 60000, 100]");
     EXPECT_EQ(run("h.loyalty = 150; h.hp = -3; [h.loyalty, h.hp];"), "[150, 0]");
     EXPECT_EQ(run("h.dyear = 9999; h.like = -40; [h.dyear, h.like];"), "[9999, -40]");
+    // A growth that a loaded game could not hold would cost the player his save.
+    EXPECT_EQ(run("h.tong_add = 5000; h.mei_add = -2147483648; [h.tong_add, h.mei_add];"), "[1000, -1000]");
 }
 
 TEST_F(Hero, RenamingTheMasterRenamesHisForce) {

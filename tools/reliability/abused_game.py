@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Plays a game whose script abuses the whole scripting API, saves it, loads it and plays on, with meridox-sim.
+
+usage: abused_game.py BIN_DIR [--heroes 40000] [--turns 10] [--every-turn]
+
+The script (abuse/main.js) calls every member of every object it can reach with wrong arguments and writes
+every property with wrong values when the game starts, and adds --heroes heroes. The game must play, save, load
+and play on without an error. Prints the calls the script made, the mean time of a turn before the save and after
+the load (to be read with the machine's load), and the tables of the two saves whose sizes differ.
+"""
+import argparse
+import json
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+
+import saves
+
+HERE = pathlib.Path(__file__).resolve().parent
+PACK = HERE.parents[1] / "examples" / "pack.py"
+SCENARIO = 1001
+
+
+def table_sizes(path):
+    game = saves.decode(pathlib.Path(path).read_text(encoding="ascii"))
+    return {name: len(table) for name, table in game.items() if isinstance(table, (list, dict))}
+
+
+def play(program, folder, arguments):
+    run = subprocess.run([program, "--data-dir", folder, "--verbose", *arguments], capture_output=True,
+                         text=True, errors="replace")
+    calls = re.search(r"ABUSE calls=(\d+)", run.stderr)
+    summary = json.loads(run.stdout) if run.stdout.strip() else {}
+    last = run.stderr.strip().splitlines()[-1:] or ["no output"]
+    failure = None if run.returncode == 0 else f"exit code {run.returncode}, after: {last[0]}"
+    return summary, int(calls.group(1)) if calls else None, failure
+
+
+def main():
+    options = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    options.add_argument("bin", type=pathlib.Path, help="the folder of meridox-sim")
+    options.add_argument("--heroes", type=int, default=40000)
+    options.add_argument("--turns", type=int, default=10)
+    options.add_argument("--every-turn", action="store_true", help="the script looks its records over every turn")
+    args = options.parse_args()
+    program = args.bin / "meridox-sim"
+
+    with tempfile.TemporaryDirectory() as work:
+        work = pathlib.Path(work)
+        script, data = work / "abuse", work / "data"
+        script.mkdir()
+        prelude = f"var HEROES = {args.heroes};\nvar EVERY_TURN = {str(args.every_turn).lower()};\n"
+        (script / "main.js").write_text(prelude + (HERE / "abuse" / "main.js").read_text(encoding="utf-8"))
+        subprocess.run([sys.executable, PACK, script, "--into", data, "--sid", str(SCENARIO), "--resources",
+                        args.bin.parent / "resources"], check=True, capture_output=True)
+
+        before, calls, failed = play(program, data, ["--story", str(SCENARIO), "--turns", str(args.turns),
+                                                     "--save", str(work / "before.dat")])
+        failures = [f"before the save: {failed}"] if failed else []
+        after = {}
+        if (work / "before.dat").exists():
+            after, _, failed = play(program, data, ["--load", str(work / "before.dat"), "--turns", str(args.turns),
+                                                    "--save", str(work / "after.dat")])
+            failures += [f"after the load: {failed}"] if failed else []
+        else:
+            failures.append("the game was not saved")
+
+        changed = {}
+        if (work / "after.dat").exists():
+            first, second = table_sizes(work / "before.dat"), table_sizes(work / "after.dat")
+            changed = {name: [first.get(name), second.get(name)] for name in sorted(set(first) | set(second))
+                       if first.get(name) != second.get(name)}
+        summary = {"calls": calls, "heroes": args.heroes, "turns": args.turns, "ms_before": before.get("ms_mean"),
+                   "ms_after": after.get("ms_mean"), "tables_changed": changed}
+        saves.finish(json.dumps(summary), failures)
+
+
+main()
