@@ -318,9 +318,9 @@ TEST_F(Battle, AMarchEmbarksAtTheShoreAndCanBeHurriedOrGoUnseen) {
     EXPECT_THAT(shown.unreturned(), IsEmpty());
 }
 
-// The factors of a hit are drawn once, so that two hits scatter the ranks alike; a march loosens them with
-// the figures' feet on the ground.
-TEST_F(Battle, AHitScattersTheFiguresAlikeEachTimeAndAMarchPutsTheirFeetDown) {
+// The factors of a hit are drawn once, so that two hits scatter the ranks alike; a march loosens them across
+// the ground, every figure at its own height.
+TEST_F(Battle, AHitScattersTheFiguresAlikeEachTimeAndAMarchLoosensThemAtTheirHeight) {
     mine(kCentre);
     begin();
     Shown shown;
@@ -338,7 +338,10 @@ TEST_F(Battle, AHitScattersTheFiguresAlikeEachTimeAndAMarchPutsTheirFeetDown) {
     EXPECT_EQ(drawUp(ARMYFORMAT::F_DEFAULT), ranks);
     EXPECT_EQ(drawUp(ARMYFORMAT::F_UNDERATTACK_1), scattered);
     drawUp(ARMYFORMAT::F_DEFAULT);
-    for (const engine::Vec3 place : drawUp(ARMYFORMAT::F_MOVEING)) EXPECT_EQ(place.y, 0.f);
+    const std::vector<engine::Vec3> loosened = drawUp(ARMYFORMAT::F_MOVEING);
+    ASSERT_EQ(loosened.size(), ranks.size());
+    EXPECT_NE(loosened, ranks);
+    for (std::size_t i = 0; i < ranks.size(); ++i) EXPECT_EQ(loosened[i].y, ranks[i].y) << i;
 }
 
 // Ashore again, the figures are loosened once more from where they stood when they embarked, and the dust

@@ -141,7 +141,7 @@ TEST_F(MapCamera, APinchZoomsAndItsStillFirstFingerTaps) {
     EXPECT_EQ(clicks.size(), 1u);
 }
 
-TEST_F(MapCamera, APressEndsOnlyOnTheScreenAndTapsUnlessItIsStillDragging) {
+TEST_F(MapCamera, APressEndsOnlyOnTheScreenAndTapsOnlyIfItNeverDragged) {
     Widget& panel = Canvas::current()->add("panel").dock(Align::Left, 200).touchable();
     screen->app.step();
     const float edge = panel.screenRect().right();
@@ -160,8 +160,12 @@ TEST_F(MapCamera, APressEndsOnlyOnTheScreenAndTapsUnlessItIsStillDragging) {
           {Move, {edge - 5, 360}},
           {Move, {edge + 3, 360}},
           {Up, {edge + 3, 360}}},
+         0,
+         {START, END, START, END}},
+        {"onto the panel and back without a drag",
+         {{Down, {600, 360}}, {Move, {edge - 5, 360}}, {Move, {edge + 3, 360}}, {Up, {edge + 3, 360}}},
          1,
-         {START, END}},
+         {}},
         {"let go off the screen", {{Down, {600, 360}}, {Move, {-5, 360}}, {Up, {-5, 360}}}, 0, {}},
         {"and back", {{Down, {600, 360}}, {Move, {-5, 360}}, {Up, {-5, 360}}, {Move, {620, 300}}}, 1, {}},
         {"a drag let go off the screen",

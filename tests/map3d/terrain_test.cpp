@@ -203,11 +203,13 @@ TEST_F(Terrain, ABadWaterSettingFallsBackToTheDefault) {
     }
 }
 
-// Only a device of more than two cores shares the chunks out among the workers; the map is the same.
+// Only a device of more than two cores shares the chunks out among the workers; the map is the same but
+// for the way its squares are cut.
 TEST_F(Terrain, ATwoCoreDeviceBuildsTheChunksItselfAndTheMapIsTheSame) {
     world.start();
     const Platform::Facts device = Platform::facts();
     std::vector<std::vector<std::string>> chunks;
+    std::vector<MeshData> grounds;
     for (const int processors : {2, 8}) {
         SCOPED_TRACE(processors);
         Platform::Facts facts = device;
@@ -220,9 +222,15 @@ TEST_F(Terrain, ATwoCoreDeviceBuildsTheChunksItselfAndTheMapIsTheSame) {
         std::vector<std::string>& names = chunks.emplace_back();
         for (const ViewMapChunk* chunk : MapBuilder3D::Instance->chunks())
             names.push_back(chunk->node().name);
+        grounds.push_back(MapBuilder3D::Instance->chunks().front()->ground().data());
     }
     Platform::setFacts(device);
     EXPECT_EQ(chunks.front(), chunks.back());
+    ASSERT_EQ(grounds.front().vertices.size(), grounds.back().vertices.size());
+    for (std::size_t i = 0; i < grounds.front().vertices.size(); ++i)
+        ASSERT_EQ(grounds.front().vertices[i].position, grounds.back().vertices[i].position) << i;
+    EXPECT_EQ(grounds.front().indices.size(), grounds.back().indices.size());
+    EXPECT_NE(grounds.front().indices, grounds.back().indices);
     EXPECT_EQ(chunks.front().front(), "chunk_0_0");
     EXPECT_EQ(chunks.front().at(1), "chunk_1_0");  // kept by the chunk's index, x first
 }

@@ -54,6 +54,7 @@ void TouchDispitch::press(Vec2 pointer) {
     m_select_obj.reset();
     if (!reachesMap(pointer)) return;
     m_btn_down = true;
+    m_dragged = false;
     m_press_pos = pointer;
     if (const auto hit = cast(pointer, touchableLayers())) m_select_obj = hit->node->shared_from_this();
 }
@@ -64,10 +65,13 @@ void TouchDispitch::drag(Vec2 pointer) {
         m_press_pos = pointer;
         return endDrag();
     }
+    // A press that has dragged is no tap: back from the interface, it drags again as soon as it moves.
+    const bool moved =
+        m_dragged ? pointer != m_last_pos : glm::distance(pointer, m_press_pos) >= kDragThreshold;
     if (m_dragging) {
         if (pointer != m_last_pos) target()->OnDrag.emit(DRAG_STATE::DRAG);
-    } else if (glm::distance(pointer, m_press_pos) >= kDragThreshold) {
-        m_dragging = true;
+    } else if (moved) {
+        m_dragging = m_dragged = true;
         target()->OnDrag.emit(DRAG_STATE::START);
     }
 }

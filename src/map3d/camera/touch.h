@@ -50,6 +50,7 @@ private:
     engine::NodePtr m_select_obj;
     bool m_btn_down = false;
     bool m_dragging = false;
+    bool m_dragged = false;  // at some time during the press in progress
     engine::Vec2 m_press_pos{0.f};
     engine::Vec2 m_last_pos{0.f};
     std::optional<double> m_last_click_time;

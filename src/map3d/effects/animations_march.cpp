@@ -107,8 +107,8 @@ void MapAnimations::playArmyMoving(const DataArmy& army, std::span<const GridXY>
         Fx::sound(DataHelper::isLandBigWp(army.weapon) ? BATTLE_EFFECT::LANDWP_MOVE : BATTLE_EFFECT::MOVE);
     const TweenPath walk{.onStep = [&](GridXY from, GridXY to) { column.step(from, to); }};
     if (troop.view()) walk.play(troop.node(), path);
-    troop.playArmyFormat(ARMYFORMAT::F_DEFAULT, kFormingSeconds,
-                         0.f);  // the dust and the wake go on meanwhile
+    // The dust and the wake go on while the ranks are dressed.
+    troop.playArmyFormat(ARMYFORMAT::F_DEFAULT, kFormingSeconds, 0.f);
 }
 
 void MapAnimations::playArmyMovingV2(const DataArmy& army, std::span<const GridXY> path) {

@@ -43,7 +43,7 @@ void BigMapEffect::onCreate() {
     EnableCloud(false);
     m_lowMemory = DeviceHelper::lowmemorydelegate().connect([this] { m_pool->OnLowMemory(); });
     m_format_underattack_random = factorsBetween({1.f, 1.f, 1.f}, {1.4f, 1.f, 1.4f});
-    m_format_moveing_random = factorsBetween({1.f, 0.f, 1.f}, {1.3f, 0.f, 1.2f});  // on the march, feet down
+    m_format_moveing_random = factorsBetween({1.f, 0.f, 1.f}, {1.3f, 0.f, 1.2f});
 }
 
 void BigMapEffect::Init() {

@@ -24,8 +24,8 @@ public:
     EffectPool& pool() { return *m_pool; }
     Indicators& indicators() { return *m_indicators; }
 
-    /// What a hit and a march multiply the places of an army's figures by, figure by figure; drawn once, so
-    /// that every hit scatters the ranks alike.
+    /// What a hit and a march multiply the places of an army's figures by across the ground, figure by
+    /// figure, their heights kept; drawn once, so that every hit scatters the ranks alike.
     std::span<const engine::Vec3> underAttackFactors() const { return m_format_underattack_random; }
     std::span<const engine::Vec3> movingFactors() const { return m_format_moveing_random; }
 

@@ -18,8 +18,12 @@ namespace {
 constexpr float kDegreesPerSecond = 720.f;
 constexpr float kAimingSeconds = 0.2f;
 
+/// Across the ground only: every figure keeps its height.
 std::vector<Vec3> spreadOut(std::vector<Vec3> places, std::span<const Vec3> factors) {
-    for (std::size_t i = 0; i < std::min(places.size(), factors.size()); ++i) places[i] *= factors[i];
+    for (std::size_t i = 0; i < std::min(places.size(), factors.size()); ++i) {
+        places[i].x *= factors[i].x;
+        places[i].z *= factors[i].z;
+    }
     return places;
 }
 

@@ -12,6 +12,7 @@ public:
 
     engine::IVec2 chunk() const { return m_chunk; }
     const engine::Bounds& bounds() const { return m_ground->bounds(); }
+    const engine::Mesh& ground() const { return *m_ground; }
 
     /// The ground that its own picture covers: a little more than the chunk, so that filtering finds no edge.
     engine::Rect paintedArea() const;
