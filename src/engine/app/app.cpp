@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <stdexcept>
 #include <thread>
@@ -208,14 +209,27 @@ void App::draw() {
     ++m_framesDrawn;
     m_framesDrawnInPart += inPart;
     if (inPart) m_lastPartDrawn = damage;
-    if (toWindow) {
-        if (m_pictureShown) m_picture->showOn(window);
-        m_window->present();
+    if (!toWindow) return;
+    if (inPart && m_pictureShown && presentsInPart()) {
+        // Only the rectangle drawn again goes to the window, which keeps the rest.
+        const IVec2 low(static_cast<int>(std::floor(damage->x)), static_cast<int>(std::floor(damage->y)));
+        const IVec2 high(static_cast<int>(std::ceil(damage->x + damage->width)),
+                         static_cast<int>(std::ceil(damage->y + damage->height)));
+        m_picture->showOn(window, low, high);
+        m_window->presentPart(low, high);
+        ++m_framesPresentedInPart;
+        return;
     }
+    if (m_pictureShown) m_picture->showOn(window);
+    m_window->present();
 }
 
 bool App::drawsOverWindow() const {
     return m_display == Display::Window && m_window && m_window->keepsPicture();
+}
+
+bool App::presentsInPart() const {
+    return m_display == Display::Window && m_window && m_window->presentsInPart();
 }
 
 // A window that keeps its picture over a swap holds the last frame in its back buffer.

@@ -234,6 +234,16 @@ void record(std::uint64_t hash, const std::optional<Rect>& reach) {
                        .high = glm::ceil(touched.max())});
 }
 
+// Within a frame drawn again in part, a call into the screen that touches nothing of the part would be cut
+// away whole by the scissor, and is not sent at all: the driver would still shade its vertices.
+bool reachesDamage(const Drawn& drawn) {
+    const Frames& f = g_frames;
+    if (!f.damage || f.target != f.screen) return true;
+    const IVec2 low = glm::max(drawn.low, IVec2(glm::round(f.damage->min())));
+    const IVec2 high = glm::min(drawn.high, IVec2(glm::round(f.damage->max())));
+    return low.x < high.x && low.y < high.y;
+}
+
 }  // namespace
 
 bool drawing(std::uint64_t data, bool shaded) {
@@ -244,7 +254,7 @@ bool drawing(std::uint64_t data, bool shaded) {
         return true;
     }
     record(mix(stateHash(shaded, f.target == f.screen), data), reach);
-    return !f.rehearsing;
+    return !f.rehearsing && reachesDamage(f.drawn.back());
 }
 
 bool drawingParts(std::span<const Part> parts) {
@@ -255,8 +265,12 @@ bool drawingParts(std::span<const Part> parts) {
         return true;
     }
     const std::uint64_t state = stateHash(true, f.target == f.screen);
-    for (const Part& part : parts) record(mix(state, part.data), part.reach);
-    return !f.rehearsing;
+    bool reaches = false;
+    for (const Part& part : parts) {
+        record(mix(state, part.data), part.reach);
+        reaches = reaches || reachesDamage(f.drawn.back());
+    }
+    return !f.rehearsing && reaches;
 }
 
 void finish() { glFinish(); }

@@ -93,6 +93,16 @@ void RenderTarget::showOn(RenderTarget& window) {
     blit(source, window);
 }
 
+void RenderTarget::showOn(RenderTarget& window, IVec2 low, IVec2 high) {
+    const GLuint source = framebuffer();
+    gl::noteTarget(window.framebuffer(), window.m_size);
+    glBindFramebuffer(GL_FRAMEBUFFER, window.framebuffer());
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
 void RenderTarget::blit(unsigned source, const RenderTarget& destination) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
     glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, destination.m_size.x, destination.m_size.y,
