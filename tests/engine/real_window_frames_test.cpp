@@ -87,6 +87,7 @@ TEST(RealWindow, AFrameDrawnInPartOverTheWindowShowsWhatAWholeOneWould) {
     }
     // The first frame that changes in part after frames drawn whole may need to be drawn whole once.
     EXPECT_GE(app.framesDrawnInPart() - before, 6);
+    EXPECT_EQ(app.lastPartsDrawn().size(), 2u) << "the two squares lie apart";
     if (app.presentsInPart()) {
         EXPECT_EQ(app.framesPresentedInPart() - presentedBefore, app.framesDrawnInPart() - before);
     }

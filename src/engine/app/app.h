@@ -88,6 +88,8 @@ public:
     long framesPresentedInPart() const { return m_framesPresentedInPart; }
     /// The rectangle of pixels that the last of those was drawn again in.
     std::optional<Rect> lastPartDrawn() const { return m_lastPartDrawn; }
+    /// That rectangle's parts, drawn again each on its own.
+    const std::vector<Rect>& lastPartsDrawn() const { return m_lastPartsDrawn; }
     /// Frames are drawn in part over what the window shows, as it keeps its picture over a swap.
     bool drawsOverWindow() const;
     /// Frames drawn in part are drawn into the kept picture and sent to the window in that part alone.
@@ -125,6 +127,7 @@ private:
     long m_framesDrawnInPart = 0;
     long m_framesPresentedInPart = 0;
     std::optional<Rect> m_lastPartDrawn;
+    std::vector<Rect> m_lastPartsDrawn;
     std::optional<int> m_exitCode;
 };
 

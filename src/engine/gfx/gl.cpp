@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -22,8 +24,9 @@ struct Frames {
     std::uint64_t number = 0;
     std::uint64_t stamps = 0;
     unsigned screen = 0;
-    std::optional<Rect> damage;
+    std::vector<Rect> damage;  // the parts of the screen drawn again; none when it is drawn whole
     std::vector<Drawn> drawn;
+    std::vector<Rect> passes;  // the parts that the call being made reaches
 
     // What a call that touches pixels depends on.
     unsigned program = 0;
@@ -113,42 +116,79 @@ void Object::reset() {
     m_id = 0;
 }
 
-void beginFrame(bool rehearse, unsigned screen, std::optional<Rect> damage) {
+void beginFrame(bool rehearse, unsigned screen, std::vector<Rect> damage) {
     g_frames.inFrame = true;
     g_frames.rehearsing = rehearse;
     g_frames.screen = screen;
-    g_frames.damage = damage;
+    g_frames.damage = std::move(damage);
     g_frames.drawn.clear();
     ++g_frames.number;
 }
 
 Fingerprint endFrame() {
     g_frames.inFrame = g_frames.rehearsing = false;
-    g_frames.damage.reset();
+    g_frames.damage.clear();
     std::uint64_t value = kPrime1;
     for (const Drawn& drawn : g_frames.drawn) value = mix(value, hashOfValue(drawn));
     return {.value = value, .known = !std::exchange(g_frames.unknown, false), .drawn = g_frames.drawn};
 }
 
-std::optional<Rect> difference(const Fingerprint& before, const Fingerprint& now, IVec2 screenSize) {
+namespace {
+
+float area(const Rect& rect) { return rect.width * rect.height; }
+
+Rect unionOf(const Rect& a, const Rect& b) {
+    return Rect::between(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+}
+
+// Two parts are drawn as one where that draws few pixels more than each apart: every part costs each call
+// that reaches it once more.
+constexpr float kPixelsAPart = 64.f * 64.f;
+constexpr std::size_t kMostParts = 4;
+
+}  // namespace
+
+std::vector<Rect> differences(const Fingerprint& before, const Fingerprint& now, IVec2 screenSize) {
     const Rect whole{0.f, 0.f, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y)};
-    if (!before.known || !now.known || before.drawn.size() != now.drawn.size()) return whole;
-    std::optional<IVec2> low, high;
+    if (!before.known || !now.known || before.drawn.size() != now.drawn.size()) return {whole};
+    std::vector<Rect> parts;
     const auto add = [&](const Drawn& drawn) {
         if (drawn.low.x >= drawn.high.x || drawn.low.y >= drawn.high.y) return;
-        low = low ? glm::min(*low, drawn.low) : drawn.low;
-        high = high ? glm::max(*high, drawn.high) : drawn.high;
+        const Rect part = Rect::between(Vec2(drawn.low), Vec2(drawn.high)).intersection(whole);
+        if (part.width > 0.f && part.height > 0.f) parts.push_back(part);
     };
     for (std::size_t i = 0; i < now.drawn.size(); ++i) {
         const Drawn& was = before.drawn[i];
         const Drawn& is = now.drawn[i];
         if (was == is) continue;
-        if (!was.onScreen || !is.onScreen) return whole;
+        if (!was.onScreen || !is.onScreen) return {whole};
         add(was);
         add(is);
     }
-    if (!low) return std::nullopt;
-    return Rect::between(Vec2(*low), Vec2(*high)).intersection(whole);
+    // Joined while two of them are better drawn as one, or while there are too many.
+    for (;;) {
+        std::size_t bestA = 0, bestB = 0;
+        float bestCost = std::numeric_limits<float>::max();
+        for (std::size_t a = 0; a < parts.size(); ++a) {
+            for (std::size_t b = a + 1; b < parts.size(); ++b) {
+                const float cost = area(unionOf(parts[a], parts[b])) - area(parts[a]) - area(parts[b]);
+                if (cost < bestCost) std::tie(bestA, bestB, bestCost) = std::tuple(a, b, cost);
+            }
+        }
+        if (bestCost == std::numeric_limits<float>::max()) break;
+        if (bestCost > kPixelsAPart && parts.size() <= kMostParts) break;
+        parts[bestA] = unionOf(parts[bestA], parts[bestB]);
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(bestB));
+    }
+    return parts;
+}
+
+std::optional<Rect> difference(const Fingerprint& before, const Fingerprint& now, IVec2 screenSize) {
+    const std::vector<Rect> parts = differences(before, now, screenSize);
+    if (parts.empty()) return std::nullopt;
+    Rect all = parts.front();
+    for (const Rect& part : parts) all = unionOf(all, part);
+    return all;
 }
 
 bool rehearsing() { return g_frames.rehearsing; }
@@ -234,43 +274,68 @@ void record(std::uint64_t hash, const std::optional<Rect>& reach) {
                        .high = glm::ceil(touched.max())});
 }
 
-// Within a frame drawn again in part, a call into the screen that touches nothing of the part would be cut
-// away whole by the scissor, and is not sent at all: the driver would still shade its vertices.
-bool reachesDamage(const Drawn& drawn) {
-    const Frames& f = g_frames;
-    if (!f.damage || f.target != f.screen) return true;
-    const IVec2 low = glm::max(drawn.low, IVec2(glm::round(f.damage->min())));
-    const IVec2 high = glm::min(drawn.high, IVec2(glm::round(f.damage->max())));
-    return low.x < high.x && low.y < high.y;
+// Within a frame drawn again in parts, a call into the screen is made once for each part that it reaches,
+// within that part; one that reaches none would be cut away whole and is not sent at all, as the driver would
+// still shade its vertices.
+int findPasses(const Drawn& drawn) {
+    Frames& f = g_frames;
+    f.passes.clear();
+    if (f.damage.empty() || f.target != f.screen) return 1;
+    for (const Rect& part : f.damage) {
+        const IVec2 low = glm::max(drawn.low, IVec2(glm::round(part.min())));
+        const IVec2 high = glm::min(drawn.high, IVec2(glm::round(part.max())));
+        if (low.x < high.x && low.y < high.y) f.passes.push_back(part);
+    }
+    return static_cast<int>(f.passes.size());
+}
+
+void applyScissor(const std::optional<Rect>& part) {
+    std::optional<Rect> limit = g_frames.scissor;
+    if (part) limit = limit ? limit->intersection(*part) : *part;
+    setEnabled(GL_SCISSOR_TEST, limit.has_value());
+    if (!limit) return;
+    const IVec2 low = glm::round(limit->min());
+    const IVec2 size = glm::max(IVec2(glm::round(limit->max())) - low, 0);
+    glScissor(low.x, low.y, size.x, size.y);
 }
 
 }  // namespace
 
-bool drawing(std::uint64_t data, bool shaded) {
+int drawing(std::uint64_t data, bool shaded) {
     Frames& f = g_frames;
     const std::optional<Rect> reach = std::exchange(f.reach, std::nullopt);
+    f.passes.clear();
     if (!f.inFrame) {
         f.unknown |= f.target == f.screen;
-        return true;
+        return 1;
     }
     record(mix(stateHash(shaded, f.target == f.screen), data), reach);
-    return !f.rehearsing && reachesDamage(f.drawn.back());
+    return f.rehearsing ? 0 : findPasses(f.drawn.back());
 }
 
-bool drawingParts(std::span<const Part> parts) {
+int drawingParts(std::span<const Part> parts) {
     Frames& f = g_frames;
     f.reach.reset();
+    f.passes.clear();
     if (!f.inFrame) {
         f.unknown |= f.target == f.screen;
-        return true;
+        return 1;
     }
     const std::uint64_t state = stateHash(true, f.target == f.screen);
-    bool reaches = false;
-    for (const Part& part : parts) {
-        record(mix(state, part.data), part.reach);
-        reaches = reaches || reachesDamage(f.drawn.back());
+    const std::size_t first = f.drawn.size();
+    for (const Part& part : parts) record(mix(state, part.data), part.reach);
+    if (f.rehearsing || f.drawn.size() == first) return 0;
+    Drawn all = f.drawn[first];
+    for (std::size_t i = first; i < f.drawn.size(); ++i) {
+        all.low = glm::min(all.low, f.drawn[i].low);
+        all.high = glm::max(all.high, f.drawn[i].high);
     }
-    return !f.rehearsing && reaches;
+    return findPasses(all);
+}
+
+void pass(int index) {
+    if (g_frames.passes.empty()) return;
+    applyScissor(g_frames.passes.at(static_cast<std::size_t>(index)));
 }
 
 void finish() { glFinish(); }
@@ -287,22 +352,20 @@ void apply(const DrawState& state) {
 // Within a frame drawn again in part, the screen is drawn only within the part, whatever else limits it.
 void setScissor(const std::optional<Rect>& pixels) {
     g_frames.scissor = pixels;
-    std::optional<Rect> limit = pixels;
-    if (g_frames.damage && g_frames.target == g_frames.screen) {
-        limit = pixels ? pixels->intersection(*g_frames.damage) : *g_frames.damage;
-    }
-    setEnabled(GL_SCISSOR_TEST, limit.has_value());
-    if (!limit) return;
-    const IVec2 low = glm::round(limit->min());
-    const IVec2 size = glm::max(IVec2(glm::round(limit->max())) - low, 0);
-    glScissor(low.x, low.y, size.x, size.y);
+    // The part that the next call is limited to is set by `pass`; until then, the first, as a safe default.
+    const bool inParts = !g_frames.damage.empty() && g_frames.target == g_frames.screen;
+    applyScissor(inParts ? std::optional(g_frames.damage.front()) : std::nullopt);
 }
 
 void clear(Color color) {
-    if (!drawing(hashOfValue(color), false)) return;
+    const int passes = drawing(hashOfValue(color), false);
+    if (passes == 0) return;
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (int i = 0; i < passes; ++i) {
+        pass(i);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 }
 
 }  // namespace engine::gl

@@ -81,8 +81,11 @@ void RenderTarget::copyTo(RenderTarget& destination) {
     destination.bind();
     const std::array<std::uint64_t, 3> data{source, m_texture ? m_texture->contentStamp() : 0,
                                             gl::hashOfValue(m_size)};
-    if (!gl::drawing(gl::hashOfValue(data), false)) return;
-    blit(source, destination);
+    const int passes = gl::drawing(gl::hashOfValue(data), false);
+    for (int i = 0; i < passes; ++i) {
+        gl::pass(i);
+        blit(source, destination);
+    }
 }
 
 void RenderTarget::showOn(RenderTarget& window) {
