@@ -194,6 +194,10 @@ TEST(FrameDifferences, ChangesApartAreDrawnAgainApart) {
     EXPECT_EQ(gl::differences(before, moved(before, {1, 3}), screen),
               (std::vector<Rect>{{100, 100, 70, 90}}));
     EXPECT_EQ(gl::difference(before, moved(before, {1, 2}), screen), (Rect{100, 100, 860, 460}));
+    // Long and thin across each other: they would draw little more as one, and may not overlap apart.
+    const gl::Fingerprint crossing = frame({{{100, 300}, {1100, 320}}, {{590, 0}, {610, 720}}});
+    EXPECT_EQ(gl::differences(crossing, moved(crossing, {0, 1}), screen),
+              (std::vector<Rect>{{100, 0, 1000, 720}}));
     // Many small changes all over become no more than four rectangles.
     std::vector<std::pair<IVec2, IVec2>> scattered;
     for (int i = 0; i < 12; ++i) scattered.push_back({{100 * i, 60 * i}, {100 * i + 10, 60 * i + 10}});

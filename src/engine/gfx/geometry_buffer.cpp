@@ -28,6 +28,8 @@ void GeometryBuffer::uploadBytes(std::span<const std::byte> vertices,
     const GLenum usage = first ? GL_STATIC_DRAW : GL_STREAM_DRAW;
     glBindVertexArray(m_layout.id());
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices.id());
+    gl::traffic().uploads += 2;
+    gl::traffic().uploadedBytes += vertices.size() + indices.size_bytes();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
@@ -81,6 +83,8 @@ void GeometryBuffer::drawInstanceBytes(std::size_t firstIndex, std::size_t index
     glBindVertexArray(m_layout.id());
     glBindBuffer(GL_ARRAY_BUFFER, m_instances.id());
     if (first || instanceContents != m_instanceContents) {
+        ++gl::traffic().uploads;
+        gl::traffic().uploadedBytes += instances.size();
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size()), instances.data(),
                      GL_STREAM_DRAW);
         m_instanceContents = instanceContents;

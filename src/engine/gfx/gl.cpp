@@ -41,6 +41,7 @@ struct Frames {
     std::optional<Rect> reach;
 };
 Frames g_frames;
+Traffic g_traffic;
 
 constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87ULL;
 constexpr std::uint64_t kPrime2 = 0xC2B2AE3D27D4EB4FULL;
@@ -171,7 +172,11 @@ std::vector<Rect> differences(const Fingerprint& before, const Fingerprint& now,
         float bestCost = std::numeric_limits<float>::max();
         for (std::size_t a = 0; a < parts.size(); ++a) {
             for (std::size_t b = a + 1; b < parts.size(); ++b) {
-                const float cost = area(unionOf(parts[a], parts[b])) - area(parts[a]) - area(parts[b]);
+                // Parts that overlap are always joined: a blended call drawn twice over a pixel would show
+                // so.
+                const bool overlap = area(parts[a].intersection(parts[b])) > 0.f;
+                const float cost =
+                    overlap ? -1.f : area(unionOf(parts[a], parts[b])) - area(parts[a]) - area(parts[b]);
                 if (cost < bestCost) std::tie(bestA, bestB, bestCost) = std::tuple(a, b, cost);
             }
         }
@@ -333,7 +338,10 @@ int drawingParts(std::span<const Part> parts) {
     return findPasses(all);
 }
 
+Traffic& traffic() { return g_traffic; }
+
 void pass(int index) {
+    ++g_traffic.calls;
     if (g_frames.passes.empty()) return;
     applyScissor(g_frames.passes.at(static_cast<std::size_t>(index)));
 }

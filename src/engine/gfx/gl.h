@@ -131,6 +131,15 @@ int drawing(std::uint64_t data, bool shaded = true);
 /// Limits the next call to the part of the screen of its pass.
 void pass(int index);
 
+/// What has been sent to the driver since the start, for benchmarks: calls that touch pixels (a call made
+/// once for each of several parts counts as many), and uploads of vertices, indices or instances.
+struct Traffic {
+    long calls = 0;
+    long uploads = 0;
+    std::size_t uploadedBytes = 0;
+};
+Traffic& traffic();
+
 /// One part of a call: the hash of what it draws and the rectangle of the target, from -1 to 1, that it keeps
 /// within.
 struct Part {
