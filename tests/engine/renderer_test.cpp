@@ -198,13 +198,20 @@ TEST(FrameDifferences, ChangesApartAreDrawnAgainApart) {
     const gl::Fingerprint crossing = frame({{{100, 300}, {1100, 320}}, {{590, 0}, {610, 720}}});
     EXPECT_EQ(gl::differences(crossing, moved(crossing, {0, 1}), screen),
               (std::vector<Rect>{{100, 0, 1000, 720}}));
-    // Many small changes all over become no more than four rectangles.
+    // Small changes all over, in more groups than are worth drawing apart, are drawn again in one rectangle.
     std::vector<std::pair<IVec2, IVec2>> scattered;
     for (int i = 0; i < 12; ++i) scattered.push_back({{100 * i, 60 * i}, {100 * i + 10, 60 * i + 10}});
     std::vector<std::size_t> all(12);
     std::iota(all.begin(), all.end(), 0);
     const gl::Fingerprint many = frame(scattered);
-    EXPECT_LE(gl::differences(many, moved(many, all), screen).size(), 4u);
+    EXPECT_EQ(gl::differences(many, moved(many, all), screen), (std::vector<Rect>{{0, 0, 1110, 670}}));
+    // A text's glyphs side by side are one part.
+    std::vector<std::pair<IVec2, IVec2>> glyphs;
+    for (int i = 0; i < 40; ++i) glyphs.push_back({{200 + 12 * i, 100}, {210 + 12 * i, 116}});
+    std::vector<std::size_t> text(40);
+    std::iota(text.begin(), text.end(), 0);
+    const gl::Fingerprint line = frame(glyphs);
+    EXPECT_EQ(gl::differences(line, moved(line, text), screen), (std::vector<Rect>{{200, 100, 478, 16}}));
     // A change that cannot be placed on the screen redraws it whole.
     const gl::Fingerprint elsewhere = frame({{{0, 0}, {64, 64}}}, /*onScreen=*/false);
     EXPECT_EQ(gl::differences(elsewhere, moved(elsewhere, {0}), screen),

@@ -4,8 +4,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <limits>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -147,16 +145,38 @@ Rect unionOf(const Rect& a, const Rect& b) {
 constexpr float kPixelsAPart = 64.f * 64.f;
 constexpr std::size_t kMostParts = 4;
 
+// Parts that overlap are always joined: a blended call drawn twice over a pixel would show so.
+float costOfJoining(const Rect& a, const Rect& b) {
+    if (area(a.intersection(b)) > 0.f) return -1.f;
+    return area(unionOf(a, b)) - area(a) - area(b);
+}
+
 }  // namespace
 
 std::vector<Rect> differences(const Fingerprint& before, const Fingerprint& now, IVec2 screenSize) {
     const Rect whole{0.f, 0.f, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y)};
     if (!before.known || !now.known || before.drawn.size() != now.drawn.size()) return {whole};
+    // Each rectangle that changed joins the parts that it is better drawn with as one, and those that the
+    // result is, in turn: a text's glyphs become one part at once. Changes all over the screen, in more parts
+    // than are worth drawing apart, are drawn again in one rectangle around them all.
     std::vector<Rect> parts;
+    std::optional<Rect> all;
     const auto add = [&](const Drawn& drawn) {
         if (drawn.low.x >= drawn.high.x || drawn.low.y >= drawn.high.y) return;
-        const Rect part = Rect::between(Vec2(drawn.low), Vec2(drawn.high)).intersection(whole);
-        if (part.width > 0.f && part.height > 0.f) parts.push_back(part);
+        Rect part = Rect::between(Vec2(drawn.low), Vec2(drawn.high)).intersection(whole);
+        if (part.width <= 0.f || part.height <= 0.f) return;
+        all = all ? unionOf(*all, part) : part;
+        if (parts.size() > kMostParts) return;
+        for (std::size_t i = 0; i < parts.size();) {
+            if (costOfJoining(part, parts[i]) > kPixelsAPart) {
+                ++i;
+                continue;
+            }
+            part = unionOf(part, parts[i]);
+            parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        }
+        parts.push_back(part);
     };
     for (std::size_t i = 0; i < now.drawn.size(); ++i) {
         const Drawn& was = before.drawn[i];
@@ -166,25 +186,7 @@ std::vector<Rect> differences(const Fingerprint& before, const Fingerprint& now,
         add(was);
         add(is);
     }
-    // Joined while two of them are better drawn as one, or while there are too many.
-    for (;;) {
-        std::size_t bestA = 0, bestB = 0;
-        float bestCost = std::numeric_limits<float>::max();
-        for (std::size_t a = 0; a < parts.size(); ++a) {
-            for (std::size_t b = a + 1; b < parts.size(); ++b) {
-                // Parts that overlap are always joined: a blended call drawn twice over a pixel would show
-                // so.
-                const bool overlap = area(parts[a].intersection(parts[b])) > 0.f;
-                const float cost =
-                    overlap ? -1.f : area(unionOf(parts[a], parts[b])) - area(parts[a]) - area(parts[b]);
-                if (cost < bestCost) std::tie(bestA, bestB, bestCost) = std::tuple(a, b, cost);
-            }
-        }
-        if (bestCost == std::numeric_limits<float>::max()) break;
-        if (bestCost > kPixelsAPart && parts.size() <= kMostParts) break;
-        parts[bestA] = unionOf(parts[bestA], parts[bestB]);
-        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(bestB));
-    }
+    if (parts.size() > kMostParts) return {*all};
     return parts;
 }
 
