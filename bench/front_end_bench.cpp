@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/application.h"
+#include "base/lists.h"
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/preference.h"
@@ -46,7 +47,6 @@
 namespace {
 
 constexpr int kWarlords = 3;
-constexpr int kCaoCao = 1;
 constexpr int kLateGameSeed = 4;
 constexpr int kTurnsToALateGame = 180;  // five years: ten forces are left, the largest with eleven cities
 constexpr int kSlot = 3;
@@ -201,14 +201,23 @@ void stepUntil(engine::App& app, const std::function<bool()>& done) {
     if (!app.stepUntil(done, 600)) throw std::runtime_error("the application never got there");
 }
 
-/// The computer plays every force for five years, but Cao Cao's, who only ends his turns.
+/// The computer plays every force for five years, and the player then takes over the largest. A force that
+/// only ends its turns would not last them: it is taken long before.
 void saveALateGame() {
     Translate::setLanguage(LANG::EN);
     Translate::LoadLanguage();
     Datacenter::initOnce();
     Rng::seedAll(kLateGameSeed);
     Datacenter::loadStory(kWarlords, false);
-    sim::play(kTurnsToALateGame, kCaoCao);
+    const sim::Report report = sim::play(kTurnsToALateGame, /*player=*/0);
+    DataGroup* largest = nullptr;
+    for (DataGroup* force : Datacenter::curGame->groups) {
+        if (force->active && (!largest || countOf(force->getCitys()) > countOf(largest->getCitys())))
+            largest = force;
+    }
+    if (report.ended || !largest)
+        throw std::runtime_error(strFormat("the game ended within {0} turns", report.turns));
+    for (DataGroup* force : Datacenter::curGame->groups) force->isplayer = force == largest;
     tasks::run([] { Datacenter::saveAsync(kSlot); });
     resetGameState();
 }

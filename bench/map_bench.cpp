@@ -54,6 +54,16 @@ void finishPainting(MapScreen& screen) {
     benchmark::DoNotOptimize(screen.app.capture());
 }
 
+/// What the frames since `before` sent to the driver, a frame.
+void countTraffic(benchmark::State& state, const engine::gl::Traffic& before) {
+    const engine::gl::Traffic& now = engine::gl::traffic();
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["calls"] = static_cast<double>(now.calls - before.calls) / frames;
+    state.counters["uploads"] = static_cast<double>(now.uploads - before.uploads) / frames;
+    state.counters["uploaded_KB"] =
+        static_cast<double>(now.uploadedBytes - before.uploadedBytes) / 1024 / frames;
+}
+
 void musterArmies(GridXY around, std::size_t count, int radius = 5) {
     const HeroList heroes = Datacenter::getHeros();
     std::size_t mustered = 0;
@@ -95,6 +105,7 @@ void Pan(benchmark::State& state, GridXY center, float zoom) {
     finishPainting(screen);
     float angle = 0.f;
     const long drawnBefore = screen.app.framesDrawn();
+    const engine::gl::Traffic trafficBefore = engine::gl::traffic();
     for ([[maybe_unused]] auto frame : state) {
         angle += 0.04f;
         Camera3D::Instance->moveOver(GridToGPos(center) +
@@ -102,6 +113,7 @@ void Pan(benchmark::State& state, GridXY center, float zoom) {
         playFrame(screen);
     }
     state.counters["frames_drawn"] = static_cast<double>(screen.app.framesDrawn() - drawnBefore);
+    countTraffic(state, trafficBefore);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["triangles"] = static_cast<double>(screen.app.renderer().stats().triangles);
@@ -127,8 +139,10 @@ void Battle(benchmark::State& state) {
     finishPainting(screen);
     screen.app.stepFor(2.f);
     const long drawnBefore = screen.app.framesDrawn();
+    const engine::gl::Traffic trafficBefore = engine::gl::traffic();
     for ([[maybe_unused]] auto frame : state) playFrame(screen);
     state.counters["frames_drawn"] = static_cast<double>(screen.app.framesDrawn() - drawnBefore);
+    countTraffic(state, trafficBefore);
     state.counters["armies_in_view"] = static_cast<double>(std::ranges::count_if(
         armies, [](const DataArmy* army) { return ports::effects().isVisible(army->cxy); }));
 }

@@ -10,7 +10,7 @@ find_package(GTest CONFIG REQUIRED)
 find_package(benchmark REQUIRED)
 
 find_package(PkgConfig REQUIRED)
-foreach(package sdl2 SDL2_image glesv2 freetype2 fontconfig libmpg123 tinyobjloader libzip libcurl cairo
+foreach(package sdl2 SDL2_image x11 glesv2 freetype2 fontconfig libmpg123 tinyobjloader libzip libcurl cairo
                 cpp-httplib)
     pkg_check_modules(${package} REQUIRED IMPORTED_TARGET ${package})  # gives PkgConfig::<package>
 endforeach()

@@ -1,8 +1,11 @@
+#include <numeric>
+
 #include <gmock/gmock.h>
 
 #include "engine/app/app.h"
 #include "engine/effects/decal.h"
 #include "engine/gfx/dxt1.h"
+#include "engine/gfx/gl.h"
 #include "engine/render/passes.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
@@ -162,6 +165,57 @@ TEST_F(RendererTest, AFrameDrawnInPartShowsWhatAWholeOneWould) {
         EXPECT_TRUE(std::ranges::equal(shown.bytes(), whole.bytes())) << "frame " << frame;
     }
     EXPECT_GE(app.framesDrawnInPart() - before, 9);
+}
+
+// What changed is drawn again in a few rectangles, one for each group of changes that lie close together.
+TEST(FrameDifferences, ChangesApartAreDrawnAgainApart) {
+    const IVec2 screen{1280, 720};
+    const auto frame = [](std::vector<std::pair<IVec2, IVec2>> calls, bool onScreen = true) {
+        gl::Fingerprint fingerprint{.known = true};
+        std::uint64_t hash = 0;
+        for (const auto& [low, high] : calls)
+            fingerprint.drawn.push_back({.hash = ++hash, .onScreen = onScreen, .low = low, .high = high});
+        return fingerprint;
+    };
+    const auto moved = [](gl::Fingerprint fingerprint, std::vector<std::size_t> calls) {
+        for (const std::size_t call : calls) fingerprint.drawn[call].hash += 100;
+        return fingerprint;
+    };
+    const gl::Fingerprint before = frame({{{0, 0}, {1280, 720}},
+                                          {{100, 100}, {140, 150}},
+                                          {{900, 500}, {960, 560}},
+                                          {{130, 140}, {170, 190}}});
+    EXPECT_TRUE(gl::differences(before, before, screen).empty());
+    EXPECT_EQ(gl::differences(before, moved(before, {1}), screen), (std::vector<Rect>{{100, 100, 40, 50}}));
+    // Far apart: two rectangles, not one over the space between them.
+    EXPECT_EQ(gl::differences(before, moved(before, {1, 2}), screen),
+              (std::vector<Rect>{{100, 100, 40, 50}, {900, 500, 60, 60}}));
+    // Overlapping: one, as their rectangle draws few pixels more.
+    EXPECT_EQ(gl::differences(before, moved(before, {1, 3}), screen),
+              (std::vector<Rect>{{100, 100, 70, 90}}));
+    EXPECT_EQ(gl::difference(before, moved(before, {1, 2}), screen), (Rect{100, 100, 860, 460}));
+    // Long and thin across each other: they would draw little more as one, and may not overlap apart.
+    const gl::Fingerprint crossing = frame({{{100, 300}, {1100, 320}}, {{590, 0}, {610, 720}}});
+    EXPECT_EQ(gl::differences(crossing, moved(crossing, {0, 1}), screen),
+              (std::vector<Rect>{{100, 0, 1000, 720}}));
+    // Small changes all over, in more groups than are worth drawing apart, are drawn again in one rectangle.
+    std::vector<std::pair<IVec2, IVec2>> scattered;
+    for (int i = 0; i < 12; ++i) scattered.push_back({{100 * i, 60 * i}, {100 * i + 10, 60 * i + 10}});
+    std::vector<std::size_t> all(12);
+    std::iota(all.begin(), all.end(), 0);
+    const gl::Fingerprint many = frame(scattered);
+    EXPECT_EQ(gl::differences(many, moved(many, all), screen), (std::vector<Rect>{{0, 0, 1110, 670}}));
+    // A text's glyphs side by side are one part.
+    std::vector<std::pair<IVec2, IVec2>> glyphs;
+    for (int i = 0; i < 40; ++i) glyphs.push_back({{200 + 12 * i, 100}, {210 + 12 * i, 116}});
+    std::vector<std::size_t> text(40);
+    std::iota(text.begin(), text.end(), 0);
+    const gl::Fingerprint line = frame(glyphs);
+    EXPECT_EQ(gl::differences(line, moved(line, text), screen), (std::vector<Rect>{{200, 100, 478, 16}}));
+    // A change that cannot be placed on the screen redraws it whole.
+    const gl::Fingerprint elsewhere = frame({{{0, 0}, {64, 64}}}, /*onScreen=*/false);
+    EXPECT_EQ(gl::differences(elsewhere, moved(elsewhere, {0}), screen),
+              (std::vector<Rect>{{0, 0, 1280, 720}}));
 }
 
 // The widgets are drawn from one buffer, in few calls; a widget that fades must not redraw the others.

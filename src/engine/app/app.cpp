@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <iostream>
 #include <stdexcept>
 #include <thread>
@@ -188,17 +189,17 @@ void App::draw() {
     }
     RenderTarget window = RenderTarget::window(size);
     RenderTarget& kept = windowKeeps ? window : *m_picture;
-    std::optional<Rect> damage = whole;
+    std::vector<Rect> damage{whole};
     if (m_shown && m_rehearse) {
         gl::beginFrame(true, kept.framebuffer());
         drawInto(kept);
-        damage = gl::difference(*m_shown, gl::endFrame(), size);
-        if (!damage) return;
+        damage = gl::differences(*m_shown, gl::endFrame(), size);
+        if (damage.empty()) return;
     }
     const bool keptShown = windowKeeps ? m_shown.has_value() : m_pictureShown;
-    const bool inPart = keptShown && *damage != whole;
+    const bool inPart = keptShown && damage != std::vector<Rect>{whole};
     RenderTarget& surface = toWindow && !m_rehearse ? window : kept;
-    gl::beginFrame(false, surface.framebuffer(), inPart ? damage : std::nullopt);
+    gl::beginFrame(false, surface.framebuffer(), inPart ? damage : std::vector<Rect>{});
     drawInto(surface);
     gl::Fingerprint shown = gl::endFrame();
     const std::optional<Rect> changed = m_shown ? gl::difference(*m_shown, shown, size) : whole;
@@ -207,15 +208,36 @@ void App::draw() {
     m_shown = std::move(shown);
     ++m_framesDrawn;
     m_framesDrawnInPart += inPart;
-    if (inPart) m_lastPartDrawn = damage;
-    if (toWindow) {
-        if (m_pictureShown) m_picture->showOn(window);
-        m_window->present();
+    if (inPart) {
+        m_lastPartsDrawn = damage;
+        m_lastPartDrawn = damage.front();
+        for (const Rect& part : damage) {
+            m_lastPartDrawn = Rect::between(glm::min(m_lastPartDrawn->min(), part.min()),
+                                            glm::max(m_lastPartDrawn->max(), part.max()));
+        }
     }
+    if (!toWindow) return;
+    if (inPart && m_pictureShown && presentsInPart()) {
+        // Only the rectangles drawn again go to the window, which keeps the rest.
+        for (const Rect& part : damage) {
+            const IVec2 low(glm::floor(part.min()));
+            const IVec2 high(glm::ceil(part.max()));
+            m_picture->showOn(window, low, high);
+            m_window->presentPart(low, high);
+        }
+        ++m_framesPresentedInPart;
+        return;
+    }
+    if (m_pictureShown) m_picture->showOn(window);
+    m_window->present();
 }
 
 bool App::drawsOverWindow() const {
     return m_display == Display::Window && m_window && m_window->keepsPicture();
+}
+
+bool App::presentsInPart() const {
+    return m_display == Display::Window && m_window && m_window->presentsInPart();
 }
 
 // A window that keeps its picture over a swap holds the last frame in its back buffer.

@@ -84,10 +84,16 @@ public:
     long framesDrawn() const { return m_framesDrawn; }
     /// Of those, the frames drawn again only where they changed.
     long framesDrawnInPart() const { return m_framesDrawnInPart; }
+    /// Of them, those of which only the part drawn again was sent to the window.
+    long framesPresentedInPart() const { return m_framesPresentedInPart; }
     /// The rectangle of pixels that the last of those was drawn again in.
     std::optional<Rect> lastPartDrawn() const { return m_lastPartDrawn; }
+    /// That rectangle's parts, drawn again each on its own.
+    const std::vector<Rect>& lastPartsDrawn() const { return m_lastPartsDrawn; }
     /// Frames are drawn in part over what the window shows, as it keeps its picture over a swap.
     bool drawsOverWindow() const;
+    /// Frames drawn in part are drawn into the kept picture and sent to the window in that part alone.
+    bool presentsInPart() const;
     /// The picture that `draw` made last. Throws std::logic_error without a display.
     Image shown();
     Image capture();
@@ -119,7 +125,9 @@ private:
     bool m_rehearse = false;  // the last frame drawn changed only a part of the screen, or none
     long m_framesDrawn = 0;
     long m_framesDrawnInPart = 0;
+    long m_framesPresentedInPart = 0;
     std::optional<Rect> m_lastPartDrawn;
+    std::vector<Rect> m_lastPartsDrawn;
     std::optional<int> m_exitCode;
 };
 

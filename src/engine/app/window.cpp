@@ -1,11 +1,15 @@
 #include "engine/app/window.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include <EGL/egl.h>
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 
+#include "base/log.h"
 #include "engine/gfx/gl.h"
 #include "engine/gfx/texture.h"
 #include "engine/input/input.h"
@@ -33,8 +37,6 @@ void startVideo(bool needsDisplay) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    // Through EGL the window can be asked to keep its picture over a swap, which GLX does not promise.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (!needsDisplay) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -55,7 +57,8 @@ SDL_Window* openWindow(const std::string& title, IVec2 size, bool visible) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    const Uint32 flags = visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    // Shown once the kind of context is settled, which may take a second window.
+    const Uint32 flags = SDL_WINDOW_HIDDEN | (visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           size.x, size.y, SDL_WINDOW_OPENGL | flags);
     if (!window && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
@@ -64,8 +67,6 @@ SDL_Window* openWindow(const std::string& title, IVec2 size, bool visible) {
         return openWindow(title, size, visible);
     }
     if (!window) fail("Cannot open a window with OpenGL ES 3");
-    // The driver stays loaded for good: Mesa leaks its tables each time it is unloaded.
-    SDL_GL_LoadLibrary(nullptr);
     return window;
 }
 
@@ -95,19 +96,75 @@ bool askToKeepPicture() {
     return kept;
 }
 
+// GLX copies a rectangle of the back buffer into the window where the driver has GLX_MESA_copy_sub_buffer,
+// and the back buffer keeps its picture, as nothing is swapped. The library is looked at only when SDL has
+// loaded it, and then the context must be GLX's.
+std::optional<PartCopier> findPartCopier() {
+    void* library = dlopen("libGL.so.1", RTLD_NOW | RTLD_NOLOAD);
+    if (!library) return std::nullopt;
+    using CurrentContext = void* (*)();
+    using CurrentDisplay = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using QueryContext = int (*)(void* display, void* context, int attribute, int* value);
+    using QueryExtensions = const char* (*)(void* display, int screen);
+    using ProcAddress = void* (*)(const unsigned char* name);
+    const auto find = [library](const char* name) { return dlsym(library, name); };
+    const auto currentContext = reinterpret_cast<CurrentContext>(find("glXGetCurrentContext"));
+    const auto currentDisplay = reinterpret_cast<CurrentDisplay>(find("glXGetCurrentDisplay"));
+    const auto currentDrawable = reinterpret_cast<CurrentDrawable>(find("glXGetCurrentDrawable"));
+    const auto queryContext = reinterpret_cast<QueryContext>(find("glXQueryContext"));
+    const auto queryExtensions = reinterpret_cast<QueryExtensions>(find("glXQueryExtensionsString"));
+    const auto procAddress = reinterpret_cast<ProcAddress>(find("glXGetProcAddressARB"));
+    std::optional<PartCopier> copier;
+    constexpr int kScreenAttribute = 0x800C;  // GLX_SCREEN
+    int screen = 0;
+    if (currentContext && currentDisplay && currentDrawable && queryContext && queryExtensions &&
+        procAddress && currentContext() && currentDisplay() && currentDrawable() &&
+        queryContext(currentDisplay(), currentContext(), kScreenAttribute, &screen) == 0) {
+        const char* extensions = queryExtensions(currentDisplay(), screen);
+        const std::string listed = " " + std::string(extensions ? extensions : "") + " ";
+        const auto copy = reinterpret_cast<PartCopier::Copy>(
+            procAddress(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+        if (copy && listed.find(" GLX_MESA_copy_sub_buffer ") != std::string::npos)
+            copier = PartCopier{copy, currentDisplay(), currentDrawable()};
+    }
+    dlclose(library);
+    return copier;
+}
+
 }  // namespace
 
 Window::Window(const std::string& title, IVec2 size, bool visible)
-    : m_window(openWindow(title, visible ? size : IVec2(1), visible), SDL_DestroyWindow),
-      m_context(SDL_GL_CreateContext(m_window.get()), SDL_GL_DeleteContext) {
-    if (!m_context) fail("The graphics driver does not offer OpenGL ES 3");
+    : m_window(nullptr, SDL_DestroyWindow), m_context(nullptr, SDL_GL_DeleteContext) {
+    // Unless told otherwise, a window on X11 is GLX's where GLX can show a part of the picture, and else
+    // EGL's, which can be asked to keep the picture over a swap. GLX promises nothing of it.
+    const bool chosen = SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL) != nullptr;
+    for (int attempt = 0;; ++attempt) {
+        m_window.reset(openWindow(title, visible ? size : IVec2(1), visible));
+        m_context.reset(SDL_GL_CreateContext(m_window.get()));
+        if (!m_context) fail("The graphics driver does not offer OpenGL ES 3");
+        if (!visible) break;
+        m_partCopier = findPartCopier();
+        const bool onGlx = std::string_view(SDL_GetCurrentVideoDriver()) == "x11" &&
+                           !SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE);
+        if (m_partCopier || chosen || !onGlx || attempt > 0) break;
+        m_context.reset();
+        m_window.reset();
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    }
+    // The driver stays loaded for good: Mesa leaks its tables each time it is unloaded.
+    SDL_GL_LoadLibrary(nullptr);
     gl::setAvailable(true);
     Texture::prepareDriver();
     if (!visible) return;
     g_shown = m_window.get();
     SDL_SetWindowMinimumSize(g_shown, kSmallestSize.x, kSmallestSize.y);
+    SDL_ShowWindow(g_shown);
     SDL_GL_SetSwapInterval(1);
-    m_keepsPicture = askToKeepPicture();
+    m_keepsPicture = !m_partCopier && askToKeepPicture();
+    Log::info("window: {0}", m_partCopier     ? "changed parts are copied to it"
+                             : m_keepsPicture ? "it keeps its picture over a swap"
+                                              : "frames are copied to it whole");
     SDL_StopTextInput();
 }
 
@@ -135,5 +192,12 @@ SystemRequests Window::pollEvents() {
 }
 
 void Window::present() { SDL_GL_SwapWindow(m_window.get()); }
+
+void Window::presentPart(const IVec2& low, const IVec2& high) {
+    if (!m_partCopier) throw std::logic_error("this window cannot show a part of its picture");
+    glFlush();
+    m_partCopier->copy(m_partCopier->display, m_partCopier->drawable, low.x, low.y, high.x - low.x,
+                       high.y - low.y);
+}
 
 }  // namespace engine

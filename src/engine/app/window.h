@@ -26,6 +26,14 @@ struct SystemRequests {
     std::optional<bool> focus;  // the window gained (true) or lost the focus
 };
 
+/// A copy of a rectangle of the back buffer into the window, from GLX.
+struct PartCopier {
+    using Copy = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+    Copy copy = nullptr;
+    void* display = nullptr;
+    unsigned long drawable = 0;
+};
+
 class Window {
 public:
     /// A hidden window gives only a context, and needs no display. The first window's kind decides the video
@@ -41,11 +49,16 @@ public:
     void present();
     /// The window's picture is kept over `present`, so that the next frame may draw over it in part.
     bool keepsPicture() const { return m_keepsPicture; }
+    /// The window can be given the pixels from `low` to `high` (not included) of the back buffer alone, which
+    /// keeps its picture; elsewhere the window shows what it showed.
+    bool presentsInPart() const { return m_partCopier.has_value(); }
+    void presentPart(const IVec2& low, const IVec2& high);
 
 private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;
     bool m_keepsPicture = false;
+    std::optional<PartCopier> m_partCopier;
 };
 
 }  // namespace engine

@@ -28,6 +28,8 @@ void GeometryBuffer::uploadBytes(std::span<const std::byte> vertices,
     const GLenum usage = first ? GL_STATIC_DRAW : GL_STREAM_DRAW;
     glBindVertexArray(m_layout.id());
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices.id());
+    gl::traffic().uploads += 2;
+    gl::traffic().uploadedBytes += vertices.size() + indices.size_bytes();
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
@@ -46,20 +48,28 @@ void GeometryBuffer::uploadBytes(std::span<const std::byte> vertices,
 
 void GeometryBuffer::draw(std::size_t firstIndex, std::size_t indexCount) {
     if (indexCount == 0) return gl::forgetReach();
-    if (!gl::drawing(gl::hashOfValue(std::array<std::uint64_t, 3>{m_contents, firstIndex, indexCount})))
-        return;
+    const int passes =
+        gl::drawing(gl::hashOfValue(std::array<std::uint64_t, 3>{m_contents, firstIndex, indexCount}));
+    if (passes == 0) return;
     glBindVertexArray(m_layout.id());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   bufferOffset(firstIndex * sizeof(std::uint32_t)));
+    for (int i = 0; i < passes; ++i) {
+        gl::pass(i);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                       bufferOffset(firstIndex * sizeof(std::uint32_t)));
+    }
 }
 
 void GeometryBuffer::drawParts(std::size_t firstIndex, std::size_t indexCount,
                                std::span<const gl::Part> parts) {
     if (indexCount == 0 || parts.empty()) return gl::forgetReach();
-    if (!gl::drawingParts(parts)) return;
+    const int passes = gl::drawingParts(parts);
+    if (passes == 0) return;
     glBindVertexArray(m_layout.id());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   bufferOffset(firstIndex * sizeof(std::uint32_t)));
+    for (int i = 0; i < passes; ++i) {
+        gl::pass(i);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                       bufferOffset(firstIndex * sizeof(std::uint32_t)));
+    }
 }
 
 void GeometryBuffer::drawInstanceBytes(std::size_t firstIndex, std::size_t indexCount,
@@ -67,12 +77,14 @@ void GeometryBuffer::drawInstanceBytes(std::size_t firstIndex, std::size_t index
     if (indexCount == 0 || instances.empty()) return gl::forgetReach();
     const bool first = !m_instances.exists();
     const std::uint64_t instanceContents = gl::hashOf(instances);
-    if (!gl::drawing(gl::hashOfValue(
-            std::array<std::uint64_t, 4>{m_contents, firstIndex, indexCount, instanceContents})))
-        return;
+    const int passes = gl::drawing(
+        gl::hashOfValue(std::array<std::uint64_t, 4>{m_contents, firstIndex, indexCount, instanceContents}));
+    if (passes == 0) return;
     glBindVertexArray(m_layout.id());
     glBindBuffer(GL_ARRAY_BUFFER, m_instances.id());
     if (first || instanceContents != m_instanceContents) {
+        ++gl::traffic().uploads;
+        gl::traffic().uploadedBytes += instances.size();
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size()), instances.data(),
                      GL_STREAM_DRAW);
         m_instanceContents = instanceContents;
@@ -84,9 +96,12 @@ void GeometryBuffer::drawInstanceBytes(std::size_t firstIndex, std::size_t index
                               bufferOffset(offset));
         glVertexAttribDivisor(location, 1);
     }
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                            bufferOffset(firstIndex * sizeof(std::uint32_t)),
-                            static_cast<GLsizei>(instances.size() / instanceSize));
+    for (int i = 0; i < passes; ++i) {
+        gl::pass(i);
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                                bufferOffset(firstIndex * sizeof(std::uint32_t)),
+                                static_cast<GLsizei>(instances.size() / instanceSize));
+    }
 }
 
 }  // namespace engine

@@ -22,8 +22,9 @@ struct Frames {
     std::uint64_t number = 0;
     std::uint64_t stamps = 0;
     unsigned screen = 0;
-    std::optional<Rect> damage;
+    std::vector<Rect> damage;  // the parts of the screen drawn again; none when it is drawn whole
     std::vector<Drawn> drawn;
+    std::vector<Rect> passes;  // the parts that the call being made reaches
 
     // What a call that touches pixels depends on.
     unsigned program = 0;
@@ -38,6 +39,7 @@ struct Frames {
     std::optional<Rect> reach;
 };
 Frames g_frames;
+Traffic g_traffic;
 
 constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87ULL;
 constexpr std::uint64_t kPrime2 = 0xC2B2AE3D27D4EB4FULL;
@@ -113,42 +115,87 @@ void Object::reset() {
     m_id = 0;
 }
 
-void beginFrame(bool rehearse, unsigned screen, std::optional<Rect> damage) {
+void beginFrame(bool rehearse, unsigned screen, std::vector<Rect> damage) {
     g_frames.inFrame = true;
     g_frames.rehearsing = rehearse;
     g_frames.screen = screen;
-    g_frames.damage = damage;
+    g_frames.damage = std::move(damage);
     g_frames.drawn.clear();
     ++g_frames.number;
 }
 
 Fingerprint endFrame() {
     g_frames.inFrame = g_frames.rehearsing = false;
-    g_frames.damage.reset();
+    g_frames.damage.clear();
     std::uint64_t value = kPrime1;
     for (const Drawn& drawn : g_frames.drawn) value = mix(value, hashOfValue(drawn));
     return {.value = value, .known = !std::exchange(g_frames.unknown, false), .drawn = g_frames.drawn};
 }
 
-std::optional<Rect> difference(const Fingerprint& before, const Fingerprint& now, IVec2 screenSize) {
+namespace {
+
+float area(const Rect& rect) { return rect.width * rect.height; }
+
+Rect unionOf(const Rect& a, const Rect& b) {
+    return Rect::between(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+}
+
+// Two parts are drawn as one where that draws few pixels more than each apart: every part costs each call
+// that reaches it once more.
+constexpr float kPixelsAPart = 64.f * 64.f;
+constexpr std::size_t kMostParts = 4;
+
+// Parts that overlap are always joined: a blended call drawn twice over a pixel would show so.
+float costOfJoining(const Rect& a, const Rect& b) {
+    if (area(a.intersection(b)) > 0.f) return -1.f;
+    return area(unionOf(a, b)) - area(a) - area(b);
+}
+
+}  // namespace
+
+std::vector<Rect> differences(const Fingerprint& before, const Fingerprint& now, IVec2 screenSize) {
     const Rect whole{0.f, 0.f, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y)};
-    if (!before.known || !now.known || before.drawn.size() != now.drawn.size()) return whole;
-    std::optional<IVec2> low, high;
+    if (!before.known || !now.known || before.drawn.size() != now.drawn.size()) return {whole};
+    // Each rectangle that changed joins the parts that it is better drawn with as one, and those that the
+    // result is, in turn: a text's glyphs become one part at once. Changes all over the screen, in more parts
+    // than are worth drawing apart, are drawn again in one rectangle around them all.
+    std::vector<Rect> parts;
+    std::optional<Rect> all;
     const auto add = [&](const Drawn& drawn) {
         if (drawn.low.x >= drawn.high.x || drawn.low.y >= drawn.high.y) return;
-        low = low ? glm::min(*low, drawn.low) : drawn.low;
-        high = high ? glm::max(*high, drawn.high) : drawn.high;
+        Rect part = Rect::between(Vec2(drawn.low), Vec2(drawn.high)).intersection(whole);
+        if (part.width <= 0.f || part.height <= 0.f) return;
+        all = all ? unionOf(*all, part) : part;
+        if (parts.size() > kMostParts) return;
+        for (std::size_t i = 0; i < parts.size();) {
+            if (costOfJoining(part, parts[i]) > kPixelsAPart) {
+                ++i;
+                continue;
+            }
+            part = unionOf(part, parts[i]);
+            parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        }
+        parts.push_back(part);
     };
     for (std::size_t i = 0; i < now.drawn.size(); ++i) {
         const Drawn& was = before.drawn[i];
         const Drawn& is = now.drawn[i];
         if (was == is) continue;
-        if (!was.onScreen || !is.onScreen) return whole;
+        if (!was.onScreen || !is.onScreen) return {whole};
         add(was);
         add(is);
     }
-    if (!low) return std::nullopt;
-    return Rect::between(Vec2(*low), Vec2(*high)).intersection(whole);
+    if (parts.size() > kMostParts) return {*all};
+    return parts;
+}
+
+std::optional<Rect> difference(const Fingerprint& before, const Fingerprint& now, IVec2 screenSize) {
+    const std::vector<Rect> parts = differences(before, now, screenSize);
+    if (parts.empty()) return std::nullopt;
+    Rect all = parts.front();
+    for (const Rect& part : parts) all = unionOf(all, part);
+    return all;
 }
 
 bool rehearsing() { return g_frames.rehearsing; }
@@ -234,29 +281,71 @@ void record(std::uint64_t hash, const std::optional<Rect>& reach) {
                        .high = glm::ceil(touched.max())});
 }
 
-}  // namespace
-
-bool drawing(std::uint64_t data, bool shaded) {
+// Within a frame drawn again in parts, a call into the screen is made once for each part that it reaches,
+// within that part; one that reaches none would be cut away whole and is not sent at all, as the driver would
+// still shade its vertices.
+int findPasses(const Drawn& drawn) {
     Frames& f = g_frames;
-    const std::optional<Rect> reach = std::exchange(f.reach, std::nullopt);
-    if (!f.inFrame) {
-        f.unknown |= f.target == f.screen;
-        return true;
+    f.passes.clear();
+    if (f.damage.empty() || f.target != f.screen) return 1;
+    for (const Rect& part : f.damage) {
+        const IVec2 low = glm::max(drawn.low, IVec2(glm::round(part.min())));
+        const IVec2 high = glm::min(drawn.high, IVec2(glm::round(part.max())));
+        if (low.x < high.x && low.y < high.y) f.passes.push_back(part);
     }
-    record(mix(stateHash(shaded, f.target == f.screen), data), reach);
-    return !f.rehearsing;
+    return static_cast<int>(f.passes.size());
 }
 
-bool drawingParts(std::span<const Part> parts) {
+void applyScissor(const std::optional<Rect>& part) {
+    std::optional<Rect> limit = g_frames.scissor;
+    if (part) limit = limit ? limit->intersection(*part) : *part;
+    setEnabled(GL_SCISSOR_TEST, limit.has_value());
+    if (!limit) return;
+    const IVec2 low = glm::round(limit->min());
+    const IVec2 size = glm::max(IVec2(glm::round(limit->max())) - low, 0);
+    glScissor(low.x, low.y, size.x, size.y);
+}
+
+}  // namespace
+
+int drawing(std::uint64_t data, bool shaded) {
     Frames& f = g_frames;
-    f.reach.reset();
+    const std::optional<Rect> reach = std::exchange(f.reach, std::nullopt);
+    f.passes.clear();
     if (!f.inFrame) {
         f.unknown |= f.target == f.screen;
-        return true;
+        return 1;
+    }
+    record(mix(stateHash(shaded, f.target == f.screen), data), reach);
+    return f.rehearsing ? 0 : findPasses(f.drawn.back());
+}
+
+int drawingParts(std::span<const Part> parts) {
+    Frames& f = g_frames;
+    f.reach.reset();
+    f.passes.clear();
+    if (!f.inFrame) {
+        f.unknown |= f.target == f.screen;
+        return 1;
     }
     const std::uint64_t state = stateHash(true, f.target == f.screen);
+    const std::size_t first = f.drawn.size();
     for (const Part& part : parts) record(mix(state, part.data), part.reach);
-    return !f.rehearsing;
+    if (f.rehearsing || f.drawn.size() == first) return 0;
+    Drawn all = f.drawn[first];
+    for (std::size_t i = first; i < f.drawn.size(); ++i) {
+        all.low = glm::min(all.low, f.drawn[i].low);
+        all.high = glm::max(all.high, f.drawn[i].high);
+    }
+    return findPasses(all);
+}
+
+Traffic& traffic() { return g_traffic; }
+
+void pass(int index) {
+    ++g_traffic.calls;
+    if (g_frames.passes.empty()) return;
+    applyScissor(g_frames.passes.at(static_cast<std::size_t>(index)));
 }
 
 void finish() { glFinish(); }
@@ -273,22 +362,20 @@ void apply(const DrawState& state) {
 // Within a frame drawn again in part, the screen is drawn only within the part, whatever else limits it.
 void setScissor(const std::optional<Rect>& pixels) {
     g_frames.scissor = pixels;
-    std::optional<Rect> limit = pixels;
-    if (g_frames.damage && g_frames.target == g_frames.screen) {
-        limit = pixels ? pixels->intersection(*g_frames.damage) : *g_frames.damage;
-    }
-    setEnabled(GL_SCISSOR_TEST, limit.has_value());
-    if (!limit) return;
-    const IVec2 low = glm::round(limit->min());
-    const IVec2 size = glm::max(IVec2(glm::round(limit->max())) - low, 0);
-    glScissor(low.x, low.y, size.x, size.y);
+    // The part that the next call is limited to is set by `pass`; until then, the first, as a safe default.
+    const bool inParts = !g_frames.damage.empty() && g_frames.target == g_frames.screen;
+    applyScissor(inParts ? std::optional(g_frames.damage.front()) : std::nullopt);
 }
 
 void clear(Color color) {
-    if (!drawing(hashOfValue(color), false)) return;
+    const int passes = drawing(hashOfValue(color), false);
+    if (passes == 0) return;
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (int i = 0; i < passes; ++i) {
+        pass(i);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 }
 
 }  // namespace engine::gl

@@ -87,12 +87,14 @@ struct Fingerprint {
 };
 
 /// `screen` is the framebuffer that the frame ends in; with a `damage`, what is drawn into it is limited to
-/// that rectangle of pixels, and the rest keeps the last frame's picture.
-void beginFrame(bool rehearse, unsigned screen = 0, std::optional<Rect> damage = std::nullopt);
+/// those rectangles of pixels, and the rest keeps the last frame's picture.
+void beginFrame(bool rehearse, unsigned screen = 0, std::vector<Rect> damage = {});
 Fingerprint endFrame();
 /// The rectangle of pixels of the screen within which frame `now` may differ from frame `before`: none when
 /// they show the same, and the whole screen when that cannot be told.
 std::optional<Rect> difference(const Fingerprint& before, const Fingerprint& now, IVec2 screenSize);
+/// The same as a few rectangles apart, each to be drawn again on its own: none when the frames show the same.
+std::vector<Rect> differences(const Fingerprint& before, const Fingerprint& now, IVec2 screenSize);
 
 bool rehearsing();
 /// Counts the frames begun; a picture drawn into in this frame is told by the calls that drew it.
@@ -121,9 +123,22 @@ void noteReach(const Rect& normalized);
 /// For a call that was given a reach and then touched nothing.
 void forgetReach();
 
-/// Called before a call that touches pixels with a hash of its own data; false when the call is only to be
-/// recorded. A call that is not `shaded` (a clear or a copy) depends on no program, texture or drawing state.
-bool drawing(std::uint64_t data, bool shaded = true);
+/// Called before a call that touches pixels with a hash of its own data. Gives how many times the call is to
+/// be made, each after `pass` with its number: none when it is only to be recorded or touches nothing of what
+/// is drawn again, and otherwise once for each part of the screen drawn again that it reaches. A call that is
+/// not `shaded` (a clear or a copy) depends on no program, texture or drawing state.
+int drawing(std::uint64_t data, bool shaded = true);
+/// Limits the next call to the part of the screen of its pass.
+void pass(int index);
+
+/// What has been sent to the driver since the start, for benchmarks: calls that touch pixels (a call made
+/// once for each of several parts counts as many), and uploads of vertices, indices or instances.
+struct Traffic {
+    long calls = 0;
+    long uploads = 0;
+    std::size_t uploadedBytes = 0;
+};
+Traffic& traffic();
 
 /// One part of a call: the hash of what it draws and the rectangle of the target, from -1 to 1, that it keeps
 /// within.
@@ -133,7 +148,7 @@ struct Part {
 };
 /// As `drawing`, for a call whose parts are each recorded as a call of their own, so that a change in one
 /// part counts only within that part's rectangle. Each part's data must tell all that the part draws.
-bool drawingParts(std::span<const Part> parts);
+int drawingParts(std::span<const Part> parts);
 
 /// Waits until the GPU has done all that it was given.
 void finish();

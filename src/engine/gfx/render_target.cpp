@@ -81,8 +81,11 @@ void RenderTarget::copyTo(RenderTarget& destination) {
     destination.bind();
     const std::array<std::uint64_t, 3> data{source, m_texture ? m_texture->contentStamp() : 0,
                                             gl::hashOfValue(m_size)};
-    if (!gl::drawing(gl::hashOfValue(data), false)) return;
-    blit(source, destination);
+    const int passes = gl::drawing(gl::hashOfValue(data), false);
+    for (int i = 0; i < passes; ++i) {
+        gl::pass(i);
+        blit(source, destination);
+    }
 }
 
 void RenderTarget::showOn(RenderTarget& window) {
@@ -91,6 +94,16 @@ void RenderTarget::showOn(RenderTarget& window) {
     glBindFramebuffer(GL_FRAMEBUFFER, window.framebuffer());
     glDisable(GL_SCISSOR_TEST);
     blit(source, window);
+}
+
+void RenderTarget::showOn(RenderTarget& window, IVec2 low, IVec2 high) {
+    const GLuint source = framebuffer();
+    gl::noteTarget(window.framebuffer(), window.m_size);
+    glBindFramebuffer(GL_FRAMEBUFFER, window.framebuffer());
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 void RenderTarget::blit(unsigned source, const RenderTarget& destination) const {

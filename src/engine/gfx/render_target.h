@@ -35,6 +35,8 @@ public:
     void copyTo(RenderTarget& destination);
     /// Copies the picture onto the window, of the same size, as no part of any frame.
     void showOn(RenderTarget& window);
+    /// The same for the pixels from `low` to `high` (not included) alone.
+    void showOn(RenderTarget& window, IVec2 low, IVec2 high);
 
     unsigned framebuffer();
 
