@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/app/app.h"
+#include "engine/app/screen.h"
 #include "engine/app/window.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
@@ -21,17 +22,31 @@ bool inRealWindow() {
     return std::getenv("DISPLAY") && driver && std::string_view(driver) == "x11";
 }
 
-// What the X server shows in the window, rows from the bottom, as `App::capture` gives them.
-Image windowPicture() {
+// The X server's side of the window.
+struct XWindow {
+    ::Display* display = nullptr;
+    ::Window window = 0;
+    int width = 0;
+    int height = 0;
+};
+
+XWindow xWindow() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(Window::shown(), &info) || info.subsystem != SDL_SYSWM_X11) return {};
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(Window::shown(), &width, &height);
-    XImage* picture =
-        XGetImage(info.info.x11.display, info.info.x11.window, 0, 0, static_cast<unsigned>(width),
-                  static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    XWindow shown{.display = info.info.x11.display, .window = info.info.x11.window};
+    SDL_GL_GetDrawableSize(Window::shown(), &shown.width, &shown.height);
+    return shown;
+}
+
+// What the X server shows in the window, rows from the bottom, as `App::capture` gives them.
+Image windowPicture() {
+    const XWindow shown = xWindow();
+    if (!shown.display) return {};
+    const int width = shown.width;
+    const int height = shown.height;
+    XImage* picture = XGetImage(shown.display, shown.window, 0, 0, static_cast<unsigned>(width),
+                                static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (!picture) return {};
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<std::size_t>(width * height * 3));
@@ -44,6 +59,23 @@ Image windowPicture() {
     }
     XDestroyImage(picture);
     return Image(width, height, PixelFormat::RGB24, std::move(bytes));
+}
+
+// Spoils the window's picture as a window over it would, and has the server ask for it again.
+void coverAndUncover() {
+    const XWindow shown = xWindow();
+    if (!shown.display) return;
+    GC pen = XCreateGC(shown.display, shown.window, 0, nullptr);
+    XSetForeground(shown.display, pen, WhitePixel(shown.display, DefaultScreen(shown.display)));
+    XFillRectangle(shown.display, shown.window, pen, 0, 0, static_cast<unsigned>(shown.width),
+                   static_cast<unsigned>(shown.height));
+    XFreeGC(shown.display, pen);
+    XClearArea(shown.display, shown.window, 0, 0, 0, 0, True);  // and the server sends an expose
+    XSync(shown.display, False);
+}
+
+bool same(const Image& a, const Image& b) {
+    return a.bytes().size() == b.bytes().size() && std::ranges::equal(a.bytes(), b.bytes());
 }
 
 // Run by itself under an X server: the first window of a process decides the video driver.
@@ -61,8 +93,10 @@ TEST(RealWindow, AFrameDrawnInPartOverTheWindowShowsWhatAWholeOneWould) {
         return node;
     };
     square({-3, -3, 5}, Color{1, 1, 1}).setScale({6, 6, 1});
-    Node& moving = square({-3, 1, 3}, Color{1, 0, 0});
-    Node& turning = square({4, -3, 4}, Color{0, 0, 1});
+    // Over the bottom left and the top right corners, so that the parts drawn again run to the window's
+    // edges, and their pixels at the edges change.
+    Node& moving = square({-7.3f, -4.1f, 3}, Color{1, 0, 0});
+    Node& turning = square({7.4f, 4.2f, 4}, Color{0, 0, 1});
     // Until the window is shown and exposed, the server may ask for frames drawn whole.
     for (int frame = 0; frame < 10; ++frame) {
         app.step();
@@ -70,27 +104,51 @@ TEST(RealWindow, AFrameDrawnInPartOverTheWindowShowsWhatAWholeOneWould) {
     }
     EXPECT_TRUE(app.drawsOverWindow() || app.presentsInPart())
         << "the window keeps its picture over a swap, or is sent only the changed part";
+    int frame = 0;
+    const auto moveAndCompare = [&](int frames) {
+        for (const int last = frame + frames; frame < last; ++frame) {
+            moving.setPosition({-7.3f + 0.35f * static_cast<float>(frame), -4.1f, 3});
+            turning.setRotation({0, 0, 9.f * static_cast<float>(frame)});
+            app.step();
+            app.draw();
+            const Image whole = app.capture();
+            EXPECT_TRUE(same(app.shown(), whole)) << "frame " << frame;
+            EXPECT_TRUE(same(windowPicture(), whole)) << "the window, frame " << frame;
+        }
+    };
     const long before = app.framesDrawnInPart();
     const long presentedBefore = app.framesPresentedInPart();
-    for (int frame = 0; frame < 8; ++frame) {
-        moving.setPosition({-3.f + 0.35f * static_cast<float>(frame), 1, 3});
-        turning.setRotation({0, 0, 9.f * static_cast<float>(frame)});
-        app.step();
-        app.draw();
-        const Image shown = app.shown();
-        const Image inWindow = windowPicture();
-        const Image whole = app.capture();
-        ASSERT_EQ(shown.bytes().size(), whole.bytes().size());
-        EXPECT_TRUE(std::ranges::equal(shown.bytes(), whole.bytes())) << "frame " << frame;
-        ASSERT_EQ(inWindow.bytes().size(), whole.bytes().size());
-        EXPECT_TRUE(std::ranges::equal(inWindow.bytes(), whole.bytes())) << "the window, frame " << frame;
-    }
+    moveAndCompare(8);
     // The first frame that changes in part after frames drawn whole may need to be drawn whole once.
     EXPECT_GE(app.framesDrawnInPart() - before, 6);
     EXPECT_EQ(app.lastPartsDrawn().size(), 2u) << "the two squares lie apart";
     if (app.presentsInPart()) {
         EXPECT_EQ(app.framesPresentedInPart() - presentedBefore, app.framesDrawnInPart() - before);
     }
+
+    // Nothing moves, and the window loses its picture: it is drawn whole again.
+    coverAndUncover();
+    ASSERT_FALSE(same(windowPicture(), app.capture())) << "the window was not spoilt";
+    for (int still = 0; still < 3; ++still) {
+        app.step();
+        app.draw();
+    }
+    EXPECT_TRUE(same(windowPicture(), app.capture())) << "the window, once uncovered";
+
+    // Made larger, the window is drawn whole once, and then in part again.
+    SDL_SetWindowSize(Window::shown(), 800, 450);
+    for (int wait = 0; wait < 100 && screen::size() != IVec2(800, 450); ++wait) {
+        app.step();
+        app.draw();
+    }
+    ASSERT_EQ(screen::size(), IVec2(800, 450));
+    for (int exposed = 0; exposed < 5; ++exposed) {
+        app.step();
+        app.draw();
+    }
+    const long beforeResize = app.framesDrawnInPart();
+    moveAndCompare(6);
+    EXPECT_GE(app.framesDrawnInPart() - beforeResize, 5);
 }
 
 }  // namespace

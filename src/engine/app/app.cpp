@@ -202,8 +202,9 @@ void App::draw() {
     gl::beginFrame(false, surface.framebuffer(), inPart ? damage : std::vector<Rect>{});
     drawInto(surface);
     gl::Fingerprint shown = gl::endFrame();
-    const std::optional<Rect> changed = m_shown ? gl::difference(*m_shown, shown, size) : whole;
-    m_rehearse = changed != whole;
+    // Changes apart, such as two in opposite corners, are parts of the screen, though a rectangle around them
+    // would be all of it.
+    m_rehearse = m_shown && gl::differences(*m_shown, shown, size) != std::vector<Rect>{whole};
     m_pictureShown = m_picture && &surface == m_picture.get();
     m_shown = std::move(shown);
     ++m_framesDrawn;
