@@ -37,6 +37,13 @@ struct RendererTest : testing::Test {
 
     Color32 seenAt(int x, int y) { return app.capture().pixel(32 + 8 * x, 32 + 8 * y); }
 
+    /// The picture kept from the frames drawn in part is, pixel for pixel, a frame drawn whole.
+    bool shownAsWhole() {
+        const Image shown = app.shown();
+        const Image whole = app.capture();
+        return std::ranges::equal(shown.bytes(), whole.bytes());
+    }
+
     App app{{.display = Display::Offscreen, .size = {64, 64}}};
     Node& root = app.scene().root();
     Camera& camera = root.addChild("camera").add<Camera>();
@@ -159,10 +166,7 @@ TEST_F(RendererTest, AFrameDrawnInPartShowsWhatAWholeOneWould) {
         turning.setRotation({0, 0, 9.f * static_cast<float>(frame)});
         app.step();
         app.draw();
-        const Image shown = app.shown();
-        const Image whole = app.capture();
-        ASSERT_EQ(shown.bytes().size(), whole.bytes().size());
-        EXPECT_TRUE(std::ranges::equal(shown.bytes(), whole.bytes())) << "frame " << frame;
+        EXPECT_TRUE(shownAsWhole()) << "frame " << frame;
     }
     EXPECT_GE(app.framesDrawnInPart() - before, 9);
 }
@@ -232,10 +236,7 @@ TEST_F(RendererTest, AFadingWidgetIsDrawnAgainOnlyWhereItLies) {
         fading.opacity(0.2f + 0.15f * static_cast<float>(frame));
         app.step();
         app.draw();
-        const Image shown = app.shown();
-        const Image whole = app.capture();
-        ASSERT_EQ(shown.bytes().size(), whole.bytes().size());
-        EXPECT_TRUE(std::ranges::equal(shown.bytes(), whole.bytes())) << "frame " << frame;
+        EXPECT_TRUE(shownAsWhole()) << "frame " << frame;
         ASSERT_TRUE(app.lastPartDrawn());
         EXPECT_GE(app.lastPartDrawn()->x, 40.f) << "frame " << frame;
         EXPECT_GE(app.lastPartDrawn()->y, 40.f) << "frame " << frame;

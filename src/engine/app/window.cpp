@@ -70,17 +70,37 @@ SDL_Window* openWindow(const std::string& title, IVec2 size, bool visible) {
     return window;
 }
 
+// A library that SDL has loaded already, looked into without loading it again.
+class LoadedLibrary {
+public:
+    explicit LoadedLibrary(const char* name) : m_handle(dlopen(name, RTLD_NOW | RTLD_NOLOAD)) {}
+    ~LoadedLibrary() {
+        if (m_handle) dlclose(m_handle);
+    }
+    LoadedLibrary(const LoadedLibrary&) = delete;
+    LoadedLibrary& operator=(const LoadedLibrary&) = delete;
+
+    explicit operator bool() const { return m_handle != nullptr; }
+    /// Null where the library has no such function.
+    template <typename Function>
+    Function find(const char* name) const {
+        return reinterpret_cast<Function>(dlsym(m_handle, name));
+    }
+
+private:
+    void* m_handle;
+};
+
 // EGL keeps the back buffer over a swap only when asked to and able; GLX and others promise nothing of it.
 // The library is looked at only when SDL has loaded it, and then the context must be EGL's.
 bool askToKeepPicture() {
-    void* library = dlopen("libEGL.so.1", RTLD_NOW | RTLD_NOLOAD);
-    if (!library) return false;
-    const auto find = [library](const char* name) { return dlsym(library, name); };
-    const auto currentContext = reinterpret_cast<PFNEGLGETCURRENTCONTEXTPROC>(find("eglGetCurrentContext"));
-    const auto currentDisplay = reinterpret_cast<PFNEGLGETCURRENTDISPLAYPROC>(find("eglGetCurrentDisplay"));
-    const auto currentSurface = reinterpret_cast<PFNEGLGETCURRENTSURFACEPROC>(find("eglGetCurrentSurface"));
-    const auto setAttribute = reinterpret_cast<PFNEGLSURFACEATTRIBPROC>(find("eglSurfaceAttrib"));
-    const auto query = reinterpret_cast<PFNEGLQUERYSURFACEPROC>(find("eglQuerySurface"));
+    const LoadedLibrary egl("libEGL.so.1");
+    if (!egl) return false;
+    const auto currentContext = egl.find<PFNEGLGETCURRENTCONTEXTPROC>("eglGetCurrentContext");
+    const auto currentDisplay = egl.find<PFNEGLGETCURRENTDISPLAYPROC>("eglGetCurrentDisplay");
+    const auto currentSurface = egl.find<PFNEGLGETCURRENTSURFACEPROC>("eglGetCurrentSurface");
+    const auto setAttribute = egl.find<PFNEGLSURFACEATTRIBPROC>("eglSurfaceAttrib");
+    const auto query = egl.find<PFNEGLQUERYSURFACEPROC>("eglQuerySurface");
     bool kept = false;
     if (currentContext && currentDisplay && currentSurface && setAttribute && query &&
         currentContext() != EGL_NO_CONTEXT) {
@@ -92,7 +112,6 @@ bool askToKeepPicture() {
                query(display, surface, EGL_SWAP_BEHAVIOR, &behavior) == EGL_TRUE &&
                behavior == EGL_BUFFER_PRESERVED;
     }
-    dlclose(library);
     return kept;
 }
 
@@ -100,21 +119,20 @@ bool askToKeepPicture() {
 // and the back buffer keeps its picture, as nothing is swapped. The library is looked at only when SDL has
 // loaded it, and then the context must be GLX's.
 std::optional<PartCopier> findPartCopier() {
-    void* library = dlopen("libGL.so.1", RTLD_NOW | RTLD_NOLOAD);
-    if (!library) return std::nullopt;
+    const LoadedLibrary glx("libGL.so.1");
+    if (!glx) return std::nullopt;
     using CurrentContext = void* (*)();
     using CurrentDisplay = void* (*)();
     using CurrentDrawable = unsigned long (*)();
     using QueryContext = int (*)(void* display, void* context, int attribute, int* value);
     using QueryExtensions = const char* (*)(void* display, int screen);
     using ProcAddress = void* (*)(const unsigned char* name);
-    const auto find = [library](const char* name) { return dlsym(library, name); };
-    const auto currentContext = reinterpret_cast<CurrentContext>(find("glXGetCurrentContext"));
-    const auto currentDisplay = reinterpret_cast<CurrentDisplay>(find("glXGetCurrentDisplay"));
-    const auto currentDrawable = reinterpret_cast<CurrentDrawable>(find("glXGetCurrentDrawable"));
-    const auto queryContext = reinterpret_cast<QueryContext>(find("glXQueryContext"));
-    const auto queryExtensions = reinterpret_cast<QueryExtensions>(find("glXQueryExtensionsString"));
-    const auto procAddress = reinterpret_cast<ProcAddress>(find("glXGetProcAddressARB"));
+    const auto currentContext = glx.find<CurrentContext>("glXGetCurrentContext");
+    const auto currentDisplay = glx.find<CurrentDisplay>("glXGetCurrentDisplay");
+    const auto currentDrawable = glx.find<CurrentDrawable>("glXGetCurrentDrawable");
+    const auto queryContext = glx.find<QueryContext>("glXQueryContext");
+    const auto queryExtensions = glx.find<QueryExtensions>("glXQueryExtensionsString");
+    const auto procAddress = glx.find<ProcAddress>("glXGetProcAddressARB");
     std::optional<PartCopier> copier;
     constexpr int kScreenAttribute = 0x800C;  // GLX_SCREEN
     int screen = 0;
@@ -128,7 +146,6 @@ std::optional<PartCopier> findPartCopier() {
         if (copy && listed.find(" GLX_MESA_copy_sub_buffer ") != std::string::npos)
             copier = PartCopier{copy, currentDisplay(), currentDrawable()};
     }
-    dlclose(library);
     return copier;
 }
 

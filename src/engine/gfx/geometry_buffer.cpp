@@ -50,19 +50,17 @@ void GeometryBuffer::draw(std::size_t firstIndex, std::size_t indexCount) {
     if (indexCount == 0) return gl::forgetReach();
     const int passes =
         gl::drawing(gl::hashOfValue(std::array<std::uint64_t, 3>{m_contents, firstIndex, indexCount}));
-    if (passes == 0) return;
-    glBindVertexArray(m_layout.id());
-    for (int i = 0; i < passes; ++i) {
-        gl::pass(i);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                       bufferOffset(firstIndex * sizeof(std::uint32_t)));
-    }
+    drawPasses(passes, firstIndex, indexCount);
 }
 
 void GeometryBuffer::drawParts(std::size_t firstIndex, std::size_t indexCount,
                                std::span<const gl::Part> parts) {
     if (indexCount == 0 || parts.empty()) return gl::forgetReach();
     const int passes = gl::drawingParts(parts);
+    drawPasses(passes, firstIndex, indexCount);
+}
+
+void GeometryBuffer::drawPasses(int passes, std::size_t firstIndex, std::size_t indexCount) {
     if (passes == 0) return;
     glBindVertexArray(m_layout.id());
     for (int i = 0; i < passes; ++i) {

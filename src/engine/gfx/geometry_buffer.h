@@ -46,6 +46,8 @@ public:
     }
 
 private:
+    /// The indices, once for each pass that the frame's record asks for.
+    void drawPasses(int passes, std::size_t firstIndex, std::size_t indexCount);
     void uploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
     void drawInstanceBytes(std::size_t firstIndex, std::size_t indexCount,
                            std::span<const std::byte> instances, std::size_t instanceSize);
