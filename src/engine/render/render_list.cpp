@@ -58,14 +58,24 @@ void RenderList::sort() {
     });
 }
 
-void RenderList::uploadRuns() {
-    m_sortedIndices.clear();
-    for (const Item* item : m_order) {
+// Each batch of runs has a buffer of its own, so that what stays the same, such as the shadows under armies
+// that stand, is not sent again while something else, such as smoke, changes.
+GeometryBuffer& RenderList::uploadRuns(Items batch) {
+    m_batch.clear();
+    for (const Item* item : batch) {
         const auto run = std::span(m_loose.indices).subspan(item->firstIndex, item->indexCount);
-        m_sortedIndices.insert(m_sortedIndices.end(), run.begin(), run.end());
+        if (run.empty()) continue;
+        const auto [low, high] = std::ranges::minmax(run);
+        const auto base = static_cast<std::uint32_t>(m_batch.vertices.size());
+        m_batch.vertices.insert(m_batch.vertices.end(), m_loose.vertices.begin() + low,
+                                m_loose.vertices.begin() + high + 1);
+        for (const std::uint32_t index : run) m_batch.indices.push_back(index - low + base);
     }
-    if (!m_sortedIndices.empty()) m_looseBuffer.upload(m_loose.vertices, m_sortedIndices);
-    m_nextLooseIndex = 0;
+    if (m_nextLooseBuffer == m_looseBuffers.size())
+        m_looseBuffers.emplace_back(new GeometryBuffer(makeVertexBuffer()));
+    GeometryBuffer& buffer = *m_looseBuffers[m_nextLooseBuffer++];
+    if (!m_batch.indices.empty()) buffer.upload(m_batch.vertices, m_batch.indices);
+    return buffer;
 }
 
 std::optional<Rect> RenderList::reachOf(std::span<const Vec3> points) const {
@@ -138,23 +148,27 @@ void RenderList::noteReach(Items batch) const {
 std::size_t RenderList::drawBatch(Items batch) {
     m_instances.clear();
     if (Mesh* mesh = batch.front()->mesh) {
-        for (const Item* item : batch) m_instances.push_back(item->instance);
+        m_reaches.clear();
+        for (const Item* item : batch) {
+            m_instances.push_back(item->instance);
+            if (item->reach) m_reaches.push_back(*item->reach);
+        }
+        // Each copy is a part of its own, so that one flag of many waving counts only where it flies.
+        if (m_reaches.size() != batch.size() || batch.size() == 1) m_reaches.clear();
         GeometryBuffer& buffer = mesh->buffer();
-        buffer.drawInstances<Instance>(0, mesh->indexCount(), m_instances);
+        buffer.drawInstances<Instance>(0, mesh->indexCount(), m_instances, m_reaches);
         return mesh->indexCount() * batch.size();
     }
-    std::size_t count = 0;
-    for (const Item* item : batch) count += item->indexCount;
+    GeometryBuffer& buffer = uploadRuns(batch);
     m_instances.emplace_back();
-    m_looseBuffer.drawInstances<Instance>(m_nextLooseIndex, count, m_instances);
-    m_nextLooseIndex += count;
-    return count;
+    buffer.drawInstances<Instance>(0, m_batch.indices.size(), m_instances);
+    return m_batch.indices.size();
 }
 
 RenderStats RenderList::draw() {
     closeRun();
     sort();
-    uploadRuns();
+    m_nextLooseBuffer = 0;
 
     RenderStats stats;
     const Item* previous = nullptr;
@@ -165,7 +179,7 @@ RenderStats RenderList::draw() {
         if (!previous || previous->material != item->material || previous->texture != item->texture) {
             item->material->apply(m_view.uniforms, item->texture);
         }
-        noteReach({first, end});
+        if (!item->mesh || end - first == 1) noteReach({first, end});
         stats.triangles += drawBatch({first, end}) / 3;
         ++stats.calls;
         previous = item;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -25,6 +26,7 @@ struct View {
 struct Instance {
     Mat4 model{1.f};
     Color tint = kWhite;
+    Vec4 detail{0.f};
 };
 
 struct RenderStats {
@@ -65,7 +67,7 @@ private:
     Item& add(const Material& material, Vec3 center);
     void closeRun();
     void sort();
-    void uploadRuns();
+    GeometryBuffer& uploadRuns(Items batch);
     std::size_t drawBatch(Items batch);
     void noteReach(Items batch) const;
     std::optional<Rect> reachOf(std::span<const Vec3> points) const;
@@ -77,10 +79,11 @@ private:
     std::vector<Item> m_items;
     std::vector<const Item*> m_order;
     MeshData m_loose;
-    std::vector<std::uint32_t> m_sortedIndices;
-    std::size_t m_nextLooseIndex = 0;
+    MeshData m_batch;
+    std::size_t m_nextLooseBuffer = 0;
     std::vector<Instance> m_instances;
-    GeometryBuffer m_looseBuffer = makeVertexBuffer();
+    std::vector<Rect> m_reaches;
+    std::vector<std::unique_ptr<GeometryBuffer>> m_looseBuffers;
 };
 
 }  // namespace engine
