@@ -76,7 +76,8 @@ int GeometryBuffer::recordInstances(std::size_t firstIndex, std::size_t indexCou
                                     std::span<const std::byte> instances, std::size_t instanceSize,
                                     std::span<const Rect> reaches) {
     const auto callData = [&](std::span<const std::byte> drawn) {
-        return gl::hashOfValue(std::array<std::uint64_t, 4>{m_contents, firstIndex, indexCount, gl::hashOf(drawn)});
+        return gl::hashOfValue(
+            std::array<std::uint64_t, 4>{m_contents, firstIndex, indexCount, gl::hashOf(drawn)});
     };
     if (reaches.size() * instanceSize != instances.size()) return gl::drawing(callData(instances));
     std::vector<gl::Part> parts;
@@ -93,9 +94,8 @@ void GeometryBuffer::bindInstances(std::span<const std::byte> instances, std::si
         return kept.buffer.exists() && kept.contents == contents;
     });
     if (held == m_instances.end()) {
-        held = std::ranges::min_element(m_instances, {}, [](const Instances& kept) {
-            return kept.buffer.exists() ? kept.lastUse : 0;
-        });
+        held = std::ranges::min_element(
+            m_instances, {}, [](const Instances& kept) { return kept.buffer.exists() ? kept.lastUse : 0; });
         ++gl::traffic().uploads;
         gl::traffic().uploadedBytes += instances.size();
         glBindBuffer(GL_ARRAY_BUFFER, held->buffer.id());

@@ -116,8 +116,8 @@ float Liveries::flagCharacter(std::string_view firstName) {
     // A new character is rare (an army is raised), and its pictures are small: all go to the GPU again.
     m_characters.push_back(character);
     m_characterPictures.push_back(Glyphs::mask(character));
-    m_flags->set("_FontTex", std::make_shared<Texture>(m_characterPictures,
-                                                        TextureOptions{.filter = Filter::Mipmapped}));
+    m_flags->set("_FontTex",
+                 std::make_shared<Texture>(m_characterPictures, TextureOptions{.filter = Filter::Mipmapped}));
     return static_cast<float>(m_characters.size() - 1);
 }
 
