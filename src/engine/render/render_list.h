@@ -67,7 +67,11 @@ private:
     Item& add(const Material& material, Vec3 center);
     void closeRun();
     void sort();
-    GeometryBuffer& uploadRuns(Items batch);
+    template <class F>
+    void forEachBatch(F&& visit) const;
+    /// Appends the runs of a batch, with their own vertices.
+    void gatherRuns(Items batch, MeshData& into) const;
+    void uploadRuns();
     std::size_t drawBatch(Items batch);
     void noteReach(Items batch) const;
     std::optional<Rect> reachOf(std::span<const Vec3> points) const;
@@ -79,11 +83,27 @@ private:
     std::vector<Item> m_items;
     std::vector<const Item*> m_order;
     MeshData m_loose;
-    MeshData m_batch;
-    std::size_t m_nextLooseBuffer = 0;
     std::vector<Instance> m_instances;
     std::vector<Rect> m_reaches;
-    std::vector<std::unique_ptr<GeometryBuffer>> m_looseBuffers;
+
+    // The runs of each batch, in the order of drawing, in their buffers.
+    struct KeptRuns {
+        GeometryBuffer buffer = makeVertexBuffer();
+        std::uint64_t contents = 0;
+        std::uint64_t lastContents = 0;  // in the last frame, kept or not
+        int framesSame = 0;
+    };
+    struct Placed {
+        GeometryBuffer* buffer;  // null for `m_changingBuffer`
+        std::size_t firstIndex;
+        std::size_t indexCount;
+    };
+    MeshData m_batch;
+    MeshData m_changing;
+    std::vector<std::unique_ptr<KeptRuns>> m_kept;
+    std::vector<Placed> m_placed;
+    std::size_t m_nextPlaced = 0;
+    GeometryBuffer m_changingBuffer = makeVertexBuffer();
 };
 
 }  // namespace engine
