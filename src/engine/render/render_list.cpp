@@ -100,8 +100,10 @@ void RenderList::uploadRuns() {
         // A change after a quiet spell, such as the next picture of soldiers that march on the spot, is
         // kept at once.
         const bool quietBefore = kept.framesSame >= kFramesToKeep;
-        kept.framesSame = contents == kept.lastContents ? kept.framesSame + 1 : 0;
-        kept.lastContents = contents;
+        if (!gl::rehearsing()) {  // a frame that is rehearsed first counts once
+            kept.framesSame = contents == kept.lastContents ? kept.framesSame + 1 : 0;
+            kept.lastContents = contents;
+        }
         if (kept.buffer.uploaded() && contents == kept.contents) {
             m_placed.push_back({&kept.buffer, 0, m_batch.indices.size()});
         } else if (quietBefore || kept.framesSame >= kFramesToKeep) {

@@ -90,7 +90,7 @@ private:
     struct KeptRuns {
         GeometryBuffer buffer = makeVertexBuffer();
         std::uint64_t contents = 0;
-        std::uint64_t lastContents = 0;  // in the last frame, kept or not
+        std::uint64_t lastContents = 0;  // in the last frame drawn, kept or not
         int framesSame = 0;
     };
     struct Placed {
