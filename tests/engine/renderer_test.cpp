@@ -82,6 +82,37 @@ TEST_F(RendererTest, LikeThingsShareACallAndThoseOutOfViewCostNothing) {
     EXPECT_EQ(app.renderer().stats().triangles, 20u);
 }
 
+// A mesh drawn in two batches keeps the copies of both, and loose triangles that stay where they are are not
+// sent again while others move.
+TEST_F(RendererTest, AFrameSendsTheDriverOnlyWhatChanged) {
+    addSquare({-3, -3, 3}, kRed, solid);
+    addSquare({3, -3, 3}, kBlue, makeMaterial("unlit"));
+    const auto addSprite = [&](Vec3 position, Color color) -> Node& {
+        Node& node = root.addChild("sprite");
+        node.setTransform({position, {}, Vec3(100)});
+        auto picture = std::make_shared<Texture>(Image(1, 1, PixelFormat::RGBA32, {255, 255, 255, 255}));
+        node.add<SpriteRenderer>(makeSprite(std::move(picture))).color = color;
+        return node;
+    };
+    addSprite({-3, 3, 4}, kWhite);
+    Node& moving = addSprite({0, 0, 4}, kRed);
+    gl::Traffic before;
+    for (int frame = 1; frame <= 8; ++frame) {
+        if (frame == 5) before = gl::traffic();
+        camera.node().setPosition({0, 0, -0.1f * static_cast<float>(frame)});  // a new view, the same picture
+        moving.setPosition({static_cast<float>(frame) / 2, 0, 4});
+        app.step();
+        app.draw();
+    }
+    // The moving sprite's vertices and indices; the rest was sent in the first frames.
+    EXPECT_EQ(gl::traffic().uploads - before.uploads, 4 * 2);
+    EXPECT_THAT(seenAt(-3, -3), IsColor(255, 0, 0));
+    EXPECT_THAT(seenAt(3, -3), IsColor(0, 0, 255));
+    EXPECT_THAT(seenAt(-3, 3), IsColor(255, 255, 255));
+    EXPECT_THAT(seenAt(4, 0), IsColor(255, 0, 0));
+    EXPECT_THAT(seenAt(0, 0), IsColor(0, 0, 0));
+}
+
 TEST_F(RendererTest, ADecalLiesOnTheGroundWhateverItsNodesHeight) {
     root.add<Ground>([](float, float z) { return z - 5; });  // a slope that faces the camera
     Node& node = root.addChild("shadow");

@@ -85,6 +85,25 @@ TEST_F(MapViews, AnArmyFollowsItsRecord) {
     EXPECT_EQ(pool().lentCount(POOLITEM::SHADOW_ARMY), 0);
 }
 
+TEST_F(MapViews, TheFlagsOfEveryForceAreDrawnInOneCall) {
+    world.addHero(6, 2);
+    world.addArmy(2, {kCamp.x + 2, kCamp.y}, {6});
+    world.start();
+    screen.emplace(Display::Offscreen);
+    screen->lookAt(kCamp);
+    ViewArmy3D& enemy = *screen->view().viewOf(world.army(2));
+    ASSERT_NE(world.army(2).group, world.army(1).group);
+    const auto calls = [&] {
+        screen->app.step();
+        screen->app.draw();
+        return screen->app.renderer().stats().calls;
+    };
+    enemy.setFlagEnable(false);
+    const std::size_t oneFlag = calls();
+    enemy.setFlagEnable(true);
+    EXPECT_EQ(calls(), oneFlag);
+}
+
 TEST_F(MapViews, AnArmyGivesBackAllItBorrowedWhenItLeavesTheScreenOrDies) {
     open();
     LogicHelper::setArmyState(world.army(1), CONST::ARMYSTATE::CONFUSE);

@@ -1,5 +1,6 @@
 #include "engine/gfx/geometry_buffer.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <utility>
@@ -37,6 +38,7 @@ void GeometryBuffer::uploadBytes(std::span<const std::byte> vertices,
     m_indexCount = indices.size();
     if (!first) return;
 
+    m_pointedAt = nullptr;
     for (GLuint location = 0; location < m_attributes.size(); ++location) {
         const VertexAttribute& attribute = m_attributes[location];
         const bool bytes = attribute.type == VertexAttribute::Type::NormalizedByte;
@@ -70,30 +72,60 @@ void GeometryBuffer::drawPasses(int passes, std::size_t firstIndex, std::size_t 
     }
 }
 
-void GeometryBuffer::drawInstanceBytes(std::size_t firstIndex, std::size_t indexCount,
-                                       std::span<const std::byte> instances, std::size_t instanceSize) {
-    if (indexCount == 0 || instances.empty()) return gl::forgetReach();
-    const bool first = !m_instances.exists();
-    const std::uint64_t instanceContents = gl::hashOf(instances);
-    const int passes = gl::drawing(
-        gl::hashOfValue(std::array<std::uint64_t, 4>{m_contents, firstIndex, indexCount, instanceContents}));
-    if (passes == 0) return;
-    glBindVertexArray(m_layout.id());
-    glBindBuffer(GL_ARRAY_BUFFER, m_instances.id());
-    if (first || instanceContents != m_instanceContents) {
+int GeometryBuffer::recordInstances(std::size_t firstIndex, std::size_t indexCount,
+                                    std::span<const std::byte> instances, std::size_t instanceSize,
+                                    std::span<const Rect> reaches) {
+    const auto callData = [&](std::span<const std::byte> drawn) {
+        return gl::hashOfValue(
+            std::array<std::uint64_t, 4>{m_contents, firstIndex, indexCount, gl::hashOf(drawn)});
+    };
+    if (reaches.size() * instanceSize != instances.size()) return gl::drawing(callData(instances));
+    std::vector<gl::Part> parts;
+    parts.reserve(reaches.size());
+    for (std::size_t i = 0; i < reaches.size(); ++i) {
+        parts.push_back({callData(instances.subspan(i * instanceSize, instanceSize)), reaches[i]});
+    }
+    return gl::drawingParts(parts);
+}
+
+void GeometryBuffer::bindInstances(std::span<const std::byte> instances, std::size_t instanceSize) {
+    const std::uint64_t contents = gl::hashOf(instances);
+    auto held = std::ranges::find_if(m_instances, [contents](const Instances& kept) {
+        return kept.buffer.exists() && kept.contents == contents;
+    });
+    if (held == m_instances.end()) {
+        held = std::ranges::min_element(
+            m_instances, {}, [](const Instances& kept) { return kept.buffer.exists() ? kept.lastUse : 0; });
         ++gl::traffic().uploads;
         gl::traffic().uploadedBytes += instances.size();
+        glBindBuffer(GL_ARRAY_BUFFER, held->buffer.id());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size()), instances.data(),
                      GL_STREAM_DRAW);
-        m_instanceContents = instanceContents;
+        held->contents = contents;
+        m_pointedAt = nullptr;
     }
-    for (std::size_t offset = 0; first && offset < instanceSize; offset += sizeof(Vec4)) {
+    held->lastUse = ++m_instanceUses;
+    if (m_pointedAt == &*held && m_pointedInstanceSize == instanceSize) return;
+    glBindBuffer(GL_ARRAY_BUFFER, held->buffer.id());
+    for (std::size_t offset = 0; offset < instanceSize; offset += sizeof(Vec4)) {
         const auto location = static_cast<GLuint>(m_attributes.size() + offset / sizeof(Vec4));
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(instanceSize),
                               bufferOffset(offset));
         glVertexAttribDivisor(location, 1);
     }
+    m_pointedAt = &*held;
+    m_pointedInstanceSize = instanceSize;
+}
+
+void GeometryBuffer::drawInstanceBytes(std::size_t firstIndex, std::size_t indexCount,
+                                       std::span<const std::byte> instances, std::size_t instanceSize,
+                                       std::span<const Rect> reaches) {
+    if (indexCount == 0 || instances.empty()) return gl::forgetReach();
+    const int passes = recordInstances(firstIndex, indexCount, instances, instanceSize, reaches);
+    if (passes == 0) return;
+    glBindVertexArray(m_layout.id());
+    bindInstances(instances, instanceSize);
     for (int i = 0; i < passes; ++i) {
         gl::pass(i);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,

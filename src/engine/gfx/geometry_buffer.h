@@ -1,6 +1,7 @@
 // Indexed vertices on the GPU, in a layout of the caller's choice.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -39,10 +40,14 @@ public:
     void drawParts(std::size_t firstIndex, std::size_t indexCount, std::span<const gl::Part> parts);
 
     /// Draws the run once for each instance. An instance is a struct of `Vec4`s, which the shader receives at
-    /// the locations after those of the vertex.
+    /// the locations after those of the vertex. Given a rectangle of the target (from -1 to 1) for each
+    /// instance, each is told to the frame's record as a part of its own, so that a change in one counts only
+    /// where it lies. The last few sets of instances are kept, so that a mesh drawn in several batches a
+    /// frame sends none of them again while they stay the same.
     template <class I>
-    void drawInstances(std::size_t firstIndex, std::size_t indexCount, std::span<const I> instances) {
-        drawInstanceBytes(firstIndex, indexCount, std::as_bytes(instances), sizeof(I));
+    void drawInstances(std::size_t firstIndex, std::size_t indexCount, std::span<const I> instances,
+                       std::span<const Rect> reaches = {}) {
+        drawInstanceBytes(firstIndex, indexCount, std::as_bytes(instances), sizeof(I), reaches);
     }
 
 private:
@@ -50,17 +55,32 @@ private:
     void drawPasses(int passes, std::size_t firstIndex, std::size_t indexCount);
     void uploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
     void drawInstanceBytes(std::size_t firstIndex, std::size_t indexCount,
-                           std::span<const std::byte> instances, std::size_t instanceSize);
+                           std::span<const std::byte> instances, std::size_t instanceSize,
+                           std::span<const Rect> reaches);
+    /// How many times to make the call, told to the frame's record as one call or as one part an instance.
+    int recordInstances(std::size_t firstIndex, std::size_t indexCount, std::span<const std::byte> instances,
+                        std::size_t instanceSize, std::span<const Rect> reaches);
+    /// A buffer that holds these instances, sent now if none does, with the vertex's instance attributes
+    /// pointing into it.
+    void bindInstances(std::span<const std::byte> instances, std::size_t instanceSize);
+
+    struct Instances {
+        gl::Object buffer{gl::Kind::Buffer};
+        std::uint64_t contents = 0;
+        std::uint64_t lastUse = 0;
+    };
 
     std::size_t m_vertexSize;
     std::vector<VertexAttribute> m_attributes;
     std::size_t m_indexCount = 0;
-    std::uint64_t m_contents = 0;          // a hash of the vertices and indices
-    std::uint64_t m_instanceContents = 0;  // of the instances last sent
+    std::uint64_t m_contents = 0;  // a hash of the vertices and indices
     gl::Object m_layout{gl::Kind::VertexArray};
     gl::Object m_vertices{gl::Kind::Buffer};
     gl::Object m_indices{gl::Kind::Buffer};
-    gl::Object m_instances{gl::Kind::Buffer};
+    std::array<Instances, 3> m_instances;
+    const Instances* m_pointedAt = nullptr;  // by the instance attributes
+    std::size_t m_pointedInstanceSize = 0;
+    std::uint64_t m_instanceUses = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -58,14 +59,67 @@ void RenderList::sort() {
     });
 }
 
-void RenderList::uploadRuns() {
-    m_sortedIndices.clear();
-    for (const Item* item : m_order) {
-        const auto run = std::span(m_loose.indices).subspan(item->firstIndex, item->indexCount);
-        m_sortedIndices.insert(m_sortedIndices.end(), run.begin(), run.end());
+template <class F>
+void RenderList::forEachBatch(F&& visit) const {
+    for (auto first = m_order.begin(); first != m_order.end();) {
+        const std::size_t group = (*first)->group;
+        const auto end =
+            std::find_if(first, m_order.end(), [group](const Item* other) { return other->group != group; });
+        visit(Items{first, end});
+        first = end;
     }
-    if (!m_sortedIndices.empty()) m_looseBuffer.upload(m_loose.vertices, m_sortedIndices);
-    m_nextLooseIndex = 0;
+}
+
+void RenderList::gatherRuns(Items batch, MeshData& into) const {
+    for (const Item* item : batch) {
+        const auto run = std::span(m_loose.indices).subspan(item->firstIndex, item->indexCount);
+        if (run.empty()) continue;
+        const auto [low, high] = std::ranges::minmax(run);
+        const auto base = static_cast<std::uint32_t>(into.vertices.size());
+        into.vertices.insert(into.vertices.end(), m_loose.vertices.begin() + low,
+                             m_loose.vertices.begin() + high + 1);
+        for (const std::uint32_t index : run) into.indices.push_back(index - low + base);
+    }
+}
+
+// A batch of runs that stays the same for a few frames, such as the shadows under armies that stand, keeps a
+// buffer of its own and is not sent again. Those that keep changing, such as smoke that the fixed steps move
+// every other frame, go together into one buffer that is sent anew each frame.
+void RenderList::uploadRuns() {
+    constexpr int kFramesToKeep = 2;
+    m_placed.clear();
+    m_changing.clear();
+    forEachBatch([this](Items batch) {
+        if (batch.front()->mesh) return;
+        m_batch.clear();
+        gatherRuns(batch, m_batch);
+        if (m_placed.size() == m_kept.size()) m_kept.push_back(std::make_unique<KeptRuns>());
+        KeptRuns& kept = *m_kept[m_placed.size()];
+        const std::uint64_t contents = gl::hashOf(std::as_bytes(std::span(m_batch.vertices))) ^
+                                       std::rotl(gl::hashOf(std::as_bytes(std::span(m_batch.indices))), 1);
+        // A change after a quiet spell, such as the next picture of soldiers that march on the spot, is
+        // kept at once.
+        const bool quietBefore = kept.framesSame >= kFramesToKeep;
+        if (!gl::rehearsing()) {  // a frame that is rehearsed first counts once
+            kept.framesSame = contents == kept.lastContents ? kept.framesSame + 1 : 0;
+            kept.lastContents = contents;
+        }
+        if (kept.buffer.uploaded() && contents == kept.contents) {
+            m_placed.push_back({&kept.buffer, 0, m_batch.indices.size()});
+        } else if (quietBefore || kept.framesSame >= kFramesToKeep) {
+            kept.buffer.upload(m_batch.vertices, m_batch.indices);
+            kept.contents = contents;
+            m_placed.push_back({&kept.buffer, 0, m_batch.indices.size()});
+        } else {
+            m_placed.push_back({nullptr, m_changing.indices.size(), m_batch.indices.size()});
+            const auto base = static_cast<std::uint32_t>(m_changing.vertices.size());
+            m_changing.vertices.insert(m_changing.vertices.end(), m_batch.vertices.begin(),
+                                       m_batch.vertices.end());
+            for (const std::uint32_t index : m_batch.indices) m_changing.indices.push_back(index + base);
+        }
+    });
+    if (!m_changing.indices.empty()) m_changingBuffer.upload(m_changing.vertices, m_changing.indices);
+    m_nextPlaced = 0;
 }
 
 std::optional<Rect> RenderList::reachOf(std::span<const Vec3> points) const {
@@ -138,17 +192,22 @@ void RenderList::noteReach(Items batch) const {
 std::size_t RenderList::drawBatch(Items batch) {
     m_instances.clear();
     if (Mesh* mesh = batch.front()->mesh) {
-        for (const Item* item : batch) m_instances.push_back(item->instance);
+        m_reaches.clear();
+        for (const Item* item : batch) {
+            m_instances.push_back(item->instance);
+            if (item->reach) m_reaches.push_back(*item->reach);
+        }
+        // Each copy is a part of its own, so that one flag of many waving counts only where it flies.
+        if (m_reaches.size() != batch.size() || batch.size() == 1) m_reaches.clear();
         GeometryBuffer& buffer = mesh->buffer();
-        buffer.drawInstances<Instance>(0, mesh->indexCount(), m_instances);
+        buffer.drawInstances<Instance>(0, mesh->indexCount(), m_instances, m_reaches);
         return mesh->indexCount() * batch.size();
     }
-    std::size_t count = 0;
-    for (const Item* item : batch) count += item->indexCount;
+    const Placed& placed = m_placed.at(m_nextPlaced++);
+    GeometryBuffer& buffer = placed.buffer ? *placed.buffer : m_changingBuffer;
     m_instances.emplace_back();
-    m_looseBuffer.drawInstances<Instance>(m_nextLooseIndex, count, m_instances);
-    m_nextLooseIndex += count;
-    return count;
+    buffer.drawInstances<Instance>(placed.firstIndex, placed.indexCount, m_instances);
+    return placed.indexCount;
 }
 
 RenderStats RenderList::draw() {
@@ -158,19 +217,16 @@ RenderStats RenderList::draw() {
 
     RenderStats stats;
     const Item* previous = nullptr;
-    for (auto first = m_order.begin(); first != m_order.end();) {
-        const Item* item = *first;
-        const auto end = std::find_if(first, m_order.end(),
-                                      [item](const Item* other) { return other->group != item->group; });
+    forEachBatch([&](Items batch) {
+        const Item* item = batch.front();
         if (!previous || previous->material != item->material || previous->texture != item->texture) {
             item->material->apply(m_view.uniforms, item->texture);
         }
-        noteReach({first, end});
-        stats.triangles += drawBatch({first, end}) / 3;
+        if (!item->mesh || batch.size() == 1) noteReach(batch);
+        stats.triangles += drawBatch(batch) / 3;
         ++stats.calls;
         previous = item;
-        first = end;
-    }
+    });
     return stats;
 }
 

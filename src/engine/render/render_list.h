@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -25,6 +26,7 @@ struct View {
 struct Instance {
     Mat4 model{1.f};
     Color tint = kWhite;
+    Vec4 detail{0.f};
 };
 
 struct RenderStats {
@@ -65,6 +67,10 @@ private:
     Item& add(const Material& material, Vec3 center);
     void closeRun();
     void sort();
+    template <class F>
+    void forEachBatch(F&& visit) const;
+    /// Appends the runs of a batch, with their own vertices.
+    void gatherRuns(Items batch, MeshData& into) const;
     void uploadRuns();
     std::size_t drawBatch(Items batch);
     void noteReach(Items batch) const;
@@ -77,10 +83,27 @@ private:
     std::vector<Item> m_items;
     std::vector<const Item*> m_order;
     MeshData m_loose;
-    std::vector<std::uint32_t> m_sortedIndices;
-    std::size_t m_nextLooseIndex = 0;
     std::vector<Instance> m_instances;
-    GeometryBuffer m_looseBuffer = makeVertexBuffer();
+    std::vector<Rect> m_reaches;
+
+    // The runs of each batch, in the order of drawing, in their buffers.
+    struct KeptRuns {
+        GeometryBuffer buffer = makeVertexBuffer();
+        std::uint64_t contents = 0;
+        std::uint64_t lastContents = 0;  // in the last frame drawn, kept or not
+        int framesSame = 0;
+    };
+    struct Placed {
+        GeometryBuffer* buffer;  // null for `m_changingBuffer`
+        std::size_t firstIndex;
+        std::size_t indexCount;
+    };
+    MeshData m_batch;
+    MeshData m_changing;
+    std::vector<std::unique_ptr<KeptRuns>> m_kept;
+    std::vector<Placed> m_placed;
+    std::size_t m_nextPlaced = 0;
+    GeometryBuffer m_changingBuffer = makeVertexBuffer();
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
 layout(location = 4) in mat4 a_model;
 layout(location = 8) in vec4 a_tint;
+layout(location = 9) in vec4 a_detail;
 uniform mat4 u_viewProjection;
 uniform vec3 u_cameraPosition;
 uniform float u_time;

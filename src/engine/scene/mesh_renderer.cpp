@@ -17,7 +17,7 @@ Material& MeshRenderer::ownMaterial() {
 }
 
 void MeshRenderer::draw(RenderList& list) const {
-    if (mesh && material) list.addMesh(*mesh, *material, {node().worldMatrix(), tint});
+    if (mesh && material) list.addMesh(*mesh, *material, {node().worldMatrix(), tint, detail});
 }
 
 }  // namespace engine

@@ -45,7 +45,11 @@ ViewFlag::ViewFlag() {
 }
 
 void ViewFlag::SetFlagInfo(const DataGroup* group, const DataHero* hero) {
-    if (material && hero == m_hero && material->get<Color>("_Color") == MapStyle::colorOf(group)) return;
+    const Color color = MapStyle::colorOf(group);
+    if (material && hero == m_hero && tint == color) return;
+    Liveries& liveries = MapView3D::Instance->liveries();
     m_hero = hero;
-    material = MapView3D::Instance->liveries().GetFlagMaterialByGroup(group, hero ? hero->FirstName() : "");
+    material = liveries.flagMaterial();
+    tint = color;
+    detail.x = liveries.flagCharacter(hero ? hero->FirstName() : "");
 }

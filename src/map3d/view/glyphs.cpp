@@ -1,7 +1,5 @@
 #include "map3d/view/glyphs.h"
 
-#include <map>
-
 #include "engine/text/fonts.h"
 
 using namespace engine;
@@ -27,15 +25,8 @@ Image centred(const GlyphKey& key) {
 
 }  // namespace
 
-TexturePtr mask(char32_t character) {
-    static std::map<char32_t, std::weak_ptr<Texture>> inUse;
-    if (TexturePtr known = inUse[character].lock()) return known;
-    // A flag is some twenty pixels across: in a heavy weight the strokes of a dense character run together.
-    auto made = std::make_shared<Texture>(centred({.character = character, .pixelSize = 62, .outline = 1}),
-                                          TextureOptions{.filter = Filter::Mipmapped});
-    inUse[character] = made;
-    return made;
-}
+// A flag is some twenty pixels across: in a heavy weight the strokes of a dense character run together.
+Image mask(char32_t character) { return centred({.character = character, .pixelSize = 62, .outline = 1}); }
 
 TexturePtr seal(char32_t character, Color color) {
     const Image writing = centred({.character = character, .bold = true, .pixelSize = 42, .outline = 3});

@@ -5,8 +5,8 @@
 
 namespace Glyphs {
 
-/// White, with the character centred in the alpha. Shared for as long as anything holds it.
-engine::TexturePtr mask(char32_t character);
+/// White, with the character centred in the alpha.
+engine::Image mask(char32_t character);
 
 /// The character in paper white on a round seal.
 engine::TexturePtr seal(char32_t character, engine::Color color);

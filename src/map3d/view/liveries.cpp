@@ -1,5 +1,6 @@
 #include "map3d/view/liveries.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "base/unicode.h"
@@ -33,6 +34,7 @@ constexpr const char* kFlagVertex = R"(
 out vec2 v_uv;
 out vec4 v_color;
 out vec4 v_dye;
+flat out float v_character;
 void main() {
     mat4 rows = transpose(u_viewProjection);
     float phase = u_time * 3.6 - a_uv.x * 5.5 + a_uv.y * 1.5 + a_model[3].x + a_model[3].z;
@@ -40,19 +42,22 @@ void main() {
     vec2 at = (a_position.xy + sway * vec2(cos(phase) * 0.015, sin(phase) * 0.05)) * length(a_model[1].xyz);
     v_uv = a_uv;
     v_color = vec4(a_color.rgb * (1.0 + 0.16 * sway * cos(phase)) * (1.0 - _Darkness), a_color.a);
-    v_dye = _Color;
+    v_dye = a_tint;
+    v_character = a_detail.x;
     vec3 up = normalize(rows[1].xyz + vec3(0.0, 0.25, 0.0));
     gl_Position = projectForward(a_model[3].xyz + normalize(rows[0].xyz) * at.x + up * at.y, 1.6 * a_position.y);
 })";
 
 constexpr const char* kFlagFragment = R"(
-uniform sampler2D _MainTex, _FontTex;
+uniform sampler2D _MainTex;
+uniform sampler2DArray _FontTex;
 in vec2 v_uv;
 in vec4 v_color;
 in vec4 v_dye;
+flat in float v_character;
 void main() {
     vec4 cloth = texture(_MainTex, v_uv);
-    float ink = texture(_FontTex, (v_uv - vec2(0.453, 0.5)) / 0.62 + 0.5, -0.7).a;
+    float ink = texture(_FontTex, vec3((v_uv - vec2(0.453, 0.5)) / 0.62 + 0.5, v_character), -0.7).a;
     if (cloth.a < v_color.a * 0.5) discard;
     vec3 color = mix(dyed(cloth.rgb, v_dye.rgb), vec3(0.1, 0.07, 0.06), ink);
     o_color = vec4(v_color.rgb * mix(vec3(1.0), color, v_color.a), 1.0);
@@ -79,7 +84,7 @@ void main() {
 
 }  // namespace
 
-Liveries::Liveries() : m_cloth(BuiltIn::texture("terrain/flag")) {
+Liveries::Liveries() {
     defineShader(kFlagShader, {.vertex = kForward + kFlagVertex,
                                .fragment = kDye + kFlagFragment,
                                .state = kTwoSidedState,
@@ -88,7 +93,9 @@ Liveries::Liveries() : m_cloth(BuiltIn::texture("terrain/flag")) {
     defineShader(kFigureShader,
                  {kForward + kFigureVertex, kDye + kFigureFragment, kTwoSidedState, queue::kCutout});
     m_figures = makeMaterial(kFigureShader);
-    if (m_cloth) m_cloth->setOptions({.filter = Filter::Mipmapped});
+    TexturePtr cloth = BuiltIn::texture("terrain/flag");
+    if (cloth) cloth->setOptions({.filter = Filter::Mipmapped});
+    m_flags = makeMaterial(kFlagShader, std::move(cloth));
 }
 
 const MaterialPtr& Liveries::modelMaterial(const DataGroup* group) {
@@ -101,12 +108,17 @@ const MaterialPtr& Liveries::modelMaterial(const DataGroup* group) {
     return material;
 }
 
-MaterialPtr Liveries::GetFlagMaterialByGroup(const DataGroup* group, std::string_view firstName) const {
+float Liveries::flagCharacter(std::string_view firstName) {
     const std::u32string name = Unicode::toUtf32(firstName);
-    MaterialPtr material = makeMaterial(kFlagShader, m_cloth);
-    material->set("_Color", MapStyle::colorOf(group));
-    material->set("_FontTex", Glyphs::mask(name.empty() ? U'军' : name.front()));
-    return material;
+    const char32_t character = name.empty() ? U'军' : name.front();
+    const auto known = std::ranges::find(m_characters, character);
+    if (known != m_characters.end()) return static_cast<float>(known - m_characters.begin());
+    // A new character is rare (an army is raised), and its pictures are small: all go to the GPU again.
+    m_characters.push_back(character);
+    m_characterPictures.push_back(Glyphs::mask(character));
+    m_flags->set("_FontTex",
+                 std::make_shared<Texture>(m_characterPictures, TextureOptions{.filter = Filter::Mipmapped}));
+    return static_cast<float>(m_characters.size() - 1);
 }
 
 void Liveries::dress(Node& model, const DataGroup* group, bool dark) {

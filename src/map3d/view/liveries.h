@@ -11,8 +11,12 @@ public:
     Liveries();
 
     const engine::MaterialPtr& modelMaterial(const DataGroup* group);
-    /// A material of the flag's own, with the character that it bears.
-    engine::MaterialPtr GetFlagMaterialByGroup(const DataGroup* group, std::string_view firstName) const;
+    /// The one material of all flags, so that they are drawn together: a flag's renderer gives the force's
+    /// colour as its tint, and the layer of its character (`flagCharacter`) as the first of its detail.
+    const engine::MaterialPtr& flagMaterial() const { return m_flags; }
+    /// The layer that holds the first character of the name among the flag material's characters, or a
+    /// soldier's sign when the name is empty.
+    float flagCharacter(std::string_view firstName);
     /// For any soldier's picture: its magenta takes the colour of the vertices.
     const engine::Material& figureMaterial() const { return *m_figures; }
 
@@ -22,5 +26,7 @@ public:
 private:
     std::map<std::uint32_t, engine::MaterialPtr> m_models;
     engine::MaterialPtr m_figures;
-    engine::TexturePtr m_cloth;
+    engine::MaterialPtr m_flags;
+    std::vector<char32_t> m_characters;  // by layer
+    std::vector<engine::Image> m_characterPictures;
 };
