@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays a game whose script abuses the whole scripting API, saves it, loads it and plays on, with meridox-sim.
 
-usage: abused_game.py BIN_DIR [--heroes 40000] [--turns 10] [--every-turn] [--census]
+usage: abused_game.py BIN_DIR [--heroes 40000] [--turns 10] [--every-turn] [--few] [--kin] [--census]
 
 The script (abuse/main.js) calls every member of every object it can reach with wrong arguments and writes
 every property with wrong values when the game starts, and adds --heroes heroes. The game must play, save, load
@@ -9,7 +9,8 @@ and play on without an error. Prints the calls the script made, the mean time of
 the load (to be read with the machine's load), and the tables of the two saves whose sizes differ.
 
 With --census, meridox-sim counts what every container of the game holds; the tool prints the counts that differ
-between the game as it was saved and as it was loaded, before any turn, and fails if any does. It also plays the
+between the game as it was saved and as it was loaded, before any turn, and fails if any does but those that a load
+rebuilds on purpose (REBUILT). It also plays the
 same game for twice as many turns without a save, and prints the mean time of its second half beside that of the
 turns after the load.
 """
@@ -26,6 +27,10 @@ import saves
 HERE = pathlib.Path(__file__).resolve().parent
 PACK = HERE.parents[1] / "examples" / "pack.py"
 SCENARIO = 1001
+# Counts that a loaded game rebuilds on purpose: the computer's plans, made afresh at every turn, and the memory of
+# a script engine that has not yet run the opening.
+REBUILT = {"ai.enemy_attack_armylist", "ai.enemy_sheshilist", "ai.my_attack_armylist", "ai.my_defend_armylist",
+           "ai.sb_attacktargetlist", "script.containers", "script.heap_bytes"}
 
 
 def table_sizes(path):
@@ -54,6 +59,10 @@ def main():
     options.add_argument("--heroes", type=int, default=40000)
     options.add_argument("--turns", type=int, default=10)
     options.add_argument("--every-turn", action="store_true", help="the script looks its records over every turn")
+    options.add_argument("--few", action="store_true",
+                         help="call only the functions of Story, MAP and Control, a few times with each value")
+    options.add_argument("--kin", action="store_true",
+                         help="the heroes name each other, and their other fields are all wrong")
     options.add_argument("--census", action="store_true", help="compare the containers of the saved and the loaded game")
     args = options.parse_args()
     program = args.bin / "meridox-sim"
@@ -62,7 +71,9 @@ def main():
         work = pathlib.Path(work)
         script, data = work / "abuse", work / "data"
         script.mkdir()
-        prelude = f"var HEROES = {args.heroes};\nvar EVERY_TURN = {str(args.every_turn).lower()};\n"
+        prelude = "".join(f"var {name} = {str(value).lower()};\n" for name, value in
+                          (("HEROES", args.heroes), ("EVERY_TURN", args.every_turn), ("FEW", args.few),
+                           ("KIN", args.kin)))
         (script / "main.js").write_text(prelude + (HERE / "abuse" / "main.js").read_text(encoding="utf-8"))
         subprocess.run([sys.executable, PACK, script, "--into", data, "--sid", str(SCENARIO), "--resources",
                         args.bin.parent / "resources"], check=True, capture_output=True)
@@ -88,9 +99,10 @@ def main():
         summary = {"calls": calls, "heroes": args.heroes, "turns": args.turns, "ms_before": before.get("ms_mean"),
                    "ms_after": after.get("ms_mean"), "tables_changed": changed}
         if args.census and after:
-            grown = differing(before.get("census_end", {}), after.get("census_open", {}))
-            summary["census_differs_at_load"] = grown
-            failures += [f"the loaded game differs from the saved one in {len(grown)} counts"] if grown else []
+            differs = differing(before.get("census_end", {}), after.get("census_open", {}))
+            summary["census_differs_at_load"] = differs
+            grown = sorted(set(differs) - REBUILT)
+            failures += [f"the loaded game differs from the saved one in {', '.join(grown)}"] if grown else []
             summary["census_differs_after_turns"] = differing(before["census_end"], after.get("census_end", {}))
             straight, _, failed = play(program, data, ["--story", str(SCENARIO), "--turns", str(2 * args.turns),
                                                        *census])

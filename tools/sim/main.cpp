@@ -70,7 +70,8 @@ void saveFile(const std::string& file) {
 // None when the forces of a loaded game are to keep their seats.
 std::optional<int> playerOf(const CommandLine& options) {
     if (!options.has("--keep-seats")) return options.number("--player").value_or(0);
-    if (!options.has("--load") || options.has("--player")) throw UsageError("--keep-seats goes with --load alone");
+    if (!options.has("--load") || options.has("--player"))
+        throw UsageError("--keep-seats goes with --load alone");
     return std::nullopt;
 }
 
@@ -85,8 +86,8 @@ int run(const CommandLine& options) {
     if (const auto story = options.number("--story")) Datacenter::loadStory(*story, false);
     else loadFile(*options.text("--load"));
 
-    const sim::Report report =
-        sim::play(options.number("--turns").value_or(kDefaultTurns), playerOf(options), options.has("--census"));
+    const sim::Report report = sim::play(options.number("--turns").value_or(kDefaultTurns), playerOf(options),
+                                         options.has("--census"));
     if (const auto file = options.text("--save")) saveFile(*file);
     ScriptStep::close();  // the script's storage goes into the save
     std::cout << report.toJson() << '\n';

@@ -135,18 +135,18 @@ void playTurns(int turns, bool takeCensus, Report& report) {
 
 std::string Report::toJson() const {
     Json summary(Json::Object{{"turns", turns},
-                             {"ended", ended},
-                             {"errors", errors},
-                             {"stale_caches", stale_caches},
-                             {"forces", forces},
-                             {"largest", largest},
-                             {"captures", captures},
-                             {"battles", battles},
-                             {"ms_mean", ms_mean},
-                             {"ms_max", ms_max},
-                             {"script_steps", script_steps},
-                             {"digest", digest},
-                             {"activity", activity.toJson()}});
+                              {"ended", ended},
+                              {"errors", errors},
+                              {"stale_caches", stale_caches},
+                              {"forces", forces},
+                              {"largest", largest},
+                              {"captures", captures},
+                              {"battles", battles},
+                              {"ms_mean", ms_mean},
+                              {"ms_max", ms_max},
+                              {"script_steps", script_steps},
+                              {"digest", digest},
+                              {"activity", activity.toJson()}});
     if (census_open) summary.set("census_open", *census_open);
     if (census_end) summary.set("census_end", *census_end);
     if (!ms_turns.empty()) summary.set("ms_turns", Json(Json::Array(ms_turns.begin(), ms_turns.end())));

@@ -28,8 +28,9 @@ namespace {
 class Counts {
 public:
     void add(const std::string& name, std::size_t count) {
-        m_counts[name] = Json(m_counts[name].isNull() ? static_cast<std::int64_t>(count)
-                                                      : m_counts[name].asInt64() + static_cast<std::int64_t>(count));
+        m_counts[name] =
+            Json(m_counts[name].isNull() ? static_cast<std::int64_t>(count)
+                                         : m_counts[name].asInt64() + static_cast<std::int64_t>(count));
     }
     Json take() { return Json(std::move(m_counts)); }
 
@@ -69,7 +70,6 @@ void countTables(const DataSave& game, Counts& c) {
     c.add("table.events", game.events.size());
     c.add("table.map.status", game.map.status.size());
     c.add("table.tasks_deleting", game.m_task_deletinglist.size());
-    c.add("storearea.bytes", game.storearea ? game.storearea->size() : 0);
     if (game.story) countScenario(*game.story, "story", c);
     if (game.storypacth) countScenario(*game.storypacth, "patch", c);
 }
@@ -185,7 +185,8 @@ void countComputer(Counts& c) {
     for (const AIBuilding* ab : AIMap::getAIBuildings()) {
         c.add("ai.buildings", 1);
         c.add("ai.links", ab->nbalink.size());
-        c.add("ai.defend_range", ab->defend_range.size() + ab->defend_side_a.size() + ab->defend_side_b.size());
+        c.add("ai.defend_range",
+              ab->defend_range.size() + ab->defend_side_a.size() + ab->defend_side_b.size());
         c.add("ai.enemy_attack_armylist", ab->enemy_attack_armylist.size());
         c.add("ai.enemy_sheshilist", ab->enemy_sheshilist.size());
         c.add("ai.my_defend_armylist", ab->my_defend_armylist.size());

@@ -1,6 +1,7 @@
-// How many entries each container of the running game holds: the tables of records, the lists that each record
-// keeps, the marks of the tiles, the computer's survey of the map and what the scenario's script holds.
-// A game saved and loaded again must come back with the same sizes, save for what a load rebuilds on purpose.
+// How many entries each container of the running game holds: the tables of records, the lists that each
+// record keeps, the marks of the tiles, the computer's survey of the map and what the scenario's script
+// holds. A game saved and loaded again must come back with the same sizes, save for what a load rebuilds on
+// purpose.
 #pragma once
 
 #include "base/json.h"
