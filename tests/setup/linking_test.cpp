@@ -2,6 +2,8 @@
 
 #include "base/log.h"
 #include "setup/consistency.h"
+#include "setup/custom_heroes.h"
+#include "setup/linking/link_records.h"
 #include "setup/linking/spare_repairs.h"
 #include "setup/new_game.h"
 #include "state/map/map_data.h"
@@ -105,6 +107,49 @@ TEST_F(Linking, ACaptiveOfAVanishedArmyIsWhatHisHomeMakesHim) {
     EXPECT_EQ(world.city(1).getWorkHero(), world.heroes({1, 2, 5}));
     EXPECT_EQ(world.city(1).fululist, world.heroes({6}));
     EXPECT_EQ(world.hero(6).curid, 1);
+}
+
+// Whom a hero names as kin, and who name him, by id.
+std::vector<int> kinIds(const DataHero& hero) {
+    const auto id = [](const DataHero* kin) { return kin ? kin->id : 0; };
+    std::vector<int> ids{id(hero.fa), id(hero.mo), id(hero.wi), id(hero.br), id(hero.follow), -1};
+    for (const DataHero* child : hero.childrenlist) ids.push_back(child->id);
+    ids.push_back(-1);
+    for (const DataHero* younger : hero.brlist) ids.push_back(younger->id);
+    return ids;
+}
+
+// A loaded game links its heroes when all are there; one added in play may be named already by those before
+// him.
+TEST_F(Linking, AHeroAddedInPlayIsTheKinOfThoseWhoNamedHimAsInALoadedGame) {
+    world.start();
+    const int first = genInternalHeroId();
+    const auto add = [](const std::function<void(DataHero&)>& describe) {
+        DataHero& hero = newInternalHero();
+        describe(hero);
+        linkHero(hero);
+    };
+    add([&](DataHero& h) {
+        h.heroinfo->faid = h.heroinfo->followid = first + 2;
+        h.wiid = h.brid = first + 3;
+    });
+    add([&](DataHero& h) { h.heroinfo->moid = first + 2; });
+    add([](DataHero&) {});
+    add([](DataHero& h) { h.brid = h.id; });
+    add([&](DataHero& h) { h.heroinfo->faid = first + 2; });
+    world.hero(first + 1).wiid = first + 5;  // as a script marries him to one who is yet to come
+    world.hero(first + 1).wi = kinOf(world.hero(first + 1), first + 5);
+    add([](DataHero&) {});
+
+    std::vector<std::vector<int>> inPlay;
+    for (int id = first; id <= first + 5; ++id) inPlay.push_back(kinIds(world.hero(id)));
+    EXPECT_THAT(inPlay[0], ElementsAre(first + 2, 0, first + 3, first + 3, first + 2, -1, -1));
+    EXPECT_THAT(inPlay[1], ElementsAre(0, first + 2, first + 5, 0, 0, -1, -1));
+    EXPECT_THAT(inPlay[2], ElementsAre(0, 0, 0, 0, 0, -1, first, first + 1, first + 4, -1));
+    EXPECT_THAT(inPlay[3], ElementsAre(0, 0, 0, first + 3, 0, -1, -1, first));
+
+    world.saveAndReload();
+    for (int id = first; id <= first + 5; ++id) EXPECT_EQ(kinIds(world.hero(id)), inPlay[id - first]) << id;
 }
 
 TEST_F(Linking, ARulePatchHoldsForItsOwnGameOnly) {

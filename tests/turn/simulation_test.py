@@ -45,8 +45,21 @@ class Simulation(unittest.TestCase):
         self.assertEqual((later["turns"], later["ended"]), (2, False))
         self.assertNotEqual(saved["digest"], later["digest"])
 
+    def test_a_loaded_game_holds_what_the_saved_one_held(self):
+        with tempfile.TemporaryDirectory() as folder:
+            saved = self.play("--story", 4, "--turns", 3, "--player", 1, "--save", f"{folder}/game", "--census")
+            loaded = self.play("--load", f"{folder}/game", "--turns", 0, "--keep-seats", "--census")
+        # The computer plans afresh at every turn, and a new script engine has not run the opening.
+        rebuilt = ("ai.", "script.")
+        before, after = ({name: count for name, count in census.items() if not name.startswith(rebuilt)}
+                         for census in (saved["census_end"], loaded["census_open"]))
+        self.assertGreater(before["hero.childrenlist"], 0)
+        self.assertEqual(before, after)
+        self.assertEqual(len(saved["ms_turns"]), 3)
+
     def test_mistakes_are_refused(self):
         self.assertEqual(run("--turns", 1).returncode, 2)
+        self.assertEqual(run("--story", 3, "--keep-seats").returncode, 2)
         self.assertEqual(run("--story", 3, "--player", 999).returncode, 1)
 
 

@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
 """Plays a game whose script abuses the whole scripting API, saves it, loads it and plays on, with meridox-sim.
 
-usage: abused_game.py BIN_DIR [--heroes 40000] [--turns 10] [--every-turn]
+usage: abused_game.py BIN_DIR [--heroes 40000] [--turns 10] [--every-turn] [--few] [--kin] [--census]
 
 The script (abuse/main.js) calls every member of every object it can reach with wrong arguments and writes
 every property with wrong values when the game starts, and adds --heroes heroes. The game must play, save, load
 and play on without an error. Prints the calls the script made, the mean time of a turn before the save and after
 the load (to be read with the machine's load), and the tables of the two saves whose sizes differ.
+
+With --census, meridox-sim counts what every container of the game holds; the tool prints the counts that differ
+between the game as it was saved and as it was loaded, before any turn, and fails if any does but those that a load
+rebuilds on purpose (REBUILT). It also plays the
+same game for twice as many turns without a save, and prints the mean time of its second half beside that of the
+turns after the load.
 """
 import argparse
 import json
@@ -21,11 +27,20 @@ import saves
 HERE = pathlib.Path(__file__).resolve().parent
 PACK = HERE.parents[1] / "examples" / "pack.py"
 SCENARIO = 1001
+# Counts that a loaded game rebuilds on purpose: the computer's plans, made afresh at every turn, and the memory of
+# a script engine that has not yet run the opening.
+REBUILT = {"ai.enemy_attack_armylist", "ai.enemy_sheshilist", "ai.my_attack_armylist", "ai.my_defend_armylist",
+           "ai.sb_attacktargetlist", "script.containers", "script.heap_bytes"}
 
 
 def table_sizes(path):
     game = saves.decode(pathlib.Path(path).read_text(encoding="ascii"))
     return {name: len(table) for name, table in game.items() if isinstance(table, (list, dict))}
+
+
+def differing(first, second):
+    return {name: [first.get(name), second.get(name)] for name in sorted(set(first) | set(second))
+            if first.get(name) != second.get(name)}
 
 
 def play(program, folder, arguments):
@@ -44,6 +59,11 @@ def main():
     options.add_argument("--heroes", type=int, default=40000)
     options.add_argument("--turns", type=int, default=10)
     options.add_argument("--every-turn", action="store_true", help="the script looks its records over every turn")
+    options.add_argument("--few", action="store_true",
+                         help="call only the functions of Story, MAP and Control, a few times with each value")
+    options.add_argument("--kin", action="store_true",
+                         help="the heroes name each other, and their other fields are all wrong")
+    options.add_argument("--census", action="store_true", help="compare the containers of the saved and the loaded game")
     args = options.parse_args()
     program = args.bin / "meridox-sim"
 
@@ -51,18 +71,22 @@ def main():
         work = pathlib.Path(work)
         script, data = work / "abuse", work / "data"
         script.mkdir()
-        prelude = f"var HEROES = {args.heroes};\nvar EVERY_TURN = {str(args.every_turn).lower()};\n"
+        prelude = "".join(f"var {name} = {str(value).lower()};\n" for name, value in
+                          (("HEROES", args.heroes), ("EVERY_TURN", args.every_turn), ("FEW", args.few),
+                           ("KIN", args.kin)))
         (script / "main.js").write_text(prelude + (HERE / "abuse" / "main.js").read_text(encoding="utf-8"))
         subprocess.run([sys.executable, PACK, script, "--into", data, "--sid", str(SCENARIO), "--resources",
                         args.bin.parent / "resources"], check=True, capture_output=True)
 
+        census = ["--census"] if args.census else []
         before, calls, failed = play(program, data, ["--story", str(SCENARIO), "--turns", str(args.turns),
-                                                     "--save", str(work / "before.dat")])
+                                                     "--save", str(work / "before.dat"), *census])
         failures = [f"before the save: {failed}"] if failed else []
         after = {}
         if (work / "before.dat").exists():
+            # The script gives forces to players; the loaded game must keep them to be the same game.
             after, _, failed = play(program, data, ["--load", str(work / "before.dat"), "--turns", str(args.turns),
-                                                    "--save", str(work / "after.dat")])
+                                                    "--save", str(work / "after.dat"), "--keep-seats", *census])
             failures += [f"after the load: {failed}"] if failed else []
         else:
             failures.append("the game was not saved")
@@ -74,6 +98,19 @@ def main():
                        if first.get(name) != second.get(name)}
         summary = {"calls": calls, "heroes": args.heroes, "turns": args.turns, "ms_before": before.get("ms_mean"),
                    "ms_after": after.get("ms_mean"), "tables_changed": changed}
+        if args.census and after:
+            differs = differing(before.get("census_end", {}), after.get("census_open", {}))
+            summary["census_differs_at_load"] = differs
+            grown = sorted(set(differs) - REBUILT)
+            failures += [f"the loaded game differs from the saved one in {', '.join(grown)}"] if grown else []
+            summary["census_differs_after_turns"] = differing(before["census_end"], after.get("census_end", {}))
+            straight, _, failed = play(program, data, ["--story", str(SCENARIO), "--turns", str(2 * args.turns),
+                                                       *census])
+            failures += [f"without a save: {failed}"] if failed else []
+            later = straight.get("ms_turns", [])[args.turns:]
+            summary["ms_later_without_save"] = sum(later) / len(later) if later else None
+            summary["census_differs_from_straight"] = differing(straight.get("census_end", {}),
+                                                                after.get("census_end", {}))
         saves.finish(json.dumps(summary), failures)
 
 

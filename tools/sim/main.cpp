@@ -67,6 +67,14 @@ void saveFile(const std::string& file) {
     Files::write(std::filesystem::absolute(file), GameDB::encode(toJsonText(*Datacenter::curGame)));
 }
 
+// None when the forces of a loaded game are to keep their seats.
+std::optional<int> playerOf(const CommandLine& options) {
+    if (!options.has("--keep-seats")) return options.number("--player").value_or(0);
+    if (!options.has("--load") || options.has("--player"))
+        throw UsageError("--keep-seats goes with --load alone");
+    return std::nullopt;
+}
+
 int run(const CommandLine& options) {
     if (options.has("--story") == options.has("--load")) throw UsageError("give either --story or --load");
     const TempDir scratch;  // the player's own files are used only when he names their folder
@@ -78,8 +86,8 @@ int run(const CommandLine& options) {
     if (const auto story = options.number("--story")) Datacenter::loadStory(*story, false);
     else loadFile(*options.text("--load"));
 
-    const sim::Report report =
-        sim::play(options.number("--turns").value_or(kDefaultTurns), options.number("--player").value_or(0));
+    const sim::Report report = sim::play(options.number("--turns").value_or(kDefaultTurns), playerOf(options),
+                                         options.has("--census"));
     if (const auto file = options.text("--save")) saveFile(*file);
     ScriptStep::close();  // the script's storage goes into the save
     std::cout << report.toJson() << '\n';
@@ -96,9 +104,14 @@ int main(int argc, char** argv) {
          {"--turns", "T", "how many turns to play; 36, a year, by default"},
          {"--seed", "S", "the seed that decides the game; 1 by default"},
          {"--player", "FORCE", "a force that is the player's, and only ends its turns"},
+         {"--keep-seats", "",
+          "with --load: the forces that the saved game gives to players keep them, and only end their turns"},
          {"--threads", "on|off", "whether the computer may think on several threads; on by default"},
          {"--verbose", "",
           "write the log, with the computer's decisions and the script log, to standard error"},
-         {"--save", "FILE", "save the game here at the end"}},
+         {"--save", "FILE", "save the game here at the end"},
+         {"--census", "",
+          "count what every container of the game holds when the game is opened and after its last turn, "
+          "and time each turn"}},
         run);
 }

@@ -20,6 +20,7 @@
 #include "script/host/script_step.h"
 #include "setup/consistency.h"
 #include "setup/digest.h"
+#include "sim/sizes.h"
 #include "state/records/group.h"
 #include "state/records/save.h"
 #include "state/storage/encoding.h"
@@ -102,8 +103,9 @@ void playTurn(bool first) {
     }
 }
 
-void playTurns(int turns, Report& report) {
+void playTurns(int turns, bool takeCensus, Report& report) {
     openGame();
+    if (takeCensus) report.census_open = containerSizes();
     Census census;
     double msThisYear = 0;
     int turnsThisYear = 0;
@@ -113,6 +115,7 @@ void playTurns(int turns, Report& report) {
         const double ms = Misc::DeltaTime(start);
         report.ms_mean += (ms - report.ms_mean) / report.turns;
         report.ms_max = std::max(report.ms_max, ms);
+        if (takeCensus) report.ms_turns.push_back(ms);
         const auto [wrong, stale] = countInconsistencies();
         report.errors += wrong + stale;
         report.stale_caches += stale;
@@ -125,36 +128,40 @@ void playTurns(int turns, Report& report) {
             turnsThisYear = 0;
         }
     }
+    if (takeCensus) report.census_end = containerSizes();
 }
 
 }  // namespace
 
 std::string Report::toJson() const {
-    return Json(Json::Object{{"turns", turns},
-                             {"ended", ended},
-                             {"errors", errors},
-                             {"stale_caches", stale_caches},
-                             {"forces", forces},
-                             {"largest", largest},
-                             {"captures", captures},
-                             {"battles", battles},
-                             {"ms_mean", ms_mean},
-                             {"ms_max", ms_max},
-                             {"script_steps", script_steps},
-                             {"digest", digest},
-                             {"activity", activity.toJson()}})
-        .dump();
+    Json summary(Json::Object{{"turns", turns},
+                              {"ended", ended},
+                              {"errors", errors},
+                              {"stale_caches", stale_caches},
+                              {"forces", forces},
+                              {"largest", largest},
+                              {"captures", captures},
+                              {"battles", battles},
+                              {"ms_mean", ms_mean},
+                              {"ms_max", ms_max},
+                              {"script_steps", script_steps},
+                              {"digest", digest},
+                              {"activity", activity.toJson()}});
+    if (census_open) summary.set("census_open", *census_open);
+    if (census_end) summary.set("census_end", *census_end);
+    if (!ms_turns.empty()) summary.set("ms_turns", Json(Json::Array(ms_turns.begin(), ms_turns.end())));
+    return summary.dump();
 }
 
-Report play(int turns, int player) {
-    seatPlayer(player);
-    const ScopedValue unattended(LogicHelper::Unattended, player == 0);
+Report play(int turns, std::optional<int> player, bool census) {
+    if (player) seatPlayer(*player);
+    const ScopedValue unattended(LogicHelper::Unattended, player.value_or(0) == 0);
     Exit exit;
     const ports::Plug<ports::ScenesPort> plug{exit};
 
     Report report;
     tasks::setVirtualTime(true);
-    const tasks::Task game = tasks::scene().start([&] { playTurns(turns, report); });
+    const tasks::Task game = tasks::scene().start([&] { playTurns(turns, census, report); });
     while (!game.done() && !exit.taken()) tasks::runFrame(tasks::kVirtualFrameSeconds);
     if (SSContext* context = ScriptHelper::current()) report.script_steps = context->Srm().largestCall();
     tasks::closeAll();

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "sim/census.h"
 
@@ -22,13 +24,20 @@ struct Report {
     std::int64_t script_steps = 0;  // the most that one call into the scenario's scripts took without waiting
     std::string digest;             // of the final state, without its clocks
     Activity activity;
+    // With a census: the sizes of the game's containers when it was opened and after its last turn, and the
+    // wall time of each turn.
+    std::optional<Json> census_open;
+    std::optional<Json> census_end;
+    std::vector<double> ms_turns;
 
     std::string toJson() const;
 };
 
-/// The computer runs every force but `player` (0 for none), who only ends his turns. The scenario's scripts
-/// play along, and their context lasts until ScriptStep::close.
+/// The computer runs every force but `player` (0 for none), who only ends his turns; with no `player` at all,
+/// the forces that the game already gives to players keep them, and only end their turns. The scenario's
+/// scripts play along, and their context lasts until ScriptStep::close.
 /// Writes a line for each game year to standard error, with the mean wall time of its turns.
-Report play(int turns, int player);
+/// With `census`, the report holds the census (sim/sizes.h).
+Report play(int turns, std::optional<int> player, bool census = false);
 
 }  // namespace sim

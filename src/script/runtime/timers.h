@@ -1,6 +1,7 @@
 // The timers behind setTimeout and setInterval, shared by all engines and driven by the frames.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,6 +23,7 @@ public:
     void ClearOwnedBy(const void* owner);
     void Clear();
     bool empty() const { return m_timers.empty(); }
+    std::size_t size() const { return m_timers.size(); }
 
     /// Called after each frame's timers, with the frame's length in seconds.
     std::function<void(float)> DelegateUpdate;

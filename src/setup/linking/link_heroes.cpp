@@ -1,4 +1,5 @@
 // The links of heroes, and of their items, armies and tasks.
+#include "base/lists.h"
 #include "base/log.h"
 #include "base/random.h"
 #include "rules/formulas/army_attributes.h"
@@ -74,15 +75,39 @@ void place(DataHero& hero) {
     }
 }
 
+// A loaded game links its heroes when all of them are there. One added during play may be named already by
+// those who came before him, and he takes them in as the load would: in the order in which they came.
+void welcomeKin(DataHero& hero) {
+    auto waiting = curGame->m_kin_awaited.extract(hero.id);
+    if (waiting.empty()) return;
+    for (DataHero* kin : waiting.mapped()) {
+        if (kin->Faid() == hero.id && !kin->fa) {
+            kin->fa = &hero;
+            hero.childrenlist.push_back(kin);
+        }
+        if (kin->Moid() == hero.id && !kin->mo) {
+            kin->mo = &hero;
+            hero.childrenlist.push_back(kin);
+        }
+        if (kin->wiid == hero.id && !kin->wi) kin->wi = &hero;
+        if (kin->heroinfo->followid == hero.id && !kin->follow) kin->follow = &hero;
+        if (kin->brid == hero.id && !kin->br) {
+            kin->br = &hero;
+            if (kin != &hero) hero.addYoungerBrother(*kin);
+        }
+    }
+}
+
 void linkFamily(DataHero& hero) {
-    hero.fa = getHero(hero.Faid());
-    hero.mo = getHero(hero.Moid());
+    hero.fa = kinOf(hero, hero.Faid());
+    hero.mo = kinOf(hero, hero.Moid());
     if (hero.fa) hero.fa->childrenlist.push_back(&hero);
     if (hero.mo) hero.mo->childrenlist.push_back(&hero);
-    hero.wi = getHero(hero.wiid);
-    hero.follow = getHero(hero.heroinfo->followid);
-    hero.br = getHero(hero.brid);
+    hero.wi = kinOf(hero, hero.wiid);
+    hero.follow = kinOf(hero, hero.heroinfo->followid);
+    hero.br = kinOf(hero, hero.brid);
     if (hero.br && hero.br != &hero) hero.br->addYoungerBrother(hero);
+    welcomeKin(hero);
 }
 
 void drawCameoGifts(DataHero& hero) {
@@ -107,6 +132,14 @@ DataSheshi* workplaceOf(const DataTask& task) {
 }
 
 }  // namespace
+
+DataHero* kinOf(DataHero& hero, int id) {
+    if (id == 0) return nullptr;
+    if (DataHero* kin = getHero(id)) return kin;
+    HeroList& waiting = curGame->m_kin_awaited[id];
+    if (!contains(waiting, &hero)) waiting.push_back(&hero);
+    return nullptr;
+}
 
 void linkHero(DataHero& hero) {
     hero.heroinfo = curGame->story->findHeroInfo(hero.id);

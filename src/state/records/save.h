@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "state/records/fwd.h"
@@ -37,6 +38,7 @@ struct DataSave : Realm {
     bool md5mismatch = false;              // the custom scenario has changed since the game began
     double start_time = 0;                 // the game clock when play time was last counted
     std::vector<int> m_task_deletinglist;  // ids of this turn's finished tasks, not yet free again
+    std::unordered_map<int, HeroList> m_kin_awaited;  // heroes who name as kin an id that no hero has yet
 
     /// Links heroes, cities and the map to the scenario's rule records.
     void SelfLink();

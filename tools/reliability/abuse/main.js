@@ -1,7 +1,10 @@
 // A scenario script that abuses the whole scripting API when the game starts: every member of every object
 // that it can reach is called with wrong arguments and written with wrong values, on live records and on
 // records that it made and removed. Then it adds HEROES heroes, and looks its records over every turn.
-// abused_game.py sets HEROES and EVERY_TURN in a line before this one.
+// abused_game.py sets HEROES, EVERY_TURN, FEW and KIN in a line before this one. With FEW, only the functions of
+// Story, MAP and Control are called, each a few times with each wrong value, and with ids that are negative or
+// ±2^63. With KIN, the heroes name each other (a father and a patron added after them, a mother before them,
+// likes and hates both ways), and every other field of theirs is wrong at once.
 
 var fn = function() { return true; };
 var all = function(x) { return true; };
@@ -95,6 +98,37 @@ function makeAndRemove() {
   attempt("make.AddMapObject", function() { MAP.DelMapObject(MAP.AddMapObject({xy: cities[1].xy})); });
 }
 
+// A few calls of each function with each wrong value, and wrong ids beside real ones.
+function callFew(o, kind) {
+  var names = [];
+  for (var k in o) { names.push(k); }
+  var values = wrongValues();
+  var ids = [-1, -5, -2147483648, 9223372036854775807, -9223372036854775808];
+  for (var i = 0; i < names.length; i++) {
+    var k = names[i];
+    if (skip[k] == true) { continue; }
+    var member = null;
+    try { member = o[k]; } catch (e) { }
+    if (typeof member != "function") { continue; }
+    for (var j = 0; j < values.length; j++) {
+      var v = values[j];
+      attempt(kind + "." + k, function() { o[k](v); });
+      attempt(kind + "." + k, function() { o[k](1, v, v); });
+    }
+    for (var j = 0; j < ids.length; j++) {
+      var id = ids[j];
+      attempt(kind + "." + k, function() { o[k](id, id); });
+    }
+  }
+}
+
+function abuseFew() {
+  makeAndRemove();
+  callFew(Story, "Story");
+  callFew(MAP, "MAP");
+  callFew(Control, "Control");
+}
+
 function abuseAll() {
   makeAndRemove();
   var cities = Story.GetBuildings(all);
@@ -147,6 +181,28 @@ function addHeroes() {
   }
 }
 
+// Heroes that name each other, with every other field wrong. Ids are given out in order, so hero i will have
+// the id first + i.
+function addKin() {
+  var cities = Story.GetBuildings(all);
+  var wrong = [NaN, Infinity, -Infinity, 9223372036854775807, -9223372036854775808, 2147483648, -1, 0, -5,
+               99999, 1.5, "x", null, true];
+  var first = 0;
+  for (var i = 0; i < HEROES; i++) {
+    var city = cities[i % cities.length];
+    var w = wrong[i % wrong.length];
+    attempt("Story.AddHero(kin)", function() {
+      var me = first + i;
+      var id = Story.AddHero({name_f: "K" + i, name_l: "N", buildingid: city.id, fatherid: me + 1, motherid: me - 1,
+                              followid: me + 1, likeheros: [me + 1, me - 1, me], hateheros: [me - 1, me + 1],
+                              ayear: w, byear: w, dyear: w, blood: w, maxequipt: w, skillid: w, strategy: w,
+                              like: w, yili: w, yexin: w, nature: w, tong_base: w, wu_base: w, male: w,
+                              faceid: w});
+      if (i == 0) { first = id; }
+    });
+  }
+}
+
 function everyTurn() {
   var working = Story.GetHeros(function(h) { return h.state == 3 && h.loyalty < 90; });
   var armies = Story.GetArmys(function(a) { return a.soldier > 0; });
@@ -157,8 +213,8 @@ function everyTurn() {
 RegGameHandler({
   OnNewTurn: function() { if (EVERY_TURN == true) { everyTurn(); } },
   OnStoryStart: function() {
-    abuseAll();
-    addHeroes();
+    if (FEW == true) { abuseFew(); } else { abuseAll(); }
+    if (KIN == true) { addKin(); } else { addHeroes(); }
     var lines = [];
     for (var k in counts) { lines.push(k + "=" + counts[k]); }
     console.log("ABUSE calls=" + calls + " " + lines.join(" "));

@@ -2,11 +2,15 @@
 
 #include "base/numeric.h"
 #include "script/runtime/values/member_table.h"
+#include "setup/linking/link_records.h"
 #include "state/records/army.h"
 #include "state/records/hero.h"
 #include "state/records/item.h"
+#include "state/records/save.h"
 #include "state/records/sheshi.h"
+#include "state/records/story.h"
 #include "state/records/task.h"
+#include "state/store/datacenter.h"
 #include "state/store/lookups.h"
 #include "state/store/rule_lookups.h"
 
@@ -35,8 +39,15 @@ Value storedIn(const LanguageTexts& texts) {
     return text ? Value(*text) : Value();
 }
 
+/// What he was born with is the scenario's, which a loaded game reads afresh. What a script changes of it
+/// goes into the game's own patch too, so that the save carries it.
+HeroInfo& infoToChange(DataHero& hero) {
+    Datacenter::PrepareStoryPatch(*Datacenter::curGame).herofix.set(hero.id, hero.heroinfo);
+    return *hero.heroinfo;
+}
+
 void rename(DataHero& hero, LanguageTexts HeroInfo::* table, const Value& value) {
-    (hero.heroinfo.get()->*table)[kNameLanguage] = nameText(value);
+    (infoToChange(hero).*table)[kNameLanguage] = nameText(value);
     hero.Rename(nameIn(hero.heroinfo->fnames), nameIn(hero.heroinfo->lnames));
 }
 
@@ -45,7 +56,7 @@ script::ClassMember nameMember(const char* name, LanguageTexts HeroInfo::* table
         name, [table](Self& self) { return storedIn(self.hero().heroinfo.get()->*table); },
         [table, renames](Self& self, const Value& value) {
             if (renames) return rename(self.hero(), table, value);
-            (self.hero().heroinfo.get()->*table)[kNameLanguage] = nameText(value);
+            (infoToChange(self.hero()).*table)[kNameLanguage] = nameText(value);
         });
 }
 
@@ -68,14 +79,14 @@ script::ClassMember effectiveOf(const char* name, int (DataHero::*attribute)() c
 
 /// His skill's rule record goes with it, so that its lesser skills and its name follow.
 void learn(DataHero& hero, int skill) {
-    hero.heroinfo->skillid = static_cast<CONST::SKILLID>(skill);
+    infoToChange(hero).skillid = static_cast<CONST::SKILLID>(skill);
     hero.skillInfo = Datacenter::getSkillInfo(hero.heroinfo->skillid);
 }
 
 /// The id is kept as written, even when it names nobody; the spouse is whoever has it now.
 void marry(DataHero& hero, const Value& value) {
     hero.wiid = toInteger(value);
-    hero.wi = Datacenter::getHero(hero.wiid);
+    hero.wi = Datacenter::kinOf(hero, hero.wiid);
 }
 
 }  // namespace
@@ -117,20 +128,20 @@ const script::MemberTable& ProxyHero::birthMembers() {
         nameMember("name_alias", &HeroInfo::names_prefix, false),
         Member::property(
             "male", [](Self& self) { return self.record().heroinfo->male; },
-            [](Self& self, const Value& value) { self.record().heroinfo->male = toBoolean(value); }),
+            [](Self& self, const Value& value) { infoToChange(self.record()).male = toBoolean(value); }),
         Member::property(
             "faceid", [](Self& self) { return self.record().heroinfo->faceid; },
-            [](Self& self, const Value& value) { self.record().heroinfo->faceid = toText(value); }),
+            [](Self& self, const Value& value) { infoToChange(self.record()).faceid = toText(value); }),
         Member::property("ayear", [](Self& self) { return self.record().heroinfo->ayear; }),
         Member::property("byear", [](Self& self) { return self.record().heroinfo->byear; }),
         Member::property(
             "dyear", [](Self& self) { return self.record().heroinfo->dyear; },
-            [](Self& self, const Value& value) { self.record().heroinfo->dyear = toInteger(value); }),
+            [](Self& self, const Value& value) { infoToChange(self.record()).dyear = toInteger(value); }),
         Member::property("fatherid", [](Self& self) { return self.record().heroinfo->faid; }),
         Member::property("motherid", [](Self& self) { return self.record().heroinfo->moid; }),
         Member::property(
             "like", [](Self& self) { return self.record().heroinfo->like; },
-            [](Self& self, const Value& value) { self.record().heroinfo->like = toInteger(value); }),
+            [](Self& self, const Value& value) { infoToChange(self.record()).like = toInteger(value); }),
         Member::property("likeheros",
                          [](Self& self) { return self.listOnce(self.m_likeheros, &HeroInfo::likehero); }),
         Member::property("hateheros",

@@ -82,6 +82,12 @@ public:
         if (cell.m_next) cell.m_next->m_previous = &cell;
     }
 
+    static std::size_t count() {
+        std::size_t cells = 0;
+        for (const Container* cell = m_first; cell; cell = cell->m_next) ++cells;
+        return cells;
+    }
+
     static void unlink(Container& cell) {
         if (!cell.m_previous && m_first != &cell) return;
         (cell.m_previous ? cell.m_previous->m_next : m_first) = cell.m_next;
@@ -190,6 +196,8 @@ Charge::Charge(std::size_t bytes) : m_bytes(bytes) {
 Charge::~Charge() { usedBytes -= m_bytes; }
 
 std::size_t limit() { return limitBytes; }
+std::size_t used() { return usedBytes; }
+std::size_t containers() { return Collector::count(); }
 void setLimit(std::size_t bytes) { limitBytes = bytes; }
 
 void collectCycles() {

@@ -18,6 +18,9 @@ void deallocate(void* memory, std::size_t bytes) noexcept;
 
 std::size_t limit();
 void setLimit(std::size_t bytes);
+/// What the engines hold now: bytes counted against the limit, and cells that can hold references.
+std::size_t used();
+std::size_t containers();
 
 /// Frees whatever only cycles keep alive. It needs no roots: any reference it cannot trace counts as one.
 void collectCycles();

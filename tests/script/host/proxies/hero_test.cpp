@@ -71,6 +71,24 @@ TEST_F(Hero, ANewSkillBringsItsRuleRecord) {
     EXPECT_FALSE(world.hero(2).hasSkill(skill));
 }
 
+// What he was born with belongs to the scenario, which a loaded game reads afresh.
+TEST_F(Hero, WhatAScriptChangesOfHisBirthOutlastsASave) {
+    const CONST::SKILLID skill = Datacenter::getSkillids().front();
+    run("h.name_f = 'Xu'; h.name_alias = 'Tiger'; h.male = false; h.faceid = 'def:9'; h.dyear = 260; h.like "
+        "= 12;"
+        " h.skillid = " +
+        std::to_string(static_cast<int>(skill)) + ";");
+    const std::string written =
+        run("var birth = [h.name, h.name_alias, h.male, h.faceid, h.dyear, h.like, "
+            "h.skillid]; birth;");
+    saveAndReload();
+    run("var h = Story.GetHero(2);");
+    EXPECT_EQ(run("var birth = [h.name, h.name_alias, h.male, h.faceid, h.dyear, h.like, h.skillid]; birth;"),
+              written);
+    EXPECT_EQ(world.hero(2).skillInfo, Datacenter::getSkillInfo(skill));
+    EXPECT_EQ(run("Story.GetHero(3).name;"), world.hero(3).storedName());
+}
+
 TEST_F(Hero, WhatItCannotWriteItReads) {
     EXPECT_EQ(
         run("h.state = 7; h.groupid = 2; h.curarmyid = 0; [h.state, h.groupid, h.curarmyid, h.taskid];"),
