@@ -120,7 +120,7 @@ private:
                                   .SelfPos = place,
                                   .ZhanfaId = tactic,
                                   .route = *route};
-            scoreCandidate(m_army, m_param.scene_idx, candidate);
+            if (!m_param.scoreLater) scoreCandidate(m_army, m_param.scene_idx, candidate);
             m_found.push_back(std::move(candidate));
             if (--room == 0) return;
         }
@@ -216,6 +216,9 @@ Candidates testTargetByMultiThread(const SelectTargetParam& param, GridXY target
                                    const std::function<bool()>& isWanted) {
     return OptionLister(param, targetxy, isWanted).list();
 }
+
+// A move into an empty place is worth its route and its risk, and is scored as it is found.
+bool isScoredWhenFound(const ANALYSISOBJ& candidate) { return candidate.L2cmd == L2CMD::MOVE; }
 
 bool stayableForAttack(GridXY xy, const DataArmy& army) {
     const TileData& tile = *MapData::getTile(xy);

@@ -16,7 +16,11 @@ struct SelectTargetParam {
     int samp_num;                 // so many candidates are enough; with 1, no stratagem but dousing is tried
     const AreaFilter& filter;
     PathCache& paths;
+    bool scoreLater = false;  // leave the scoring to the caller, but for candidates that `isScoredWhenFound`
 };
+
+/// Whether a candidate is scored as it is found, even when its search leaves the scoring for later.
+bool isScoredWhenFound(const ANALYSISOBJ& candidate);
 
 /// Stops early, with what it has found, once `isWanted` no longer holds.
 Candidates testTargetByMultiThread(

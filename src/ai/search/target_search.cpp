@@ -1,19 +1,22 @@
 #include "ai/search/target_search.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
-#include <mutex>
 #include <optional>
+#include <thread>
 
 #include "ai/config.h"
 #include "ai/graph/ai_building.h"
 #include "ai/graph/ai_map.h"
 #include "ai/search/help_meter.h"
 #include "ai/search/options.h"
+#include "ai/search/scoring.h"
 #include "ai/trace.h"
 #include "base/lists.h"
 #include "base/numeric.h"
 #include "base/platform.h"
+#include "base/scoped.h"
 #include "base/stopwatch.h"
 #include "base/tasks.h"
 #include "base/worker_pool.h"
@@ -44,6 +47,7 @@ constexpr int kSmallestSample = 50;
 constexpr int kLargestSample = 100;
 // A search takes a tenth of a millisecond, about as long as it takes to wake a few threads.
 constexpr int kHelpers = 3;
+constexpr std::size_t kCacheLine = 64;
 
 struct Destinations {
     Tiles tiles{};
@@ -102,9 +106,7 @@ HelpMeter& helpMeter() {
     return meter;
 }
 
-// The candidates of the destinations in their order, up to the first after which there are enough. Threads
-// take the destinations in order, and none begins one after that: what they found beyond it is dropped, so
-// that the number of threads changes nothing.
+// The candidates of the destinations in their order, up to the first after which there are enough.
 class Collection {
 public:
     Collection(int sample, std::size_t destinations)
@@ -113,44 +115,107 @@ public:
     bool isWanted(std::size_t index) const { return index < m_enough; }
     std::size_t needed() const { return m_enough; }
 
-    void store(std::size_t index, Candidates found) {
-        const std::scoped_lock lock(m_lock);
+    // The destinations come in order. What is stored stays where it is until `all`.
+    Candidates& store(std::size_t index, Candidates found) {
         m_found[index] = std::move(found);
-        while (m_counted < m_enough && m_found[m_counted]) {
-            m_count += countOf(*m_found[m_counted++]);
-            if (m_count >= m_sample) m_enough = m_counted;
-        }
+        m_count += countOf(m_found[index]);
+        if (m_count >= m_sample) m_enough = index + 1;
+        return m_found[index];
     }
 
     Candidates all() && {
         Candidates found;
-        for (std::optional<Candidates>& options : std::span(m_found).first(m_enough))
-            std::ranges::move(*options, std::back_inserter(found));
+        for (Candidates& options : std::span(m_found).first(m_enough))
+            std::ranges::move(options, std::back_inserter(found));
         return found;
     }
 
 private:
     const int m_sample;
-    std::mutex m_lock;
-    std::vector<std::optional<Candidates>> m_found;
-    std::size_t m_counted = 0;  // of the destinations in order, those whose candidates are counted
+    std::vector<Candidates> m_found;
     int m_count = 0;
-    std::atomic<std::size_t> m_enough;  // destinations from here on are not needed
+    std::size_t m_enough;  // destinations from here on are not needed
 };
 
+void pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+// The candidates that a search hands over to be scored while it goes on to the next destination. The search
+// alone hands them; whoever helps takes the next. A candidate's score depends on nothing but the candidate,
+// so it does not matter who scores it.
+class Scoring {
+public:
+    Scoring(DataArmy& army, AI_BUILDING_STATE scene) : m_army(army), m_scene(scene) {}
+
+    void hand(Candidates& found) {
+        for (ANALYSISOBJ& candidate : found) {
+            if (isScoredWhenFound(candidate)) continue;
+            const std::size_t handed = m_handed.load(std::memory_order_relaxed);
+            if (handed == m_waiting.size()) {
+                score(candidate);
+                continue;
+            }
+            m_waiting[handed] = &candidate;
+            m_handed.store(handed + 1, std::memory_order_release);
+        }
+    }
+
+    // Nothing more will be handed.
+    void close() { m_closed.store(true, std::memory_order_release); }
+
+    // Scores what is handed until nothing is left once the search is closed.
+    void help() {
+        for (;;) {
+            const bool closed = m_closed.load(std::memory_order_acquire);
+            std::size_t next = m_taken.load(std::memory_order_relaxed);
+            if (next < m_handed.load(std::memory_order_acquire)) {
+                if (m_taken.compare_exchange_weak(next, next + 1, std::memory_order_relaxed))
+                    score(*m_waiting[next]);
+            } else if (closed) {
+                return;
+            } else {
+                pause();
+            }
+        }
+    }
+
+private:
+    void score(ANALYSISOBJ& candidate) const { scoreCandidate(m_army, m_scene, candidate); }
+
+    DataArmy& m_army;
+    const AI_BUILDING_STATE m_scene;
+    std::array<ANALYSISOBJ*, 2048> m_waiting{};
+    // The search writes the first two and the helpers the last, each on a cache line of its own.
+    alignas(kCacheLine) std::atomic<std::size_t> m_handed = 0;
+    std::atomic<bool> m_closed = false;
+    alignas(kCacheLine) std::atomic<std::size_t> m_taken = 0;
+};
+
+// The destinations are listed in order on the calling thread. With help, the scoring of the candidates found
+// goes to the workers while the caller lists the next destinations: listing asks for the routes, which one
+// walk of the ways gives in order, so it is left to one thread.
 Candidates evaluate(const SelectTargetParam& param, std::span<const GridXY> tiles) {
     Collection collection(param.samp_num, tiles.size());
-    const auto evaluateOne = [&](int item) {
-        const auto index = static_cast<std::size_t>(item);
-        const auto isWanted = [&] { return collection.isWanted(index); };
-        if (isWanted()) collection.store(index, testTargetByMultiThread(param, tiles[index], isWanted));
-    };
     const bool parallel = inParallel(param, tiles.size());
     const bool helped = parallel && helpMeter().pays();
+    SelectTargetParam listing = param;
+    listing.scoreLater = helped;
+    Scoring scoring(param.darmy, param.scene_idx);
+    const auto list = [&] {
+        const Finally closes([&] { scoring.close(); });
+        for (std::size_t index = 0; collection.isWanted(index); ++index) {
+            Candidates& found = collection.store(index, testTargetByMultiThread(listing, tiles[index]));
+            if (helped) scoring.hand(found);
+        }
+    };
     const auto start = Misc::StartTime();
-    if (helped) WorkerPool::shared().forEach(countOf(tiles), evaluateOne, kHelpers);
-    else
-        for (int item = 0; item < countOf(tiles); ++item) evaluateOne(item);
+    if (helped) WorkerPool::shared().alongside(list, [&] { scoring.help(); }, kHelpers);
+    else list();
     if (helped) helpMeter().noteHelped(Misc::DeltaTime(start), collection.needed());
     else if (parallel) helpMeter().noteAlone(Misc::DeltaTime(start), collection.needed());
     return std::move(collection).all();
