@@ -69,10 +69,12 @@ struct WorkerPool::Threads {
     }
 
     // A worker that has just helped looks out for the next batch a while before it sleeps: the computer's
-    // searches follow each other closely, and each is over in less time than a sleeping thread takes to wake.
-    // Waking the workers also holds up the search that wants them, by a third of its time.
+    // searches follow each other closely, and each is over in less time than a sleeping thread takes to wake;
+    // waking the workers would also hold up the search that wants them by a third of its time. It spins
+    // rather than yield at every turn, which took time from the thread it helps, and yields now and then.
     std::shared_ptr<Batch> next(const std::stop_token& stop) {
         ++lookingOut;
+        int round = 0;
         for (const auto until = std::chrono::steady_clock::now() + kLookout;
              std::chrono::steady_clock::now() < until && !stop.stop_requested();) {
             if (queued) {
@@ -82,7 +84,8 @@ struct WorkerPool::Threads {
                     return batches.front();
                 }
             }
-            std::this_thread::yield();
+            for (int i = 0; i < kPausesARound; ++i) WorkerPool::pause();
+            if (++round % kRoundsAYield == 0) std::this_thread::yield();
         }
         std::unique_lock lock(mutex);
         --lookingOut;
@@ -93,6 +96,8 @@ struct WorkerPool::Threads {
     }
 
     static constexpr std::chrono::microseconds kLookout{10000};
+    static constexpr int kPausesARound = 64;
+    static constexpr int kRoundsAYield = 50;
 
     std::mutex mutex;
     std::condition_variable_any wake;
@@ -112,6 +117,14 @@ WorkerPool::WorkerPool(const std::string& name, int workers) : m_threads(std::ma
 }
 
 WorkerPool::~WorkerPool() = default;
+
+void WorkerPool::pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
 
 WorkerPool& WorkerPool::shared() {
     static WorkerPool pool("AI_HELPER", Platform::facts().processorCount - 1);

@@ -26,6 +26,9 @@ public:
 
     static constexpr int kEveryWorker = -1;
 
+    /// Tells the processor that the caller spins, waiting for another thread.
+    static void pause();
+
 private:
     struct Threads;
 

@@ -243,7 +243,7 @@ TEST_F(Campaign, WhoeverHoldsTheDefileIsAttackedFirst) {
     EXPECT_EQ(best.target->Target.army(), &world.army(1));
 }
 
-// Helpers score the candidates while the search lists further destinations.
+// Workers plan the destinations ahead and score the candidates while the search lists the next ones.
 TEST_F(Campaign, ATargetSearchFindsTheSameWithHelpAsAlone) {
     world.addArmy(1, {20, 8}, {2});
     world.addArmy(3, {21, 10}, {1});
@@ -279,6 +279,20 @@ TEST_F(Campaign, ATargetSearchFindsTheSameWithHelpAsAlone) {
             if (!AIHelper::isScoredWhenFound(candidate))
                 AIHelper::scoreCandidate(army, AI_BUILDING_STATE::COMMON, candidate);
         EXPECT_EQ(allScores(later), allScores(atOnce));
+
+        // A plan made ahead gives the same, also where a small sample ends the list early.
+        for (const int sample : {1, 2, 50}) {
+            param.samp_num = sample;
+            const AIHelper::TargetPlan plan = AIHelper::planTarget(param, world.army(1).cxy);
+            const AIHelper::Candidates planned =
+                AIHelper::testTargetByMultiThread(param, world.army(1).cxy, &plan);
+            EXPECT_EQ(allScores(planned),
+                      allScores(AIHelper::testTargetByMultiThread(param, world.army(1).cxy)))
+                << sample;
+            if (sample == 2) {
+                EXPECT_EQ(planned.size(), 2);
+            }
+        }
     });
 
     const Finally restore([] { Preference::setMultiThreadingEnable(true); });

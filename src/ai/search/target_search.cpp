@@ -4,7 +4,6 @@
 #include <array>
 #include <atomic>
 #include <optional>
-#include <thread>
 
 #include "ai/config.h"
 #include "ai/graph/ai_building.h"
@@ -137,20 +136,23 @@ private:
     std::size_t m_enough;  // destinations from here on are not needed
 };
 
-void pause() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#else
-    std::this_thread::yield();
-#endif
-}
-
-// The candidates that a search hands over to be scored while it goes on to the next destination. The search
-// alone hands them; whoever helps takes the next. A candidate's score depends on nothing but the candidate,
-// so it does not matter who scores it.
-class Scoring {
+// What the workers do for a search while it lists its destinations in order: they plan the next few
+// destinations, and score the candidates that it hands them. Neither depends on who does it; the routes,
+// which one walk of the ways gives in order, are left to the search.
+class Help {
 public:
-    Scoring(DataArmy& army, AI_BUILDING_STATE scene) : m_army(army), m_scene(scene) {}
+    Help(const SelectTargetParam& listing, std::span<const GridXY> tiles)
+        : m_listing(listing), m_tiles(tiles), m_plans(tiles.size()), m_planned(tiles.size()) {}
+
+    // The plan of the destination that the search comes to, if a worker has made it; none will begin it now.
+    const TargetPlan* planOf(std::size_t index) {
+        m_listed.store(index, std::memory_order_relaxed);
+        std::size_t next = m_nextPlan.load(std::memory_order_relaxed);
+        while (next <= index &&
+               !m_nextPlan.compare_exchange_weak(next, index + 1, std::memory_order_relaxed)) {
+        }
+        return m_planned[index].load(std::memory_order_acquire) ? &m_plans[index] : nullptr;
+    }
 
     void hand(Candidates& found) {
         for (ANALYSISOBJ& candidate : found) {
@@ -168,53 +170,75 @@ public:
     // Nothing more will be handed.
     void close() { m_closed.store(true, std::memory_order_release); }
 
-    // Scores what is handed until nothing is left once the search is closed.
+    // Until nothing is left once the search is closed.
     void help() {
         for (;;) {
             const bool closed = m_closed.load(std::memory_order_acquire);
-            std::size_t next = m_taken.load(std::memory_order_relaxed);
-            if (next < m_handed.load(std::memory_order_acquire)) {
-                if (m_taken.compare_exchange_weak(next, next + 1, std::memory_order_relaxed))
-                    score(*m_waiting[next]);
-            } else if (closed) {
-                return;
-            } else {
-                pause();
-            }
+            if (scoreNext() || (!closed && planNext())) continue;
+            if (closed) return;
+            WorkerPool::pause();
         }
     }
 
 private:
-    void score(ANALYSISOBJ& candidate) const { scoreCandidate(m_army, m_scene, candidate); }
+    static constexpr std::size_t kPlansAhead = 3;
 
-    DataArmy& m_army;
-    const AI_BUILDING_STATE m_scene;
+    bool planNext() {
+        std::size_t next = m_nextPlan.load(std::memory_order_relaxed);
+        if (next >= m_tiles.size() || next > m_listed.load(std::memory_order_relaxed) + kPlansAhead)
+            return false;
+        if (m_nextPlan.compare_exchange_weak(next, next + 1, std::memory_order_relaxed)) {
+            m_plans[next] = planTarget(m_listing, m_tiles[next]);
+            m_planned[next].store(true, std::memory_order_release);
+        }
+        return true;
+    }
+
+    bool scoreNext() {
+        std::size_t next = m_taken.load(std::memory_order_relaxed);
+        if (next >= m_handed.load(std::memory_order_acquire)) return false;
+        if (m_taken.compare_exchange_weak(next, next + 1, std::memory_order_relaxed)) score(*m_waiting[next]);
+        return true;
+    }
+
+    void score(ANALYSISOBJ& candidate) const {
+        scoreCandidate(m_listing.darmy, m_listing.scene_idx, candidate);
+    }
+
+    const SelectTargetParam& m_listing;
+    const std::span<const GridXY> m_tiles;
+    std::vector<TargetPlan> m_plans;
+    std::vector<std::atomic<bool>> m_planned;
     std::array<ANALYSISOBJ*, 2048> m_waiting{};
-    // The search writes the first two and the helpers the last, each on a cache line of its own.
+    // The search writes the first three and the workers the last two, each group on cache lines of its own.
     alignas(kCacheLine) std::atomic<std::size_t> m_handed = 0;
     std::atomic<bool> m_closed = false;
+    std::atomic<std::size_t> m_listed = 0;
     alignas(kCacheLine) std::atomic<std::size_t> m_taken = 0;
+    std::atomic<std::size_t> m_nextPlan = 0;
 };
 
-// The destinations are listed in order on the calling thread. With help, the scoring of the candidates found
-// goes to the workers while the caller lists the next destinations: listing asks for the routes, which one
-// walk of the ways gives in order, so it is left to one thread.
+// The destinations are listed in order on the calling thread, with the help of the workers if it pays.
 Candidates evaluate(const SelectTargetParam& param, std::span<const GridXY> tiles) {
     Collection collection(param.samp_num, tiles.size());
     const bool parallel = inParallel(param, tiles.size());
     const bool helped = parallel && helpMeter().pays();
     SelectTargetParam listing = param;
     listing.scoreLater = helped;
-    Scoring scoring(param.darmy, param.scene_idx);
+    std::optional<Help> help;
+    if (helped) help.emplace(listing, tiles);
     const auto list = [&] {
-        const Finally closes([&] { scoring.close(); });
+        const Finally closes([&] {
+            if (help) help->close();
+        });
         for (std::size_t index = 0; collection.isWanted(index); ++index) {
-            Candidates& found = collection.store(index, testTargetByMultiThread(listing, tiles[index]));
-            if (helped) scoring.hand(found);
+            const TargetPlan* plan = help ? help->planOf(index) : nullptr;
+            Candidates& found = collection.store(index, testTargetByMultiThread(listing, tiles[index], plan));
+            if (help) help->hand(found);
         }
     };
     const auto start = Misc::StartTime();
-    if (helped) WorkerPool::shared().alongside(list, [&] { scoring.help(); }, kHelpers);
+    if (helped) WorkerPool::shared().alongside(list, [&] { help->help(); }, kHelpers);
     else list();
     if (helped) helpMeter().noteHelped(Misc::DeltaTime(start), collection.needed());
     else if (parallel) helpMeter().noteAlone(Misc::DeltaTime(start), collection.needed());
