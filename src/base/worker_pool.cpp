@@ -56,6 +56,9 @@ private:
 }  // namespace
 
 struct WorkerPool::Threads {
+    // Hands a batch to the workers, and wakes as many as it wants of those not looking out already.
+    void post(const std::shared_ptr<Batch>& batch, int wanted);
+
     void serve(const std::stop_token& stop) {
         while (const std::shared_ptr<Batch> batch = next(stop)) {
             if (batch->join()) batch->work();
@@ -66,9 +69,12 @@ struct WorkerPool::Threads {
     }
 
     // A worker that has just helped looks out for the next batch a while before it sleeps: the computer's
-    // searches follow each other closely, and each is over in less time than a sleeping thread takes to wake.
+    // searches follow each other closely, and each is over in less time than a sleeping thread takes to wake;
+    // waking the workers would also hold up the search that wants them by a third of its time. It spins
+    // rather than yield at every turn, which took time from the thread it helps, and yields now and then.
     std::shared_ptr<Batch> next(const std::stop_token& stop) {
         ++lookingOut;
+        int round = 0;
         for (const auto until = std::chrono::steady_clock::now() + kLookout;
              std::chrono::steady_clock::now() < until && !stop.stop_requested();) {
             if (queued) {
@@ -78,7 +84,8 @@ struct WorkerPool::Threads {
                     return batches.front();
                 }
             }
-            std::this_thread::yield();
+            for (int i = 0; i < kPausesARound; ++i) WorkerPool::pause();
+            if (++round % kRoundsAYield == 0) std::this_thread::yield();
         }
         std::unique_lock lock(mutex);
         --lookingOut;
@@ -88,7 +95,9 @@ struct WorkerPool::Threads {
         return woken ? batches.front() : nullptr;
     }
 
-    static constexpr std::chrono::microseconds kLookout{200};
+    static constexpr std::chrono::microseconds kLookout{10000};
+    static constexpr int kPausesARound = 64;
+    static constexpr int kRoundsAYield = 50;
 
     std::mutex mutex;
     std::condition_variable_any wake;
@@ -109,25 +118,65 @@ WorkerPool::WorkerPool(const std::string& name, int workers) : m_threads(std::ma
 
 WorkerPool::~WorkerPool() = default;
 
+void WorkerPool::pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
 WorkerPool& WorkerPool::shared() {
     static WorkerPool pool("AI_HELPER", Platform::facts().processorCount - 1);
     return pool;
 }
 
+void WorkerPool::Threads::post(const std::shared_ptr<Batch>& batch, int wanted) {
+    if (wanted <= 0) return;
+    const std::lock_guard lock(mutex);
+    batches.push_back(batch);
+    queued = true;
+    const int toWake = std::min(wanted - lookingOut, sleeping);
+    if (toWake >= std::ssize(workers)) wake.notify_all();
+    else
+        for (int i = 0; i < toWake; ++i) wake.notify_one();
+}
+
+int WorkerPool::helpersFor(int helpers) const {
+    const int workers = static_cast<int>(m_threads->workers.size());
+    return helpers == kEveryWorker ? workers : std::min(helpers, workers);
+}
+
 void WorkerPool::forEach(int count, const std::function<void(int)>& job, int helpers) {
     if (count <= 0) return;
-    const int workers = static_cast<int>(m_threads->workers.size());
-    const int wanted = std::min({count - 1, workers, helpers == kEveryWorker ? workers : helpers});
+    const int wanted = std::min(count - 1, helpersFor(helpers));
     const auto batch = std::make_shared<Batch>(count, job, wanted);
-    if (wanted > 0) {
-        const std::lock_guard lock(m_threads->mutex);
-        m_threads->batches.push_back(batch);
-        m_threads->queued = true;
-        const int toWake = std::min(wanted - m_threads->lookingOut, m_threads->sleeping);
-        if (toWake >= workers) m_threads->wake.notify_all();
-        else
-            for (int i = 0; i < toWake; ++i) m_threads->wake.notify_one();
-    }
+    m_threads->post(batch, wanted);
     batch->work();
     batch->finish();
+}
+
+// The workers' part is a batch of one job for each helper wanted; what the caller finds untaken after its own
+// part, it runs itself, so that it never waits for a worker that has not woken yet.
+void WorkerPool::alongside(const std::function<void()>& lead, const std::function<void()>& help,
+                           int helpers) {
+    const int wanted = std::max(helpersFor(helpers), 0);
+    const std::function<void(int)> job = [&](int) { help(); };
+    const auto batch = std::make_shared<Batch>(wanted, job, wanted);
+    m_threads->post(batch, wanted);
+    std::exception_ptr failure;
+    try {
+        lead();
+        help();
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    batch->work();
+    if (!failure) return batch->finish();
+    try {
+        batch->finish();
+    } catch (const std::exception&) {
+        // the caller's comes first
+    }
+    std::rethrow_exception(failure);
 }

@@ -1,4 +1,4 @@
-// Threads that share out read-only work: path searches, target tests and terrain meshes.
+// Threads that share out read-only work: path searches, the scoring of targets and terrain meshes.
 #pragma once
 
 #include <functional>
@@ -18,9 +18,21 @@ public:
     /// exception, by index, is rethrown. Short jobs gain from fewer helpers: each must be woken.
     void forEach(int count, const std::function<void(int)>& job, int helpers = kEveryWorker);
 
+    /// Calls `lead()` and then `help()` on the caller while up to `helpers` of the workers call `help()`, and
+    /// returns when all are done: the lead hands out work as it goes, and whoever helps takes it. `help` must
+    /// return once `lead` has returned and nothing is left. The caller's exception comes first, then the
+    /// workers' as by `forEach`.
+    void alongside(const std::function<void()>& lead, const std::function<void()>& help, int helpers);
+
     static constexpr int kEveryWorker = -1;
+
+    /// Tells the processor that the caller spins, waiting for another thread.
+    static void pause();
 
 private:
     struct Threads;
+
+    int helpersFor(int helpers) const;
+
     std::unique_ptr<Threads> m_threads;
 };

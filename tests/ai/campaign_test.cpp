@@ -10,11 +10,14 @@
 #include "ai/planning/statecraft.h"
 #include "ai/planning/subsidies.h"
 #include "ai/search/feasibility.h"
+#include "ai/search/options.h"
+#include "ai/search/scoring.h"
 #include "ai/search/target_search.h"
 #include "ai/turn.h"
 #include "base/dbg.h"
 #include "base/format.h"
 #include "base/log.h"
+#include "base/preference.h"
 #include "base/random.h"
 #include "base/scoped.h"
 #include "combat/stratagems/stratagems.h"
@@ -238,6 +241,70 @@ TEST_F(Campaign, WhoeverHoldsTheDefileIsAttackedFirst) {
     const auto best = world.run([&] { return AIHelper::selectBestTarget(world.army(2)); });
     ASSERT_TRUE(best.target);
     EXPECT_EQ(best.target->Target.army(), &world.army(1));
+}
+
+// Workers plan the destinations ahead and score the candidates while the search lists the next ones.
+TEST_F(Campaign, ATargetSearchFindsTheSameWithHelpAsAlone) {
+    world.addArmy(1, {20, 8}, {2});
+    world.addArmy(3, {21, 10}, {1});
+    world.addArmy(2, {22, 8}, {4}).with(ordered(ARMYDELEGATE::DEFEND_AREA, 2));
+    begin();
+    DataArmy& army = world.army(2);
+    const auto scores = [](const AIHelper::ANALYSISOBJ& found) {
+        return std::tuple(found.L2cmd, found.Target.army(), found.Target.sheshi(), found.SelfPos,
+                          found.TargetPos, found.ZhanfaId, found.Metric, found.move_metric,
+                          found.damage_metric, found.risk_metric);
+    };
+    const auto allScores = [&](const AIHelper::Candidates& found) {
+        std::vector<decltype(scores(found.front()))> all;
+        std::ranges::transform(found, std::back_inserter(all), scores);
+        return all;
+    };
+
+    world.run([&] {
+        const AIHelper::AreaFilter filter(army);
+        AIHelper::PathCache paths(army);
+        AIHelper::SelectTargetParam param{.darmy = army,
+                                          .scene_idx = AI_BUILDING_STATE::COMMON,
+                                          .samp_num = 50,
+                                          .filter = filter,
+                                          .paths = paths,
+                                          .scoreLater = true};
+        AIHelper::Candidates later = AIHelper::testTargetByMultiThread(param, world.army(1).cxy);
+        param.scoreLater = false;
+        const AIHelper::Candidates atOnce = AIHelper::testTargetByMultiThread(param, world.army(1).cxy);
+        ASSERT_FALSE(atOnce.empty());
+        EXPECT_NE(allScores(later), allScores(atOnce));
+        for (AIHelper::ANALYSISOBJ& candidate : later)
+            if (!AIHelper::isScoredWhenFound(candidate))
+                AIHelper::scoreCandidate(army, AI_BUILDING_STATE::COMMON, candidate);
+        EXPECT_EQ(allScores(later), allScores(atOnce));
+
+        // A plan made ahead gives the same, also where a small sample ends the list early.
+        for (const int sample : {1, 2, 50}) {
+            param.samp_num = sample;
+            const AIHelper::TargetPlan plan = AIHelper::planTarget(param, world.army(1).cxy);
+            const AIHelper::Candidates planned =
+                AIHelper::testTargetByMultiThread(param, world.army(1).cxy, &plan);
+            EXPECT_EQ(allScores(planned),
+                      allScores(AIHelper::testTargetByMultiThread(param, world.army(1).cxy)))
+                << sample;
+            if (sample == 2) {
+                EXPECT_EQ(planned.size(), 2);
+            }
+        }
+    });
+
+    const Finally restore([] { Preference::setMultiThreadingEnable(true); });
+    const auto best = [&](bool threads) {
+        Preference::setMultiThreadingEnable(threads);
+        const auto result = world.run([&] { return AIHelper::selectBestTarget(army); });
+        EXPECT_TRUE(result.target);
+        return result.target ? scores(*result.target) : decltype(scores(*result.target)){};
+    };
+    const auto alone = best(false);
+    for (int search = 0; search < 3; ++search)
+        EXPECT_EQ(best(true), alone) << search;  // the first goes alone
 }
 
 TEST_F(Campaign, ARiverMakesAWaterBattleOfTheRoadButNotOfTheMarch) {

@@ -1,6 +1,9 @@
 #include "base/tasks.h"
 
+#include <atomic>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -137,6 +140,75 @@ TEST(WorkerPool, RunsEveryJobOnceAndReportsTheFirstFailure) {
     EXPECT_THAT([&] { pool.forEach(1000, job); },
                 testing::ThrowsMessage<std::runtime_error>(testing::StrEq("7")));
     EXPECT_THAT(runs, testing::Each(1));
+}
+
+// The lead hands out numbers one by one; the helpers take each once, also those handed after they began.
+class Handout {
+public:
+    void hand(int count) {
+        for (int i = 0; i < count; ++i) m_handed.store(i + 1, std::memory_order_release);
+    }
+    void close() { m_closed = true; }
+
+    void help() {
+        for (;;) {
+            const bool closed = m_closed;
+            int next = m_taken;
+            if (next < m_handed.load(std::memory_order_acquire)) {
+                if (m_taken.compare_exchange_weak(next, next + 1)) ++runs[static_cast<std::size_t>(next)];
+            } else if (closed) {
+                return;
+            }
+        }
+    }
+
+    // How often each number was taken, of the first `count`.
+    std::vector<int> taken(std::size_t count) const {
+        return {runs.begin(), runs.begin() + std::ptrdiff_t(count)};
+    }
+
+    std::vector<std::atomic<int>> runs = std::vector<std::atomic<int>>(5000);
+
+private:
+    std::atomic<int> m_handed = 0;
+    std::atomic<int> m_taken = 0;
+    std::atomic<bool> m_closed = false;
+};
+
+TEST(WorkerPool, HelpersTakeWhatTheLeadHandsOutWhileItGoesOn) {
+    WorkerPool pool("test", 3);
+    Handout handout;
+    pool.alongside(
+        [&] {
+            handout.hand(1);
+            while (handout.runs[0] == 0) std::this_thread::yield();  // taken by a worker, as the lead waits
+            handout.hand(5000);
+            handout.close();
+        },
+        [&] { handout.help(); }, 2);
+    EXPECT_THAT(handout.taken(5000), testing::Each(1));
+}
+
+TEST(WorkerPool, TheLeadHelpsItselfWithoutWorkersAndItsFailureComesFirst) {
+    WorkerPool idle("test", 0);
+    Handout alone;
+    idle.alongside([&] { alone.hand(100), alone.close(); }, [&] { alone.help(); }, 2);
+    EXPECT_THAT(alone.taken(100), testing::Each(1));
+
+    WorkerPool pool("test", 3);
+    Handout failing;
+    const auto lead = [&] {
+        const Finally closes([&] { failing.close(); });
+        failing.hand(100);
+        throw std::runtime_error("lead");
+    };
+    const auto help = [&] {
+        failing.help();
+        throw std::runtime_error("help");
+    };
+    EXPECT_THAT([&] { pool.alongside(lead, help, 3); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StrEq("lead")));
+    EXPECT_THAT(failing.taken(100), testing::Each(1));
 }
 
 }  // namespace

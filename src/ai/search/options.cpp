@@ -52,21 +52,40 @@ constexpr Stratagem kThunder{L2CMD::LUOLEI, Cfg::ARMY::QILI_LUOLEI, DataHelper::
 
 bool isLand(GridXY xy) { return MapData::getTile(xy)->kindOfLand(); }
 
+constexpr ZHANFAID kNoTactic = ZHANFAID::ID_INVALID;
+
+// The approaches to one tile come in order; a check ends them once the sample is full. Each approach's places
+// are worked out only when they are needed, or all at once for a plan made ahead.
 class OptionLister {
 public:
-    OptionLister(const SelectTargetParam& param, GridXY xy, const std::function<bool()>& isWanted)
+    OptionLister(const SelectTargetParam& param, GridXY xy)
         : m_param(param),
-          m_isWanted(isWanted),
           m_army(param.darmy),
           m_xy(xy),
           m_tile(*MapData::getTile(xy)),
           m_target(DataHelper::getObjAtTile(xy)) {}
 
-    Candidates list() {
-        if (isThereForTheTaking()) addOccupation();
-        else if (isEnemy()) addAttacks();
-        else addAid();
+    Candidates list(const TargetPlan* plan) {
+        if (plan) {
+            for (const Approach& approach : *plan) {
+                const auto places = [&]() -> const Tiles& { return approach.places; };
+                if (!take(approach.check, approach.command, approach.tactic, places)) break;
+            }
+        } else {
+            approaches([&](bool check, L2CMD command, ZHANFAID tactic, const auto& places) {
+                return take(check, command, tactic, places);
+            });
+        }
         return std::move(m_found);
+    }
+
+    TargetPlan plan() const {
+        TargetPlan all;
+        approaches([&](bool check, L2CMD command, ZHANFAID tactic, const auto& places) {
+            all.push_back({.check = check, .command = command, .tactic = tactic, .places = places()});
+            return true;
+        });
+        return all;
     }
 
 private:
@@ -107,11 +126,19 @@ private:
         return free(MapData::getRange(m_xy, stratagem.range(m_army), false));
     }
 
+    // False when the approaches end here.
+    template <class Places>
+    bool take(bool check, L2CMD command, ZHANFAID tactic, const Places& places) {
+        if (check) return !isFull();
+        if (command == L2CMD::MOVE) addOccupation();
+        else add(command, places(), tactic);
+        return true;
+    }
+
     // A candidate for each of the places that the army can get to, up to the sample's size.
-    void add(L2CMD command, const Tiles& places, ZHANFAID tactic = ZHANFAID::ID_INVALID) {
+    void add(L2CMD command, const Tiles& places, ZHANFAID tactic) {
         int room = m_param.samp_num;
         for (const GridXY place : places) {
-            if (!m_isWanted()) return;
             const std::optional<Route>& route = m_param.paths.routeTo(place);
             if (!route) continue;
             ANALYSISOBJ candidate{.L2cmd = command,
@@ -120,14 +147,10 @@ private:
                                   .SelfPos = place,
                                   .ZhanfaId = tactic,
                                   .route = *route};
-            scoreCandidate(m_army, m_param.scene_idx, candidate);
+            if (!m_param.scoreLater) scoreCandidate(m_army, m_param.scene_idx, candidate);
             m_found.push_back(std::move(candidate));
             if (--room == 0) return;
         }
-    }
-
-    void add(const Stratagem& stratagem) {
-        if (canPayFor(stratagem)) add(stratagem.command, placesFor(stratagem));
     }
 
     void addOccupation() {
@@ -141,68 +164,100 @@ private:
                            .Metric = calcMoveMetric(*route, m_param.scene_idx) + m_tile.risk});
     }
 
-    void addMelee() {
+    Tiles meleePlaces() const {
         const auto canStrikeFrom = [&](GridXY xy) { return m_army.canNormalAttack(isLand(xy)); };
-        add(L2CMD::ATTACK_NORMAL,
-            allowed(nearestFirst(filtered(free(MapData::getRange(m_xy, 1, false)), canStrikeFrom))));
+        return allowed(nearestFirst(filtered(free(MapData::getRange(m_xy, 1, false)), canStrikeFrom)));
     }
 
-    void addVolley() {
-        if (!m_army.canArch() || isForest()) return;
-        const auto onLand = BattleHelper::getAttackRange(m_army, true, ZHANFAID::ID_INVALID);
-        const auto onWater = BattleHelper::getAttackRange(m_army, false, ZHANFAID::ID_INVALID);
+    Tiles volleyPlaces() const {
+        const auto onLand = BattleHelper::getAttackRange(m_army, true, kNoTactic);
+        const auto onWater = BattleHelper::getAttackRange(m_army, false, kNoTactic);
         const Tiles ring =
             MapData::getRangeEx(m_xy, std::max(onLand.max, onWater.max), std::min(onLand.min, onWater.min));
         const auto canShootFrom = [&](GridXY xy) {
             return !MapData::isHexNeighor(xy, m_xy) && m_army.canArch(isLand(xy));
         };
-        add(L2CMD::ATTACK_ARCH, allowed(nearestFirst(filtered(free(ring), canShootFrom))));
+        return allowed(nearestFirst(filtered(free(ring), canShootFrom)));
     }
 
-    void addTactic(int slot) {
-        const bool onLand = m_tile.kindOfLand();
+    // The tactic in the slot, if the army has the morale for it.
+    ZHANFAID tacticIn(int slot) const {
         const ZHANFAID tactic =
-            (onLand ? m_army.zhanfaId_l : m_army.zhanfaId_w)[static_cast<std::size_t>(slot)];
-        if (tactic == ZHANFAID::ID_INVALID || m_army.qili < Datacenter::getZhanfaInfo(tactic)->sp) return;
+            (m_tile.kindOfLand() ? m_army.zhanfaId_l : m_army.zhanfaId_w)[static_cast<std::size_t>(slot)];
+        if (tactic == kNoTactic || m_army.qili < Datacenter::getZhanfaInfo(tactic)->sp) return kNoTactic;
+        return tactic;
+    }
+
+    Tiles tacticPlaces(int slot, ZHANFAID tactic) const {
+        const bool onLand = m_tile.kindOfLand();
         const auto range = BattleHelper::getAttackRange(m_army, onLand, tactic);
         const auto reachesFrom = [&](GridXY xy) {
             return isLand(xy) == onLand &&
                    DataHelper::findObjInTiList(ArmyCmd::checkZhanfa(m_army, slot, *MapData::getTile(xy), xy),
                                                m_target);
         };
-        add(L2CMD::ZHANFA,
-            filtered(allowed(free(MapData::getRangeEx(m_xy, range.max, range.min))), reachesFrom), tactic);
+        return filtered(allowed(free(MapData::getRangeEx(m_xy, range.max, range.min))), reachesFrom);
     }
 
-    void addRuses(const DataArmy& enemy) {
-        if (enemy.state == ARMYSTATE::NORMAL) {
-            add(kConfusion);
-            add(kFalseReport);
+    // `visit(check, command, tactic, places)`, where `places()` gives the places, returns false to end.
+    template <class Visit>
+    void approaches(const Visit& visit) const {
+        if (isThereForTheTaking()) visit(false, L2CMD::MOVE, kNoTactic, [] { return Tiles{}; });
+        else if (isEnemy()) attacks(visit);
+        else aid(visit);
+    }
+
+    template <class Visit>
+    static bool check(const Visit& visit) {
+        return visit(true, L2CMD{}, kNoTactic, [] { return Tiles{}; });
+    }
+
+    template <class Visit>
+    void stratagem(const Visit& visit, const Stratagem& stratagem) const {
+        if (canPayFor(stratagem))
+            visit(false, stratagem.command, kNoTactic, [&] { return placesFor(stratagem); });
+    }
+
+    template <class Visit>
+    void attacks(const Visit& visit) const {
+        visit(false, L2CMD::ATTACK_NORMAL, kNoTactic, [&] { return meleePlaces(); });
+        if (!check(visit)) return;
+        if (m_army.canArch() && !isForest())
+            visit(false, L2CMD::ATTACK_ARCH, kNoTactic, [&] { return volleyPlaces(); });
+        for (int slot = 0; slot < kTacticSlots; ++slot) {
+            if (!check(visit)) return;
+            if (const ZHANFAID tactic = tacticIn(slot); tactic != kNoTactic)
+                visit(false, L2CMD::ZHANFA, tactic, [&] { return tacticPlaces(slot, tactic); });
         }
-        if (enemy.state != ARMYSTATE::CONFUSE && isForest()) add(kAmbush);
-        if (!BattleHelper::friendsBeside(enemy).empty()) add(kInfighting);
-        if (m_army.hasSkill(SKILLID::YAOSHU) || m_army.hasSkill(SKILLID::GUIMEN)) add(kSorcery);
+        if (!check(visit) || isBrief()) return;
+
+        if (m_tile.kindOfLand() && !m_tile.burning()) stratagem(visit, kFire);
+        if (const DataArmy* enemy = m_target.army()) ruses(visit, *enemy);
+        if (m_army.hasSkill(SKILLID::GUIMEN)) stratagem(visit, kThunder);
     }
 
-    void addAttacks() {
-        addMelee();
-        if (!isFull()) addVolley();
-        for (int slot = 0; slot < kTacticSlots && !isFull(); ++slot) addTactic(slot);
-        if (isFull() || isBrief()) return;
-
-        if (m_tile.kindOfLand() && !m_tile.burning()) add(kFire);
-        if (m_target.army()) addRuses(*m_target.army());
-        if (m_army.hasSkill(SKILLID::GUIMEN)) add(kThunder);
+    template <class Visit>
+    void ruses(const Visit& visit, const DataArmy& enemy) const {
+        if (enemy.state == ARMYSTATE::NORMAL) {
+            stratagem(visit, kConfusion);
+            stratagem(visit, kFalseReport);
+        }
+        if (enemy.state != ARMYSTATE::CONFUSE && isForest()) stratagem(visit, kAmbush);
+        if (!BattleHelper::friendsBeside(enemy).empty()) stratagem(visit, kInfighting);
+        if (m_army.hasSkill(SKILLID::YAOSHU) || m_army.hasSkill(SKILLID::GUIMEN)) stratagem(visit, kSorcery);
     }
 
-    void addAid() {
-        if (m_tile.burning() && canPayFor(kDousing))
-            add(L2CMD::MIEHUO, allowed(m_army.cxy == m_xy ? Tiles{m_xy} : placesFor(kDousing)));
-        if (!isBrief() && m_target.army() && m_target.army()->state != ARMYSTATE::NORMAL) add(kCalming);
+    template <class Visit>
+    void aid(const Visit& visit) const {
+        if (m_tile.burning() && canPayFor(kDousing)) {
+            visit(false, L2CMD::MIEHUO, kNoTactic,
+                  [&] { return allowed(m_army.cxy == m_xy ? Tiles{m_xy} : placesFor(kDousing)); });
+        }
+        if (!isBrief() && m_target.army() && m_target.army()->state != ARMYSTATE::NORMAL)
+            stratagem(visit, kCalming);
     }
 
     const SelectTargetParam& m_param;
-    const std::function<bool()>& m_isWanted;
     DataArmy& m_army;
     const GridXY m_xy;
     const TileData& m_tile;
@@ -212,10 +267,16 @@ private:
 
 }  // namespace
 
-Candidates testTargetByMultiThread(const SelectTargetParam& param, GridXY targetxy,
-                                   const std::function<bool()>& isWanted) {
-    return OptionLister(param, targetxy, isWanted).list();
+Candidates testTargetByMultiThread(const SelectTargetParam& param, GridXY targetxy, const TargetPlan* plan) {
+    return OptionLister(param, targetxy).list(plan);
 }
+
+TargetPlan planTarget(const SelectTargetParam& param, GridXY targetxy) {
+    return OptionLister(param, targetxy).plan();
+}
+
+// A move into an empty place is worth its route and its risk, and is scored as it is found.
+bool isScoredWhenFound(const ANALYSISOBJ& candidate) { return candidate.L2cmd == L2CMD::MOVE; }
 
 bool stayableForAttack(GridXY xy, const DataArmy& army) {
     const TileData& tile = *MapData::getTile(xy);

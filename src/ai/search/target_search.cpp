@@ -1,8 +1,8 @@
 #include "ai/search/target_search.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
-#include <mutex>
 #include <optional>
 
 #include "ai/config.h"
@@ -10,10 +10,12 @@
 #include "ai/graph/ai_map.h"
 #include "ai/search/help_meter.h"
 #include "ai/search/options.h"
+#include "ai/search/scoring.h"
 #include "ai/trace.h"
 #include "base/lists.h"
 #include "base/numeric.h"
 #include "base/platform.h"
+#include "base/scoped.h"
 #include "base/stopwatch.h"
 #include "base/tasks.h"
 #include "base/worker_pool.h"
@@ -44,6 +46,7 @@ constexpr int kSmallestSample = 50;
 constexpr int kLargestSample = 100;
 // A search takes a tenth of a millisecond, about as long as it takes to wake a few threads.
 constexpr int kHelpers = 3;
+constexpr std::size_t kCacheLine = 64;
 
 struct Destinations {
     Tiles tiles{};
@@ -102,9 +105,7 @@ HelpMeter& helpMeter() {
     return meter;
 }
 
-// The candidates of the destinations in their order, up to the first after which there are enough. Threads
-// take the destinations in order, and none begins one after that: what they found beyond it is dropped, so
-// that the number of threads changes nothing.
+// The candidates of the destinations in their order, up to the first after which there are enough.
 class Collection {
 public:
     Collection(int sample, std::size_t destinations)
@@ -113,44 +114,132 @@ public:
     bool isWanted(std::size_t index) const { return index < m_enough; }
     std::size_t needed() const { return m_enough; }
 
-    void store(std::size_t index, Candidates found) {
-        const std::scoped_lock lock(m_lock);
+    // The destinations come in order. What is stored stays where it is until `all`.
+    Candidates& store(std::size_t index, Candidates found) {
         m_found[index] = std::move(found);
-        while (m_counted < m_enough && m_found[m_counted]) {
-            m_count += countOf(*m_found[m_counted++]);
-            if (m_count >= m_sample) m_enough = m_counted;
-        }
+        m_count += countOf(m_found[index]);
+        if (m_count >= m_sample) m_enough = index + 1;
+        return m_found[index];
     }
 
     Candidates all() && {
         Candidates found;
-        for (std::optional<Candidates>& options : std::span(m_found).first(m_enough))
-            std::ranges::move(*options, std::back_inserter(found));
+        for (Candidates& options : std::span(m_found).first(m_enough))
+            std::ranges::move(options, std::back_inserter(found));
         return found;
     }
 
 private:
     const int m_sample;
-    std::mutex m_lock;
-    std::vector<std::optional<Candidates>> m_found;
-    std::size_t m_counted = 0;  // of the destinations in order, those whose candidates are counted
+    std::vector<Candidates> m_found;
     int m_count = 0;
-    std::atomic<std::size_t> m_enough;  // destinations from here on are not needed
+    std::size_t m_enough;  // destinations from here on are not needed
 };
 
+// What the workers do for a search while it lists its destinations in order: they plan the next few
+// destinations, and score the candidates that it hands them. Neither depends on who does it; the routes,
+// which one walk of the ways gives in order, are left to the search.
+class Help {
+public:
+    Help(const SelectTargetParam& listing, std::span<const GridXY> tiles)
+        : m_listing(listing), m_tiles(tiles), m_plans(tiles.size()), m_planned(tiles.size()) {}
+
+    // The plan of the destination that the search comes to, if a worker has made it; none will begin it now.
+    const TargetPlan* planOf(std::size_t index) {
+        m_listed.store(index, std::memory_order_relaxed);
+        std::size_t next = m_nextPlan.load(std::memory_order_relaxed);
+        while (next <= index &&
+               !m_nextPlan.compare_exchange_weak(next, index + 1, std::memory_order_relaxed)) {
+        }
+        return m_planned[index].load(std::memory_order_acquire) ? &m_plans[index] : nullptr;
+    }
+
+    void hand(Candidates& found) {
+        for (ANALYSISOBJ& candidate : found) {
+            if (isScoredWhenFound(candidate)) continue;
+            const std::size_t handed = m_handed.load(std::memory_order_relaxed);
+            if (handed == m_waiting.size()) {
+                score(candidate);
+                continue;
+            }
+            m_waiting[handed] = &candidate;
+            m_handed.store(handed + 1, std::memory_order_release);
+        }
+    }
+
+    // Nothing more will be handed.
+    void close() { m_closed.store(true, std::memory_order_release); }
+
+    // Until nothing is left once the search is closed.
+    void help() {
+        for (;;) {
+            const bool closed = m_closed.load(std::memory_order_acquire);
+            if (scoreNext() || (!closed && planNext())) continue;
+            if (closed) return;
+            WorkerPool::pause();
+        }
+    }
+
+private:
+    static constexpr std::size_t kPlansAhead = 3;
+
+    bool planNext() {
+        std::size_t next = m_nextPlan.load(std::memory_order_relaxed);
+        if (next >= m_tiles.size() || next > m_listed.load(std::memory_order_relaxed) + kPlansAhead)
+            return false;
+        if (m_nextPlan.compare_exchange_weak(next, next + 1, std::memory_order_relaxed)) {
+            m_plans[next] = planTarget(m_listing, m_tiles[next]);
+            m_planned[next].store(true, std::memory_order_release);
+        }
+        return true;
+    }
+
+    bool scoreNext() {
+        std::size_t next = m_taken.load(std::memory_order_relaxed);
+        if (next >= m_handed.load(std::memory_order_acquire)) return false;
+        if (m_taken.compare_exchange_weak(next, next + 1, std::memory_order_relaxed)) score(*m_waiting[next]);
+        return true;
+    }
+
+    void score(ANALYSISOBJ& candidate) const {
+        scoreCandidate(m_listing.darmy, m_listing.scene_idx, candidate);
+    }
+
+    const SelectTargetParam& m_listing;
+    const std::span<const GridXY> m_tiles;
+    std::vector<TargetPlan> m_plans;
+    std::vector<std::atomic<bool>> m_planned;
+    std::array<ANALYSISOBJ*, 2048> m_waiting{};
+    // The search writes the first three and the workers the last two, each group on cache lines of its own.
+    alignas(kCacheLine) std::atomic<std::size_t> m_handed = 0;
+    std::atomic<bool> m_closed = false;
+    std::atomic<std::size_t> m_listed = 0;
+    alignas(kCacheLine) std::atomic<std::size_t> m_taken = 0;
+    std::atomic<std::size_t> m_nextPlan = 0;
+};
+
+// The destinations are listed in order on the calling thread, with the help of the workers if it pays.
 Candidates evaluate(const SelectTargetParam& param, std::span<const GridXY> tiles) {
     Collection collection(param.samp_num, tiles.size());
-    const auto evaluateOne = [&](int item) {
-        const auto index = static_cast<std::size_t>(item);
-        const auto isWanted = [&] { return collection.isWanted(index); };
-        if (isWanted()) collection.store(index, testTargetByMultiThread(param, tiles[index], isWanted));
-    };
     const bool parallel = inParallel(param, tiles.size());
     const bool helped = parallel && helpMeter().pays();
+    SelectTargetParam listing = param;
+    listing.scoreLater = helped;
+    std::optional<Help> help;
+    if (helped) help.emplace(listing, tiles);
+    const auto list = [&] {
+        const Finally closes([&] {
+            if (help) help->close();
+        });
+        for (std::size_t index = 0; collection.isWanted(index); ++index) {
+            const TargetPlan* plan = help ? help->planOf(index) : nullptr;
+            Candidates& found = collection.store(index, testTargetByMultiThread(listing, tiles[index], plan));
+            if (help) help->hand(found);
+        }
+    };
     const auto start = Misc::StartTime();
-    if (helped) WorkerPool::shared().forEach(countOf(tiles), evaluateOne, kHelpers);
-    else
-        for (int item = 0; item < countOf(tiles); ++item) evaluateOne(item);
+    if (helped) WorkerPool::shared().alongside(list, [&] { help->help(); }, kHelpers);
+    else list();
     if (helped) helpMeter().noteHelped(Misc::DeltaTime(start), collection.needed());
     else if (parallel) helpMeter().noteAlone(Misc::DeltaTime(start), collection.needed());
     return std::move(collection).all();
