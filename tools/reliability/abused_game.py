@@ -27,10 +27,11 @@ import saves
 HERE = pathlib.Path(__file__).resolve().parent
 PACK = HERE.parents[1] / "examples" / "pack.py"
 SCENARIO = 1001
-# Counts that a loaded game rebuilds on purpose: the computer's plans, made afresh at every turn, and the memory of
-# a script engine that has not yet run the opening.
+# Counts that a loaded game rebuilds on purpose: the computer's plans, made afresh at every turn, the memory of a
+# script engine that has not yet run the opening, and the ids of the tasks finished in the last turn, which are held
+# back until the next one and free again in a loaded game.
 REBUILT = {"ai.enemy_attack_armylist", "ai.enemy_sheshilist", "ai.my_attack_armylist", "ai.my_defend_armylist",
-           "ai.sb_attacktargetlist", "script.containers", "script.heap_bytes"}
+           "ai.sb_attacktargetlist", "script.containers", "script.heap_bytes", "table.tasks_deleting"}
 
 
 def table_sizes(path):

@@ -70,6 +70,7 @@ void countTables(const DataSave& game, Counts& c) {
     c.add("table.events", game.events.size());
     c.add("table.map.status", game.map.status.size());
     c.add("table.tasks_deleting", game.m_task_deletinglist.size());
+    for (const auto& [id, waiting] : game.m_kin_awaited) c.add("table.kin_awaited", waiting.size());
     if (game.story) countScenario(*game.story, "story", c);
     if (game.storypacth) countScenario(*game.storypacth, "patch", c);
 }

@@ -141,6 +141,16 @@ DataHero* kinOf(DataHero& hero, int id) {
     return nullptr;
 }
 
+void stopAwaiting(DataHero& hero, int id) {
+    const auto waiting = curGame->m_kin_awaited.find(id);
+    if (waiting == curGame->m_kin_awaited.end()) return;
+    if (hero.Faid() == id || hero.Moid() == id || hero.wiid == id || hero.heroinfo->followid == id ||
+        hero.brid == id)
+        return;
+    std::erase(waiting->second, &hero);
+    if (waiting->second.empty()) curGame->m_kin_awaited.erase(waiting);
+}
+
 void linkHero(DataHero& hero) {
     hero.heroinfo = curGame->story->findHeroInfo(hero.id);
     hero.group = getGroup(hero.groupid);

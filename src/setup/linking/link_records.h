@@ -15,6 +15,8 @@ void linkSheshi(DataSheshi& sheshi);
 void linkHero(DataHero& hero);
 /// The hero of `id`, whom `hero` names as kin: none for 0, and none for now for an id that no hero has yet.
 DataHero* kinOf(DataHero& hero, int id);
+/// `hero` no longer waits for the hero of `id`, unless he still names him as kin.
+void stopAwaiting(DataHero& hero, int id);
 /// Enters a linked hero in the list of his home that fits his state.
 void enrolAtHome(DataHero& hero);
 

@@ -181,24 +181,23 @@ function addHeroes() {
   }
 }
 
-// Heroes that name each other, with every other field wrong. Ids are given out in order, so hero i will have
-// the id first + i.
+// Heroes that name each other, with every other field wrong. Ids are given out in order, and a call that is
+// refused takes none, so the next hero to come has the id after that of the last one who came.
 function addKin() {
   var cities = Story.GetBuildings(all);
   var wrong = [NaN, Infinity, -Infinity, 9223372036854775807, -9223372036854775808, 2147483648, -1, 0, -5,
                99999, 1.5, "x", null, true];
-  var first = 0;
+  var next = Story.AddHero({name_f: "K", name_l: "N", buildingid: cities[0].id}) + 1;
   for (var i = 0; i < HEROES; i++) {
     var city = cities[i % cities.length];
     var w = wrong[i % wrong.length];
     attempt("Story.AddHero(kin)", function() {
-      var me = first + i;
-      var id = Story.AddHero({name_f: "K" + i, name_l: "N", buildingid: city.id, fatherid: me + 1, motherid: me - 1,
-                              followid: me + 1, likeheros: [me + 1, me - 1, me], hateheros: [me - 1, me + 1],
-                              ayear: w, byear: w, dyear: w, blood: w, maxequipt: w, skillid: w, strategy: w,
-                              like: w, yili: w, yexin: w, nature: w, tong_base: w, wu_base: w, male: w,
-                              faceid: w});
-      if (i == 0) { first = id; }
+      var me = next;
+      next = Story.AddHero({name_f: "K" + i, name_l: "N", buildingid: city.id, fatherid: me + 1, motherid: me - 1,
+                            followid: me + 1, likeheros: [me + 1, me - 1, me], hateheros: [me - 1, me + 1],
+                            ayear: w, byear: w, dyear: w, blood: w, maxequipt: w, skillid: w, strategy: w,
+                            like: w, yili: w, yexin: w, nature: w, tong_base: w, wu_base: w, male: w,
+                            faceid: w}) + 1;
     });
   }
 }

@@ -85,8 +85,10 @@ void learn(DataHero& hero, int skill) {
 
 /// The id is kept as written, even when it names nobody; the spouse is whoever has it now.
 void marry(DataHero& hero, const Value& value) {
+    const int before = hero.wiid;
     hero.wiid = toInteger(value);
     hero.wi = Datacenter::kinOf(hero, hero.wiid);
+    Datacenter::stopAwaiting(hero, before);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include "rules/effects/items.h"
 #include "script/host/proxies/records_world.h"
+#include "setup/linking/link_records.h"
 #include "state/records/group.h"
+#include "state/records/save.h"
 #include "state/store/rule_lookups.h"
 
 namespace {
@@ -43,6 +45,24 @@ TEST_F(Hero, ASpouseIsRecordedOnOneSideOnly) {
     EXPECT_EQ(run("h.mateid = 777; h.mateid;"), "777");  // nobody has that id, and it is kept
     EXPECT_EQ(world.hero(2).wiid, 777);
     EXPECT_EQ(world.hero(2).wi, nullptr);
+}
+
+// The game keeps, until he comes, who named him; one who names him no more is not kept.
+TEST_F(Hero, ASpouseYetToComeIsAwaitedWhileHeIsNamed) {
+    const auto awaiting = [](int id) {
+        const auto waiting = Datacenter::curGame->m_kin_awaited.find(id);
+        return waiting == Datacenter::curGame->m_kin_awaited.end() ? HeroList{} : waiting->second;
+    };
+    run("h.mateid = 777; h.mateid = 778;");
+    EXPECT_THAT(awaiting(777), testing::IsEmpty());
+    EXPECT_THAT(awaiting(778), testing::ElementsAre(&world.hero(2)));
+
+    world.hero(2).heroinfo->followid = 779;  // as a patron who is yet to come
+    Datacenter::kinOf(world.hero(2), 779);
+    run("h.mateid = 779; h.mateid = 4;");
+    EXPECT_THAT(awaiting(778), testing::IsEmpty());
+    EXPECT_THAT(awaiting(779), testing::ElementsAre(&world.hero(2)));
+    EXPECT_EQ(world.hero(2).wi, &world.hero(4));
 }
 
 TEST_F(Hero, ABonusRaisesTheAttributeAndNotTheBase) {
