@@ -12,6 +12,7 @@
 #include <pthread.h>
 
 #include "base/platform.h"
+#include "base/scoped.h"
 
 namespace {
 
@@ -36,9 +37,13 @@ public:
     }
 
     // The last jobs are usually over before the caller could be woken.
-    void finish() {
+    void wait() {
         for (int spin = 0; spin < kPatience && m_unfinished > 0; ++spin) std::this_thread::yield();
         for (int left = m_unfinished; left > 0; left = m_unfinished) m_unfinished.wait(left);
+    }
+
+    void finish() {
+        wait();
         for (const std::exception_ptr& failure : m_failures)
             if (failure) std::rethrow_exception(failure);
     }
@@ -165,13 +170,20 @@ void WorkerPool::alongside(const std::function<void()>& lead, const std::functio
     const auto batch = std::make_shared<Batch>(wanted, job, wanted);
     m_threads->post(batch, wanted);
     std::exception_ptr failure;
-    try {
-        lead();
-        help();
-    } catch (const std::exception&) {
-        failure = std::current_exception();
+    {
+        // Also when the lead is unwound by what is no error, such as a cancelled task, `help` and what it
+        // uses outlive the workers.
+        const Finally joins([&] {
+            batch->work();
+            batch->wait();
+        });
+        try {
+            lead();
+            help();
+        } catch (const std::exception&) {
+            failure = std::current_exception();
+        }
     }
-    batch->work();
     if (!failure) return batch->finish();
     try {
         batch->finish();

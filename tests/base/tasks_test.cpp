@@ -1,6 +1,7 @@
 #include "base/tasks.h"
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -209,6 +210,23 @@ TEST(WorkerPool, TheLeadHelpsItselfWithoutWorkersAndItsFailureComesFirst) {
     EXPECT_THAT([&] { pool.alongside(lead, help, 3); },
                 testing::ThrowsMessage<std::runtime_error>(testing::StrEq("lead")));
     EXPECT_THAT(failing.taken(100), testing::Each(1));
+
+    // A lead unwound by a cancelled task, which is no error, still leaves only once every helper is done.
+    Handout cancelled;
+    std::atomic<int> helped = 0;
+    const auto cancelledLead = [&] {
+        const Finally closes([&] { cancelled.close(); });
+        cancelled.hand(100);
+        throw tasks::Cancelled{};
+    };
+    const auto slowHelp = [&] {
+        cancelled.help();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ++helped;
+    };
+    EXPECT_THROW(pool.alongside(cancelledLead, slowHelp, 3), tasks::Cancelled);
+    EXPECT_EQ(helped, 3);
+    EXPECT_THAT(cancelled.taken(100), testing::Each(1));
 }
 
 }  // namespace

@@ -104,8 +104,10 @@ TEST_F(RendererTest, AFrameSendsTheDriverOnlyWhatChanged) {
         app.step();
         app.draw();
     }
-    // The moving sprite's vertices and indices; the rest was sent in the first frames.
+    // The moving sprite's four corners and two triangles; the rest was sent in the first frames.
     EXPECT_EQ(gl::traffic().uploads - before.uploads, 4 * 2);
+    EXPECT_EQ(gl::traffic().uploadedBytes - before.uploadedBytes,
+              4 * (4 * sizeof(Vertex) + 6 * sizeof(std::uint32_t)));
     EXPECT_THAT(seenAt(-3, -3), IsColor(255, 0, 0));
     EXPECT_THAT(seenAt(3, -3), IsColor(0, 0, 255));
     EXPECT_THAT(seenAt(-3, 3), IsColor(255, 255, 255));
