@@ -16,10 +16,10 @@ std::vector<std::string> m_lnames;
 
 void CollectLastNames() {
     m_lnames.clear();
+    // Only names in the player's language: a child born to a game played in another keeps his own words.
     for (const DataHero* hero : getHerosEx()) {
-        const std::string given =
-            hero->heroinfo->lnames.valueOr(Translate::Language(), nameIn(hero->heroinfo->lnames));
-        if (!hero->isRobber() && !given.empty()) m_lnames.push_back(given);
+        const std::string* given = hero->heroinfo->lnames.find(Translate::Language());
+        if (!hero->isRobber() && given && !given->empty()) m_lnames.push_back(*given);
     }
 }
 

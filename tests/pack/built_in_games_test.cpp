@@ -2,19 +2,23 @@
 #include <algorithm>
 #include <set>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "base/json_fields.h"
 #include "base/log.h"
 #include "base/resources.h"
 #include "base/tasks.h"
+#include "base/translate.h"
+#include "base/unicode.h"
 #include "setup/consistency.h"
+#include "setup/name_pool.h"
 #include "setup/new_game.h"
 #include "setup/saves.h"
 #include "setup/startup.h"
 #include "state/map/paths.h"
 #include "state/records/building.h"
 #include "state/records/event.h"
+#include "state/records/fix.h"
 #include "state/records/group.h"
 #include "state/records/hero.h"
 #include "state/records/hero_info.h"
@@ -23,6 +27,7 @@
 #include "state/records/sheshi.h"
 #include "state/records/story.h"
 #include "state/store/datacenter.h"
+#include "state/store/library.h"
 
 namespace {
 
@@ -134,6 +139,60 @@ TEST_P(BuiltInTexts, AreWrittenInEveryLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, BuiltInTexts, testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 100));
+
+// The languages in which a text is written, in the order of their codes.
+std::vector<std::string> writtenIn(const LanguageTexts& texts) {
+    std::vector<std::string> languages;
+    for (const auto& [language, text] : texts)
+        if (!text.empty()) languages.push_back(language);
+    std::ranges::sort(languages);
+    return languages;
+}
+
+TEST_P(BuiltInTexts, GiveEveryOfficersLifeAndCourtesyNameInAllFourLanguagesOrInNone) {
+    const std::vector<std::string> none, all{"en", "jp", "kr", "zh"};
+    const auto allOrNone = testing::AnyOf(none, all);
+    Datacenter::loadStory(GetParam(), false);
+    int courtesyNames = 0;
+    for (const auto& [id, info] : curGame->story->herofix) {
+        LanguageTexts life = info->legends;  // the Chinese is kept apart, in the book of legends
+        if (const FixHeroLegends* builtIn = Datacenter::fixlegends->legends.find(id))
+            life.set("zh", builtIn->zh);
+        EXPECT_THAT(writtenIn(life), allOrNone) << info->Name() << "'s life";
+        EXPECT_THAT(writtenIn(info->names_ext), allOrNone) << info->Name() << "'s courtesy name";
+        if (!nameIn(info->names_ext).empty()) ++courtesyNames;
+    }
+    EXPECT_GT(courtesyNames, 0);
+}
+
+// Whether every letter of a name is one of the script in which the language writes names.
+bool inScriptOf(const std::string& language, const std::string& name) {
+    const auto fits = [&](char32_t c) {
+        if (language == "kr") return c >= 0xAC00 && c <= 0xD7A3;  // Hangul syllables
+        if (language == "en") return c < 0x250;                   // Latin, with the apostrophe of Che'er
+        return (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || c >= 0x20000;
+    };
+    const std::u32string letters = Unicode::toUtf32(name);
+    return !letters.empty() && std::ranges::all_of(letters, fits);
+}
+
+TEST_F(BuiltInGames, NameChildrenInThePlayersLanguage) {
+    const std::string usual = Translate::Language();
+    for (const char* language : {"zh", "en", "jp", "kr"}) {
+        Translate::setLanguage(language);
+        Datacenter::loadStory(8, false);
+        for (const DataHero* hero : curGame->heros) {
+            const std::string* given = hero->heroinfo->lnames.find(language);
+            if (hero->isRobber() || !given || given->empty()) continue;  // Diaochan has one name in English
+            EXPECT_TRUE(inScriptOf(language, *given)) << hero->Name() << " in " << language;
+        }
+        for (int child = 0; child < 20; ++child) {
+            const std::string given = Datacenter::GetRandomLastName();
+            EXPECT_TRUE(inScriptOf(language, given)) << given << " in " << language;
+        }
+    }
+    Translate::setLanguage(usual);
+}
 
 TEST_F(BuiltInGames, EveryCityHasAPathToEachNeighbour) {
     Datacenter::loadStory(8, false);

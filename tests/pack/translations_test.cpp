@@ -66,6 +66,8 @@ TEST(Translations, ThePackerRefusesANameOrTextWithoutALanguageOrWithTwoTranslati
     } cases[] = {
         {"officers/officers.csv", ",曹,操,조,조,", ",曹,操,조,,",
          "officers/officers.csv:4: given_kr is empty"},
+        {"officers/officers.csv", ",孟德,Mengde,孟徳,맹덕,", ",孟德,Mengde,孟徳,,",
+         "officers/officers.csv:4: a courtesy name is written in all four languages or in none"},
         {"officers/items.csv", ",赤兎馬,적토마,", ",赤兎馬,,", "officers/items.csv:3: kr is empty"},
         {"rules/weapons.csv", "누구나 지닌 짧은 병기. 생산할 필요가 없고 전법이 없다.", "",
          "rules/weapons.csv:[0-9]+: detail_kr is empty"},

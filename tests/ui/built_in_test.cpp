@@ -98,13 +98,14 @@ TEST_F(BuiltIn, EveryTableHasARowForEachRecordAndACellForEachHead) {
 struct Language {
     const char* code;
     const char* caoCao;
+    const char* courtesyName;
     const char* line;
 };
 
 struct BuiltInPanels : BuiltIn, testing::WithParamInterface<Language> {};
 
 TEST_P(BuiltInPanels, NameOfficersInThePlayersLanguage) {
-    const auto& [code, caoCao, line] = GetParam();
+    const auto& [code, caoCao, courtesyName, line] = GetParam();
     PanelScreen screen(code);
     start(5);
     const auto snapshot = [&, code = code](const char* name) {
@@ -126,6 +127,7 @@ TEST_P(BuiltInPanels, NameOfficersInThePlayersLanguage) {
     snapshot("list_sorted");
     screen.click("list/detail");
     EXPECT_EQ(screen.text("herodetail/title"), caoCao);
+    EXPECT_EQ(screen.text("herodetail/character/extname"), courtesyName);
     snapshot("detail");
     screen.click("herodetail/tab1");
     snapshot("detail_service");
@@ -144,9 +146,9 @@ TEST_P(BuiltInPanels, NameOfficersInThePlayersLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     , BuiltInPanels,
     testing::Values(
-        Language{"zh", "曹操",
+        Language{"zh", "曹操", "孟德",
                  "今治水军八十万众，方与<color=#00ffff>孙权</color>会猎于吴。诸将各整部伍，不得有误。"},
-        Language{"en", "Cao Cao",
+        Language{"en", "Cao Cao", "Mengde",
                  "I have eight hundred thousand men afloat, and mean to go hunting with "
                  "<color=#00ffff>Sun Quan</color> in Wu. See to your ranks, all of you."}),
     [](const auto& info) { return std::string(info.param.code); });

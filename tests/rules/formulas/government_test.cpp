@@ -243,6 +243,23 @@ TEST_F(Government, AHomesickHeroWalksHomeAndStaysThere) {
     EXPECT_EQ(calcZaiyeHeroMove(world.hero(6)), &world.city(2));
 }
 
+TEST_F(Government, ASonIsGivenANameOnlyFromThoseInThePlayersLanguage) {
+    world.start();
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, as the language changes below
+    const std::string usual = Translate::Language();
+    Translate::setLanguage("kr");
+    info(3).lnames.set("kr", "앙");  // the others' given names are written in Chinese alone
+    Datacenter::CollectLastNames();
+    for (const float draw : {0.0f, 0.5f, 1.0f}) {
+        Rng::rules().forceNext({draw});
+        EXPECT_EQ(Datacenter::GetRandomLastName(), "앙") << draw;
+    }
+    info(3).lnames.set("kr", "");
+    Datacenter::CollectLastNames();
+    EXPECT_EQ(Datacenter::GetRandomLastName(), "?");
+    Translate::setLanguage(usual);
+}
+
 TEST_F(Government, ASonTakesAfterHisFatherAndSurvivesASave) {
     world.addHero(5, 1).female().spouse(2);
     world.editHero(2).info([](HeroInfo& father) {

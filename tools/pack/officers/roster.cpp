@@ -20,6 +20,18 @@ constexpr int kItemsInEffect = 3;  // a mount, a weapon and a book
 constexpr int kMostGenerations = 10;
 constexpr std::string_view kGrades = "CBAS";
 
+// The name that he took as a man and by which his peers addressed him, where the histories record one.
+LanguageTexts readCourtesyName(const CsvRow& row) {
+    const LanguageTexts name{{"zh", row.cell("courtesy")},
+                             {"en", row.cell("courtesy_en")},
+                             {"jp", row.cell("courtesy_jp")},
+                             {"kr", row.cell("courtesy_kr")}};
+    const auto given = std::ranges::count_if(name, [](const auto& entry) { return !entry.second.empty(); });
+    if (given == 0) return {{"zh", ""}};
+    if (given < std::ssize(name)) row.fail("a courtesy name is written in all four languages or in none");
+    return name;
+}
+
 void readNames(HeroInfo& info, const CsvRow& row) {
     const std::string& key = row.text("name");
     const std::string english = key.substr(0, key.find(" ("));  // the bracket only tells namesakes apart
@@ -34,7 +46,8 @@ void readNames(HeroInfo& info, const CsvRow& row) {
         info.lnames.set(language, given);
         info.names.set(language, family + given);
     }
-    info.names_prefix = info.names_ext = {{"zh", ""}};
+    info.names_prefix = {{"zh", ""}};
+    info.names_ext = readCourtesyName(row);
 }
 
 void readLife(HeroInfo& info, const CsvRow& row) {
