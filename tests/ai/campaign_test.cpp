@@ -221,16 +221,20 @@ TEST_F(Campaign, TheCameraFollowsAComputerArmyOnlyWhileThePlayerWatchesAndCanSee
     EXPECT_EQ(ports::map().cameraTile(), (GridXY{17, 8}));
 }
 
-TEST_F(Campaign, ACalmedArmyMarchesOn) {
+// Calming costs a computer's army its standing order too, and an army without one only warns.
+TEST_F(Campaign, ACalmedArmyHasNoOrderLeft) {
     world.addArmy(1, {18, 8}, {3});
     world.addArmy(2, {17, 8}, {4}).state(ARMYSTATE::CONFUSE).with(ordered(ARMYDELEGATE::ATTACK_AREA, 1));
     begin();
     Rng::rules().forceNext({0});
     world.run([&] { BattleHelper::doZhenjing(world.army(1), world.army(2)); });
     ASSERT_EQ(world.army(2).state, ARMYSTATE::NORMAL);
+    EXPECT_EQ(world.army(2).delegateType, ARMYDELEGATE::MANUAL);
 
+    const Log::Capture log;
     world.run([&] { AIHelper::armyDelegate(world.army(2)); });
-    EXPECT_LT(world.army(2).cxy.x, 17);
+    EXPECT_EQ(world.army(2).cxy, (GridXY{17, 8}));
+    EXPECT_THAT(log.warnings, testing::ElementsAre("army.dele must not MAN:" + world.army(2).DebugName()));
 }
 
 TEST_F(Campaign, WhoeverHoldsTheDefileIsAttackedFirst) {
