@@ -180,6 +180,22 @@ TEST_F(Campaign, BanditsLeaveAComputersLandAndRaidAPlayersTwoBandsATurn) {
     EXPECT_FALSE(world.hero(7).isCurInArmy());
 }
 
+// A bandit held captive keeps his band's colours, but his captors do not let him lead a raid.
+TEST_F(Campaign, BanditsHeldCaptiveRaidNothing) {
+    constexpr GridXY kCamp{8, 12};
+    world.addForce(3).inactive().bandits();
+    world.addFacility(SHESHITYPE::GENJUDI_ZEI, kCamp, 3);
+    world.addHero(5, 1).captiveFrom(3);
+    begin();
+
+    world.run([&] { AI::doAI(world.force(3)); });
+
+    EXPECT_THAT(Datacenter::getArmys([](const DataArmy& army) { return army.groupid == 3; }),
+                testing::IsEmpty());
+    EXPECT_TRUE(world.hero(5).isFulu());
+    EXPECT_FALSE(world.hero(5).isCurInArmy());
+}
+
 TEST_F(Campaign, APlayersLegionThatLosesTheCityItSuppliesHoldsItsGroundAndItsLeaderSaysSo) {
     world.addCity(3, {14, 22}).owner(1, 2);
     world.addHero(5, 3);
