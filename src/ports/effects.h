@@ -38,6 +38,9 @@ public:
     /// Played before the record changes, by `LogicHelper::faceArmyTo` and `LogicHelper::marchArmy`.
     virtual void playFaceTo(const DataArmy& army, GridXY xy) = 0;
     virtual void playArmyMoving(const DataArmy& army, std::span<const GridXY> path) = 0;
+    /// Once the record faces the tile's way, points the army straight at the tile itself, which need not lie
+    /// in one of the six directions. Does not wait.
+    virtual void faceExactly(const DataArmy& army, GridXY xy) = 0;
 
     /// A tile's flames. Lighting them does not wait.
     virtual void lightFire(GridXY xy) = 0;

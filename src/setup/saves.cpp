@@ -44,6 +44,11 @@ void attachStory(DataSave& stored, int slot) {
     }
 }
 
+// Forces or heroes that the game has added to its scenario.
+bool hasOwnPatch(const DataSave& game) {
+    return game.storypacth && (!game.storypacth->groupfix.empty() || !game.storypacth->herofix.empty());
+}
+
 }  // namespace
 
 void stamp(DataSave& game, std::string_view logLine) {
@@ -72,6 +77,8 @@ void loadSave(int id) {
 
     const std::shared_ptr<DataSave> game = GameDB::cloneSave(*stored);
     game->story = copyOfStory(game->storyid);
+    if (hasOwnPatch(*game))
+        Log::warning("clone story,old={0},new={1}", getRawStory(game->storyid)->uid, game->story->uid);
     static_cast<Realm&>(*game->story) = {};
     ApplySavePatch(*game);
     ApplyStoryPatch(*game);

@@ -162,9 +162,12 @@ void endPlayerTurn() {
         Dbg::TurnLog("Player:{0} dele army's turn", group->DebugName());
         if (const DataSubGroup* own = group->getSubGroup(CONST::SUBGROUP::ID_1))
             doPlayerArmyDelegateAction(*own);
-        if (group->isplayer && !group->removed()) step([&] { playOtherLegions(*group); });
+        // A force that his armies' orders have cost him, or that is his no longer, decides nothing here.
+        if (group->isplayer && !group->removed()) {
+            step([&] { playOtherLegions(*group); });
+            step([] { LogicHelper::GameEnd = LogicHelper::checkGameOverOrWin(); });
+        }
     }
-    step([] { LogicHelper::GameEnd = LogicHelper::checkGameOverOrWin(); });
     curGroup = nullptr;
     step(startLegionProgress);
 }

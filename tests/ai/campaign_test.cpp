@@ -180,6 +180,22 @@ TEST_F(Campaign, BanditsLeaveAComputersLandAndRaidAPlayersTwoBandsATurn) {
     EXPECT_FALSE(world.hero(7).isCurInArmy());
 }
 
+// A bandit held captive keeps his band's colours, but his captors do not let him lead a raid.
+TEST_F(Campaign, BanditsHeldCaptiveRaidNothing) {
+    constexpr GridXY kCamp{8, 12};
+    world.addForce(3).inactive().bandits();
+    world.addFacility(SHESHITYPE::GENJUDI_ZEI, kCamp, 3);
+    world.addHero(5, 1).captiveFrom(3);
+    begin();
+
+    world.run([&] { AI::doAI(world.force(3)); });
+
+    EXPECT_THAT(Datacenter::getArmys([](const DataArmy& army) { return army.groupid == 3; }),
+                testing::IsEmpty());
+    EXPECT_TRUE(world.hero(5).isFulu());
+    EXPECT_FALSE(world.hero(5).isCurInArmy());
+}
+
 TEST_F(Campaign, APlayersLegionThatLosesTheCityItSuppliesHoldsItsGroundAndItsLeaderSaysSo) {
     world.addCity(3, {14, 22}).owner(1, 2);
     world.addHero(5, 3);
@@ -221,16 +237,20 @@ TEST_F(Campaign, TheCameraFollowsAComputerArmyOnlyWhileThePlayerWatchesAndCanSee
     EXPECT_EQ(ports::map().cameraTile(), (GridXY{17, 8}));
 }
 
-TEST_F(Campaign, ACalmedArmyMarchesOn) {
+// Calming costs a computer's army its standing order too, and an army without one only warns.
+TEST_F(Campaign, ACalmedArmyHasNoOrderLeft) {
     world.addArmy(1, {18, 8}, {3});
     world.addArmy(2, {17, 8}, {4}).state(ARMYSTATE::CONFUSE).with(ordered(ARMYDELEGATE::ATTACK_AREA, 1));
     begin();
     Rng::rules().forceNext({0});
     world.run([&] { BattleHelper::doZhenjing(world.army(1), world.army(2)); });
     ASSERT_EQ(world.army(2).state, ARMYSTATE::NORMAL);
+    EXPECT_EQ(world.army(2).delegateType, ARMYDELEGATE::MANUAL);
 
+    const Log::Capture log;
     world.run([&] { AIHelper::armyDelegate(world.army(2)); });
-    EXPECT_LT(world.army(2).cxy.x, 17);
+    EXPECT_EQ(world.army(2).cxy, (GridXY{17, 8}));
+    EXPECT_THAT(log.warnings, testing::ElementsAre("army.dele must not MAN:" + world.army(2).DebugName()));
 }
 
 TEST_F(Campaign, WhoeverHoldsTheDefileIsAttackedFirst) {

@@ -100,6 +100,28 @@ TEST_F(Stratagems, CalmingRestoresOrderButCostsTheTurnAndTheStandingOrder) {
     EXPECT_EQ(army(3).state, ARMYSTATE::NORMAL);
 }
 
+// Nobody would give a computer's army new orders either, but its old ones are gone as well.
+TEST_F(Stratagems, CalmingCostsAComputersArmyItsStandingOrderToo) {
+    foe(kCentre, SKILLID::LIANHUAN);
+    foe(kSouth).state(ARMYSTATE::CONFUSE, 3).with([](DataArmy& army) {
+        army.delegateType = ARMYDELEGATE::ATTACK_ARMY;
+        army.dxy = {20, 2};
+    });
+    foe(kBehind).state(ARMYSTATE::LIE, 2).with([](DataArmy& army) {
+        army.delegateType = ARMYDELEGATE::MOVE;
+        army.dxy = {3, 4};
+    });
+    begin(0);
+    run([&] { doZhenjing(army(1), army(2)); });
+
+    for (const int calmed : {2, 3}) {
+        EXPECT_EQ(army(calmed).state, ARMYSTATE::NORMAL) << calmed;
+        EXPECT_EQ(army(calmed).delegateType, ARMYDELEGATE::MANUAL) << calmed;
+        EXPECT_EQ(army(calmed).dxy, GridXY::Invalid) << calmed;
+        EXPECT_TRUE(army(calmed).acted) << calmed;
+    }
+}
+
 TEST_F(Stratagems, AFoolsAmbushHealsNobody) {
     mine(kCentre);
     editHero(11).zhi(1);

@@ -1,5 +1,7 @@
 // Where tactics leave the armies, and whom they hurt.
+#include "base/log.h"
 #include "combat/battlefield.h"
+#include "combat/tactics/tactic.h"
 #include "ports/plug.h"
 #include "ports/script.h"
 
@@ -143,16 +145,42 @@ TEST_F(Tactics, FriendlyFireKillsButTakesNoCaptive) {
     EXPECT_THAT(army(1).fululist, IsEmpty());
 }
 
-TEST_F(Tactics, ACatapultsSplashSparesTheLastOfItsCrew) {
+// The catapult stands two tiles from where its stones burst.
+TEST_F(Tactics, ACatapultsSplashCanWipeOutItsOwnCrewWhichThenLearnsNothing) {
     editForce(1).techs({TECHID::KAIFATOUSHI, TECHID::PILI});
     mine(kCentre).weapon(WEAPON::TOUSHI).soldiers(2);
     foe(kBehind);
     foe({14, 11}).soldiers(1);
     begin();
+    DataArmy& crew = army(1);
     attack(kBehind, L_TOUSHI);
 
-    EXPECT_EQ(army(1).soldier, 1);
+    EXPECT_TRUE(crew.removed());
+    EXPECT_EQ(crew.soldier, 0);
+    EXPECT_EQ(hero(11).exp, 0);  // a fallen crew learns nothing from its shot
     EXPECT_EQ(Datacenter::getArmy(3), nullptr);
+    EXPECT_LT(army(2).soldier, 5000);
+}
+
+// An engine or a ship told to play a tactic of spearmen only says so, each in its own words.
+TEST(SiegeTactics, OfAnotherWeaponAreOnlyLogged) {
+    for (const bool afloat : {false, true}) {
+        Battlefield field;
+        if (afloat) field.paint(TERRAIN::HE, {12, 6}, {16, 12});
+        ArmySketch crew = field.mine(Battlefield::kCentre);
+        afloat ? crew.ship(WEAPON::DOUJIAN) : crew.weapon(WEAPON::TOUSHI);
+        field.foe(Battlefield::kBehind);
+        field.begin();
+        DataArmy& army = field.army(1);
+        const Log::Capture log;
+        field.run(
+            [&] { BattleHelper::executeTactic({army, &field.army(2), Battlefield::kBehind, TUCI, false}); });
+
+        const std::string expected =
+            afloat ? "invalud branch:army:" + army.DebugName() + ",zfid=TUCI" : "invalud branch";
+        EXPECT_THAT(log.errors, ElementsAre(expected)) << afloat;
+        EXPECT_EQ(field.army(2).soldier, 5000) << afloat;
+    }
 }
 
 TEST_F(Tactics, FireArrowsBurnAFacilityAndARamBringsItDown) {

@@ -461,6 +461,31 @@ TEST_F(Battle, AnArmyWhoseRecordFacesThereAlreadyTurnsAtOnce) {
     EXPECT_LT(shown.secondsOf(faceAway), 0.05);
 }
 
+// The record takes the nearest of the six directions, and the view the heading itself: after a turn that is
+// seen, and after one that is not played because the record faces that way already.
+TEST_F(Battle, AnArmyTurnedTowardsATileEndsFacingItExactly) {
+    mine(kCentre);
+    begin();
+    Shown shown;
+    constexpr GridXY kAside{17, 6};
+    const float heading = Fx::calcAngle(kCentre, kAside);
+    const MAP_DIR dir = MapData::calcGridDir(kCentre, kAside);
+    ASSERT_GT(std::abs(heading - ViewArmy3D::Dir2Angle(dir)), 5.f);
+    const auto faceAside = [&] { LogicHelper::faceArmyTo(army(1), kAside); };
+    const auto angle = [&] { return shown.screen.view().viewOf(army(1))->Angle(); };
+
+    army(1).dir = MapData::calcGridDir(kCentre, kSouth);
+    Troop(army(1)).setAngle(ViewArmy3D::Dir2Angle(army(1).dir));
+    EXPECT_GT(shown.secondsOf(faceAside), 0.05);
+    EXPECT_EQ(army(1).dir, dir);
+    EXPECT_NEAR(angle(), heading, 0.01f);
+
+    Troop(army(1)).setAngle(0.f);
+    EXPECT_LT(shown.secondsOf(faceAside), 0.05);
+    EXPECT_EQ(army(1).dir, dir);
+    EXPECT_NEAR(angle(), heading, 0.01f);
+}
+
 // 720 degrees a second over the difference of the two angles, less a half turn when it is more than one.
 TEST_F(Battle, ATurnTakesTheDifferenceOfTheAnglesFoldedOnce) {
     mine(kCentre);

@@ -28,6 +28,7 @@
 #include "state/records/story.h"
 #include "state/store/datacenter.h"
 #include "state/store/library.h"
+#include "state/store/lookups.h"
 
 namespace {
 
@@ -70,6 +71,27 @@ TEST_P(BuiltInScenario, LinksWithoutRepairAndIsFitForWar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, BuiltInScenario, testing::Range(1, 9));
+
+// The computer counts a facility's garrison when it has a building, and sends out a bandit chief who is in no
+// army when he is at work; the rules say "a facility of the class of strongholds" and "any hero of the band
+// in no army". In every scenario these are the same facilities and the same heroes.
+TEST_P(BuiltInScenario, TheComputersShortcutsMeanWhatTheRulesSay) {
+    Datacenter::loadStory(GetParam(), false);
+    for (const DataSheshi* sheshi : Datacenter::getSheshis()) {
+        EXPECT_EQ(sheshi->sheshiinfo->classs == CONST::SHESHICLASS::FIXED, sheshi->building != nullptr)
+            << sheshi->DebugName();
+    }
+    int chiefs = 0;
+    for (const DataGroup* bandits :
+         Datacenter::getGroups([](const DataGroup& g) { return g.isRobber(); }, true)) {
+        for (const DataHero* hero : Datacenter::getHerosEx(
+                 [&](const DataHero& hero) { return hero.groupid == bandits->id && !hero.isCurInArmy(); })) {
+            EXPECT_TRUE(hero->isWork()) << hero->DebugName();
+            ++chiefs;
+        }
+    }
+    EXPECT_GT(chiefs, 0);
+}
 
 // The {$name} variables of a text.
 std::set<std::string> placeholdersOf(const std::string& text) {

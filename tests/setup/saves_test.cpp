@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include "base/json_fields.h"
+#include "base/log.h"
 #include "base/scoped.h"
 #include "ports/plug.h"
 #include "ports/script.h"
@@ -127,6 +128,24 @@ TEST_F(Saves, HeroesBornInAGameStayOutOfTheStoredScenario) {
     EXPECT_EQ(world.hero(5000).Name(), "LittleOne");
     EXPECT_EQ(genInternalHeroId(), 5001);
     EXPECT_FALSE(getRawStory(World::kStoryId)->herofix.contains(5000));
+}
+
+// The log tells the scenario from the copy that carries what the game has added to it.
+TEST_F(Saves, AGameWithHeroesOfItsOwnSaysThatItsScenarioIsCopied) {
+    world.start();
+    saveTo(1);
+    world.saveAndReload();
+    linkHero(newInternalHero());
+    saveTo(2);
+
+    for (const int slot : {1, 2}) {
+        const Log::Capture log;
+        loadSave(slot);
+        const std::string copied =
+            strFormat("clone story,old={0},new={1}", getRawStory(World::kStoryId)->uid, curGame->story->uid);
+        EXPECT_EQ(log.contains(copied), slot == 2) << slot;
+        EXPECT_EQ(log.contains("clone story"), slot == 2) << slot;
+    }
 }
 
 TEST_F(Saves, AFailedWriteKeepsTheOldGameInFileAndList) {

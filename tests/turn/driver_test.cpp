@@ -260,6 +260,23 @@ TEST_F(Turns, NothingRunsAfterTheEnd) {
     EXPECT_FALSE(TurnLoop::cmdEnable());
 }
 
+// The end is looked for when a player's turn is over, but not when his force is his no longer.
+TEST_F(Turns, TheEndIsLookedForOnlyAfterTheTurnOfAForceThatIsStillAPlayers) {
+    world.addForce(4).player();
+    world.addCity(4, {14, 3}, 4);
+    world.addHero(5, 4);
+    start();
+    script.verdict = 1;
+    ASSERT_EQ(Datacenter::curGroup->id, 4);
+    world.force(4).isplayer = false;
+    endTurns(1);
+    EXPECT_FALSE(LogicHelper::GameEnd);
+    EXPECT_EQ(Datacenter::curGroup->id, 1);
+
+    endTurns(1);
+    EXPECT_TRUE(LogicHelper::GameEnd);
+}
+
 TEST_F(Turns, ARebelForcePlaysItsNextTurn) {
     world.addCity(3, {14, 3}, 2);
     world.addHero(5, 3);

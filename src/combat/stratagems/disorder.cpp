@@ -11,7 +11,6 @@
 #include "state/records/army.h"
 #include "state/records/cfg/experience.h"
 #include "state/records/cfg/limits.h"
-#include "state/records/group.h"
 
 namespace BattleHelper {
 namespace {
@@ -30,14 +29,11 @@ bool unsettle(const DataArmy& source, DataArmy& dest, ARMYSTATE state,
 
 bool inDisorder(const DataArmy& army) { return !inGoodOrder(army); }
 
-// It takes the army the rest of its turn to re-form. The player's then awaits new orders; the computer's
-// keeps those it has, since nobody would give it others.
+// It takes the army the rest of its turn to re-form, and it forgets whatever standing order it had.
 void restoreOrder(DataArmy& army) {
     LogicHelper::setArmyState(army, ARMYSTATE::NORMAL);
-    if (army.subgroup->isPlayerSb1()) {
-        LogicHelper::setArmyDelegate(army, CONST::ARMYDELEGATE::MANUAL);
-        army.dxy = GridXY::Invalid;
-    }
+    LogicHelper::setArmyDelegate(army, CONST::ARMYDELEGATE::MANUAL);
+    army.dxy = GridXY::Invalid;
     LogicHelper::setArmyActed(army, true);
 }
 

@@ -1,4 +1,5 @@
 // The tactics of siege engines and warships, which strike facilities as well as armies.
+#include "base/log.h"
 #include "combat/casualties.h"
 #include "combat/losses.h"
 #include "combat/tactics/hits.h"
@@ -25,7 +26,7 @@ void ignite(const Tactic& tactic, GridXY xy) {
     LogicHelper::addFire(xy, DataHelper::CalcFireTurns(&tactic.source));
 }
 
-// Bursting stones hurt friend and foe around the target, but the crew never wipes itself out.
+// Bursting stones hurt friend and foe around the target, the crew itself among them when it stands close.
 void splash(const Tactic& tactic, int damage) {
     DataArmy& source = tactic.source;
     if (!source.group->hasTech(CONST::TECHID::PILI)) return;
@@ -33,7 +34,7 @@ void splash(const Tactic& tactic, int damage) {
     const int most = drawCollateral(damage, kLeastSplash, kSplashBound);
     for (DataArmy* army :
          armiesOn(MapData::getRangeEx(tactic.xy, kSplashRange, 1), source.groupid, kFriendsAndFoes)) {
-        const int loss = std::min(most, army == &source ? army->soldier - 1 : army->soldier);
+        const int loss = std::min(most, army->soldier);
         if (loss > 0) loseSoldiers(*army, loss);
         if (army->soldier < 1) destroyArmy(*army, source);
     }
@@ -116,7 +117,7 @@ bool zhanfaWp1(const Tactic& tactic) {
             if (!tactic.target.sheshi()) return false;
             zhanfaPoshui(tactic, *tactic.target.sheshi());
             return true;
-        default: return false;
+        default: Log::error("invalud branch"); return true;
     }
 }
 
@@ -128,7 +129,9 @@ bool zhanfaWp3(const Tactic& tactic) {
             if (DataArmy* army = tactic.target.army()) zhanfaCommon1(tactic, *army);
             else zhanfaMengzhuang(tactic, *tactic.target.sheshi());
             return true;
-        default: return false;
+        default:
+            Log::error("invalud branch:army:{0},zfid={1}", tactic.source.DebugName(), tactic.id);
+            return true;
     }
 }
 

@@ -18,7 +18,8 @@ struct Tactic {
 /// the destruction of what fell. A tactic's hits on armies cannot miss, and no script replaces their damage.
 void executeTactic(const Tactic& tactic);
 
-/// The executors by weapon. Each is false, and has done nothing, for a tactic or target that is not its own.
+/// The executors by weapon. Each is false, and has done nothing, for a tactic or target that is not its own,
+/// but those of siege engines and warships log a tactic of another weapon themselves, and are true.
 bool zhanfaQiang(const Tactic& tactic, DataArmy& target);
 bool zhanfaJi(const Tactic& tactic, DataArmy& target);
 bool zhanfaNu(const Tactic& tactic, DataArmy& target);

@@ -30,6 +30,7 @@ public:
 
     void playFaceTo(const DataArmy& army, GridXY xy) override;
     void playArmyMoving(const DataArmy& army, std::span<const GridXY> path) override;
+    void faceExactly(const DataArmy& army, GridXY xy) override;
     /// The same march, with each figure setting off in its own time.
     void playArmyMovingV2(const DataArmy& army, std::span<const GridXY> path);
 

@@ -97,6 +97,11 @@ void straggle(const Troop& troop, std::span<const GridXY> stretch) {
 
 void MapAnimations::playFaceTo(const DataArmy& army, GridXY xy) { Troop(army).playFaceTo(xy); }
 
+void MapAnimations::faceExactly(const DataArmy& army, GridXY xy) {
+    const Troop troop(army);
+    if (troop.view() && xy != army.cxy) troop.setAngle(Fx::calcAngle(army.cxy, xy));
+}
+
 void MapAnimations::playArmyMoving(const DataArmy& army, std::span<const GridXY> path) {
     if (!isShown(path)) return;
     const Troop troop(army);

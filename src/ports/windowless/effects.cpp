@@ -42,6 +42,8 @@ class WindowlessEffects final : public EffectsPort {
     void playArmyMoving(const DataArmy& army, std::span<const GridXY> path) override {
         noteAt("playArmyMoving", path.back(), army.id, countOf(path));
     }
+    // Without a view there is no angle but the record's direction.
+    void faceExactly(const DataArmy&, GridXY) override {}
 
     void lightFire(GridXY xy) override { noteAt("lightFire", xy); }
     void putOutFire(GridXY xy, bool) override { noteAt("putOutFire", xy); }

@@ -67,9 +67,11 @@ void marchArmy(DataArmy& army, std::span<const GridXY> path) {
     fitWeaponToGround(army);
 }
 
+// Setting the direction turns the view to the direction's own angle, so the exact heading comes after it.
 void faceArmyTo(DataArmy& army, GridXY xy) {
     ports::effects().playFaceTo(army, xy);
     setArmyDir(army, MapData::calcGridDir(army.cxy, xy));
+    if (!army.removed()) ports::effects().faceExactly(army, xy);
 }
 
 void setArmyDir(DataArmy& army, CONST::MAP_DIR dir) {

@@ -4,7 +4,9 @@
 #include <map>
 #include <unordered_map>
 
+#include "base/dbg.h"
 #include "state/map/paths.h"
+#include "state/map/session.h"
 #include "state/records/building.h"
 #include "state/store/lookups.h"
 
@@ -32,6 +34,9 @@ std::vector<int> neighborCities(int cityid) {
 
 // A step's cost depends only on the node entered, so the first route to reach a node is its cheapest.
 std::optional<std::vector<int>> calcPathCommon(const CalcCommonParam& param) {
+    // It needs no session of the tiles' size: it reports a fresh one.
+    if (Dbg::PathCalclog.on())
+        Dbg::PathCalclog("calc path common with session:{0}", CalcSession().ToString());
     std::unordered_map<int, int> parents{{param.source, param.source}};
     std::multimap<long long, int> open{{0, param.source}};  // by cost; equals keep their order of arrival
     while (!parents.contains(param.dest)) {

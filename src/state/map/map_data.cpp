@@ -40,6 +40,7 @@ const std::vector<GridXY>& getCityViewXyList(int cityid) {
 
 void setArmy(GridXY xy, DataArmy* army) {
     if (!inMap(xy)) return;
+    if (army && grid.tiles[indexOf(xy)].armyid != CONST::ARMY::ID_INVALID) Log::error("set armyid conflect");
     grid.tiles[indexOf(xy)].armyid = army ? army->id : CONST::ARMY::ID_INVALID;
     grid.occupants[indexOf(xy)].army = army;
 }

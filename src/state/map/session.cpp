@@ -3,6 +3,7 @@
 #include <limits>
 #include <mutex>
 
+#include "base/format.h"
 #include "state/map/map_data.h"
 
 void CalcSession::prepare(std::size_t tileCount) {
@@ -11,6 +12,10 @@ void CalcSession::prepare(std::size_t tileCount) {
         m_searchId = 0;
     }
     ++m_searchId;
+}
+
+std::string CalcSession::ToString() const {
+    return strFormat("used=True,id={0},opendict=0,closedict=0", m_searchId);
 }
 
 namespace MapData {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CalcSession {
@@ -26,6 +27,10 @@ public:
         return m_nodes[tile];
     }
     Node& operator[](std::size_t tile) { return m_nodes[tile]; }
+
+    /// For the path log, as a search begins: in use, with the number of its search, and nothing open or
+    /// closed yet.
+    std::string ToString() const;
 
 private:
     std::vector<Node> m_nodes;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/dbg.h"
+#include "base/log.h"
 #include "state/map/hex.h"
 #include "state/map/map_data.h"
 #include "state/map/paths.h"
@@ -92,6 +94,7 @@ TilePath traceBack(CalcSession& session, std::size_t start, std::size_t goal) {
 template <class IsUsable>
 std::optional<TilePath> search(const CalcL2Param& param, std::span<const GridXY> exclude, IsUsable isUsable) {
     const SessionLease session = takeCalcSession();
+    if (Dbg::PathCalclog.on()) Dbg::PathCalclog("calc path common with session:{0}", session->ToString());
     for (const GridXY xy : exclude) {
         if (inMap(xy)) session->reach(indexOf(xy));
     }
@@ -143,7 +146,10 @@ bool inAreas(std::span<const int> areas, std::size_t tile) {
 std::optional<TilePath> searchAreas(const CalcL2Param& param) {
     const DataCity* from = getTile(param.source)->city;
     const DataCity* to = getTile(param.dest)->city;
-    if (!from || !to) return std::nullopt;
+    if (!from || !to) {
+        Log::warning("temp");  // a tile outside every area, which the scenario should not have
+        return std::nullopt;
+    }
 
     std::vector<int> areas = areasBetween(*from, *to, false);
     const auto usable = [&](std::size_t tile) { return inAreas(areas, tile); };
@@ -245,7 +251,10 @@ std::optional<TilePath> PathTree::to(GridXY dest) {
     if (source == dest) return TilePath{};
     const DataCity* sourceCity = getTile(source)->city;
     const DataCity* destCity = getTile(dest)->city;
-    if (!sourceCity || !destCity) return std::nullopt;
+    if (!sourceCity || !destCity) {
+        Log::warning("temp");
+        return std::nullopt;
+    }
 
     const std::vector<int> areas = areasBetween(*sourceCity, *destCity, false);
     if (std::optional<TilePath> path = pathIn(dest, areas)) return path;
@@ -256,8 +265,7 @@ std::optional<TilePath> PathTree::to(GridXY dest) {
 
 std::optional<TilePath> calcL2Path(const CalcL2Param& param) {
     if (!inMap(param.source) || !inMap(param.dest)) return std::nullopt;
-    const int goalOptions = param.darmy ? CALCL2OPTION::NONE : param.options;
-    if (!canStay(param.darmy, *getTile(param.dest), goalOptions)) return std::nullopt;
+    if (!Stayable(param.dest, param.darmy)) return std::nullopt;
     if (param.source == param.dest) return TilePath{};
     return param.range ? searchRange(param, *param.range) : searchAreas(param);
 }

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "base/codec.h"
+#include "base/log.h"
 #include "state/map/facility_marks.h"
 #include "state/map/hex.h"
 #include "state/map/map_data.h"
@@ -103,6 +104,21 @@ TEST_F(Grid, FacilityMarksStayInBalance) {
     removeSheshi(world.facility(1002));
     EXPECT_EQ(world.tile({12, 6}).buf_reflection, 1);
     EXPECT_EQ(world.tile({12, 4}).sheshiid, 0);
+}
+
+// The newcomer takes the tile all the same. Clearing a tile, or marking an empty one, says nothing.
+TEST_F(Grid, AnArmyPutWhereAnotherStandsIsLoggedAndReplacesIt) {
+    world.addArmy(1, {12, 2}, {2});
+    world.addArmy(2, {12, 5}, {1});
+    world.start();
+    const Log::Capture log;
+    setArmy({12, 3}, &world.army(1));
+    setArmy({12, 3}, nullptr);
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+
+    setArmy({12, 2}, &world.army(2));
+    EXPECT_THAT(log.errors, ElementsAre("set armyid conflect"));
+    EXPECT_EQ(world.tile({12, 2}).armyid, 2);
 }
 
 TEST_F(Grid, ABuffCountsForItsOwnForceOrForAlliesButNotBoth) {

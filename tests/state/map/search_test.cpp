@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include "base/dbg.h"
 #include "base/lists.h"
+#include "base/log.h"
 #include "base/random.h"
 #include "state/map/hex.h"
 #include "state/map/map_data.h"
@@ -137,6 +139,39 @@ TEST_F(Search, WhatBlocksADefile) {
 
     EXPECT_EQ(pathTo({12, 12}), std::nullopt);
     EXPECT_NE(pathTo({12, 12}, CALCL2OPTION::IGNORE_ENEMY_ARMY), std::nullopt);
+}
+
+// Whatever the options say, with an army or without one.
+TEST_F(Search, APathEndsOnlyWhereItMayStay) {
+    world.start();
+    world.tile({12, 6}).fired = 1;
+    constexpr int kIgnoreAll = CALCL2OPTION::IGNORE_FIRE | CALCL2OPTION::IGNORE_ENEMY_ARMY;
+    EXPECT_EQ(pathTo({12, 6}, kIgnoreAll), std::nullopt);
+    for (const int options : {CALCL2OPTION::NONE, CALCL2OPTION::IGNORE_FIRE, kIgnoreAll}) {
+        EXPECT_EQ(calcL2Path({.source = {12, 2}, .dest = {12, 6}, .options = options}), std::nullopt)
+            << options;
+        EXPECT_NE(calcL2Path({.source = {12, 2}, .dest = {12, 7}, .options = options}), std::nullopt)
+            << options;
+    }
+}
+
+// The path log tells of every search, and a tile outside every area is warned of.
+TEST_F(Search, SearchesAreLoggedAndATileOfNoAreaIsWarnedOf) {
+    world.start();
+    Dbg::Inst.pathcalc_switch = true;
+    const Log::Capture log;
+    EXPECT_NE(calcL2Path({.source = {12, 2}, .dest = {12, 7}}), std::nullopt);
+    EXPECT_NE(calcL1Path(1, 2), std::nullopt);
+    const auto searches = std::ranges::count_if(log.infos, [](const std::string& line) {
+        return line.starts_with("[PATH] calc path common with session:used=True,id=");
+    });
+    EXPECT_EQ(searches, 2);
+    Dbg::Inst.pathcalc_switch = false;
+
+    world.tile({12, 7}).city = nullptr;
+    EXPECT_EQ(calcL2Path({.source = {12, 2}, .dest = {12, 7}}), std::nullopt);
+    EXPECT_EQ(PathTree(world.army(1)).to({12, 7}), std::nullopt);
+    EXPECT_THAT(log.warnings, ElementsAre("temp", "temp"));
 }
 
 TEST_F(Search, ExcludedTilesAreALastResortUnlessARangeIsGiven) {
