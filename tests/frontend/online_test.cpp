@@ -295,6 +295,42 @@ TEST_F(Workshop, ARefusedListIsLoggedAsItCameAndLeavesThePageEmpty) {
     closeOf(game, "storymanager");
 }
 
+// A page of 200,000 entries once made as many rows, and held the title for half a minute.
+TEST_F(Workshop, APageShowsNoMoreRowsThanItsSizeAndAnOversizedListIsRefusedUnread) {
+    const auto listOf = [](int entries) {
+        std::string list;
+        for (int sid = 1; sid <= entries; ++sid)
+            list += strFormat(R"({0}{{"sid":{1},"title":"Scenario {1}"}})", sid == 1 ? "" : ",", 2000 + sid);
+        return envelope(R"({"cur_page":1,"pages":1,"list":[)" + list + "]}");
+    };
+    struct Case {
+        int entries;
+        const char* logged;
+        int rows;
+    };
+    for (const Case& page :
+         {Case{5000, "5000 entries for a page of 10", 10}, Case{30000, "bytes was refused unread", 0}}) {
+        SCOPED_TRACE(page.entries);
+        answer("getstorylist", listOf(page.entries));
+        const Log::Capture log;
+        FrontEnd game;
+        game.openMainMenu();
+        game.play("click newgame; click download; click manager");
+        ASSERT_TRUE(game.settles([&] { return log.contains(page.logged); }));
+        ASSERT_TRUE(game.settles([&] { return !game.widget("storymanager/sysmsg").isShown(); }));
+        int rows = 0;
+        for (int idx = 0;; ++idx) {
+            const engine::Widget* row =
+                engine::Canvas::current()->find("storymanager/row" + std::to_string(idx));
+            if (!row) break;
+            rows += row->isShown() ? 1 : 0;
+        }
+        EXPECT_EQ(rows, page.rows);
+        game.play("click storymanager/back");
+        closeOf(game, "storymanager");
+    }
+}
+
 TEST_F(Workshop, TheScenarioAndPackListsTurnTheirPagesBothWays) {
     const auto pages = [](const char* id) {
         return [id](const httplib::Request& request, httplib::Response& reply) {

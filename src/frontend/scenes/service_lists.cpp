@@ -121,7 +121,11 @@ RuvaCmd pageRequest(std::string_view cmd, int page, int pageSize, int topmode) {
     return request;
 }
 
-std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd) {
+void logDroppedEntries(std::size_t received, int pageSize) {
+    Log::warning("the server sent {0} entries for a page of {1}; the rest are dropped", received, pageSize);
+}
+
+std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd, std::size_t largest) {
     std::optional<std::string> text;
     const bool answered = veil.showWhile(tr("SYS.COMMUNICATING"), [&text, &cmd] {
         tasks::until(ClientAgent::Ready);  // the servers may still be under test, so soon after the start
@@ -130,6 +134,10 @@ std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd)
     if (!answered) {
         veil.close();
         return {};
+    }
+    if (text && text->size() > largest) {
+        Log::warning("a reply of {0} bytes was refused unread, {1} at most", text->size(), largest);
+        text.reset();
     }
     const std::optional<RspCommonJson> reply = text ? readEnvelope(*text) : std::nullopt;
     if (!reply) {
