@@ -197,6 +197,31 @@ TEST_F(Workshop, BadServersLeaveTheMenuReachableAndTheFilesWhole) {
     }
 }
 
+// Each of these once said that the network had failed.
+TEST_F(Workshop, ADownloadRefusedForWhatItHoldsSaysSo) {
+    const std::string damaged = "What came is damaged, and nothing was installed.";
+    // Made once the game has installed its scenarios, which some are made from.
+    const std::pair<std::function<std::string()>, std::string> cases[] = {
+        {[] { return std::string("bm90IGEgc2NlbmFyaW8="); }, damaged},
+        {[] { return workshopScenario(kSid).substr(0, workshopScenario(kSid).size() / 2); }, damaged},
+        {[] { return GameDB::encode(std::string(CompressUtil::kMaxInflatedSize + 1, ' ')); }, damaged},
+        {[] { return GameDB::encode(std::string(Json::kMaxDepth + 1, '[')); }, damaged},
+        {[] { return workshopScenario(kSid + 1); },
+         "What came is not what was asked for, and nothing was installed."},
+    };
+    for (const auto& [payload, told] : cases) {
+        SCOPED_TRACE(told);
+        FrontEnd game;
+        game.openMainMenu();
+        answer("getbysid", envelope(payload()));
+        game.play("click newgame; click download; click manager");
+        awaitShown(game, "storymanager/row0");
+        game.play("wait storymanager/row0; click storymanager/row0; click storymanager/ok");
+        EXPECT_TRUE(game.settles([&] { return engine::driver::shows(game.widget("storymanager"), told); }));
+        EXPECT_EQ(Datacenter::getMetaStory(kSid), nullptr);
+    }
+}
+
 TEST_F(Workshop, EveryVeilOverARequestHasAWayBack) {
     std::atomic<bool> released = false;
     const Finally release([&] { released = true; });

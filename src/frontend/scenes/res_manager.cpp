@@ -30,7 +30,7 @@ void checkPack(int rid, const std::string& coded) {
     DataResPack pack;
     readJson(Json::parse(GameDB::decode(coded)), pack);
     if (pack.rid != rid)
-        throw std::runtime_error(strFormat("pack {0} was asked for, and {1} came", rid, pack.rid));
+        throw NotAskedForError(strFormat("pack {0} was asked for, and {1} came", rid, pack.rid));
 }
 
 std::vector<int> packOrder() {

@@ -1,5 +1,6 @@
 #include "frontend/scenes/service_lists.h"
 
+#include "base/codec.h"
 #include "base/files.h"
 #include "base/format.h"
 #include "base/giving_up.h"
@@ -12,6 +13,7 @@
 #include "services/release/release_version.h"
 #include "services/web/envelope.h"
 #include "services/web/story_service.h"
+#include "state/storage/encoding.h"
 #include "ui/framework/dialogs/message_boxes.h"
 #include "ui/framework/style.h"
 #include "ui/panels/registry.h"
@@ -36,6 +38,15 @@ std::string outcomeOfStoring(const std::function<void()>& store) {
     } catch (const FileError& error) {
         Log::warning("a download was not stored: {0}", error.what());
         return Translate::StrFormat("SYS.STORE_FAILED", error.what());
+    } catch (const NotAskedForError& error) {
+        Log::warning("a download was refused: {0}", error.what());
+        return tr("SYS.DOWNLOAD_NOT_ASKED_FOR");
+    } catch (const CodecError& error) {
+        Log::warning("a download was refused: {0}", error.what());
+        return tr("SYS.DOWNLOAD_DAMAGED");
+    } catch (const JsonError& error) {
+        Log::warning("a download was refused: {0}", error.what());
+        return tr("SYS.DOWNLOAD_DAMAGED");
     } catch (const std::exception& error) {
         Log::warning("{0}", error.what());
         return networkError();

@@ -27,7 +27,8 @@ inline constexpr char kServiceApp[] = "meridox2";
 /// "The network failed", and the server's words after it.
 std::string networkError(const std::string& info = {});
 /// What the player is told after `store` has kept a download: that it is installed; that the disk is full or
-/// the folder read-only; or, for a download that cannot be read, that the network failed.
+/// the folder read-only; that what came is damaged, or not what was asked for; or else that the network
+/// failed.
 std::string outcomeOfStoring(const std::function<void()>& store);
 
 /// A veil over a whole dialog, with a message on a board in its middle. Hidden until shown.
