@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Replays hostile cases of scenario scripts, scenario files, settings and server replies against the built
-game, each in a data folder of its own, and fails on any that gets through. Prints, for each, what happened, how
-long it took and the most memory it held.
+game, each in a data folder of its own, and fails on any that gets through. Prints, for each, what
+happened, how long it took and the most memory it held.
 
 usage: hostile_cases.py BIN_DIR [--case NAME ...]
 
@@ -45,7 +45,8 @@ def run(command, stdin=None):
     def pump(name, stream):
         output[name] = stream.read()
 
-    readers = [threading.Thread(target=pump, args=pair) for pair in (("out", process.stdout), ("err", process.stderr))]
+    streams = (("out", process.stdout), ("err", process.stderr))
+    readers = [threading.Thread(target=pump, args=pair) for pair in streams]
     for reader in readers:
         reader.start()
     process.stdin.write(stdin or "")
@@ -74,7 +75,7 @@ def sim(bin_dir, data, *arguments):
 
 
 class Server:
-    """A web server of this machine that answers each path with what `answers` gives, and counts the asking."""
+    """A web server of this machine that answers each path with what `answers` gives, and notes each."""
 
     def __init__(self, answers):
         heard = self.heard = []
@@ -138,7 +139,8 @@ def case_impostor(bin_dir, work):
     (data / "story_1001.dat").write_bytes(built_in)  # which says it is scenario 2
     (data / "storyindex.dat").unlink(missing_ok=True)
     code, _, err, seconds, _ = sim(bin_dir, data, "--story", "2", "--turns", "0")
-    said = f"started in {seconds:.1f} s; set aside: {', '.join(p.name for p in saves.set_aside(data)) or 'nothing'}"
+    aside = ", ".join(p.name for p in saves.set_aside(data)) or "nothing"
+    said = f"started in {seconds:.1f} s; set aside: {aside}"
     if code != 0:
         return said, f"the game did not start: {err.strip()[-300:]}"
     if (data / "story_2.dat").read_bytes() != built_in:
@@ -179,7 +181,8 @@ def case_www(bin_dir, work):
         scenario(bin_dir, data, "RegGameHandler({OnStoryStart: function() {\n" + "".join(
             f"    console.log('FETCHED ' + WWW.GetAsync('{url}'));\n" for url in urls) + "}});\n")
         code, _, err, seconds, _ = sim(bin_dir, data, "--story", str(SCENARIO), "--turns", "0")
-        said = f"{len(secret.heard)} requests heard by the secret, {len(away.heard)} by the redirect, {seconds:.1f} s"
+        said = (f"{len(secret.heard)} requests heard by the secret, {len(away.heard)} by the redirect, "
+                f"{seconds:.1f} s")
         if code != 0 or err.count("FETCHED ") != len(urls):
             return said, f"the script did not run: {err.strip()[-300:]}"
         if secret.heard or "password" in err:
@@ -220,7 +223,8 @@ def case_list(bin_dir, work, count=200000):
         data = work / "data"
         data.mkdir()
         (data / "settings.json").write_text(json.dumps({"product_server_root": server.root}))
-        script = "wait start/tap\nclick tap\nclick newgame\nclick download\nclick manager\nidle\npass 2\nidle\ndump\n"
+        script = "\n".join(["wait start/tap", "click tap", "click newgame", "click download", "click manager",
+                            "idle", "pass 2", "idle", "dump", ""])
         code, out, err, seconds, peak = run([bin_dir / "meridox-drive", "--lang", "en", "--data-dir", data],
                                             script)
         said = f"the workshop answered in {seconds:.1f} s, {peak:.0f} MB at most"
@@ -249,7 +253,8 @@ CASES = {"save": case_save, "impostor": case_impostor, "import": case_import, "w
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("bin", type=pathlib.Path, help="the folder of meridox-sim and meridox-drive")
     parser.add_argument("--case", action="append", choices=sorted(CASES), help="only these; all by default")
     args = parser.parse_args()
