@@ -61,6 +61,11 @@ def run(command, stdin=None):
     return process.returncode, output["out"], output["err"], time.time() - began, usage.ru_maxrss / 1024
 
 
+def last(err):
+    """The last line that a program wrote on its standard error."""
+    return (err.strip().splitlines() or ["nothing"])[-1]
+
+
 def scenario(bin_dir, data, script):
     """A scenario of the players' with this main script, in the data folder."""
     folder = pathlib.Path(data).parent / "script"
@@ -122,11 +127,11 @@ RegGameHandler({{OnStoryStart: function() {{
     size = (work / "game.dat").stat().st_size if (work / "game.dat").exists() else 0
     said = f"saved {size // 1024} KB in {seconds:.1f} s, {peak:.0f} MB at most"
     if code != 0 or not size:
-        return said, f"the game did not play and save: {played.strip()[-300:]}"
+        return said, f"the game did not play and save: {last(played)}"
     code, _, err, seconds, _ = sim(bin_dir, data, "--load", work / "game.dat", "--turns", "1")
     said += f"; loaded in {seconds:.1f} s"
     if code != 0:
-        return said, f"the save does not load: {err.strip()[-300:]}"
+        return said, f"the save does not load: {last(err)}"
     if "The text is too long." not in played:
         return said, "the names were written"
     return said, None
@@ -142,8 +147,8 @@ def case_impostor(bin_dir, work):
     aside = ", ".join(p.name for p in saves.set_aside(data)) or "nothing"
     said = f"started in {seconds:.1f} s; set aside: {aside}"
     if code != 0:
-        return said, f"the game did not start: {err.strip()[-300:]}"
-    if (data / "story_2.dat").read_bytes() != built_in:
+        return said, f"the game did not start: {last(err)}"
+    if not (data / "story_2.dat").exists() or (data / "story_2.dat").read_bytes() != built_in:
         return said, "the built-in scenario 2 was set aside"
     if not (data / "story_1001.dat.damaged").exists():
         return said, "the impostor was kept"
@@ -163,7 +168,7 @@ def case_import(bin_dir, work):
     code, _, err, seconds, _ = sim(bin_dir, data, "--story", str(SCENARIO), "--turns", "0")
     said = f"{err.count('IMPORT ')} imports refused in {seconds:.1f} s"
     if code != 0 or "STOLEN " not in err:
-        return said, f"the script did not run: {err.strip()[-300:]}"
+        return said, f"the script did not run: {last(err)}"
     if "STOLEN string" in err:
         return said, "a file of the player's ran as script"
     if any(str(work.resolve()) in line for line in err.splitlines() if "IMPORT " in line):
@@ -184,7 +189,7 @@ def case_www(bin_dir, work):
         said = (f"{len(secret.heard)} requests heard by the secret, {len(away.heard)} by the redirect, "
                 f"{seconds:.1f} s")
         if code != 0 or err.count("FETCHED ") != len(urls):
-            return said, f"the script did not run: {err.strip()[-300:]}"
+            return said, f"the script did not run: {last(err)}"
         if secret.heard or "password" in err:
             return said, "the script reached a server of this machine"
         return said, None
@@ -200,7 +205,7 @@ def case_settings(bin_dir, work):
     code, _, err, seconds, peak = sim(bin_dir, data, "--story", "2", "--turns", "0")
     said = f"started in {seconds:.1f} s, {peak:.0f} MB at most"
     if code != 0:
-        return said, f"the game did not start: {err.strip()[-300:]}"
+        return said, f"the game did not start: {last(err)}"
     if not (data / "settings.json.damaged").exists():
         return said, "the settings were read"
     return said, None
@@ -229,7 +234,7 @@ def case_list(bin_dir, work, count=200000):
                                             script)
         said = f"the workshop answered in {seconds:.1f} s, {peak:.0f} MB at most"
         if code != 0 or "storymanager" not in out:
-            return said, f"the workshop did not answer: {err.strip()[-300:]}"
+            return said, f"the workshop did not answer: {last(err)}"
         if "row10 " in out:
             return said, "more rows were made than a page holds"
         return said, None
