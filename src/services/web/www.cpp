@@ -98,7 +98,7 @@ curl_socket_t openSocket(void* user, curlsocktype, curl_sockaddr* socket) {
         transfer.refused = to ? to->address : "an address of another family";
         return CURL_SOCKET_BAD;
     }
-    return ::socket(socket->family, socket->socktype, socket->protocol);
+    return ::socket(socket->family, socket->socktype | SOCK_CLOEXEC, socket->protocol);
 }
 
 void prepareCurl() {
