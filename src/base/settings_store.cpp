@@ -1,5 +1,6 @@
 #include "base/settings_store.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "base/files.h"
@@ -9,6 +10,9 @@
 
 namespace SettingsStore {
 namespace {
+
+// A few dozen settings take a few kilobytes; a file much larger than that is no settings of the game's.
+constexpr std::size_t kLargestFile = 1 << 20;
 
 Files::Path g_loadedFrom;
 Json g_values;
@@ -36,7 +40,7 @@ void reload() {
     g_loadedFrom = file();
     g_values = Json::Object{};
     try {
-        if (const auto text = Files::read(file())) g_values = Json::parse(*text).members();
+        if (const auto text = Files::read(file(), kLargestFile)) g_values = Json::parse(*text).members();
     } catch (const std::runtime_error& error) {
         Log::warning("the settings cannot be read and are set aside: {0}", error.what());
         Files::setAside(file());

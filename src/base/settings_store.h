@@ -10,7 +10,8 @@
 
 namespace SettingsStore {
 
-/// Reads the file again. A damaged one is set aside, and every key then has its default.
+/// Reads the file again. A damaged one, or one far larger than any settings, is set aside, and every key
+/// then has its default.
 void reload();
 
 // A key that is missing, or holds another kind of value, gives the fallback.

@@ -105,9 +105,8 @@ void saveAsync(int idx) {
     });
     const std::string json = toJsonText(*game);
     tasks::inBackground([&] {
-        auto copy = std::make_shared<DataSave>(fromJsonText<DataSave>(json));
-        GameDB::save(idx, json);
-        written = std::move(copy);
+        GameDB::save(idx, json);  // first, since it refuses a game too large to be read back
+        written = std::make_shared<DataSave>(fromJsonText<DataSave>(json));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "base/translate.h"
 #include "ports/caches.h"
 #include "state/records/story.h"
 #include "state/storage/encoding.h"
@@ -31,7 +32,7 @@ std::shared_ptr<DataStory> getRawStory(int sid) {
 
 std::shared_ptr<DataStory> copyOfStory(int sid) {
     const auto stored = getRawStory(sid);
-    if (!stored) throw std::runtime_error(strFormat("剧本丢失:{0}", sid));
+    if (!stored) throw std::runtime_error(Translate::StrFormat("SAVE.STORY_MISSING", sid));
     auto copy = GameDB::cloneStory(*stored);
     copy->md5 = stored->md5;
     return copy;
@@ -42,7 +43,7 @@ const MetaDataStory* getMetaStory(int sid) { return metaStoryIndex.storys.find(s
 void storeCustory(int storyid, std::string_view coded) {
     const auto story = GameDB::decodeStory(coded);
     if (story->sid != storyid)
-        throw std::runtime_error(strFormat("scenario {0} calls itself {1}", storyid, story->sid));
+        throw NotAskedForError(strFormat("scenario {0} calls itself {1}", storyid, story->sid));
     if (getMetaStory(storyid) || rawStorys.contains(storyid)) {
         throw std::runtime_error(strFormat("scenario {0} is there already", storyid));
     }

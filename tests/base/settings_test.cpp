@@ -45,6 +45,18 @@ TEST(Preference, ADamagedFileIsSetAside) {
     EXPECT_EQ(Files::read(Platform::dataDir() / "settings.json.damaged"), "{oops");
 }
 
+// A file of 100 MB once held the start for 8 seconds while it was read.
+TEST(Preference, AFileFarLargerThanAnySettingsIsSetAsideUnread) {
+    Files::takeSetAside();
+    const std::string swollen = R"({"sys_language":"en","pad":")" + std::string(2 << 20, 'x') + "\"}";
+    startWithSettings(swollen);
+    EXPECT_EQ(Preference::SysLanguage(), "unknown");
+    EXPECT_TRUE(Files::read(Platform::dataDir() / "settings.json.damaged") == swollen);
+    const std::vector<Files::SetAside> told = Files::takeSetAside();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].file.filename(), "settings.json");
+}
+
 TEST(Preference, AFailedWriteKeepsTheOldFileAndIsToldOnceUntilOneSucceeds) {
     const std::filesystem::path file = Platform::dataDir() / "settings.json";
     SettingsStore::set("kept", 1);

@@ -197,6 +197,31 @@ TEST_F(Workshop, BadServersLeaveTheMenuReachableAndTheFilesWhole) {
     }
 }
 
+// Each of these once said that the network had failed.
+TEST_F(Workshop, ADownloadRefusedForWhatItHoldsSaysSo) {
+    const std::string damaged = "What came is damaged, and nothing was installed.";
+    // Made once the game has installed its scenarios, which some are made from.
+    const std::pair<std::function<std::string()>, std::string> cases[] = {
+        {[] { return std::string("bm90IGEgc2NlbmFyaW8="); }, damaged},
+        {[] { return workshopScenario(kSid).substr(0, workshopScenario(kSid).size() / 2); }, damaged},
+        {[] { return GameDB::encode(std::string(CompressUtil::kMaxInflatedSize + 1, ' ')); }, damaged},
+        {[] { return GameDB::encode(std::string(Json::kMaxDepth + 1, '[')); }, damaged},
+        {[] { return workshopScenario(kSid + 1); },
+         "What came is not what was asked for, and nothing was installed."},
+    };
+    for (const auto& [payload, told] : cases) {
+        SCOPED_TRACE(told);
+        FrontEnd game;
+        game.openMainMenu();
+        answer("getbysid", envelope(payload()));
+        game.play("click newgame; click download; click manager");
+        awaitShown(game, "storymanager/row0");
+        game.play("wait storymanager/row0; click storymanager/row0; click storymanager/ok");
+        EXPECT_TRUE(game.settles([&] { return engine::driver::shows(game.widget("storymanager"), told); }));
+        EXPECT_EQ(Datacenter::getMetaStory(kSid), nullptr);
+    }
+}
+
 TEST_F(Workshop, EveryVeilOverARequestHasAWayBack) {
     std::atomic<bool> released = false;
     const Finally release([&] { released = true; });
@@ -293,6 +318,42 @@ TEST_F(Workshop, ARefusedListIsLoggedAsItCameAndLeavesThePageEmpty) {
     EXPECT_EQ(engine::Canvas::current()->find("storymanager/row0"), nullptr);
     game.play("click storymanager/back");
     closeOf(game, "storymanager");
+}
+
+// A page of 200,000 entries once made as many rows, and held the title for half a minute.
+TEST_F(Workshop, APageShowsNoMoreRowsThanItsSizeAndAnOversizedListIsRefusedUnread) {
+    const auto listOf = [](int entries) {
+        std::string list;
+        for (int sid = 1; sid <= entries; ++sid)
+            list += strFormat(R"({0}{{"sid":{1},"title":"Scenario {1}"}})", sid == 1 ? "" : ",", 2000 + sid);
+        return envelope(R"({"cur_page":1,"pages":1,"list":[)" + list + "]}");
+    };
+    struct Case {
+        int entries;
+        const char* logged;
+        int rows;
+    };
+    for (const Case& page :
+         {Case{5000, "5000 entries for a page of 10", 10}, Case{30000, "bytes was refused unread", 0}}) {
+        SCOPED_TRACE(page.entries);
+        answer("getstorylist", listOf(page.entries));
+        const Log::Capture log;
+        FrontEnd game;
+        game.openMainMenu();
+        game.play("click newgame; click download; click manager");
+        ASSERT_TRUE(game.settles([&] { return log.contains(page.logged); }));
+        ASSERT_TRUE(game.settles([&] { return !game.widget("storymanager/sysmsg").isShown(); }));
+        int rows = 0;
+        for (int idx = 0;; ++idx) {
+            const engine::Widget* row =
+                engine::Canvas::current()->find("storymanager/row" + std::to_string(idx));
+            if (!row) break;
+            rows += row->isShown() ? 1 : 0;
+        }
+        EXPECT_EQ(rows, page.rows);
+        game.play("click storymanager/back");
+        closeOf(game, "storymanager");
+    }
 }
 
 TEST_F(Workshop, TheScenarioAndPackListsTurnTheirPagesBothWays) {

@@ -4,6 +4,8 @@
 
 #include "base/json_fields.h"
 #include "base/random.h"
+#include "base/scoped.h"
+#include "base/translate.h"
 #include "setup/custom_forces.h"
 #include "setup/custom_heroes.h"
 #include "setup/startup.h"
@@ -46,6 +48,18 @@ TEST_F(NewGame, SharesNothingWithItsScenario) {
     EXPECT_EQ(world.hero(1).Name(), "Hero1");
     EXPECT_EQ(world.city(1).gold, 5000);
     EXPECT_EQ(world.game().TurnGone(), 0);
+}
+
+TEST_F(NewGame, AMissingScenarioIsNamedInThePlayersLanguage) {
+    Translate::setTable(R"({"SAVE.STORY_MISSING":{"zh":"剧本丢失:{0}","en":"Scenario {0} is missing"}})");
+    Translate::setLanguage(LANG::EN);
+    const Finally chinese([] { Translate::setLanguage(LANG::ZHS); });
+    try {
+        loadStory(424242, false);
+        ADD_FAILURE() << "a scenario that is not there was loaded";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Scenario 424242 is missing");
+    }
 }
 
 TEST_F(NewGame, OnlyBuiltInScenariosTakeTheServersResources) {

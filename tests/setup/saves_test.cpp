@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include "base/codec.h"
 #include "base/json_fields.h"
 #include "base/log.h"
 #include "base/scoped.h"
@@ -163,6 +164,18 @@ TEST_F(Saves, AFailedWriteKeepsTheOldGameInFileAndList) {
     }
     EXPECT_EQ(rawSaves[1]->citys.find(1)->gold, 5000);
     EXPECT_EQ(GameDB::getSaves()[1]->citys.find(1)->gold, 5000);
+}
+
+// The load refuses a save that inflates beyond its limit, so the save must refuse to write one.
+TEST_F(Saves, AGameTooLargeToBeReadBackKeepsTheOldFileAndList) {
+    world.start();
+    saveTo(1);
+    const std::string before = GameDB::readSaveRaw(1).value();
+    world.force(1).guohao.assign(CompressUtil::kMaxInflatedSize, 'x');
+    EXPECT_THROW(saveTo(1), FileError);
+    EXPECT_TRUE(GameDB::readSaveRaw(1) == before);
+    EXPECT_EQ(rawSaves[1]->groups.find(1)->guohao.size(), 0);
+    EXPECT_NE(GameDB::getSaves()[1], nullptr);
 }
 
 TEST_F(Saves, AProcessKilledHalfWayThroughLeavesTheSlotLoadable) {

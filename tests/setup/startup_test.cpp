@@ -135,6 +135,29 @@ TEST_F(StartUp, WithoutAnIndexEveryScenarioIsReadAndADamagedOrDoubledOneSetAside
     EXPECT_TRUE(GameDB::readTextFile("storyindex.dat"));
 }
 
+// A downloaded file that said it was a built-in scenario once took its place, and the built-in one went
+// aside.
+TEST_F(StartUp, AFileHoldingAnotherScenarioThanItsNameIsSetAsideAndNeverTheBuiltInOne) {
+    restart();
+    const std::optional<std::string> builtIn = GameDB::readTextFile("story_1.dat");
+    const std::string impostor = coded(world.story());  // scenario 1
+    GameDB::writeTextFile("story_0.dat", impostor);
+    GameDB::writeTextFile("story_01.dat", impostor);
+    GameDB::removeFile("storyindex.dat");
+    restart();
+
+    EXPECT_THAT(metaStoryIndex.storys.keys(), ElementsAre(1));
+    EXPECT_EQ(GameDB::readTextFile("story_1.dat"), builtIn);
+    for (const char* name : {"story_0.dat", "story_01.dat"}) {
+        EXPECT_FALSE(GameDB::readTextFile(name)) << name;
+        EXPECT_EQ(GameDB::readTextFile(std::string(name) + ".damaged"), impostor) << name;
+    }
+
+    // Read when a save asks for it, as when the index is whole.
+    GameDB::writeTextFile("story_1200.dat", impostor);
+    EXPECT_THROW(GameDB::readStoryFromFile(1200), std::runtime_error);
+}
+
 TEST_F(StartUp, PacksComeInThePlayersOrderAndTheNewerFirstPackWins) {
     for (const int rid : {1, 2, 3, 5}) GameDB::storeResPack(rid, codedPack(rid, 3));
     Preference::setResList({3, 9, 1, 3});

@@ -30,7 +30,7 @@ void checkPack(int rid, const std::string& coded) {
     DataResPack pack;
     readJson(Json::parse(GameDB::decode(coded)), pack);
     if (pack.rid != rid)
-        throw std::runtime_error(strFormat("pack {0} was asked for, and {1} came", rid, pack.rid));
+        throw NotAskedForError(strFormat("pack {0} was asked for, and {1} came", rid, pack.rid));
 }
 
 std::vector<int> packOrder() {
@@ -114,8 +114,8 @@ void ui_res_downloader::runLoop() {
 void ui_res_downloader::fetchResPack(int page) {
     m_txt_respack_desc->text("");
     m_mrespack_list.clear();
-    std::optional<ServicePage<MetaDataResPack>> received =
-        fetchPage<MetaDataResPack>(*m_sysmsg, pageRequest("getrespacklist", page, m_page_size, 0));
+    std::optional<ServicePage<MetaDataResPack>> received = fetchPage<MetaDataResPack>(
+        *m_sysmsg, pageRequest("getrespacklist", page, m_page_size, 0), m_page_size);
     if (!received) return;
     m_cur_page = received->cur_page;
     m_pages = received->pages;

@@ -1,5 +1,6 @@
 #include "frontend/scenes/service_lists.h"
 
+#include "base/codec.h"
 #include "base/files.h"
 #include "base/format.h"
 #include "base/giving_up.h"
@@ -12,6 +13,7 @@
 #include "services/release/release_version.h"
 #include "services/web/envelope.h"
 #include "services/web/story_service.h"
+#include "state/storage/encoding.h"
 #include "ui/framework/dialogs/message_boxes.h"
 #include "ui/framework/style.h"
 #include "ui/panels/registry.h"
@@ -36,6 +38,15 @@ std::string outcomeOfStoring(const std::function<void()>& store) {
     } catch (const FileError& error) {
         Log::warning("a download was not stored: {0}", error.what());
         return Translate::StrFormat("SYS.STORE_FAILED", error.what());
+    } catch (const NotAskedForError& error) {
+        Log::warning("a download was refused: {0}", error.what());
+        return tr("SYS.DOWNLOAD_NOT_ASKED_FOR");
+    } catch (const CodecError& error) {
+        Log::warning("a download was refused: {0}", error.what());
+        return tr("SYS.DOWNLOAD_DAMAGED");
+    } catch (const JsonError& error) {
+        Log::warning("a download was refused: {0}", error.what());
+        return tr("SYS.DOWNLOAD_DAMAGED");
     } catch (const std::exception& error) {
         Log::warning("{0}", error.what());
         return networkError();
@@ -121,7 +132,11 @@ RuvaCmd pageRequest(std::string_view cmd, int page, int pageSize, int topmode) {
     return request;
 }
 
-std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd) {
+void logDroppedEntries(std::size_t received, int pageSize) {
+    Log::warning("the server sent {0} entries for a page of {1}; the rest are dropped", received, pageSize);
+}
+
+std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd, std::size_t largest) {
     std::optional<std::string> text;
     const bool answered = veil.showWhile(tr("SYS.COMMUNICATING"), [&text, &cmd] {
         tasks::until(ClientAgent::Ready);  // the servers may still be under test, so soon after the start
@@ -130,6 +145,10 @@ std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd)
     if (!answered) {
         veil.close();
         return {};
+    }
+    if (text && text->size() > largest) {
+        Log::warning("a reply of {0} bytes was refused unread, {1} at most", text->size(), largest);
+        text.reset();
     }
     const std::optional<RspCommonJson> reply = text ? readEnvelope(*text) : std::nullopt;
     if (!reply) {

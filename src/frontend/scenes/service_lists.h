@@ -3,6 +3,8 @@
 // going on, and downloads that show their progress.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,7 +27,8 @@ inline constexpr char kServiceApp[] = "meridox2";
 /// "The network failed", and the server's words after it.
 std::string networkError(const std::string& info = {});
 /// What the player is told after `store` has kept a download: that it is installed; that the disk is full or
-/// the folder read-only; or, for a download that cannot be read, that the network failed.
+/// the folder read-only; that what came is damaged, or not what was asked for; or else that the network
+/// failed.
 std::string outcomeOfStoring(const std::function<void()>& store);
 
 /// A veil over a whole dialog, with a message on a board in its middle. Hidden until shown.
@@ -116,20 +119,31 @@ struct ServicePage {
 /// The request for one page of the list that `cmd` names.
 RuvaCmd pageRequest(std::string_view cmd, int page, int pageSize, int topmode);
 
-/// The payload of the service's answer, with the veil saying "communicating" until it comes, or until the
-/// player gives up. Without one, the veil says why for a while, and waits.
-std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd);
+/// A page of a list holds a few rows, so a reply much larger than any page is refused before it is read.
+inline constexpr std::size_t kLargestPageReply = 1 << 20;
 
-/// A page of the list, with the veil up until it comes. Without one, the veil says why for a while, and
+/// The payload of the service's answer, with the veil saying "communicating" until it comes, or until the
+/// player gives up. Without one, or with a reply larger than `largest`, the veil says why for a while, and
 /// waits.
+std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd, std::size_t largest);
+
+/// Logs the entries of a page beyond the `pageSize` asked for, which are dropped.
+void logDroppedEntries(std::size_t received, int pageSize);
+
+/// A page of the list, with the veil up until it comes, of at most `pageSize` entries. Without one, the veil
+/// says why for a while, and waits.
 template <class Entry>
-std::optional<ServicePage<Entry>> fetchPage(SystemMessage& veil, const RuvaCmd& cmd) {
-    const std::optional<std::string> payload = fetchPayload(veil, cmd);
+std::optional<ServicePage<Entry>> fetchPage(SystemMessage& veil, const RuvaCmd& cmd, int pageSize) {
+    const std::optional<std::string> payload = fetchPayload(veil, cmd, kLargestPageReply);
     if (!payload) return {};
     std::string unreadable;  // shown after the catch, which must not wait
     try {
         ServicePage<Entry> page;
         readJson(Json::parse(*payload), page);
+        if (std::ssize(page.list) > pageSize) {
+            logDroppedEntries(page.list.size(), pageSize);
+            page.list.resize(std::max(pageSize, 0));
+        }
         veil.close();
         return page;
     } catch (const JsonError& error) {

@@ -215,7 +215,8 @@ void ui_storymanager::fetchStory(int page, TOPMODE topmode) {
     } else if (topmode == TOPMODE::MYDEV) {
         cmd.AddParam("devcode", ReleaseVersion::Instance().DevCode);
     }
-    std::optional<ServicePage<MetaDataStory>> received = fetchPage<MetaDataStory>(*m_sysmsg, cmd);
+    std::optional<ServicePage<MetaDataStory>> received =
+        fetchPage<MetaDataStory>(*m_sysmsg, cmd, m_page_size);
     if (!received) return;
     m_cur_page = received->cur_page;
     m_pages = received->pages;

@@ -64,6 +64,7 @@ SSContext::SSContext(std::shared_ptr<DataSave> game)
     m_srm->SetWorkMode(kWorkMode);
     m_srm->LimitSteps(script::ScriptRunningMachine::kStepsPerCall);
     m_srm->WorkPath = Platform::dataDir();
+    m_srm->ImportSource = [this](const std::string& name) { return importedScript(name); };
     script::ScriptDebugger::Attach(*m_srm);
     m_srm->AddStdOutputListener(std::make_shared<OutputListener>());
 }
@@ -177,16 +178,38 @@ void SSContext::LoadScript(const std::string& content, const std::string& filena
     }
 }
 
+namespace {
+
+/// In developer mode, the scenario's author keeps its scripts as files of the data folder.
+std::optional<ScriptHelper::FoundScript> authorsFile(int storyid, const std::string& filename) {
+    if (!ScriptHelper::authorMode()) return std::nullopt;
+    const std::string inStory = "story_" + std::to_string(storyid) + "/" + filename;
+    auto found = ScriptHelper::findDataFile(inStory, filename);
+    if (!found || found->text.empty()) return std::nullopt;
+    return found;
+}
+
+}  // namespace
+
 void SSContext::LoadScriptFromScript(const std::string& filename) {
-    if (ScriptHelper::authorMode()) {
-        const std::string inStory = "story_" + std::to_string(m_game->storyid) + "/" + filename;
-        const auto found = ScriptHelper::findDataFile(inStory, filename);
-        if (found) Log::warning("{0}", found->text);
-        if (found && !found->text.empty()) return LoadScript(found->text, found->path);
+    if (const auto found = authorsFile(m_game->storyid, filename)) {
+        Log::warning("{0}", found->text);
+        return LoadScript(found->text, found->path);
     }
     const std::optional<std::string> text = Datacenter::getResScript(filename);
     if (!text) throw script::HostError("LoadScript: the scenario has no script " + filename);
     LoadScript(*text, filename);
+}
+
+// A scenario comes from a stranger, so its imports reach no file of the player's, and a name that is not
+// the scenario's own is only "not found", whether or not a file of that name exists.
+std::optional<script::ScriptRunningMachine::ImportedCode> SSContext::importedScript(
+    const std::string& name) const {
+    if (auto found = authorsFile(m_game->storyid, name))
+        return script::ScriptRunningMachine::ImportedCode{found->path, found->text};
+    if (auto text = Datacenter::getResScript(name))
+        return script::ScriptRunningMachine::ImportedCode{name, std::move(*text)};
+    return std::nullopt;
 }
 
 void SSContext::RunCmd(const std::string& line, const ErrorHandler& handler) {

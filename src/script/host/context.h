@@ -35,6 +35,8 @@ public:
     /// A script file by name, behind the scripts' `LoadScript`: from the data folder for the scenario's
     /// author in developer mode, else from the scenario's resources.
     void LoadScriptFromScript(const std::string& filename);
+    /// What `import "NAME";` runs: found as `LoadScriptFromScript` finds it, and nowhere else.
+    std::optional<script::ScriptRunningMachine::ImportedCode> importedScript(const std::string& name) const;
     /// A line of the developer console.
     void RunCmd(const std::string& line, const ErrorHandler& handler);
     /// Stops hearing the game. Harmless twice; the machine goes with the context.

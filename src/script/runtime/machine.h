@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -139,7 +140,8 @@ public:
     /// for the operation and is good for nothing else.
     Value StartChain(Chain chain, CallScope* inheritedScope = nullptr);
     int waitingChainCount() const { return m_tasks.taskCount(); }
-    /// Runs a file under WorkPath in the global scope, unless it has been imported before.
+    /// Runs the code that `ImportSource` gives for the name, or else a file under WorkPath, in the global
+    /// scope, unless it has been imported before.
     void ImportCodeFile(const std::string& name, bool canWait);
     /// Schedules a script function, or the text of anything else as an expression.
     /// Gives the timer's id, or 0.
@@ -148,6 +150,13 @@ public:
 
     CoreFeatures Features;  // takes effect at the next Reset
     std::filesystem::path WorkPath;
+    /// Code that `import "NAME";` runs, under a name that is imported once. When the host sets a source,
+    /// nothing else is imported, and a name that it does not know is "not found", without a path.
+    struct ImportedCode {
+        std::string name;
+        std::string text;
+    };
+    std::function<std::optional<ImportedCode>(const std::string& name)> ImportSource;
     /// Hears of errors that no caller waits for: in timers, `eval`, `call` and `apply`, and imported files'
     /// syntax. At first it logs them as warnings.
     std::function<void(const ErrorObject&)> UnhandledErrorHandler;

@@ -95,6 +95,17 @@ void ScriptRunningMachine::Load(const fs::path& path) { run(compileFile(path), f
 void ScriptRunningMachine::LoadAsync(const fs::path& path) { run(compileFile(path), true); }
 
 void ScriptRunningMachine::ImportCodeFile(const std::string& name, bool canWait) {
+    if (ImportSource) {
+        const std::optional<ImportedCode> code = ImportSource(name);
+        if (!code) throw KeloScriptException("File not found: " + name);
+        if (!m_importedCodeFiles.insert(code->name).second) return;
+        const CompiledScript script = Compile(code->text, code->name, [&](ErrorObject& error) {
+            UnhandledErrorHandler(*make<ErrorObject>(code->name + ": " + error.Message));
+        });
+        ScriptContext context(*this, canWait);
+        runScript(context, script);
+        return;
+    }
     const std::optional<fs::path> path = resolveImport(WorkPath, name);
     if (!path || !Files::isFile(*path)) failFileNotFound(WorkPath / name);
     if (!m_importedCodeFiles.insert(*path).second) return;

@@ -1,13 +1,18 @@
 #include "services/web/www.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <future>
 #include <mutex>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include "base/log.h"
 #include "base/platform.h"
@@ -30,11 +35,14 @@ struct Transfer {
     WebLimits limits = webLimits();
 
     std::atomic<long long> received = 0;
+    bool publicOnly = false;  // connects only to public addresses
+
     std::promise<void> finished;
     CURLcode code = CURLE_OK;
     long status = 0;
     std::string body;
     bool oversized = false;
+    std::string refused;  // the address that it would not connect to
     std::string error;
 };
 
@@ -51,6 +59,46 @@ std::size_t keepBytes(char* bytes, std::size_t size, std::size_t count, void* us
 
 int stopWhenAsked(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<std::stop_token*>(user)->stop_requested() ? 1 : 0;
+}
+
+struct Endpoint {
+    std::string address;
+    int port = 0;
+};
+
+std::optional<Endpoint> endpointOf(const curl_sockaddr& socket) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (socket.family == AF_INET) {
+        const auto& ip4 = reinterpret_cast<const sockaddr_in&>(socket.addr);
+        if (!inet_ntop(AF_INET, &ip4.sin_addr, text, sizeof text)) return std::nullopt;
+        return Endpoint{text, ntohs(ip4.sin_port)};
+    }
+    if (socket.family == AF_INET6) {
+        const auto& ip6 = reinterpret_cast<const sockaddr_in6&>(socket.addr);
+        if (!inet_ntop(AF_INET6, &ip6.sin6_addr, text, sizeof text)) return std::nullopt;
+        return Endpoint{text, ntohs(ip6.sin6_port)};
+    }
+    return std::nullopt;
+}
+
+bool mayConnect(const Transfer& transfer, const std::optional<Endpoint>& to) {
+    if (!transfer.publicOnly) return true;
+    if (!to) return false;
+    if (WWWHelper::isPublicAddress(to->address)) return true;
+    const std::vector<int>& allowed = transfer.limits.scriptPortsOnThisMachine;
+    const bool thisMachine = to->address == "127.0.0.1" || to->address == "::1";
+    return thisMachine && std::ranges::find(allowed, to->port) != allowed.end();
+}
+
+/// Every connection of a transfer, redirects included, is made here, after the name has been resolved.
+curl_socket_t openSocket(void* user, curlsocktype, curl_sockaddr* socket) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    const std::optional<Endpoint> to = endpointOf(*socket);
+    if (!mayConnect(transfer, to)) {
+        transfer.refused = to ? to->address : "an address of another family";
+        return CURL_SOCKET_BAD;
+    }
+    return ::socket(socket->family, socket->socktype | SOCK_CLOEXEC, socket->protocol);
 }
 
 void prepareCurl() {
@@ -78,6 +126,11 @@ void configure(CURL* curl, Transfer& transfer, std::stop_token& stop, char* erro
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, stopWhenAsked);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stop);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    if (transfer.publicOnly) {
+        curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, openSocket);
+        curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, &transfer);
+        curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");  // a proxy would reach for it what it may not reach
+    }
     if (transfer.form) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, transfer.form->c_str());
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer.form->size()));
@@ -95,9 +148,10 @@ void perform(Transfer& transfer, std::stop_token stop) {
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &transfer.status);
         curl_easy_cleanup(curl);
     }
-    transfer.error = transfer.oversized ? "the reply is too large"
-                     : *errorText       ? errorText
-                                        : curl_easy_strerror(transfer.code);
+    transfer.error = transfer.oversized          ? "the reply is too large"
+                     : !transfer.refused.empty() ? "a script may not reach " + transfer.refused
+                     : *errorText                ? errorText
+                                                 : curl_easy_strerror(transfer.code);
     transfer.finished.set_value();
 }
 
@@ -130,15 +184,37 @@ std::optional<std::string> resultOf(Transfer& transfer) {
 }
 
 std::optional<std::string> request(std::string url, std::optional<std::string> form,
-                                   const WWWHelper::Progress& progress) {
+                                   const WWWHelper::Progress& progress, bool publicOnly = false) {
     prepareCurl();
-    Transfer transfer{.url = std::move(url), .form = std::move(form)};
+    Transfer transfer{.url = std::move(url), .form = std::move(form), .publicOnly = publicOnly};
     {
         // Leaving early, when the task is cancelled, stops the transfer and joins the thread.
         std::jthread worker([&transfer](std::stop_token stop) { perform(transfer, std::move(stop)); });
         awaitTransfer(transfer, progress);
     }
     return resultOf(transfer);
+}
+
+/// What no script may reach in IPv4, as network and prefix length.
+constexpr std::pair<std::uint32_t, int> kClosedIp4Networks[] = {
+    {0x00000000, 8},   // "this network"
+    {0x0a000000, 8},   // private
+    {0x64400000, 10},  // shared, behind a carrier's translation
+    {0x7f000000, 8},   // this machine
+    {0xa9fe0000, 16},  // link-local
+    {0xac100000, 12},  // private
+    {0xc0000000, 24},  // protocol assignments
+    {0xc0a80000, 16},  // private
+    {0xc6120000, 15},  // benchmarking
+    {0xe0000000, 4},   // multicast
+    {0xf0000000, 4},   // reserved, and the broadcast
+};
+
+bool isPublicIp4(std::uint32_t address) {
+    return std::ranges::none_of(kClosedIp4Networks, [address](const auto& network) {
+        const std::uint32_t mask = ~std::uint32_t{0} << (32 - network.second);
+        return (address & mask) == network.first;
+    });
 }
 
 bool isLoopback(std::string_view root) {
@@ -211,6 +287,34 @@ std::optional<std::string> Get(const std::string& url, const Progress& progress)
 std::optional<std::string> Post(const std::string& url, const WebForm& form) {
     logPost(url, form);
     return request(url, formEncode(form), {});
+}
+
+std::optional<std::string> GetForScript(const std::string& url) {
+    if (Platform::inEditor()) Log::info("script get url:{0}", redactedUrl(url));
+    return request(url, std::nullopt, {}, true);
+}
+
+bool isPublicAddress(std::string_view address) {
+    const std::string text(address);
+    in6_addr ip6{};
+    in_addr ip4{};
+    if (inet_pton(AF_INET, text.c_str(), &ip4) == 1) return isPublicIp4(ntohl(ip4.s_addr));
+    if (inet_pton(AF_INET6, text.c_str(), &ip6) != 1) return false;
+    const std::uint8_t* b = ip6.s6_addr;
+    const bool zeroFirst80 = std::all_of(b, b + 10, [](std::uint8_t byte) { return byte == 0; });
+    const auto embedded = [b](int from) {
+        return (std::uint32_t{b[from]} << 24) | (std::uint32_t{b[from + 1]} << 16) |
+               (std::uint32_t{b[from + 2]} << 8) | b[from + 3];
+    };
+    if (zeroFirst80 && b[10] == 0xff && b[11] == 0xff) return isPublicIp4(embedded(12));  // ::ffff:a.b.c.d
+    if (zeroFirst80 && b[10] == 0 && b[11] == 0) return false;  // ::, ::1 and the old compatible form
+    if (b[0] == 0x00 && b[1] == 0x64 && b[2] == 0xff && b[3] == 0x9b) return isPublicIp4(embedded(12));
+    if (b[0] == 0xff) return false;                           // multicast
+    if ((b[0] & 0xfe) == 0xfc) return false;                  // unique local, fc00::/7
+    if (b[0] == 0xfe && (b[1] & 0xc0) == 0x80) return false;  // link-local, fe80::/10
+    if (b[0] == 0xfe && (b[1] & 0xc0) == 0xc0) return false;  // the old site-local, fec0::/10
+    if (b[0] == 0x20 && b[1] == 0x01 && b[2] == 0x0d && b[3] == 0xb8) return false;  // documentation
+    return true;
 }
 
 }  // namespace WWWHelper

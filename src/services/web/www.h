@@ -20,6 +20,8 @@ struct WebLimits {
     long leastBytesPerSecond = 256;
     std::size_t maxReplyBytes = 64 << 20;
     float startUpSeconds = 4;  ///< for all the requests of the title together
+    /// Ports of this machine that a scenario's script may reach all the same, for the tests' own servers.
+    std::vector<int> scriptPortsOnThisMachine;
 };
 WebLimits& webLimits();
 
@@ -38,6 +40,13 @@ using Progress = std::function<void(int bytes)>;
 /// Waits. The body of a reply with status 200, else nothing.
 std::optional<std::string> Get(const std::string& url, const Progress& progress = {});
 std::optional<std::string> Post(const std::string& url, const WebForm& form);
+/// `Get` for a scenario's script, which comes from a stranger: it reaches only public addresses, also
+/// through redirects, and no proxy, so that it cannot read what the player's own machine or network serves.
+std::optional<std::string> GetForScript(const std::string& url);
+
+/// False for a numeric address of this machine, a private or link-local network, or one that is no single
+/// host (unspecified, multicast, broadcast, reserved), in IPv4, IPv6 or IPv4 within IPv6.
+bool isPublicAddress(std::string_view address);
 
 }  // namespace WWWHelper
 

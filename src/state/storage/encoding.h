@@ -2,10 +2,16 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "state/records/fwd.h"
+
+/// A download that reads well, but is another scenario or pack than the one asked for.
+struct NotAskedForError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 namespace GameDB {
 

@@ -1,5 +1,6 @@
 #include "state/storage/save_files.h"
 
+#include "base/codec.h"
 #include "base/json_fields.h"
 #include "base/log.h"
 #include "base/platform.h"
@@ -34,6 +35,9 @@ std::vector<std::shared_ptr<DataSave>> getSaves() {
 }
 
 void save(int slotid, std::string_view json) {
+    if (json.size() > CompressUtil::kMaxInflatedSize)
+        throw FileError(strFormat("the game is too large to be saved ({0} MB, {1} MB at most)",
+                                  json.size() >> 20, CompressUtil::kMaxInflatedSize >> 20));
     if (Platform::inEditor()) writeTextFile(strFormat("save_dbg_{0}.txt", slotid), json);
     writeTextFile(fileOf(slotid), encode(json));
 }

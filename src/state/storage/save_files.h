@@ -17,7 +17,8 @@ int saveSlotCount();
 /// One entry for each slot, null where it is empty. A file that cannot be read is renamed aside.
 std::vector<std::shared_ptr<DataSave>> getSaves();
 
-/// Writes a game's JSON text to a slot. Safe on any thread.
+/// Writes a game's JSON text to a slot. Safe on any thread. A text too large for `getSaves` to read back is
+/// refused with FileError, and the slot keeps the file it had.
 void save(int slotid, std::string_view json);
 /// Keeps a copy for developers, named after the scenario and the game's date.
 void saveDev(const DataSave& save);

@@ -26,6 +26,10 @@ std::optional<int> idInName(const Files::Path& file) {
     return Strings::parseInt(Strings::split(file.stem().string(), '_')[1]);
 }
 
+std::string misnamed(const Files::Path& file, int sid) {
+    return strFormat("{0} holds scenario {1}", file.filename().string(), sid);
+}
+
 void install(int sid) {
     const std::optional<std::string> builtIn = Resources::read(strFormat("database/story_{0}", sid));
     if (!builtIn || readStoryRaw(sid) == builtIn) return;
@@ -56,7 +60,11 @@ std::vector<ReadStory> readStoryFiles() {
 Table<int, std::shared_ptr<DataStory>> keepStoryFiles(std::vector<ReadStory> read) {
     Table<int, std::shared_ptr<DataStory>> stories;
     for (ReadStory& entry : read) {
-        if (entry.record && stories.contains(entry.record->sid))
+        // A file from outside must not pass for another scenario, least of all a built-in one, so one whose
+        // name is not its scenario's goes aside, and two files can never hold the same scenario.
+        if (entry.record && entry.file.filename() != fileOf(entry.record->sid))
+            entry.fault = misnamed(entry.file, entry.record->sid);
+        else if (entry.record && stories.contains(entry.record->sid))
             entry.fault = strFormat("scenario {0} is there twice", entry.record->sid);
         if (entry.fault.empty()) {
             stories.set(entry.record->sid, entry.record);
@@ -76,7 +84,10 @@ Table<int, std::shared_ptr<DataStory>> keepStoryFiles(std::vector<ReadStory> rea
 
 std::shared_ptr<DataStory> readStoryFromFile(int sid) {
     const std::optional<std::string> coded = readStoryRaw(sid);
-    return coded ? decodeStory(*coded) : nullptr;
+    if (!coded) return nullptr;
+    std::shared_ptr<DataStory> story = decodeStory(*coded);
+    if (story->sid != sid) throw std::runtime_error(misnamed(fileOf(sid), story->sid));
+    return story;
 }
 
 void storeCustory(int sid, std::string_view coded) { writeTextFile(fileOf(sid), coded); }

@@ -93,6 +93,26 @@ TEST(Context, ScriptsLoadOtherScriptsByName) {
     EXPECT_TRUE(world.eval("unreached").isNull());
 }
 
+// An import once ran any file of the data folder as script, the settings included, and its error named the
+// file's full path and whether it was there.
+TEST(Context, ImportsRunOnlyTheScenariosOwnScripts) {
+    ScriptWorld world;
+    world.addScript("lib.js", "var imports = (typeof imports == 'number' ? imports : 0) + 1;");
+    writeDataFile("settings.json", "var stolen = 'the settings';");
+    writeDataFile("own.js", "var stolen = 'a file of the player';");
+    world.open("import 'lib.js'; import 'lib.js';");
+    EXPECT_EQ(world.text("imports"), "1");
+    const std::string names[] = {"settings.json", "own.js", "../own.js", "missing.js",
+                                 (Platform::dataDir() / "own.js").string()};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(world.text("var t; try { import '" + name + "'; } catch (e) { t = e.message; } t"),
+                  "File not found: " + name);
+    }
+    EXPECT_TRUE(world.eval("stolen").isNull());
+    EXPECT_FALSE(world.log.contains(Platform::dataDir().string()));
+}
+
 TEST(Context, TheAuthorInDeveloperModeLoadsFromTheDataFolder) {
     ReleaseVersion release;
     release.DevEnable = true;

@@ -98,6 +98,36 @@ TEST_F(WebTest, ProgressIsReportedWhileATransferRuns) {
     EXPECT_GE(reports.size(), 1u);  // the stall limit ends it after a second: one report every half second
 }
 
+TEST(ScriptAddresses, OnlyPublicOnesAreReached) {
+    for (const char* closed : {"127.0.0.1",
+                               "127.255.0.9",
+                               "10.1.2.3",
+                               "172.16.0.1",
+                               "172.31.255.254",
+                               "192.168.1.1",
+                               "169.254.169.254",
+                               "100.64.0.1",
+                               "0.0.0.0",
+                               "224.0.0.1",
+                               "255.255.255.255",
+                               "::1",
+                               "::",
+                               "fe80::1",
+                               "fc00::1",
+                               "fd12::3",
+                               "ff02::1",
+                               "::ffff:127.0.0.1",
+                               "::ffff:10.0.0.1",
+                               "64:ff9b::a00:1",
+                               "::127.0.0.1",
+                               "localhost",
+                               ""})
+        EXPECT_FALSE(WWWHelper::isPublicAddress(closed)) << closed;
+    for (const char* open : {"8.8.8.8", "172.32.0.1", "192.169.0.1", "100.128.0.1", "2606:4700::1111",
+                             "::ffff:8.8.4.4", "64:ff9b::808:808"})
+        EXPECT_TRUE(WWWHelper::isPublicAddress(open)) << open;
+}
+
 TEST(WebSecrets, CodesAreMaskedInLoggedUrls) {
     EXPECT_EQ(redactedUrl("/u.php?cmd=checkdevcode&devcode=AB%3D&sid=3"),
               "/u.php?cmd=checkdevcode&devcode=***&sid=3");

@@ -34,6 +34,16 @@ bool toBoolean(const script::Value& value) {
 
 std::string toText(const script::Value& value) { return script::utf8Of(value); }
 
+std::string toStoredText(const script::Value& value) {
+    std::string text = toText(value);
+    if (text.size() > kLongestStoredText) throw script::HostError("The text is too long.");
+    return text;
+}
+
+void checkStoredList(std::size_t length) {
+    if (length > kLongestStoredList) throw script::HostError("The list is too long.");
+}
+
 float toFloat(const script::Value& value) { return script::roundToFloat(value); }
 
 std::optional<int> asInteger(const script::Value& value) { return script::tryRoundToInt32(value); }

@@ -1,6 +1,7 @@
 // How the host reads what scripts write to its objects, pass to its members and answer from its hooks.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,16 @@ bool toBoolean(const script::Value& value);
 std::string toText(const script::Value& value);
 /// Numbers as they are; true is 1; a text must hold a decimal number; null is 0.
 float toFloat(const script::Value& value);
+
+// What a script writes into the records is saved with the game, and a save must stay small enough for the
+// game to read back, so stored texts and lists have a length that no name or list of the game comes near.
+inline constexpr std::size_t kLongestStoredText = 4096;  // bytes of UTF-8
+inline constexpr std::size_t kLongestStoredList = 4096;
+
+/// `toText` of a text that is kept in a record; a longer one fails with "The text is too long.".
+std::string toStoredText(const script::Value& value);
+/// Fails with "The list is too long." when a list kept in a record would hold more than it may.
+void checkStoredList(std::size_t length);
 
 // Answers of hooks. Null is no answer to the hook as a whole, which its caller tests first; a missing member
 // of an answer reads as null, and so as 0 or false. What cannot be read gives nothing.

@@ -72,7 +72,7 @@ const script::MemberTable& ProxyGroup::members() {
         Member::property("titleid", [](Self& self) { return static_cast<int>(self.record().jueweiid); }),
         Member::property(
             "nationname", [](Self& self) { return self.record().guohao; },
-            [](Self& self, const Value& value) { self.record().guohao = toText(value); }),
+            [](Self& self, const Value& value) { self.record().guohao = toStoredText(value); }),
         Member::property(
             "strategy", [](Self& self) { return static_cast<int>(self.record().fangzheng); },
             [](Self& self, const Value& value) {

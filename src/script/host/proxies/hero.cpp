@@ -31,7 +31,7 @@ script::Ref<script::ArrayObject> arrayOf(const std::vector<int>& ids) {
 /// Names are set in the language in which they are stored. Null is no name.
 std::string nameText(const Value& value) {
     if (value.isNull()) throw HostError("A name cannot be null.");
-    return toText(value);
+    return toStoredText(value);
 }
 
 Value storedIn(const LanguageTexts& texts) {
@@ -133,7 +133,7 @@ const script::MemberTable& ProxyHero::birthMembers() {
             [](Self& self, const Value& value) { infoToChange(self.record()).male = toBoolean(value); }),
         Member::property(
             "faceid", [](Self& self) { return self.record().heroinfo->faceid; },
-            [](Self& self, const Value& value) { infoToChange(self.record()).faceid = toText(value); }),
+            [](Self& self, const Value& value) { infoToChange(self.record()).faceid = toStoredText(value); }),
         Member::property("ayear", [](Self& self) { return self.record().heroinfo->ayear; }),
         Member::property("byear", [](Self& self) { return self.record().heroinfo->byear; }),
         Member::property(

@@ -51,6 +51,7 @@ std::string cut(const std::string& text, std::size_t length) {
 std::vector<int> idsOf(const Value& value) {
     const script::ArrayObject* array = script::asArray(value);
     if (!array) throw HostError("A list of heroes is an array of their ids.");
+    checkStoredList(array->List().size());
     std::vector<int> ids;
     for (const Value& id : array->List()) ids.push_back(toInteger(id));
     return ids;
@@ -108,7 +109,7 @@ Description describe(script::ObjectValue& object) {
     d.text("name_l", &HeroInfo::lnames, kNameLength);
     d.text("name_ext", &HeroInfo::names_ext, kNameLength);
     d.text("name_alias", &HeroInfo::names_prefix, kAliasLength);
-    d.field("faceid", &HeroInfo::faceid, toText);
+    d.field("faceid", &HeroInfo::faceid, toStoredText);
     d.field("male", &HeroInfo::male, toBoolean);
     d.number("ayear", &HeroInfo::ayear);
     d.number("byear", &HeroInfo::byear);

@@ -8,10 +8,11 @@ using namespace script;
 namespace KELO_STUB {
 namespace {
 
-/// The body as text on status 200, else null. Posting sends the same GET: scenarios rely on it.
+/// The body as text on status 200, else null. Posting sends the same GET: scenarios rely on it. Nothing of
+/// the player's own machine or network is reached.
 Value GetAsync(const NativeCall& call) {
     if (call.args.empty()) return {};
-    return WWWHelper::Get(toText(call.args[0]));
+    return WWWHelper::GetForScript(toText(call.args[0]));
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/scoped.h"
 #include "base/tasks.h"
 #include "ports/windowless/transcript.h"
 #include "script/host/script_world.h"
 #include "services/web/loopback.h"
+#include "services/web/www.h"
 
 namespace {
 
@@ -58,6 +61,8 @@ TEST(WWW, PostingSendsTheSameGetAndGivesTheSameText) {
     server.server.Get("/news", hear);
     server.server.Post("/news", hear);
     server.start();
+    webLimits().scriptPortsOnThisMachine = {server.port};
+    const Finally restore([] { webLimits() = {}; });
     ScriptWorld world;
     world.open();
     const std::string url = "'" + server.root() + "/news'";
@@ -65,6 +70,36 @@ TEST(WWW, PostingSendsTheSameGetAndGivesTheSameText) {
               "Yellow Turbans rise|Yellow Turbans rise");
     const std::scoped_lock lock(mutex);
     EXPECT_EQ(asked, (std::vector<std::string>{"GET /news []", "GET /news []"}));
+}
+
+// A script once read what a service of the player's own machine served, and sent it on.
+TEST(WWW, NothingOfThisMachineOrItsNetworksIsReachedNotEvenByARedirect) {
+    std::atomic<int> secretsAsked = 0;
+    loopback::HttpServer secret;
+    secret.server.Get("/secret", [&](const auto&, httplib::Response& reply) {
+        ++secretsAsked;
+        reply.set_content("the player's password", "text/plain");
+    });
+    secret.start();
+    loopback::HttpServer open;  // stands for a server of the internet, which the test lets scripts reach
+    open.server.Get("/away", [&](const auto&, httplib::Response& reply) {
+        reply.set_redirect(secret.root() + "/secret");
+    });
+    open.start();
+    webLimits().scriptPortsOnThisMachine = {open.port};
+    const Finally restore([] { webLimits() = {}; });
+
+    ScriptWorld world;
+    world.open();
+    const std::string port = std::to_string(secret.port);
+    for (const std::string& url :
+         {secret.root() + "/secret", "http://localhost:" + port + "/secret",
+          "http://[::1]:" + port + "/secret", "http://2130706433:" + port + "/secret",
+          "http://[::ffff:127.0.0.1]:" + port + "/secret", open.root() + "/away"}) {
+        EXPECT_EQ(world.text("var t = WWW.GetAsync('" + url + "') == null; t"), "True") << url;
+        EXPECT_TRUE(world.log.contains("www err:a script may not reach")) << url;
+    }
+    EXPECT_EQ(secretsAsked, 0);
 }
 
 TEST(Ads, AVideoThatIsNotReadyFailsAtOnce) {

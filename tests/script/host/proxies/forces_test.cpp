@@ -32,6 +32,13 @@ TEST_F(Forces, PointsKeepWithinTheirBoundsAndNamesTakeAnyText) {
     EXPECT_EQ(world.force(1).fangzheng, CONST::ZHANLUE::ZHOUTONGYI);
 }
 
+// Every force's name of eight million characters once made a save that the load refused.
+TEST_F(Forces, ANameTooLongToBeSavedIsRefused) {
+    EXPECT_EQ(run("wei.nationname = 'x'.repeat(4096); wei.nationname.length;"), "4096");
+    EXPECT_EQ(run("wei.nationname = 'x'.repeat(4097);"), "error: The text is too long.");
+    EXPECT_EQ(world.force(1).guohao.size(), 4096);
+}
+
 TEST_F(Forces, ANewLegionMakesANewListOfLegions) {
     run("var before = wei.subgroups;");
     Datacenter::addSubGroup(world.force(1), 2);
