@@ -4,6 +4,7 @@
 
 #include "base/codec.h"
 #include "base/json_fields.h"
+#include "base/log.h"
 #include "base/platform.h"
 #include "base/preference.h"
 #include "base/resources.h"
@@ -171,6 +172,13 @@ TEST_F(StartUp, PacksComeInThePlayersOrderAndTheNewerFirstPackWins) {
     GameDB::storeResPack(1, codedPack(1, 6));
     restart();
     EXPECT_EQ(res_pack_list[1]->ver, 6);
+}
+
+TEST_F(StartUp, SaysWhyItKeepsTheInstalledFirstPack) {
+    restart();
+    const Log::Capture log;
+    restart();
+    EXPECT_TRUE(log.contains("res_pack_1.dat ver 5 is newer than inapp ver 5, ignore..."));
 }
 
 TEST_F(StartUp, ADownloadIsKeptOnlyWhenItIsTheScenarioAskedFor) {

@@ -47,9 +47,6 @@ std::optional<Heroes> loadHeroFile(const char* name) {
 }
 
 void installDefaultResPack(const std::string& builtIn) {
-    if (Files::isFile(pathOf(packFile(kBuiltInPack))) && readTextFile(packFile(kBuiltInPack)) == builtIn)
-        return;
-
     if (const auto installed = getResPack(kBuiltInPack)) {
         const int version = decodeRecord<DataResPack>(builtIn).ver;
         if (installed->ver >= version) {
