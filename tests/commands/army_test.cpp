@@ -26,7 +26,8 @@ protected:
     }
 };
 
-TEST_F(ArmyOrders, BackingOutAtAnyDepthLeavesTheGameAsItWas) {
+// Once a command is chosen, the player has the army in hand: backing out of it keeps him in command.
+TEST_F(ArmyOrders, BackingOutAtAnyDepthPutsTheArmyBackAndAChosenCommandTakesItInHand) {
     constexpr GridXY kRiver{12, 10};
     world.paint(TERRAIN::HE, kRiver);
     addOwnArmy().with([](DataArmy& army) {
@@ -53,6 +54,12 @@ TEST_F(ArmyOrders, BackingOutAtAnyDepthLeavesTheGameAsItWas) {
         ports::transcript().clear();
         EXPECT_FALSE(order(1, taps, entries));
         EXPECT_GT(ports::transcript().count(lastShown), 0);
+        DataArmy& army = world.army(1);
+        const bool commanded = !entries.empty();
+        EXPECT_EQ(army.delegateType, commanded ? ARMYDELEGATE::MANUAL : ARMYDELEGATE::ATTACK_ARMY);
+        EXPECT_EQ(army.targetid, commanded ? 0 : 2);
+        army.delegateType = ARMYDELEGATE::ATTACK_ARMY;  // all else is as it was
+        army.targetid = 2;
         EXPECT_EQ(saved(), before);
         EXPECT_EQ(world.army(1).weapon, WEAPON::QIANG);
         EXPECT_EQ(world.tile(kStart).armyid, 1);

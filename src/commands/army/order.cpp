@@ -22,15 +22,13 @@
 namespace ArmyCmd {
 namespace {
 
-// What an order changes before the player is bound to it.
+// Where an army stood before a march that the player may take back. A command once chosen has put it under
+// his hand, and taking the march back leaves it there.
 class Stance {
 public:
-    explicit Stance(const DataArmy& army)
-        : m_xy(army.cxy), m_dir(army.dir), m_order(army.delegateType), m_targetid(army.targetid) {}
+    explicit Stance(const DataArmy& army) : m_xy(army.cxy), m_dir(army.dir) {}
 
     void restore(DataArmy& army) const {
-        army.targetid = m_targetid;
-        LogicHelper::setArmyDelegate(army, m_order);
         LogicHelper::setArmyPos(army, m_xy);
         LogicHelper::setArmyDir(army, m_dir);
         LogicHelper::fitWeaponToGround(army);
@@ -39,8 +37,6 @@ public:
 private:
     GridXY m_xy;
     CONST::MAP_DIR m_dir;
-    CONST::ARMYDELEGATE m_order;
-    int m_targetid;
 };
 
 bool hasMaleVoice(const DataArmy& army) { return army.herolist.front()->Male(); }

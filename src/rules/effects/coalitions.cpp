@@ -40,13 +40,20 @@ std::string_view obstacleFor(const DataGroup& group, const DataAllyGroup& coalit
     return treaties.empty() ? "" : "it's state != normal";
 }
 
+bool haveTreaty(const DataGroup& group, const DataGroup& other) {
+    const DataRelation* relation = Datacenter::getRelationFrom(group.id, other.id);
+    return relation && relation->state != RELATIONSTATE::NORMAL;
+}
+
+// As when a treaty ends, but every work of the leaver goes, not only its military ones.
 void withdrawFromMembers(const DataGroup& group, const DataAllyGroup& coalition) {
     const auto isNotFixed = [](const DataSheshi& sheshi) {
         return sheshi.sheshiinfo->classs != SHESHICLASS::FIXED;
     };
     for (const int id : coalition.membergroupids) {
         const DataGroup* member = Datacenter::getGroup(id);
-        if (member && member != &group) expelFromLands(group, *member, isNotFixed);
+        if (member && member != &group && !haveTreaty(group, *member))
+            expelFromLands(group, *member, isNotFixed);
     }
 }
 

@@ -138,17 +138,26 @@ void releaseOwnOfficers(const DataGroup& group) {
     }
 }
 
-// Without a prefix, the errands that end are not logged.
-void handOver(const Share& share, DataSubGroup& legion, std::string_view logPrefix = {}) {
+// The share lays down its posts, errands and armies. Without a prefix, the errands that end are not logged.
+void giveUp(const Share& share, DataGroup& receiver, std::string_view logPrefix) {
     Log::warning(ui_helper::herolist2str(share.heroes));
     resignPosts(share);
-    handOverTasks(share, *legion.group, logPrefix);
+    handOverTasks(share, receiver, logPrefix);
     disbandArmies(share);
+}
+
+// Its officers, buildings and works join the legion.
+void settle(const Share& share, DataSubGroup& legion, std::string_view logPrefix) {
     handOverOfficers(share, legion, logPrefix);
     handOverPlaces(share, legion);
     releaseOwnOfficers(*legion.group);
     markDirty(&share.force);
     markDirty(legion.group);
+}
+
+void handOver(const Share& share, DataSubGroup& legion, std::string_view logPrefix = {}) {
+    giveUp(share, *legion.group, logPrefix);
+    settle(share, legion, logPrefix);
 }
 
 void found(DataGroup& group, Share& share, std::string_view logPrefix) {
@@ -233,10 +242,12 @@ void doSubGroupTouxiang(DataGroup& group, DataSubGroup& subgroup, DataGroup& new
 
 void doGroupTouxiang(DataGroup& group, DataGroup& newgroup, int newsbid) {
     if (!canReceive(newgroup, group)) return;
-    endCoalitionsOf(group);
 
+    const Share share = shareOf(group);
+    giveUp(share, newgroup, "touxiang");
+    endCoalitionsOf(group);
     DataSubGroup* legion = newgroup.getSubGroup(newsbid);
-    handOver(shareOf(group), legion ? *legion : *newgroup.getSubGroup(CONST::SUBGROUP::ID_1), "touxiang");
+    settle(share, legion ? *legion : *newgroup.getSubGroup(CONST::SUBGROUP::ID_1), "touxiang");
     strikeOffForce(group);
     conclude();
 }

@@ -37,7 +37,7 @@ DataSheshi* idleFacility(const DataCity& city, int type) {
 
 bool knows(const DataCity& city, TECHID tech) { return city.group && city.group->hasTech(tech); }
 
-void makeBatch(DataCity& city, const WeaponInfo& weapon, const HeroList& heroes) {
+void makeBatch(DataCity& city, const WeaponInfo& weapon, HeroList& heroes) {
     city.group->setSp(city.group->sp + Cfg::SP::ADD_SHENGCHANBINGZHUANG_BINGZHUANG);
     updateGroupBoard(*city.group);
 

@@ -58,7 +58,7 @@ bool hasCraftsman(const HeroList& heroes, WEAPON wp) {
 
 }  // namespace
 
-int calcHeroProductionAttr(HeroList heroes) {
+int calcHeroProductionAttr(HeroList& heroes) {
     sortHeroList(heroes, HEROATTR::ZHI, true);
     const auto zhiOf = [&](int place) { return place < countOf(heroes) ? heroes[place]->Zhi() : 0; };
     return floorToInt(zhiOf(0) + 0.5f * (zhiOf(1) + zhiOf(2)));
@@ -70,7 +70,7 @@ int calcMaxWeapon(const DataBuilding* building, WEAPON wp) {
     return building && building->asCity() ? Cfg::BUILDING::CITY_MAX_WP : Cfg::BUILDING::HS_MAX_WP;
 }
 
-int calcBingzhuang(const DataCity& city, WEAPON wp, const HeroList& heroes) {
+int calcBingzhuang(const DataCity& city, WEAPON wp, HeroList& heroes) {
     if (!isFootWp(wp)) {
         Log::error("wrong type:{0}", wp);
         return 0;
@@ -86,7 +86,7 @@ int calcBingzhuangCost(const DataCity& city, const WeaponInfo& weapon) {
     return cheaper ? toInt(Cfg::CITY::SPEC_WP_GOLD_MUL * weapon.cp) : weapon.cp;
 }
 
-int calcBingzhuangWpTime(const DataCity& city, WEAPON wp, const HeroList& heroes) {
+int calcBingzhuangWpTime(const DataCity& city, WEAPON wp, HeroList& heroes) {
     if (!isBigWp(wp)) {
         Log::error("wrong type:{0}", wp);
         return 0;

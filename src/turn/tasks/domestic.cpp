@@ -94,7 +94,7 @@ void finish(DataSheshi& facility, DataTask& task) {
 
 }  // namespace
 
-DataTask& startBingzhuangWpTask(DataCity& city, WEAPON wp, const HeroList& heroes) {
+DataTask& startBingzhuangWpTask(DataCity& city, WEAPON wp, HeroList heroes) {
     DataSheshi* workshop = city.getSpecSheshi(workshopFor(wp), QUERY_NEIZHENG_SHESHI_STATE::FREE);
     if (!workshop)
         throw std::logic_error(strFormat("{0} has no free workshop for {1}", city.DebugName(), wp));

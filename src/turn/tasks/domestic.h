@@ -10,7 +10,8 @@
 namespace TaskHelper {
 
 /// Occupies a free workshop, and throws std::logic_error without one. The caller has paid for everything.
-DataTask& startBingzhuangWpTask(DataCity& city, CONST::WEAPON wp, const HeroList& heroes);
+/// The heroes join the work the cleverest first.
+DataTask& startBingzhuangWpTask(DataCity& city, CONST::WEAPON wp, HeroList heroes);
 /// These two charge the city, its legion and its force.
 DataTask& startTechTask(DataCity& city, CONST::TECHID tech, const HeroList& heroes);
 DataTask& startNeizhengSheshiTask(DataCity& city, GridXY xy, int type, const HeroList& heroes);

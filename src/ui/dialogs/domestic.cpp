@@ -29,11 +29,11 @@ using DataHelper::getTopWorkFreeHeroList;
 
 namespace {
 
-int productionTurns(const DataCity& city, WEAPON weapon, const HeroList& makers) {
+int productionTurns(const DataCity& city, WEAPON weapon, HeroList& makers) {
     return DataHelper::isBigWp(weapon) ? DataHelper::calcBingzhuangWpTime(city, weapon, makers) : 0;
 }
 
-int productionAmount(const DataCity& city, WEAPON weapon, const HeroList& makers) {
+int productionAmount(const DataCity& city, WEAPON weapon, HeroList& makers) {
     return DataHelper::isBigWp(weapon) ? 1 : DataHelper::calcBingzhuang(city, weapon, makers);
 }
 

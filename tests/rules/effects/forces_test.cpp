@@ -4,6 +4,7 @@
 #include "effects_fixture.h"
 #include "ports/plug.h"
 #include "ports/script.h"
+#include "rules/effects/coalitions.h"
 #include "rules/effects/defection.h"
 #include "rules/effects/ending.h"
 #include "rules/effects/hero_moves.h"
@@ -136,6 +137,31 @@ TEST_F(Effects, ASurrenderEndsJourneysAndFreesThoseWhoAreNowAmongFriends) {
         EXPECT_EQ(hero->subgroup, &world.legion(1)) << hero->id;
         EXPECT_EQ(hero->state, HEROSTATE::YIBAN) << hero->id;
     }
+    expectSound();
+}
+
+TEST_F(Effects, ASurrenderingForceDisbandsAndEndsItsErrandsBeforeTheCoalitionAgainstItEnds) {
+    struct Script : ports::ScriptPort {
+        void DelAllyGroup(int) override {
+            armyStood = Datacenter::getArmy(1) != nullptr;
+            errands = Datacenter::getTasks().size();
+        }
+        bool armyStood = true;
+        size_t errands = 99;
+    } script;
+    const ports::Plug<ports::ScriptPort> plug{script};
+    world.addArmy(1, {20, 20}, {6});
+    world.start();
+    TaskHelper::startMoveTask(world.city(2), world.city(3), world.heroes({4}), 2);
+
+    world.run([&] {
+        doAddLianhejun(world.force(1), CONST::ALLYGROUP_FANGZHEN::SHILIGONGLUE, &world.force(2));
+        doGroupTouxiang(world.force(2), world.force(3), 1);
+    });
+
+    EXPECT_FALSE(script.armyStood);
+    EXPECT_EQ(script.errands, 0u);
+    EXPECT_TRUE(log.contains("touxiang dismiss task=MOVE"));
     expectSound();
 }
 

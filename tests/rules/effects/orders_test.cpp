@@ -170,6 +170,37 @@ TEST_F(Orders, ACoalitionEndsWithItsLeader) {
     EXPECT_THAT(Datacenter::getAllyGroups(), IsEmpty());
 }
 
+// Force 2 leaves a coalition in which force 3 is a member too, with its army and tower in force 3's land.
+class CoalitionExit : public Orders {
+protected:
+    void leaveWhile(RELATIONSTATE treaty) {
+        world.addArmy(1, {8, 22}, {4});
+        world.addFacility(SHESHITYPE::JIANLOU, {8, 25}, 2);
+        world.start();
+        ASSERT_EQ(world.tile({8, 22}).city, &world.city(4));
+        world.run([&] {
+            DataAllyGroup& coalition =
+                doAddLianhejun(world.force(1), ALLYGROUP_FANGZHEN::SHILIGONGLUE, nullptr);
+            for (const int id : {2, 3}) doJoinLianhejun(world.force(id), coalition);
+            world.relation(2, 3).state = treaty;
+            doQuitLianhejun(world.force(2), coalition);
+        });
+        EXPECT_EQ(world.force(2).allyGroup, nullptr);
+    }
+};
+
+TEST_F(CoalitionExit, DrivesTheLeaverFromTheLandsOfAMemberItHasNoTreatyWith) {
+    leaveWhile(RELATIONSTATE::NORMAL);
+    EXPECT_EQ(world.army(1).state, ARMYSTATE::LIE);
+    EXPECT_EQ(world.tile({8, 25}).sheshiid, 0);
+}
+
+TEST_F(CoalitionExit, LeavesTheLeaverAloneInTheLandsOfItsAlly) {
+    leaveWhile(RELATIONSTATE::ALLIED);
+    EXPECT_EQ(world.army(1).state, ARMYSTATE::NORMAL);
+    EXPECT_NE(world.tile({8, 25}).sheshiid, 0);
+}
+
 TEST_F(Orders, IntriguesShakeLoyaltyFriendshipAndAWholeCity) {
     world.editHero(5).loyalty(60).info([](HeroInfo& info) { info.yili = HEROYILI::BUHUIBEIPAN; });
     world.editHero(2).zhi(95);

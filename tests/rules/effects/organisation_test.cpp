@@ -55,6 +55,18 @@ TEST_F(Effects, ThePlayersRulerTakesOverTheLegionWhoseSeatHeMovesTo) {
     expectSound();
 }
 
+TEST_F(Effects, AComputerRulerWhoSettlesInAnotherLegionsSeatBringsItIntoLegion1) {
+    world.start();
+    TaskHelper::startMoveTask(world.city(2), world.city(3), world.heroes({3}), 2);
+
+    world.run([&] { refreshGroupSubgroups(world.force(2)); });
+
+    EXPECT_EQ(world.force(2).subgroups.size(), 1u);
+    EXPECT_EQ(world.city(3).subgroupid, 1);
+    EXPECT_EQ(world.hero(3).subgroupid, 1);
+    expectSound();
+}
+
 TEST_F(Effects, ALegionIsFoundedWithItsAreaAndDismissedAgain) {
     world.addCity(5, {14, 15}, 1);
     world.addGate(20, {14, 12}, 1);

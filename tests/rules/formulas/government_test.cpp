@@ -66,8 +66,9 @@ TEST_F(Government, SkillsAndSpecialitiesHelpProduction) {
     world.editBuilding(2).speciality(CITYSPEC::BINGQI).speciality(CITYSPEC::QIANG);
     world.start();
     DataCity& city = world.city(1);
-    const HeroList heroes = world.heroes({1, 2});
+    HeroList heroes = world.heroes({1, 2});
     EXPECT_EQ(calcBingzhuangWpTime(city, WEAPON::CHONGCHE, heroes), 9);
+    EXPECT_EQ(heroes, world.heroes({2, 1})) << "the cleverest leads the work";
     info(1).skillid = SKILLID::FAMING;
     info(2).skillid = SKILLID::NENGSHI;
     EXPECT_EQ(calcBingzhuangWpTime(city, WEAPON::CHONGCHE, heroes), 5);
