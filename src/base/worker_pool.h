@@ -16,7 +16,8 @@ public:
     /// A worker that has slept long may spin no longer than this at once.
     static constexpr std::chrono::duration<double> kMost = std::chrono::milliseconds(2);
 
-    WorkerAllowance(double share, Clock::time_point now = Clock::now()) : m_share(share), m_since(now) {}
+    explicit WorkerAllowance(double share, Clock::time_point now = Clock::now())
+        : m_share(share), m_since(now) {}
 
     /// Counts the time since the last call as spent at hand, or else as asleep or at needed work.
     void pass(Clock::time_point now, bool atHand);
