@@ -49,8 +49,8 @@ public:
     /// Calls `lead()` and then `help()` on the caller while up to `helpers` of the workers call `help()`, and
     /// returns when all are done: the lead hands out work as it goes, and whoever helps takes it. `help` must
     /// return once `lead` has returned and nothing is left. A worker whose allowance is spent leaves its part
-    /// to the caller. The caller's exception comes first, then the
-    /// workers' as by `forEach`; whatever unwinds the caller, the workers are done first.
+    /// to the caller. The caller's exception comes first, then the workers' as by `forEach`; whatever unwinds
+    /// the caller, the workers are done first.
     void alongside(const std::function<void()>& lead, const std::function<void()>& help, int helpers);
 
     static constexpr int kEveryWorker = -1;
