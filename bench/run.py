@@ -66,6 +66,9 @@ def figures():
         "ai_max": Figure("the computer's turn, scenario 8, longest", "ms", 50),
         "ai_alone": Figure("the same without threads, mean", "ms"),
         "ai_gain": Figure("the same, with threads against without", "x", 1),
+        "ai_cpu": Figure("the computer's turn, processor time", "ms"),
+        "ai_cpu_alone": Figure("the same processor time without threads", "ms"),
+        "ai_cpu_gain": Figure("processor time, threads against none", "x", 1.5),
         "ai_memory": Figure("the computer's turns, scenario 8, memory", "MB", 150),
         "rebuild": Figure("a changed rule file rebuilt and linked", "s", 15),
     }
@@ -145,6 +148,9 @@ def run_simulation(table):
     table["ai_max"].values.append(threaded["ms_max"])
     table["ai_alone"].values.append(alone["ms_mean"])
     table["ai_gain"].values.append(threaded["ms_mean"] / alone["ms_mean"])
+    table["ai_cpu"].values.append(threaded["cpu_ms_mean"])
+    table["ai_cpu_alone"].values.append(alone["cpu_ms_mean"])
+    table["ai_cpu_gain"].values.append(threaded["cpu_ms_mean"] / alone["cpu_ms_mean"])
     table["ai_memory"].values.append(peak_mb)
 
 

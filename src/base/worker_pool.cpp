@@ -19,11 +19,14 @@ namespace {
 /// One call of `forEach`. Whoever works on it takes the next index until none is left.
 class Batch {
 public:
-    Batch(int count, const std::function<void(int)>& job, int helpers)
-        : m_job(job), m_failures(count), m_unfinished(count), m_seats(helpers) {}
+    Batch(int count, const std::function<void(int)>& job, int helpers, bool optional)
+        : m_job(job), m_failures(count), m_unfinished(count), m_seats(helpers), m_optional(optional) {}
 
     /// Whether a worker may help: the caller says how many should.
     bool join() { return m_seats.fetch_sub(1) > 0; }
+
+    /// Whether the caller would do without the workers the jobs that they leave, as in `alongside`.
+    bool optional() const { return m_optional; }
 
     void work() {
         for (int i = m_next++; i < std::ssize(m_failures); i = m_next++) {
@@ -56,7 +59,10 @@ private:
     std::atomic<int> m_next = 0;
     std::atomic<int> m_unfinished;
     std::atomic<int> m_seats;
+    const bool m_optional;
 };
+
+using Clock = WorkerAllowance::Clock;
 
 }  // namespace
 
@@ -65,27 +71,33 @@ struct WorkerPool::Threads {
     void post(const std::shared_ptr<Batch>& batch, int wanted);
 
     void serve(const std::stop_token& stop) {
-        while (const std::shared_ptr<Batch> batch = next(stop)) {
-            if (batch->join()) batch->work();
+        WorkerAllowance allowance(shareEach);
+        while (const std::shared_ptr<Batch> batch = next(stop, allowance)) {
+            const bool optional = batch->optional();
+            if ((!optional || allowance.left()) && batch->join()) batch->work();
+            allowance.pass(Clock::now(), optional);
             const std::scoped_lock lock(mutex);
             std::erase(batches, batch);
             queued = !batches.empty();
         }
     }
 
-    // A worker that has just helped looks out for the next batch a while before it sleeps: the computer's
-    // searches follow each other closely, and each is over in less time than a sleeping thread takes to wake;
-    // waking the workers would also hold up the search that wants them by a third of its time. It spins
-    // rather than yield at every turn, which took time from the thread it helps, and yields now and then.
-    std::shared_ptr<Batch> next(const std::stop_token& stop) {
+    // A worker that has just helped looks out for the next batch a while before it sleeps, as long as its
+    // allowance lasts: the computer's searches follow each other closely, and each is over in less time than
+    // a sleeping thread takes to wake; waking the workers would also hold up the search that wants them by a
+    // third of its time. It spins rather than yield at every turn, which took time from the thread it helps,
+    // and yields now and then.
+    std::shared_ptr<Batch> next(const std::stop_token& stop, WorkerAllowance& allowance) {
         ++lookingOut;
         int round = 0;
-        for (const auto until = std::chrono::steady_clock::now() + kLookout;
-             std::chrono::steady_clock::now() < until && !stop.stop_requested();) {
+        for (const auto until = Clock::now() + kLookout;
+             allowance.left() && Clock::now() < until && !stop.stop_requested();
+             allowance.pass(Clock::now(), true)) {
             if (queued) {
                 const std::scoped_lock lock(mutex);
                 if (!batches.empty()) {
                     --lookingOut;
+                    allowance.pass(Clock::now(), true);
                     return batches.front();
                 }
             }
@@ -97,12 +109,15 @@ struct WorkerPool::Threads {
         ++sleeping;
         const bool woken = wake.wait(lock, stop, [&] { return !batches.empty(); });
         --sleeping;
+        allowance.pass(Clock::now(), false);
         return woken ? batches.front() : nullptr;
     }
 
     static constexpr std::chrono::microseconds kLookout{10000};
     static constexpr int kPausesARound = 64;
     static constexpr int kRoundsAYield = 50;
+
+    double shareEach = 0;  // of the pool's share at hand; set before any worker starts
 
     std::mutex mutex;
     std::condition_variable_any wake;
@@ -113,7 +128,9 @@ struct WorkerPool::Threads {
     std::vector<std::jthread> workers;
 };
 
-WorkerPool::WorkerPool(const std::string& name, int workers) : m_threads(std::make_unique<Threads>()) {
+WorkerPool::WorkerPool(const std::string& name, int workers, double shareAtHand)
+    : m_threads(std::make_unique<Threads>()) {
+    if (workers > 0) m_threads->shareEach = shareAtHand / workers;
     for (int i = 0; i < workers; ++i) {
         std::jthread& worker = m_threads->workers.emplace_back(
             [threads = m_threads.get()](const std::stop_token& stop) { threads->serve(stop); });
@@ -122,6 +139,12 @@ WorkerPool::WorkerPool(const std::string& name, int workers) : m_threads(std::ma
 }
 
 WorkerPool::~WorkerPool() = default;
+
+void WorkerAllowance::pass(Clock::time_point now, bool atHand) {
+    const std::chrono::duration<double> passed = now - m_since;
+    m_since = now;
+    m_left = std::min(m_left + passed * m_share - (atHand ? passed : passed.zero()), kMost);
+}
 
 void WorkerPool::pause() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -155,7 +178,7 @@ int WorkerPool::helpersFor(int helpers) const {
 void WorkerPool::forEach(int count, const std::function<void(int)>& job, int helpers) {
     if (count <= 0) return;
     const int wanted = std::min(count - 1, helpersFor(helpers));
-    const auto batch = std::make_shared<Batch>(count, job, wanted);
+    const auto batch = std::make_shared<Batch>(count, job, wanted, false);
     m_threads->post(batch, wanted);
     batch->work();
     batch->finish();
@@ -167,7 +190,7 @@ void WorkerPool::alongside(const std::function<void()>& lead, const std::functio
                            int helpers) {
     const int wanted = std::max(helpersFor(helpers), 0);
     const std::function<void(int)> job = [&](int) { help(); };
-    const auto batch = std::make_shared<Batch>(wanted, job, wanted);
+    const auto batch = std::make_shared<Batch>(wanted, job, wanted, true);
     m_threads->post(batch, wanted);
     std::exception_ptr failure;
     {

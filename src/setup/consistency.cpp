@@ -1,5 +1,7 @@
 #include "setup/consistency.h"
 
+#include <unordered_map>
+
 #include "base/dbg.h"
 #include "base/log.h"
 #include "base/platform.h"
@@ -36,14 +38,25 @@ void checkLeader(const DataSubGroup& legion) {
                  home->subgroupid);
 }
 
-void checkOffices(const DataGroup& group) {
+using OfficeHolders = std::unordered_map<int, HeroList>;
+
+// By force, in one walk over all heroes.
+OfficeHolders officeHolders() {
+    OfficeHolders holders;
+    const auto holdsOffice = [](const DataHero& hero) {
+        return hero.isWork() && hero.guanzhiid != GUANZHI::NONE;
+    };
+    for (DataHero* hero : getHeros(holdsOffice)) holders[hero->groupid].push_back(hero);
+    return holders;
+}
+
+void checkOffices(const DataGroup& group, const OfficeHolders& holders) {
     if (const DataHero* holder = group.m_guanzhimap.valueOr(GUANZHI::NONE))
         Dbg::DBCheckLog("{0}'s guanzhi {1} = {2}", group.DebugName(), GUANZHI::NONE, holder->DebugName());
 
-    const auto holdsOffice = [&](const DataHero& hero) {
-        return hero.isWork() && hero.groupid == group.id && hero.guanzhiid != GUANZHI::NONE;
-    };
-    for (const DataHero* hero : getHeros(holdsOffice)) {
+    const auto found = holders.find(group.id);
+    if (found == holders.end()) return;
+    for (const DataHero* hero : found->second) {
         const DataHero* holder = group.m_guanzhimap.valueOr(hero->guanzhiid);
         if (holder == hero) continue;
         LogicHelper::printGroupGuanzhi(group, group.m_guanzhimap);
@@ -55,10 +68,11 @@ void checkOffices(const DataGroup& group) {
 }  // namespace
 
 void check_db() {
+    const OfficeHolders holders = officeHolders();
     for (const DataGroup* group : getGroups()) {
         checkMaster(*group);
         for (const DataSubGroup* legion : group->subgroups) checkLeader(*legion);
-        checkOffices(*group);
+        checkOffices(*group, holders);
     }
 }
 

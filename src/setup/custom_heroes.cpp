@@ -101,10 +101,21 @@ HeroList getCustomHeros(const Filter<DataHero>& filter) {
     return filtered(customheros.heros.list(), [&](DataHero* hero) { return !filter || filter(*hero); });
 }
 
+// The search goes on from where the last one stopped while no id below that can have been freed: taking a
+// record out makes the tables smaller, and a load or a new patch brings other tables.
 int genInternalHeroId() {
+    const DataStory& story = *curGame->story;
     const DataStory* patch = curGame->storypacth.get();
-    int id = HERO::CUSTOM_STORY_HERO_ID_FROM;
-    while (curGame->story->herofix.contains(id) || (patch && patch->herofix.contains(id))) ++id;
+    const std::size_t entries = story.herofix.size() + (patch ? patch->herofix.size() : 0);
+    HeroIdCursor& cursor = curGame->m_hero_ids;
+    if (cursor.story.lock() != curGame->story || cursor.patch.lock() != curGame->storypacth ||
+        entries < cursor.entries)
+        cursor = {
+            .story = curGame->story, .patch = curGame->storypacth, .from = HERO::CUSTOM_STORY_HERO_ID_FROM};
+    int id = cursor.from;
+    while (story.herofix.contains(id) || (patch && patch->herofix.contains(id))) ++id;
+    cursor.entries = entries;
+    cursor.from = id;
     return id;
 }
 

@@ -131,8 +131,44 @@ TEST(Tasks, CancellingStopsAndJoinsBackgroundWork) {
     EXPECT_TRUE(stopped);
 }
 
+// Workers that may always spin and help: these tests are of what the pool does, not of what it costs.
+constexpr double kAlwaysAtHand = 1000;
+
+TEST(WorkerPool, AWorkerIsAtHandForItsShareOfTheTimeThatPasses) {
+    using std::chrono::microseconds;
+    using Clock = WorkerAllowance::Clock;
+    struct Step {
+        int micros;
+        bool atHand;
+        int leftMicros;
+    };
+    const struct {
+        const char* name;
+        double share;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"it starts with the most, and spends it spinning", 0.1, {{1000, true, 1100}, {1300, true, -70}}},
+        {"asleep it earns its share, up to the most",
+         0.1,
+         {{1900, true, 290}, {5000, false, 790}, {1000000, false, 2000}}},
+        {"needed work earns as sleep does", 0.5, {{3000, true, 500}, {1000, false, 1000}}},
+        {"without a share it spins once and never again", 0, {{2000, true, 0}, {1000000, false, 0}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Clock::time_point now{};
+        WorkerAllowance allowance(test.share, now);
+        for (const Step& step : test.steps) {
+            now += microseconds(step.micros);
+            allowance.pass(now, step.atHand);
+            EXPECT_NEAR(allowance.leftTime().count() * 1e6, step.leftMicros, 0.01);
+            EXPECT_EQ(allowance.left(), step.leftMicros > 0);
+        }
+    }
+}
+
 TEST(WorkerPool, RunsEveryJobOnceAndReportsTheFirstFailure) {
-    WorkerPool pool("test", 3);
+    WorkerPool pool("test", 3, kAlwaysAtHand);
     std::vector<int> runs(1000);
     const auto job = [&](int i) {
         ++runs[i];
@@ -177,7 +213,7 @@ private:
 };
 
 TEST(WorkerPool, HelpersTakeWhatTheLeadHandsOutWhileItGoesOn) {
-    WorkerPool pool("test", 3);
+    WorkerPool pool("test", 3, kAlwaysAtHand);
     Handout handout;
     pool.alongside(
         [&] {
@@ -191,12 +227,12 @@ TEST(WorkerPool, HelpersTakeWhatTheLeadHandsOutWhileItGoesOn) {
 }
 
 TEST(WorkerPool, TheLeadHelpsItselfWithoutWorkersAndItsFailureComesFirst) {
-    WorkerPool idle("test", 0);
+    WorkerPool idle("test", 0, kAlwaysAtHand);
     Handout alone;
     idle.alongside([&] { alone.hand(100), alone.close(); }, [&] { alone.help(); }, 2);
     EXPECT_THAT(alone.taken(100), testing::Each(1));
 
-    WorkerPool pool("test", 3);
+    WorkerPool pool("test", 3, kAlwaysAtHand);
     Handout failing;
     const auto lead = [&] {
         const Finally closes([&] { failing.close(); });

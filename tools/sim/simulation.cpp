@@ -1,6 +1,7 @@
 #include "sim/simulation.h"
 
 #include <chrono>
+#include <ctime>
 #include <iostream>
 
 #include "ai/turn.h"
@@ -103,17 +104,28 @@ void playTurn(bool first) {
     }
 }
 
+// Of every thread of the program.
+double processorMs() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
+}
+
 void playTurns(int turns, bool takeCensus, Report& report) {
+    const auto opening = Misc::StartTime();
     openGame();
+    report.ms_open = Misc::DeltaTime(opening);
     if (takeCensus) report.census_open = containerSizes();
     Census census;
     double msThisYear = 0;
     int turnsThisYear = 0;
     while (report.turns < turns && !LogicHelper::GameEnd) {
         const auto start = Misc::StartTime();
+        const double processorAtStart = processorMs();
         playTurn(++report.turns == 1);
         const double ms = Misc::DeltaTime(start);
         report.ms_mean += (ms - report.ms_mean) / report.turns;
+        report.cpu_ms_mean += (processorMs() - processorAtStart - report.cpu_ms_mean) / report.turns;
         report.ms_max = std::max(report.ms_max, ms);
         if (takeCensus) report.ms_turns.push_back(ms);
         const auto [wrong, stale] = countInconsistencies();
@@ -142,8 +154,10 @@ std::string Report::toJson() const {
                               {"largest", largest},
                               {"captures", captures},
                               {"battles", battles},
+                              {"ms_open", ms_open},
                               {"ms_mean", ms_mean},
                               {"ms_max", ms_max},
+                              {"cpu_ms_mean", cpu_ms_mean},
                               {"script_steps", script_steps},
                               {"digest", digest},
                               {"activity", activity.toJson()}});

@@ -19,8 +19,10 @@ struct Report {
     int largest = 0;       // the cities of the largest force
     int captures = 0;
     int battles = 0;
+    double ms_open = 0;  // wall time of the opening, with the scenario's script starting or reloading
     double ms_mean = 0;  // wall time a turn
     double ms_max = 0;
+    double cpu_ms_mean = 0;         // processor time a turn, of every thread of the program
     std::int64_t script_steps = 0;  // the most that one call into the scenario's scripts took without waiting
     std::string digest;             // of the final state, without its clocks
     Activity activity;

@@ -1,5 +1,8 @@
 #include "rules/formulas/totals.h"
 
+#include <cstdint>
+#include <unordered_map>
+
 #include "rules/formulas/income.h"
 #include "state/records/army.h"
 #include "state/records/building.h"
@@ -38,11 +41,27 @@ void addBuilding(Holdings& holdings, DataBuilding& building) {
     for (const CONST::WEAPON weapon : supportWeapon) holdings.s_wp[weapon] += building.stockOf(weapon);
 }
 
-// Enters what belongs to the legion in its own holdings and in its force's. A captive still counts as an
-// officer of the legion he was taken from.
-void takeStock(DataSubGroup& legion, DataGroup& group) {
-    const HeroList heroes = Datacenter::getHeros(
-        [&](const DataHero& hero) { return hero.inSb(legion) && (hero.isWork() || hero.isFulu()); });
+// A captive still counts as an officer of the legion he was taken from.
+using OfficersByLegion = std::unordered_map<std::uint64_t, HeroList>;
+
+std::uint64_t legionKey(int groupid, int subgroupid) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(groupid)) << 32 |
+           static_cast<std::uint32_t>(subgroupid);
+}
+
+// One walk over all heroes, however many legions there are; each keeps the heroes' order in the store.
+OfficersByLegion officersByLegion() {
+    OfficersByLegion officers;
+    for (DataHero* hero :
+         Datacenter::getHeros([](const DataHero& hero) { return hero.isWork() || hero.isFulu(); }))
+        officers[legionKey(hero->groupid, hero->subgroupid)].push_back(hero);
+    return officers;
+}
+
+// Enters what belongs to the legion in its own holdings and in its force's.
+void takeStock(DataSubGroup& legion, DataGroup& group, const OfficersByLegion& officers) {
+    const auto found = officers.find(legionKey(legion.groupid, legion.id));
+    const HeroList heroes = found == officers.end() ? HeroList{} : found->second;
     const auto armies = Datacenter::getArmys([&](const DataArmy& army) { return army.inSb(legion); });
     const auto buildings =
         Datacenter::getBuildings([&](const DataBuilding& building) { return building.inSb(legion); });
@@ -74,10 +93,10 @@ void countFacilities(DataGroup& group) {
     }
 }
 
-void refreshForce(DataGroup& group) {
+void refreshForce(DataGroup& group, const OfficersByLegion& officers) {
     group.dirty = false;
     static_cast<Holdings&>(group) = {};
-    for (DataSubGroup* legion : group.subgroups) takeStock(*legion, group);
+    for (DataSubGroup* legion : group.subgroups) takeStock(*legion, group, officers);
     countFacilities(group);
 }
 
@@ -87,7 +106,8 @@ void updateMetadata(bool all) {
     const auto stale = Datacenter::getGroups([=](const DataGroup& group) { return all || group.dirty; });
     if (stale.empty()) return;
     refreshIncomes();
-    for (DataGroup* group : stale) refreshForce(*group);
+    const OfficersByLegion officers = officersByLegion();
+    for (DataGroup* group : stale) refreshForce(*group, officers);
 }
 
 }  // namespace DataHelper

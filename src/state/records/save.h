@@ -1,6 +1,7 @@
 // One whole game, as it is played and as it is saved.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,6 +14,15 @@
 #include "state/records/realm.h"
 #include "state/records/setting.h"
 #include "state/records/statics.h"
+
+/// Every id from the first of the heroes that a game adds up to `from` is taken among the hero records of the
+/// scenario and of the game's own patch, as long as they are these same two and hold no fewer entries in all.
+struct HeroIdCursor {
+    std::weak_ptr<const DataStory> story;
+    std::weak_ptr<const DataStory> patch;
+    std::size_t entries = 0;
+    int from = 0;
+};
 
 struct DataSave : Realm {
     // Saved.
@@ -39,6 +49,7 @@ struct DataSave : Realm {
     double start_time = 0;                 // the game clock when play time was last counted
     std::vector<int> m_task_deletinglist;  // ids of this turn's finished tasks, not yet free again
     std::unordered_map<int, HeroList> m_kin_awaited;  // heroes who name as kin an id that no hero has yet
+    HeroIdCursor m_hero_ids;  // where the search for the id of a hero whom the game adds may begin
 
     /// Links heroes, cities and the map to the scenario's rule records.
     void SelfLink();
