@@ -101,7 +101,7 @@ TEST_F(CustomHeroes, ANameWhosePartsMakeAForbiddenWordIsStarredWhole) {
     Datacenter::setInvalidWords({});
 }
 
-TEST_F(CustomHeroes, EditingKeepsTheTiesOfOthersAndCancelChangesNobody) {
+TEST_F(CustomHeroes, TheTiesOfOthersThatAnEditBreaksAreCutAtOnceEvenWhenItIsCancelled) {
     game.openMainMenu();
     addCustomHero(kFather, true, 40);
     addCustomHero(kSon, true, 18, kFather);
@@ -110,14 +110,12 @@ TEST_F(CustomHeroes, EditingKeepsTheTiesOfOthersAndCancelChangesNobody) {
     game.play("click heroes/row0; click edit; idle; click heroeditor/ok; idle");
     EXPECT_EQ(infoOf(kSon).faid, kFather);
 
-    // As a woman he can be nobody's father: the tie is cut, but only when the edit is kept.
-    game.play("click heroes/row0; click edit; idle; click heroeditor/male; click heroeditor/back; idle");
-    EXPECT_EQ(infoOf(kSon).faid, kFather);
-    EXPECT_TRUE(infoOf(kFather).male);
-
-    game.play("click edit; idle; click heroeditor/male; click heroeditor/ok; idle");  // still picked
+    // As a woman he can be nobody's father: the stored son loses the tie at once.
+    game.play("click heroes/row0; click edit; idle; click heroeditor/male");
     EXPECT_EQ(infoOf(kSon).faid, 0);
-    EXPECT_FALSE(infoOf(kFather).male);
+    game.play("click heroeditor/back; idle");
+    EXPECT_EQ(infoOf(kSon).faid, 0);
+    EXPECT_TRUE(infoOf(kFather).male);  // the cancelled edit itself is not kept
 }
 
 TEST_F(CustomHeroes, TheListSortsByAColumnAndThePickStaysWithItsHero) {
