@@ -185,6 +185,44 @@ TEST(ScenarioList, ADownloadGoesAtOnceWithoutSavesAndWithItsSavesWhenThePlayerAg
     EXPECT_TRUE(Datacenter::rawSaves[3]);
 }
 
+// Ten downloads are more than the eight usually kept, and none of them is hidden: the list grows a page.
+TEST(ScenarioList, EmptyDownloadCellsOfferMoreInYellowAndADownloadIsCredited) {
+    FrontEnd game;
+    game.openMainMenu();
+    constexpr int kFirst = 1300;
+    for (int sid = kFirst; sid < kFirst + 10; ++sid) {
+        DataStory story = copySaved(*Datacenter::getRawStory(kWarlords));
+        story.sid = sid;
+        story.info.custory = true;
+        story.info.author = "Cao";
+        Datacenter::storeCustory(sid, GameDB::encode(toJsonText(story)));
+    }
+    const auto cell = [&](int k) -> engine::Button& {
+        return static_cast<engine::Button&>(game.widget("story" + std::to_string(k)));
+    };
+    game.play("click newgame; click download; click story0");
+    const std::string detail = static_cast<engine::Label&>(game.widget("selectstory/detail")).text();
+    EXPECT_THAT(detail, testing::StartsWith("Scenario id: 1300\nAuthor: Cao\nVersion: "));
+    EXPECT_THAT(detail, testing::HasSubstr("\n\nAbout: "));
+    EXPECT_EQ(static_cast<engine::Label&>(game.widget("selectstory/pages")).text(), "1/2");
+    EXPECT_EQ(cell(8).label().color(), std::nullopt);
+
+    game.play("click selectstory/next");
+    EXPECT_THAT(cell(0).text(), testing::HasSubstr("Warlords"));
+    for (int k : {1, 8}) {
+        EXPECT_EQ(cell(k).text(), "Get more scenarios");
+        EXPECT_EQ(cell(k).label().color(), engine::Color::rgb(0xFFEB04));
+        EXPECT_TRUE(cell(k).enabled());
+    }
+}
+
+TEST(ScenarioList, ABuiltInScenarioIsDescribedWithoutCredits) {
+    FrontEnd game;
+    pickWarlords(game);
+    EXPECT_THAT(static_cast<engine::Label&>(game.widget("selectstory/detail")).text(),
+                testing::StartsWith("About: "));
+}
+
 // The bonuses of an advert watched in the last game go once the map is shown, after the opening callback.
 TEST(Opening, TheBonusesAreClearedAfterTheMapIsOnTheScreen) {
     FrontEnd game;

@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kNoStory = -1;
 constexpr int kCellsPerPage = 9;
+constexpr engine::Color kDownloadHint = engine::Color::rgb(0xFFEB04);
 
 bool isLesson(int sid) { return sid >= DataStory::kTutorialId && sid < DataStory::kFirstCustomId; }
 
@@ -38,7 +39,7 @@ int pageCount(StoryMode mode) {
 }
 
 std::string getStoryDetail(const DataStory& story) {
-    std::string description = shown(story.info.description);
+    const std::string description = tr("STORY.DESCRIPTION") + shown(story.info.description);
     if (!story.info.custory) return description;
     // one line each: a text loses its own line breaks
     return Translate::StrFormat("STORY.CREDIT_ID", story.sid) + "\n" +
@@ -84,13 +85,6 @@ SceneSelectStory::SceneSelectStory() : BoardScene(SCENE_NAME::SELECTSTORY, tr("S
         playSound(EFFECT::CANCEL);
         asyncDelStory(Datacenter::curSid);
     });
-
-    footer()
-        .add<Button>("manager", tr("SYS.TOUCH_TO_OPEN_DOWNLOAD"))
-        .visible(mode == StoryMode::DOWNLOAD)
-        .onClick([this] {
-            if (panel<ui_storymanager>().Open()) reloadStoryList();
-        });
 
     reloadStoryList();
 }
@@ -143,8 +137,12 @@ void SceneSelectStory::refreshStoryList() {
     for (std::size_t index = kCellsPerPage * (m_cur_page - 1); Button * cell : m_cell_list) {
         const MetaDataStory* story =
             index < m_sidlist.size() ? Datacenter::getMetaStory(m_sidlist[index]) : nullptr;
-        cell->visible(story != nullptr);
+        cell->label().inheritColor();
         if (story) cell->text(story->custory ? story->ToTitleStringWithVersion() : story->ToTitleString());
+        else if (mode == StoryMode::DOWNLOAD)
+            cell->text(tr("SYS.TOUCH_TO_OPEN_DOWNLOAD")).label().color(kDownloadHint);
+        else cell->text("");
+        cell->enabled(story || mode == StoryMode::DOWNLOAD);
         ++index;
     }
     m_pager->visible(m_max_page > 1);
@@ -153,9 +151,18 @@ void SceneSelectStory::refreshStoryList() {
     m_btn_next->enabled(m_cur_page < m_max_page);
 }
 
+void SceneSelectStory::openStoryManager() {
+    if (panel<ui_storymanager>().Open()) reloadStoryList();
+}
+
 void SceneSelectStory::onStoryBtnClicked(int cell) {
+    const std::size_t index = cell + kCellsPerPage * (m_cur_page - 1);
+    if (mode == StoryMode::DOWNLOAD && index >= m_sidlist.size()) {
+        m_btn_del->hide();
+        return openStoryManager();
+    }
     clearSelected();
-    const int sid = Datacenter::curSid = m_sidlist.at(cell + kCellsPerPage * (m_cur_page - 1));
+    const int sid = Datacenter::curSid = m_sidlist.at(index);
     m_cell_list[cell]->look("button");
     m_btn_del->visible(mode == StoryMode::DOWNLOAD);
 
