@@ -216,6 +216,14 @@ TEST(ScenarioList, EmptyDownloadCellsOfferMoreInYellowAndADownloadIsCredited) {
     }
 }
 
+TEST(ScenarioList, TheEditorHasRoomForThirtyTwo) {
+    FrontEnd game;
+    game.openMainMenu();
+    Platform::setFacts({.editor = true});
+    game.play("click newgame; click download; wait selectstory/next");
+    EXPECT_EQ(static_cast<engine::Label&>(game.widget("selectstory/pages")).text(), "1/4");
+}
+
 TEST(ScenarioList, ABuiltInScenarioIsDescribedWithoutCredits) {
     FrontEnd game;
     pickWarlords(game);

@@ -6,6 +6,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "base/platform.h"
 #include "base/stopwatch.h"
 #include "base/strings.h"
 #include "frontend/scenes/story_manager.h"
@@ -33,8 +34,10 @@ constexpr engine::Color kDownloadHint = engine::Color::rgb(0xFFEB04);
 bool isLesson(int sid) { return sid >= DataStory::kTutorialId && sid < DataStory::kFirstCustomId; }
 
 int pageCount(StoryMode mode) {
-    const int most =
-        mode == StoryMode::HISTORY ? Cfg::SYS::MAX_SYS_STORY_NUM : Cfg::SYS::MAX_DOWNLOAD_STORY_NUM;
+    constexpr int kMostInTheEditor = 32;
+    const int most = Platform::inEditor()         ? kMostInTheEditor
+                     : mode == StoryMode::HISTORY ? Cfg::SYS::MAX_SYS_STORY_NUM
+                                                  : Cfg::SYS::MAX_DOWNLOAD_STORY_NUM;
     return (most + kCellsPerPage - 1) / kCellsPerPage;
 }
 
