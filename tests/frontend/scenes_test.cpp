@@ -207,7 +207,9 @@ TEST(ScenarioList, EmptyDownloadCellsOfferMoreInYellowAndADownloadIsCredited) {
     EXPECT_EQ(static_cast<engine::Label&>(game.widget("selectstory/pages")).text(), "1/2");
     EXPECT_EQ(cell(8).label().color(), std::nullopt);
 
+    ASSERT_TRUE(curGame);
     game.play("click selectstory/next");
+    EXPECT_FALSE(curGame) << "turning the page lets the picked game go";
     EXPECT_THAT(cell(0).text(), testing::HasSubstr("Warlords"));
     for (int k : {1, 8}) {
         EXPECT_EQ(cell(k).text(), "Get more scenarios");

@@ -210,6 +210,7 @@ void SceneSelectStory::clearSelected() {
     okButton().enabled(false);
     m_minimap->clean();
     Datacenter::curSid = kNoStory;
+    Datacenter::curGame = nullptr;
 }
 
 void SceneSelectStory::asyncDelStory(int storyid) {
