@@ -226,9 +226,11 @@ TEST(ScenarioList, TheEditorHasRoomForThirtyTwo) {
     EXPECT_EQ(static_cast<engine::Label&>(game.widget("selectstory/pages")).text(), "1/4");
 }
 
-TEST(ScenarioList, ABuiltInScenarioIsDescribedWithoutCredits) {
+TEST(ScenarioList, ABuiltInScenarioIsDescribedWithoutCreditsInAListOfNine) {
     FrontEnd game;
+    const Log::Capture log;
     pickWarlords(game);
+    EXPECT_TRUE(log.contains("grid.height:522,cell.height:52,cellnum:9"));
     EXPECT_THAT(static_cast<engine::Label&>(game.widget("selectstory/detail")).text(),
                 testing::StartsWith("About: "));
 }

@@ -29,6 +29,8 @@ namespace {
 
 constexpr int kNoStory = -1;
 constexpr int kCellsPerPage = 9;
+constexpr float kCellHeight = 52;
+constexpr float kCellGap = 6;
 constexpr engine::Color kDownloadHint = engine::Color::rgb(0xFFEB04);
 
 bool isLesson(int sid) { return sid >= DataStory::kTutorialId && sid < DataStory::kFirstCustomId; }
@@ -93,10 +95,12 @@ SceneSelectStory::SceneSelectStory() : BoardScene(SCENE_NAME::SELECTSTORY, tr("S
 }
 
 void SceneSelectStory::addList(Widget& row) {
-    Widget& list = row.addColumn("list", 6).width(386);
+    Widget& list = row.addColumn("list", kCellGap).width(386);
+    Log::info("grid.height:{0},cell.height:{1},cellnum:{2}", kCellsPerPage * (kCellHeight + kCellGap),
+              kCellHeight, kCellsPerPage);
     for (int cell = 0; cell < kCellsPerPage; ++cell) {
         Button& button = list.add<Button>("story" + std::to_string(cell));
-        button.height(52).fontSize(20).padding({14, 4}).pack(Align::Left).onClick([this, cell] {
+        button.height(kCellHeight).fontSize(20).padding({14, 4}).pack(Align::Left).onClick([this, cell] {
             playSound(EFFECT::BTN);
             onStoryBtnClicked(cell);
         });
