@@ -185,18 +185,20 @@ TEST(ScenarioList, ADownloadGoesAtOnceWithoutSavesAndWithItsSavesWhenThePlayerAg
     EXPECT_TRUE(Datacenter::rawSaves[3]);
 }
 
+void download(int sid) {
+    DataStory story = copySaved(*Datacenter::getRawStory(kWarlords));
+    story.sid = sid;
+    story.info.custory = true;
+    story.info.author = "Cao";
+    Datacenter::storeCustory(sid, GameDB::encode(toJsonText(story)));
+}
+
 // Ten downloads are more than the eight usually kept, and none of them is hidden: the list grows a page.
 TEST(ScenarioList, EmptyDownloadCellsOfferMoreInYellowAndADownloadIsCredited) {
     FrontEnd game;
     game.openMainMenu();
     constexpr int kFirst = 1300;
-    for (int sid = kFirst; sid < kFirst + 10; ++sid) {
-        DataStory story = copySaved(*Datacenter::getRawStory(kWarlords));
-        story.sid = sid;
-        story.info.custory = true;
-        story.info.author = "Cao";
-        Datacenter::storeCustory(sid, GameDB::encode(toJsonText(story)));
-    }
+    for (int sid = kFirst; sid < kFirst + 10; ++sid) download(sid);
     const auto cell = [&](int k) -> engine::Button& {
         return static_cast<engine::Button&>(game.widget("story" + std::to_string(k)));
     };
@@ -216,6 +218,16 @@ TEST(ScenarioList, EmptyDownloadCellsOfferMoreInYellowAndADownloadIsCredited) {
         EXPECT_EQ(cell(k).label().color(), engine::Color::rgb(0xFFEB04));
         EXPECT_TRUE(cell(k).enabled());
     }
+}
+
+// Nine downloads fill a page of nine, and a second page keeps the way to more.
+TEST(ScenarioList, AFullPageOfDownloadsLeavesACellThatOffersMore) {
+    FrontEnd game;
+    game.openMainMenu();
+    for (int sid = 1300; sid < 1309; ++sid) download(sid);
+    game.play("click newgame; click download; wait story0; click selectstory/next");
+    EXPECT_EQ(static_cast<engine::Label&>(game.widget("selectstory/pages")).text(), "2/2");
+    EXPECT_EQ(static_cast<engine::Button&>(game.widget("story0")).text(), "Get more scenarios");
 }
 
 TEST(ScenarioList, TheEditorHasRoomForThirtyTwo) {

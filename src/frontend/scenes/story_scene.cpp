@@ -129,8 +129,9 @@ void SceneSelectStory::reloadStoryList() {
     Log::info("reload story list");
     m_sidlist = listedStories(Datacenter::metaStoryIndex, mode);
     m_cur_page = 1;
-    // The editor, and a player who has copied files in, may have more than the usual number.
-    m_max_page = std::max(pageCount(mode), (static_cast<int>(m_sidlist.size()) - 1) / kCellsPerPage + 1);
+    // Nothing installed is hidden, however many there are, and the downloads keep a cell that offers more.
+    const int cells = static_cast<int>(m_sidlist.size()) + (mode == StoryMode::DOWNLOAD ? 1 : 0);
+    m_max_page = std::max(pageCount(mode), (cells + kCellsPerPage - 1) / kCellsPerPage);
     turnPage(0);
 }
 
