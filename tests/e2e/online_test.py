@@ -19,7 +19,7 @@ MOST_REQUESTS = 100
 MOST_SECONDS = 300
 SID = 1001
 
-TO_MANAGER = "click newgame; click download; click manager; wait storymanager/row0"
+TO_MANAGER = "click newgame; click download; click story0; wait storymanager/row0"
 DOWNLOAD = "click storymanager/row0; click storymanager/ok; pass 2; shot {0}/progress.png; wait story0"
 PLAY = "click story0; click ok; click ok; click ok; proceed; state"
 

@@ -9,6 +9,8 @@
 #include "frontend/editors/face_selector.h"
 #include "frontend/editors/hero_editor.h"
 #include "frontend/front_end.h"
+#include "ports/plug.h"
+#include "ports/sound.h"
 #include "setup/custom_forces.h"
 #include "setup/custom_heroes.h"
 #include "state/records/building.h"
@@ -101,7 +103,7 @@ TEST_F(CustomHeroes, ANameWhosePartsMakeAForbiddenWordIsStarredWhole) {
     Datacenter::setInvalidWords({});
 }
 
-TEST_F(CustomHeroes, EditingKeepsTheTiesOfOthersAndCancelChangesNobody) {
+TEST_F(CustomHeroes, TheTiesOfOthersThatAnEditBreaksAreCutAtOnceEvenWhenItIsCancelled) {
     game.openMainMenu();
     addCustomHero(kFather, true, 40);
     addCustomHero(kSon, true, 18, kFather);
@@ -110,14 +112,34 @@ TEST_F(CustomHeroes, EditingKeepsTheTiesOfOthersAndCancelChangesNobody) {
     game.play("click heroes/row0; click edit; idle; click heroeditor/ok; idle");
     EXPECT_EQ(infoOf(kSon).faid, kFather);
 
-    // As a woman he can be nobody's father: the tie is cut, but only when the edit is kept.
-    game.play("click heroes/row0; click edit; idle; click heroeditor/male; click heroeditor/back; idle");
-    EXPECT_EQ(infoOf(kSon).faid, kFather);
-    EXPECT_TRUE(infoOf(kFather).male);
-
-    game.play("click edit; idle; click heroeditor/male; click heroeditor/ok; idle");  // still picked
+    // As a woman he can be nobody's father: the stored son loses the tie at once.
+    game.play("click heroes/row0; click edit; idle; click heroeditor/male");
     EXPECT_EQ(infoOf(kSon).faid, 0);
-    EXPECT_FALSE(infoOf(kFather).male);
+    game.play("click heroeditor/back; idle");
+    EXPECT_EQ(infoOf(kSon).faid, 0);
+    EXPECT_TRUE(infoOf(kFather).male);  // the cancelled edit itself is not kept
+}
+
+/// Hears the effects that the scenes ask for, and nothing else.
+class HeardEffects : public ports::SoundPort {
+public:
+    void PlayEF(EFFECT sound) override { effects.push_back(sound); }
+    void PlaySC(STRATEGY_COMMON) override {}
+    void PlayBEF(BATTLE_EFFECT) override {}
+    void PlayPKEF(PK_EFFECT) override {}
+    void PlayBG(BGM) override {}
+    void PlayVoiceRespones(bool) override {}
+    void PlayVoiceOrder(bool) override {}
+
+    std::vector<EFFECT> effects;
+};
+
+TEST_F(CustomHeroes, TheWayInSoundsAndTheWayBackIsSilent) {
+    game.openMainMenu();
+    HeardEffects heard;
+    const ports::Plug<ports::SoundPort> plug(heard);
+    game.play("click customhero; idle; click customhero/back; wait newgame");
+    EXPECT_THAT(heard.effects, ElementsAre(EFFECT::BTN));
 }
 
 TEST_F(CustomHeroes, TheListSortsByAColumnAndThePickStaysWithItsHero) {

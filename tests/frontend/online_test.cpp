@@ -142,7 +142,7 @@ TEST_F(Workshop, AConfigurationThatListsNoStoryServerLeavesTheWebServersOwn) {
     game.openMainMenu();
     ASSERT_TRUE(game.settles([] { return ClientAgent::Ready() && ClientAgent::selectedServer(); }));
     EXPECT_EQ(ClientAgent::selectedServer(), server.root() + "/meridox2/client.php");
-    game.play("click newgame; click download; click manager");
+    game.play("click newgame; click download; click story0");
     awaitShown(game, "storymanager/row0");
 }
 
@@ -187,7 +187,7 @@ TEST_F(Workshop, BadServersLeaveTheMenuReachableAndTheFilesWhole) {
         FrontEnd game;
         game.openMainMenu();
         const auto before = localFiles();
-        game.play("click newgame; click download; click manager");
+        game.play("click newgame; click download; click story0");
         awaitShown(game, "storymanager/row0");
         game.play("wait storymanager/row0; click storymanager/row0; click storymanager/ok");
         closeOf(game, "storymanager");
@@ -232,7 +232,7 @@ TEST_F(Workshop, EveryVeilOverARequestHasAWayBack) {
     on("getstorylist", hanging);
     FrontEnd game;
     game.openMainMenu();
-    game.play("click newgame; click download; click manager");
+    game.play("click newgame; click download; click story0");
     awaitShown(game, "storymanager/sysmsg/cancel");
     game.play("click storymanager/sysmsg/cancel");
     EXPECT_FALSE(game.widget("storymanager/sysmsg").isShown());
@@ -244,7 +244,7 @@ TEST_F(Workshop, EveryVeilOverARequestHasAWayBack) {
                R"({{"cur_page":1,"pages":1,"list":[{{"sid":{0},"title":"Workshop","size":0}}]}})", kSid)));
     on("getbysid", hanging);
     const auto before = localFiles();
-    game.play("click manager");
+    game.play("click story0");
     awaitShown(game, "storymanager/row0");
     game.play("wait storymanager/row0; click storymanager/row0; click storymanager/ok");
     awaitShown(game, "msgbox_progress/cancel");
@@ -293,7 +293,7 @@ TEST_F(Workshop, ABadCertificateIsNoServer) {
         FrontEnd game;
         game.openMainMenu();
         const auto before = localFiles();
-        game.play("click newgame; click download; click manager");
+        game.play("click newgame; click download; click story0");
         ASSERT_TRUE(game.settles(
             [&] { return engine::driver::shows(game.widget("storymanager"), "The network failed"); }));
         ASSERT_TRUE(game.settles([&] { return !game.widget("storymanager/sysmsg").isShown(); }));
@@ -311,7 +311,7 @@ TEST_F(Workshop, ARefusedListIsLoggedAsItCameAndLeavesThePageEmpty) {
     const Log::Capture log;
     FrontEnd game;
     game.openMainMenu();
-    game.play("click newgame; click download; click manager");
+    game.play("click newgame; click download; click story0");
     ASSERT_TRUE(game.settles([&] { return log.contains("rsp:" + refusal); }));
     ASSERT_TRUE(game.settles([&] { return !game.widget("storymanager/sysmsg").isShown(); }));
     EXPECT_EQ(dynamic_cast<engine::Label&>(game.widget("storymanager/page")).text(), "0/0");
@@ -388,7 +388,7 @@ TEST_F(Workshop, TheScenarioAndPackListsTurnTheirPagesBothWays) {
         game.play("click " + dialog + "/back");
         closeOf(game, dialog);
     };
-    game.play("click newgame; click download; click manager");
+    game.play("click newgame; click download; click story0");
     turnBothWays("storymanager");
     game.play("click back; wait resources; click resources; click resmanager/add");
     turnBothWays("resdownloader");
@@ -409,7 +409,7 @@ TEST_F(Workshop, ADownloadedScenarioIsStoredWithProgress) {
     FrontEnd game;
     game.openMainMenu();
     scenario = workshopScenario(kSid);
-    game.play("click newgame; click download; click manager");
+    game.play("click newgame; click download; click story0");
     awaitShown(game, "storymanager/row0");
     game.play("wait storymanager/row0; click storymanager/row0");
     game.play("click storymanager/ok");
@@ -422,7 +422,7 @@ TEST_F(Workshop, AScenarioThatCannotBeStoredSaysWhyAndChangesNothing) {
     FrontEnd game;
     game.openMainMenu();
     answer("getbysid", envelope(workshopScenario(kSid)));
-    game.play("click newgame; click download; click manager");
+    game.play("click newgame; click download; click story0");
     awaitShown(game, "storymanager/row0");
     game.play("wait storymanager/row0; click storymanager/row0");
     const auto before = localFiles();
@@ -437,21 +437,22 @@ TEST_F(Workshop, AScenarioThatCannotBeStoredSaysWhyAndChangesNothing) {
     EXPECT_EQ(Datacenter::getMetaStory(kSid), nullptr);
 }
 
-TEST_F(Workshop, AnInstalledScenarioCanBeReportedAndALikeWithoutAnAnswerSaysSo) {
+TEST_F(Workshop, AnInstalledScenarioCanBeReportedAndALikeWithoutAnAnswerIsOnlyLogged) {
     answer("getstorylist", envelope(R"({"cur_page":1,"pages":1,"list":[{"sid":2,"title":"Built in"}]})"));
     on("storylike", [](const auto&, auto& reply) { reply.status = 404; });
     server.server.Post("/services/ruvareport.php",
                        [](const auto&, auto& reply) { reply.set_content(envelope(""), "text/json"); });
     FrontEnd game;
     game.openMainMenu();
-    game.play("click newgame; click download; click manager");
+    game.play("click newgame; click download; click story0");
     awaitShown(game, "storymanager/row0");
     game.play("wait storymanager/row0; click storymanager/row0");
+    const Log::Capture log;
     game.play("click storymanager/like");
-    EXPECT_TRUE(game.settles(
-        [&] { return engine::driver::shows(game.widget("storymanager"), "The network failed"); }));
+    EXPECT_TRUE(game.settles([&] { return log.contains("no readable reply"); }));
+    EXPECT_FALSE(game.widget("storymanager/sysmsg").isShown());
     EXPECT_FALSE(game.widget("storymanager/like").enabled());
-    ASSERT_TRUE(game.settles([&] { return !game.widget("storymanager/sysmsg").isShown(); }));
+    EXPECT_FALSE(Preference::SMTodayLikes());
 
     game.play(
         "click storymanager/report; click contentreport/content; type Its passes are drawn wrong; click "

@@ -185,6 +185,68 @@ TEST(ScenarioList, ADownloadGoesAtOnceWithoutSavesAndWithItsSavesWhenThePlayerAg
     EXPECT_TRUE(Datacenter::rawSaves[3]);
 }
 
+void download(int sid) {
+    DataStory story = copySaved(*Datacenter::getRawStory(kWarlords));
+    story.sid = sid;
+    story.info.custory = true;
+    story.info.author = "Cao";
+    Datacenter::storeCustory(sid, GameDB::encode(toJsonText(story)));
+}
+
+// Ten downloads are more than the eight usually kept, and none of them is hidden: the list grows a page.
+TEST(ScenarioList, EmptyDownloadCellsOfferMoreInYellowAndADownloadIsCredited) {
+    FrontEnd game;
+    game.openMainMenu();
+    constexpr int kFirst = 1300;
+    for (int sid = kFirst; sid < kFirst + 10; ++sid) download(sid);
+    const auto cell = [&](int k) -> engine::Button& {
+        return static_cast<engine::Button&>(game.widget("story" + std::to_string(k)));
+    };
+    game.play("click newgame; click download; click story0");
+    const std::string detail = static_cast<engine::Label&>(game.widget("selectstory/detail")).text();
+    EXPECT_THAT(detail, testing::StartsWith("Scenario id: 1300\nAuthor: Cao\nVersion: "));
+    EXPECT_THAT(detail, testing::HasSubstr("\n\nAbout: "));
+    EXPECT_EQ(static_cast<engine::Label&>(game.widget("selectstory/pages")).text(), "1/2");
+    EXPECT_EQ(cell(8).label().color(), std::nullopt);
+
+    ASSERT_TRUE(curGame);
+    game.play("click selectstory/next");
+    EXPECT_FALSE(curGame) << "turning the page lets the picked game go";
+    EXPECT_THAT(cell(0).text(), testing::HasSubstr("Warlords"));
+    for (int k : {1, 8}) {
+        EXPECT_EQ(cell(k).text(), "Get more scenarios");
+        EXPECT_EQ(cell(k).label().color(), engine::Color::rgb(0xFFEB04));
+        EXPECT_TRUE(cell(k).enabled());
+    }
+}
+
+// Nine downloads fill a page of nine, and a second page keeps the way to more.
+TEST(ScenarioList, AFullPageOfDownloadsLeavesACellThatOffersMore) {
+    FrontEnd game;
+    game.openMainMenu();
+    for (int sid = 1300; sid < 1309; ++sid) download(sid);
+    game.play("click newgame; click download; wait story0; click selectstory/next");
+    EXPECT_EQ(static_cast<engine::Label&>(game.widget("selectstory/pages")).text(), "2/2");
+    EXPECT_EQ(static_cast<engine::Button&>(game.widget("story0")).text(), "Get more scenarios");
+}
+
+TEST(ScenarioList, TheEditorHasRoomForThirtyTwo) {
+    FrontEnd game;
+    game.openMainMenu();
+    Platform::setFacts({.editor = true});
+    game.play("click newgame; click download; wait selectstory/next");
+    EXPECT_EQ(static_cast<engine::Label&>(game.widget("selectstory/pages")).text(), "1/4");
+}
+
+TEST(ScenarioList, ABuiltInScenarioIsDescribedWithoutCreditsInAListOfNine) {
+    FrontEnd game;
+    const Log::Capture log;
+    pickWarlords(game);
+    EXPECT_TRUE(log.contains("grid.height:522,cell.height:52,cellnum:9"));
+    EXPECT_THAT(static_cast<engine::Label&>(game.widget("selectstory/detail")).text(),
+                testing::StartsWith("About: "));
+}
+
 // The bonuses of an advert watched in the last game go once the map is shown, after the opening callback.
 TEST(Opening, TheBonusesAreClearedAfterTheMapIsOnTheScreen) {
     FrontEnd game;

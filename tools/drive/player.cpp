@@ -125,7 +125,10 @@ void clickAt(Vec2 pixel) {
 }
 
 void wait(std::string_view widget) {
-    stepUntil([&] { return !app().inTransition() && isUsable(widget); }, "it never comes");
+    // Usable also means that no veil or message lies over it, so that a click may follow.
+    stepUntil(
+        [&] { return !app().inTransition() && isUsable(widget) && driver::reachable(canvas().get(widget)); },
+        "it never comes");
 }
 
 void idle() {

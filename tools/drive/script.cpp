@@ -47,7 +47,7 @@ constexpr Command kCommands[] = {
      }},
     {"type", "TEXT: into the field that has the focus", [](Call& call) { type(call.text); }},
     {"escape", ": the key", [](Call&) { escape(); }},
-    {"wait", "WIDGET: until it is shown and enabled", [](Call& call) { wait(call.text); }},
+    {"wait", "WIDGET: until it is shown, enabled and uncovered", [](Call& call) { wait(call.text); }},
     {"idle", ": until the game waits for the player", [](Call&) { idle(); }},
     {"pass", "SECONDS", [](Call& call) { pass(call.next<float>()); }},
     {"proceed",

@@ -63,10 +63,22 @@ IVec2 displaySize() {
 
 bool fullscreen() { return g_fullscreen; }
 
-void setFullscreen(bool on) {
+void setResolution(IVec2 pixels, bool fullscreen) {
     SDL_Window* window = Window::shown();
-    if (!window || SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
-        g_fullscreen = on;
+    if (!window) {
+        g_size = pixels;
+        g_fullscreen = fullscreen;
+        return;
+    }
+    if (fullscreen) {
+        SDL_DisplayMode mode{};
+        mode.w = pixels.x;
+        mode.h = pixels.y;
+        SDL_SetWindowDisplayMode(window, &mode);
+    }
+    if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN : 0) != 0) return;
+    g_fullscreen = fullscreen;
+    if (!fullscreen) resize(pixels);
 }
 
 void setTextInput(const std::optional<Rect>& field) {

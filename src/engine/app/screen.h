@@ -21,7 +21,8 @@ float dpi();
 IVec2 displaySize();
 
 bool fullscreen();
-void setFullscreen(bool on);
+/// The display switched to its mode nearest to `pixels`, or a window of that size on the desktop.
+void setResolution(IVec2 pixels, bool fullscreen);
 
 /// Turns typing on, with the input method's candidates shown near `field` (in pixels), or off.
 void setTextInput(const std::optional<Rect>& field);

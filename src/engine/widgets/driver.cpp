@@ -72,6 +72,13 @@ void dumpInto(std::string& lines, const Widget& widget, std::size_t depth) {
 
 Vec2 aimAt(Widget& widget) { return reach(widget); }
 
+bool reachable(Widget& widget) {
+    if (!widget.isShown()) return false;
+    widget.canvas()->fitScreen();
+    scrollIntoView(widget);
+    return isReachableAt(widget, pointOn(widget, Vec2{0.5f}));
+}
+
 void click(Widget& widget) {
     const Vec2 pixel = reach(widget);
     Canvas& canvas = *widget.canvas();

@@ -15,6 +15,8 @@ namespace driver {
 
 /// The pixel at which `click` would press, for a caller that sends its own events. Throws as `click` does.
 Vec2 aimAt(Widget& widget);
+/// Whether `click` would reach the shown widget now, nothing covering it.
+bool reachable(Widget& widget);
 /// Presses and releases the mouse over the widget, first scrolling it into view if it is in a scroll view.
 /// Throws std::runtime_error, saying why, when the widget is out of the pointer's reach.
 void click(Widget& widget);

@@ -81,6 +81,11 @@ Label& Label::color(Color color) {
     return *this;
 }
 
+Label& Label::inheritColor() {
+    m_color.reset();
+    return *this;
+}
+
 Label& Label::outline(Color color, float thickness) {
     m_outlineColor = color;
     m_outline = thickness;

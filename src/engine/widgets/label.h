@@ -35,6 +35,8 @@ public:
     Label& shrink(bool on);
 
     Label& color(Color color);
+    /// Takes the ink of its ancestors again.
+    Label& inheritColor();
     /// None while it takes the ink of its ancestors.
     std::optional<Color> color() const { return m_color; }
     Label& outline(Color color = kBlack, float thickness = 2);

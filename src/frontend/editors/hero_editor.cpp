@@ -209,7 +209,6 @@ void ui_heroeditor::addAptitudes(Widget& column) {
 
 std::optional<DataHero> ui_heroeditor::Open(const DataHero& ref_hero, bool isNewHero) {
     m_hero = Datacenter::CloneHero(ref_hero);
-    m_others.clear();
     const HeroInfo& info = *m_hero->heroinfo;
     h5w_remain = 0;
     h5w_total = info.tong + info.wu + info.zhi + info.zheng + info.mei;
@@ -222,7 +221,6 @@ std::optional<DataHero> ui_heroeditor::Open(const DataHero& ref_hero, bool isNew
     RefreshUIHero5WButton();
     resRef::setButtonState(backButton(), !isNewHero);
     if (!present()) return std::nullopt;
-    cutLinksOfOthers();
     return std::move(m_hero);
 }
 
@@ -264,35 +262,22 @@ void ui_heroeditor::RandomFace() {
     if (!ids.empty()) m_hero->heroinfo->faceid = strFormat("def:{0}", Rng::cosmetic().pick(ids));
 }
 
-ui_heroeditor::Parents& ui_heroeditor::parentsOf(const DataHero& other) {
-    return m_others.try_emplace(other.id, Parents{other.heroinfo->faid, other.heroinfo->moid}).first->second;
-}
-
 void ui_heroeditor::ProcessConflictHeroData() {
     HeroInfo& edited = *m_hero->heroinfo;
-    for (const DataHero* other : Datacenter::getCustomHeros()) {
+    // The others are the stored heroes themselves: what is cut of their links stays cut, whether this edit is
+    // then kept or not, and reaches the file with the next save of the store.
+    for (DataHero* other : Datacenter::getCustomHeros()) {
         if (other->id == m_hero->id) continue;
-        Parents& links = parentsOf(*other);
-        const int otherAge = other->heroinfo->ayear;
+        HeroInfo& links = *other->heroinfo;
         // NOLINTBEGIN(bugprone-branch-clone): the first condition that holds decides which link goes
         if (edited.male && links.moid == m_hero->id) links.moid = ID_INVALID;
         else if (!edited.male && links.faid == m_hero->id) links.faid = ID_INVALID;
-        else if (links.faid == m_hero->id && otherAge >= edited.ayear) links.faid = ID_INVALID;
-        else if (links.moid == m_hero->id && otherAge >= edited.ayear) links.moid = ID_INVALID;
-        else if (edited.faid == other->id && edited.ayear >= otherAge) edited.faid = ID_INVALID;
-        else if (edited.moid == other->id && edited.ayear >= otherAge) edited.moid = ID_INVALID;
+        else if (links.faid == m_hero->id && links.ayear >= edited.ayear) links.faid = ID_INVALID;
+        else if (links.moid == m_hero->id && links.ayear >= edited.ayear) links.moid = ID_INVALID;
+        else if (edited.faid == other->id && edited.ayear >= links.ayear) edited.faid = ID_INVALID;
+        else if (edited.moid == other->id && edited.ayear >= links.ayear) edited.moid = ID_INVALID;
         // NOLINTEND(bugprone-branch-clone)
     }
-}
-
-void ui_heroeditor::cutLinksOfOthers() {
-    for (const auto& [id, links] : m_others) {
-        if (DataHero* other = Datacenter::getCustomHero(id)) {
-            other->heroinfo->faid = links.faid;
-            other->heroinfo->moid = links.moid;
-        }
-    }
-    m_others.clear();
 }
 
 std::string ui_heroeditor::InvalidWordReplace(const std::string& s) const {

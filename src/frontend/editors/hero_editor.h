@@ -1,10 +1,10 @@
 // The panel in which the player shapes one custom hero: names, face, traits, family, skill, the five
-// attributes within a budget, and the six aptitudes. It works on a copy, and a cancel changes nobody: the
-// family links of other heroes that an edit breaks are cut only when the edit is confirmed.
+// attributes within a budget, and the six aptitudes. It works on a copy, so a cancel leaves the hero as he
+// was; only the family links of other stored heroes that his new sex or age forbids are cut at once, for
+// good.
 #pragma once
 
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -39,12 +39,6 @@ public:
     int remaining() const { return h5w_remain; }
 
 private:
-    /// What the edit has cut of another hero's links: his father and mother ids, as they would be.
-    struct Parents {
-        int faid;
-        int moid;
-    };
-
     void addLooks(engine::Widget& column);
     void addTraits(engine::Widget& column);
     void addFamily(engine::Widget& column);
@@ -64,16 +58,12 @@ private:
     void pickSkill();
     void changeAttribute(int which, int by);
 
-    Parents& parentsOf(const DataHero& other);
-    void cutLinksOfOthers();
-
     void RefreshUIHeroData();
     void RefreshUIHero5W();
     void RefreshUIHero5WButton();
     void UpdateButtonTextToHeroName(engine::Button& label, int heroid) const;
 
     std::optional<DataHero> m_hero;
-    std::map<int, Parents> m_others;  // by id, only those that the edit has touched
     int h5w_total = 0;
     int h5w_remain = 0;
 

@@ -45,7 +45,7 @@ SceneCustomHero::SceneCustomHero() : BoardScene(SCENE_NAME::CUSTOMHERO, tr("CUST
     LoadCustomHeros();
 }
 
-void SceneCustomHero::onBack() { goTo(SCENE_NAME::MAINMENU, EFFECT::CANCEL); }
+void SceneCustomHero::onBack() { goTo(SCENE_NAME::MAINMENU); }
 
 void SceneCustomHero::LoadCustomHeros() {
     m_customherolist = Datacenter::getCustomHeros();

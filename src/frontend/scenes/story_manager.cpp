@@ -314,7 +314,8 @@ void ui_storymanager::like() {
     const std::optional<std::string> text =
         RUVAWWWHelper::Get(strFormat(kLikePath, sid, urlEncode(Platform::facts().channel)));
     const std::optional<RspCommonJson> reply = text ? readEnvelope(*text) : std::nullopt;
-    if (!reply) return m_sysmsg->showFor(networkError(), kLikeMessageSeconds);
+    // Without an answer the like simply did not happen; the player may try again once the list is redrawn.
+    if (!reply) return Log::error("the like of scenario {0} had no readable reply", sid);
     if (!reply->ok()) return m_sysmsg->showFor(tr("SM.LIKE_FAILED") + reply->info, kLikeMessageSeconds);
     setTodayLike(sid);
     for (MetaDataStory& listed : m_mstorylist)

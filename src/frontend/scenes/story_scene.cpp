@@ -6,6 +6,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "base/platform.h"
 #include "base/stopwatch.h"
 #include "base/strings.h"
 #include "frontend/scenes/story_manager.h"
@@ -28,17 +29,22 @@ namespace {
 
 constexpr int kNoStory = -1;
 constexpr int kCellsPerPage = 9;
+constexpr float kCellHeight = 52;
+constexpr float kCellGap = 6;
+constexpr engine::Color kDownloadHint = engine::Color::rgb(0xFFEB04);
 
 bool isLesson(int sid) { return sid >= DataStory::kTutorialId && sid < DataStory::kFirstCustomId; }
 
 int pageCount(StoryMode mode) {
-    const int most =
-        mode == StoryMode::HISTORY ? Cfg::SYS::MAX_SYS_STORY_NUM : Cfg::SYS::MAX_DOWNLOAD_STORY_NUM;
+    constexpr int kMostInTheEditor = 32;
+    const int most = Platform::inEditor()         ? kMostInTheEditor
+                     : mode == StoryMode::HISTORY ? Cfg::SYS::MAX_SYS_STORY_NUM
+                                                  : Cfg::SYS::MAX_DOWNLOAD_STORY_NUM;
     return (most + kCellsPerPage - 1) / kCellsPerPage;
 }
 
 std::string getStoryDetail(const DataStory& story) {
-    std::string description = shown(story.info.description);
+    const std::string description = tr("STORY.DESCRIPTION") + shown(story.info.description);
     if (!story.info.custory) return description;
     // one line each: a text loses its own line breaks
     return Translate::StrFormat("STORY.CREDIT_ID", story.sid) + "\n" +
@@ -85,21 +91,16 @@ SceneSelectStory::SceneSelectStory() : BoardScene(SCENE_NAME::SELECTSTORY, tr("S
         asyncDelStory(Datacenter::curSid);
     });
 
-    footer()
-        .add<Button>("manager", tr("SYS.TOUCH_TO_OPEN_DOWNLOAD"))
-        .visible(mode == StoryMode::DOWNLOAD)
-        .onClick([this] {
-            if (panel<ui_storymanager>().Open()) reloadStoryList();
-        });
-
     reloadStoryList();
 }
 
 void SceneSelectStory::addList(Widget& row) {
-    Widget& list = row.addColumn("list", 6).width(386);
+    Widget& list = row.addColumn("list", kCellGap).width(386);
+    Log::info("grid.height:{0},cell.height:{1},cellnum:{2}", kCellsPerPage * (kCellHeight + kCellGap),
+              kCellHeight, kCellsPerPage);
     for (int cell = 0; cell < kCellsPerPage; ++cell) {
         Button& button = list.add<Button>("story" + std::to_string(cell));
-        button.height(52).fontSize(20).padding({14, 4}).pack(Align::Left).onClick([this, cell] {
+        button.height(kCellHeight).fontSize(20).padding({14, 4}).pack(Align::Left).onClick([this, cell] {
             playSound(EFFECT::BTN);
             onStoryBtnClicked(cell);
         });
@@ -128,8 +129,9 @@ void SceneSelectStory::reloadStoryList() {
     Log::info("reload story list");
     m_sidlist = listedStories(Datacenter::metaStoryIndex, mode);
     m_cur_page = 1;
-    // The editor, and a player who has copied files in, may have more than the usual number.
-    m_max_page = std::max(pageCount(mode), (static_cast<int>(m_sidlist.size()) - 1) / kCellsPerPage + 1);
+    // Nothing installed is hidden, however many there are, and the downloads keep a cell that offers more.
+    const int cells = static_cast<int>(m_sidlist.size()) + (mode == StoryMode::DOWNLOAD ? 1 : 0);
+    m_max_page = std::max(pageCount(mode), (cells + kCellsPerPage - 1) / kCellsPerPage);
     turnPage(0);
 }
 
@@ -143,8 +145,12 @@ void SceneSelectStory::refreshStoryList() {
     for (std::size_t index = kCellsPerPage * (m_cur_page - 1); Button * cell : m_cell_list) {
         const MetaDataStory* story =
             index < m_sidlist.size() ? Datacenter::getMetaStory(m_sidlist[index]) : nullptr;
-        cell->visible(story != nullptr);
+        cell->label().inheritColor();
         if (story) cell->text(story->custory ? story->ToTitleStringWithVersion() : story->ToTitleString());
+        else if (mode == StoryMode::DOWNLOAD)
+            cell->text(tr("SYS.TOUCH_TO_OPEN_DOWNLOAD")).label().color(kDownloadHint);
+        else cell->text("");
+        cell->enabled(story || mode == StoryMode::DOWNLOAD);
         ++index;
     }
     m_pager->visible(m_max_page > 1);
@@ -153,9 +159,18 @@ void SceneSelectStory::refreshStoryList() {
     m_btn_next->enabled(m_cur_page < m_max_page);
 }
 
+void SceneSelectStory::openStoryManager() {
+    if (panel<ui_storymanager>().Open()) reloadStoryList();
+}
+
 void SceneSelectStory::onStoryBtnClicked(int cell) {
+    const std::size_t index = cell + kCellsPerPage * (m_cur_page - 1);
+    if (mode == StoryMode::DOWNLOAD && index >= m_sidlist.size()) {
+        m_btn_del->hide();
+        return openStoryManager();
+    }
     clearSelected();
-    const int sid = Datacenter::curSid = m_sidlist.at(cell + kCellsPerPage * (m_cur_page - 1));
+    const int sid = Datacenter::curSid = m_sidlist.at(index);
     m_cell_list[cell]->look("button");
     m_btn_del->visible(mode == StoryMode::DOWNLOAD);
 
@@ -200,6 +215,7 @@ void SceneSelectStory::clearSelected() {
     okButton().enabled(false);
     m_minimap->clean();
     Datacenter::curSid = kNoStory;
+    Datacenter::curGame = nullptr;
 }
 
 void SceneSelectStory::asyncDelStory(int storyid) {

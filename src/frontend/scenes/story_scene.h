@@ -29,6 +29,7 @@ private:
     void reloadStoryList();
     void turnPage(int by);
     void refreshStoryList();
+    void openStoryManager();
     void onStoryBtnClicked(int cell);
     void showStory(const DataStory& story);
     void clearSelected();

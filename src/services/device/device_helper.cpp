@@ -59,10 +59,7 @@ std::string systemFile(const char* path) {
 
 void switchFullscreenOnKey() {
     if (!isDesktopPlatform() || !engine::input::keyReleased(engine::Key::F4)) return;
-    const bool leaving = engine::screen::fullscreen();
-    engine::screen::setFullscreen(!leaving);
-    if (leaving)
-        engine::screen::resize(glm::min(kResolutions[g_fitting.level], engine::screen::displaySize()));
+    engine::screen::setResolution(kResolutions[g_fitting.level], !engine::screen::fullscreen());
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ std::string BugParam::ToString() const {
 
 namespace {
 
+constexpr long kStatusOk = 200;
+
 /// The numbers by which the server knows the platforms.
 int platformNumber() {
     switch (Platform::facts().system) {
@@ -77,15 +79,21 @@ void ReleaseVersion::reportErr(const BugParam& param) {
         strFormat("/meridox2/feedback.php?cmd=request&exver={0}&bugid={1}&storyid={2}&storymd5={3}",
                   ex_version_code, bugid, param.storyid, storymd5);
     Log::info("report err request:{0}", path);
-    const std::optional<std::string> body = RUVAWWWHelper::Get(path);
-    if (!body) return;
-    const std::optional<RequestAnswer> answer = readRequestAnswer(*body);
+    const std::optional<WebExchange> asked = RUVAWWWHelper::Exchange(path);
+    if (!asked) return;
+    if (asked->error) return Log::info("request err:{0}", *asked->error);
+    if (asked->status != kStatusOk) return Log::info("request rsp err:{0}", asked->status);
+    const std::optional<RequestAnswer> answer = readRequestAnswer(asked->body);
     if (!answer) return;
-    Log::info("report err rsq:{0}", *body);
+    Log::info("report err rsq:{0}", asked->body);
     if (answer->rc != 0) return;
 
     const bool withStory = answer->payload && answer->payload->find("uploadstory");
     const WebForm form = uploadForm(*this, param, bugid, storymd5, withStory);
-    if (const auto reply = RUVAWWWHelper::Post("/meridox2/feedback.php?cmd=senddata", form))
-        Log::info("report issue with:{0}", *reply);
+    const std::optional<WebExchange> sent =
+        RUVAWWWHelper::Exchange("/meridox2/feedback.php?cmd=senddata", form);
+    if (!sent) return;
+    if (sent->error) Log::info("report issue err:{0}", *sent->error);
+    else if (sent->status == kStatusOk) Log::info("report issue with:{0}", sent->body);
+    else Log::info("report issue rsp err:{0}", sent->status);
 }

@@ -169,22 +169,8 @@ void awaitTransfer(Transfer& transfer, const WWWHelper::Progress& progress) {
     }
 }
 
-/// The body, or nothing after a line in the log.
-std::optional<std::string> resultOf(Transfer& transfer) {
-    if (transfer.code != CURLE_OK) {
-        Log::info("www err:{0}", transfer.error);
-        return std::nullopt;
-    }
-    if (transfer.status != kStatusOk) {
-        Log::info("request rsp err:{0}", transfer.status);
-        return std::nullopt;
-    }
-    if (Platform::inEditor()) Log::info("{0}", transfer.body.empty() ? "rsp text is null" : transfer.body);
-    return std::move(transfer.body);
-}
-
-std::optional<std::string> request(std::string url, std::optional<std::string> form,
-                                   const WWWHelper::Progress& progress, bool publicOnly = false) {
+WebExchange exchange(std::string url, std::optional<std::string> form, const WWWHelper::Progress& progress,
+                     bool publicOnly = false) {
     prepareCurl();
     Transfer transfer{.url = std::move(url), .form = std::move(form), .publicOnly = publicOnly};
     {
@@ -192,7 +178,24 @@ std::optional<std::string> request(std::string url, std::optional<std::string> f
         std::jthread worker([&transfer](std::stop_token stop) { perform(transfer, std::move(stop)); });
         awaitTransfer(transfer, progress);
     }
-    return resultOf(transfer);
+    if (transfer.code != CURLE_OK) return {.error = std::move(transfer.error)};
+    return {.status = transfer.status, .body = std::move(transfer.body)};
+}
+
+/// The body, or nothing after a line in the log.
+std::optional<std::string> request(std::string url, std::optional<std::string> form,
+                                   const WWWHelper::Progress& progress, bool publicOnly = false) {
+    WebExchange answer = exchange(std::move(url), std::move(form), progress, publicOnly);
+    if (answer.error) {
+        Log::info("www err:{0}", *answer.error);
+        return std::nullopt;
+    }
+    if (answer.status != kStatusOk) {
+        Log::info("request rsp err:{0}", answer.status);
+        return std::nullopt;
+    }
+    if (Platform::inEditor()) Log::info("{0}", answer.body.empty() ? "rsp text is null" : answer.body);
+    return std::move(answer.body);
 }
 
 /// What no script may reach in IPv4, as network and prefix length.
@@ -344,6 +347,16 @@ std::optional<std::string> Post(std::string_view path, const WebForm& form) {
     const std::string url = *base + std::string(path);
     logPost(url, form);
     return request(url, formEncode(form), {});
+}
+
+std::optional<WebExchange> Exchange(std::string_view path, const std::optional<WebForm>& form) {
+    const std::optional<std::string> base = root();
+    if (!base) return std::nullopt;
+    const std::string url = *base + std::string(path);
+    if (form) logPost(url, *form);
+    else if (Platform::inEditor())
+        Log::info("get url:{0},timeout:{1}", redactedUrl(url), webLimits().stallSeconds);
+    return exchange(url, form ? std::optional(formEncode(*form)) : std::nullopt, {});
 }
 
 void PrintPostParam(const WebForm& form) {

@@ -25,6 +25,13 @@ struct WebLimits {
 };
 WebLimits& webLimits();
 
+/// How a transfer ended, for a caller that words its failures itself: nothing of it is logged.
+struct WebExchange {
+    std::optional<std::string> error;  ///< set when the network failed, and then nothing else is
+    long status = 0;
+    std::string body;
+};
+
 /// Percent-encoding (RFC 3986): only the unreserved characters stay as they are.
 std::string urlEncode(std::string_view text);
 std::string formEncode(const WebForm& form);
@@ -56,6 +63,8 @@ namespace RUVAWWWHelper {
 
 std::optional<std::string> Get(std::string_view path);
 std::optional<std::string> Post(std::string_view path, const WebForm& form);
+/// A GET, or a POST of the form. Nothing only when there is no usable root.
+std::optional<WebExchange> Exchange(std::string_view path, const std::optional<WebForm>& form = {});
 /// For the editor's log.
 void PrintPostParam(const WebForm& form);
 

@@ -1,5 +1,7 @@
 #include "services/device/device_helper.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "base/log.h"
@@ -53,19 +55,20 @@ TEST(DeviceHelper, FollowsScenesTheWindowAndMemoryWarnings) {
     EXPECT_EQ(heard, "aam");
 }
 
-TEST(DeviceHelper, F4SwitchesFullScreenOnADesktopOnly) {
-    App app({.display = Display::None});
+TEST(DeviceHelper, F4SwitchesFullScreenOnADesktopOnlyAtTheChosenResolutionBothWays) {
+    App app({.display = Display::None, .size = {800, 600}});
     const DeviceHelper::Watcher watcher;
-    const auto fullscreenAfterF4 = [&] {
+    const auto afterF4 = [&] {
         input::inject(KeyEvent{Key::F4, true});
         input::inject(KeyEvent{Key::F4, false});
         app.stepFor(0.1f);
-        return screen::fullscreen();
+        return std::pair{screen::fullscreen(), screen::size()};
     };
-    EXPECT_TRUE(fullscreenAfterF4());
-    EXPECT_FALSE(fullscreenAfterF4());
+    EXPECT_EQ(afterF4(), std::pair(true, IVec2(1136, 640)));
+    screen::resize({800, 600});
+    EXPECT_EQ(afterF4(), std::pair(false, IVec2(1136, 640)));
     Platform::setFacts({.system = Platform::System::Android});
-    EXPECT_FALSE(fullscreenAfterF4());
+    EXPECT_EQ(afterF4(), std::pair(false, IVec2(1136, 640)));
 }
 
 TEST(DeviceHelper, TellsTheGlVersionInHexadecimalAndThePictureFormatsItDraws) {

@@ -32,6 +32,7 @@ protected:
             const std::scoped_lock lock(mutex);
             const auto reply = replies.find(request.path);
             if (reply == replies.end()) response.status = 404;
+            else if (request.method == "POST" && postStatus != 200) response.status = postStatus;
             else response.set_content(reply->second, "text/plain");
         };
         server.server.Get(".*", answer);
@@ -59,6 +60,7 @@ protected:
     std::mutex mutex;
     std::map<std::string, std::string> replies;
     std::chrono::milliseconds pause{0};
+    int postStatus = 200;  // of every POST to a path with a reply
     loopback::HttpServer server;
     std::optional<ReleaseVersion> release;
 };
@@ -217,6 +219,31 @@ TEST_F(BugReportTest, TheScenarioGoesWhenTheServerWantsIt) {
     ASSERT_TRUE(upload);
     EXPECT_TRUE(upload->has_param("storydata"));
     EXPECT_EQ(upload->get_param_value("stack"), Misc::Base64Encode("at x"));
+}
+
+TEST_F(BugReportTest, EachStepLogsHowItFailed) {
+    const auto logOf = [&](auto&& act) {
+        const Log::Capture log;
+        act();
+        return log.infos;
+    };
+    using testing::Contains;
+    EXPECT_THAT(logOf([&] { tasks::run([&] { bootstrap().reportErr({.savedata = "S"}); }); }),
+                Contains("request rsp err:404"));
+    EXPECT_THAT(logOf([&] {
+                    postStatus = 500;
+                    report(R"({"rc":0})");
+                }),
+                Contains("report issue rsp err:500"));
+    EXPECT_THAT(logOf([&] {
+                    postStatus = 200;
+                    report(R"({"rc":0})");
+                }),
+                Contains("report issue with:{\"rc\":0}"));
+    SettingsStore::set("product_server_root", "http://127.0.0.1:1");  // where nobody listens
+    release.emplace();
+    EXPECT_THAT(logOf([&] { tasks::run([&] { bootstrap().reportErr({.savedata = "S"}); }); }),
+                Contains(testing::StartsWith("request err:")));
 }
 
 TEST_F(BugReportTest, OneReportAtATime) {
