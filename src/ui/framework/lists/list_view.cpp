@@ -17,7 +17,7 @@ using SORT_METHO = listv3_celllist::SORT_METHO;
 constexpr float kHeaderHeight = 42;
 constexpr float kBarThickness = 16;
 constexpr float kBarGap = 6;
-constexpr float kCellPadding = 8;
+constexpr float kCellPadding = 3;
 constexpr float kRowsPerNotch = 3;
 
 Align alignOf(ALIGN align) {
