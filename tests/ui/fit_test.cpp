@@ -18,6 +18,7 @@
 #include "ui/framework/lists/list_view.h"
 #include "ui/framework/lists/lists.h"
 #include "ui/framework/style.h"
+#include "ui/panels/hud/details.h"
 
 namespace {
 
@@ -118,6 +119,17 @@ struct Misfits {
         if (why) found.push_back(strFormat("{0} {1}: {2} ({3})", where, what, label.text(), why));
     }
 
+    /// Every text of a panel that is no table's.
+    void checkTexts(const Widget& panel) {
+        std::vector<const Label*> labels;
+        collectLabels(panel, labels);
+        for (const Label* label : labels) {
+            if (dynamic_cast<const engine::Button*>(label->parent())) check(*label, "button");
+            else if (label->overflows())
+                found.push_back(strFormat("{0}: {1} (runs out)", where, label->text()));
+        }
+    }
+
     /// The heads, the values in view, and the text of every button and tab of the panel.
     void checkPanel(const Widget& panel) {
         std::vector<const Label*> labels;
@@ -177,6 +189,23 @@ TEST_P(Fit, EveryHeadValueAndButtonOfEveryTableFitsItsPlace) {
     const auto [first, last] = std::ranges::unique(misfits.found);
     misfits.found.erase(first, last);
     std::erase_if(misfits.found, [](const std::string& each) { return kToBeShortened.contains(each); });
+    for (const std::string& each : misfits.found) ADD_FAILURE() << each;
+}
+
+TEST_P(Fit, EveryTextOfTheOfficersPageFitsItsPlace) {
+    PanelScreen screen(GetParam());
+    startBuiltInStory(3);
+    const std::vector<int> everyone = ui_listv3_helper::FromHerolist(getHerosEx()).OrgData;
+    Misfits misfits;
+    for (int index = 0; index < std::ssize(everyone); ++index) {
+        screen.ask([&] { panel<ui_herodetail>().open(everyone, index); });
+        for (int tab = 0; screen.canvas().find(strFormat("herodetail/tab{0}", tab)); ++tab) {
+            screen.click(strFormat("herodetail/tab{0}", tab));
+            misfits.where = strFormat("{0} {1}", getHero(everyone[index])->Name(), tab);
+            misfits.checkTexts(screen.canvas().get("herodetail"));
+        }
+        panel<ui_herodetail>().Close();
+    }
     for (const std::string& each : misfits.found) ADD_FAILURE() << each;
 }
 
