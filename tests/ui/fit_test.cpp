@@ -1,10 +1,16 @@
-// Whether every text of the tables fits its place, with the real fonts, in every language: each head, button
-// and tab at its own size within its cell, and each value within its column or cut with an ellipsis.
+// Whether every text of the tables, the officer's page and the commands' forms fits its place, with the real
+// fonts, in every language: each head, button and tab at its own size within its cell, and each value within its
+// column or cut with an ellipsis.
 #include <functional>
 #include <set>
 
 #include <gmock/gmock.h>
 
+#include "commands/building/domestic.h"
+#include "commands/building/missions.h"
+#include "commands/building/personnel.h"
+#include "commands/building/ruler.h"
+#include "commands/building/war.h"
 #include "engine/text/text_layout.h"
 #include "engine/widgets/button.h"
 #include "rules/formulas/totals.h"
@@ -14,6 +20,7 @@
 #include "support/built_in_story.h"
 #include "support/screen/panel_screen.h"
 #include "support/world.h"
+#include "ui/dialogs/command_dialogs.h"
 #include "ui/framework/lists/list_panel.h"
 #include "ui/framework/lists/list_view.h"
 #include "ui/framework/lists/lists.h"
@@ -206,6 +213,75 @@ TEST_P(Fit, EveryTextOfTheOfficersPageFitsItsPlace) {
         }
         panel<ui_herodetail>().Close();
     }
+    for (const std::string& each : misfits.found) ADD_FAILURE() << each;
+}
+
+struct Order {
+    std::string form;
+    std::function<bool(DataCity&)> command;
+    std::vector<std::string> clicks;  // to the form, and within it to fill its lines
+};
+
+TEST_P(Fit, EveryTextOfTheCommandsFormsFitsItsPlace) {
+    using namespace BuildingCmd;
+    World world{30, 30};
+    world.addTwoRealms();
+    world.editForce(1).points(5000);
+    world.editBuilding(1).stock(CONST::WEAPON::QIANG, 1200);
+    world.addFacility(CONST::SHESHITYPE::BINGSHEL1, {4, 11}, 1);
+    world.addFacility(CONST::SHESHITYPE::DUANYECHANGL1, {5, 11}, 1);
+    world.addHero(5, 1).female().loyalty(80);
+    world.addHero(8, 1).loyalty(60);
+    world.addCity(3, {5, 22}, 1);
+    world.addForce(3);
+    world.addCity(4, {24, 22}, 3);
+    world.addHero(7, 4);
+    world.start();
+    PanelScreen screen(GetParam());
+    CommandDialogs dialogs;
+    const std::vector<Order> orders = {
+        {"kaifa", cmdKaifa, {"kaifa/officers", "list/row0", "list/ok"}},
+        {"bingzhuang",
+         cmdShengchanbingzhuang,
+         {"bingzhuang/weapon", "bingzhuang_set/card1", "bingzhuang_set/ok"}},
+        {"tech", cmdYanjiujiqiao, {"tech/technology", "tech_set/tech1", "tech_set/ok"}},
+        {"war", cmdZhanzheng, {"war/officers", "list/row0", "list/ok"}},
+        {"trans", cmdYunshu, {"trans/officers", "list/row0", "list/ok"}},
+        {"yidong", cmdYidong, {"yidong/officers", "list/row0", "list/ok"}},
+        {"dengyong", cmdDengyong, {}},
+        {"qinshan", cmdQinshan, {"qinshan/officer", "list/row0", "list/ok"}},
+        {"tongmeng", cmdTongmeng, {"tongmeng/officer", "list/row0", "list/ok"}},
+        {"liuyan", cmdLiuyan, {}},
+        {"zhengbing", cmdZhengbing, {}},
+        {"xuncha", cmdXuncha, {}},
+        {"xunlian", cmdXunlian, {}},
+        {"zhaohuan", cmdZhaohuan, {}},
+        {"sousuo", cmdSousuo, {}},
+        {"baojiang", cmdBaojiang, {}},
+        {"tingzhan", cmdTingzhan, {"tingzhan/officer", "list/row0", "list/ok"}},
+        {"guanzhi", cmdGuanzhi, {}},
+        {"adviser", cmdSetAdvisor, {}},
+        {"liufang", cmdLiufang, {}},
+        {"jieyi", cmdJieyi, {}},
+        {"jieyin", cmdJieyin, {}},
+    };
+    Misfits misfits;
+    for (const Order& order : orders) {
+        const auto given = screen.ask([&] { return order.command(world.city(1)); });
+        for (const std::string& path : order.clicks) {
+            misfits.where = path;
+            misfits.checkTexts(screen.canvas());
+            screen.click(path);
+        }
+        misfits.where = order.form;
+        misfits.checkTexts(screen.canvas());
+        screen.click(order.form + "/back");
+        for (int frame = 0; frame < 60 && !given.done(); ++frame) screen.app.step();
+        ASSERT_TRUE(given.done()) << order.form;
+    }
+    std::ranges::sort(misfits.found);
+    const auto [first, last] = std::ranges::unique(misfits.found);
+    misfits.found.erase(first, last);
     for (const std::string& each : misfits.found) ADD_FAILURE() << each;
 }
 
