@@ -1,6 +1,6 @@
 // Whether every text of the tables, the officer's page and the commands' forms fits its place, with the real
-// fonts, in every language: each head, button and tab at its own size within its cell, and each value within its
-// column or cut with an ellipsis.
+// fonts, in every language: each head, button and tab at its own size within its cell, and each value within
+// its column or cut with an ellipsis.
 #include <functional>
 #include <set>
 
