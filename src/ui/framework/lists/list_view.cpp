@@ -170,7 +170,8 @@ void ListView::fillHeader() {
                 if (onHeadClicked) onHeadClicked(m_slots[slot].column);
             });
         m_heads.push_back(&head);
-        m_headRules.push_back(&m_header->add("rule").dock(Align::Left, 1.5f).background(kHeadRule));
+        m_headRules.push_back(
+            &m_header->add("rule").dock(Align::Left, 1.5f).background(kHeadRule).passThrough());
     }
     for (std::size_t i = 0; i < m_heads.size(); ++i) {
         Label& label = *m_heads[i];
