@@ -304,7 +304,7 @@ TEST_F(CustomHeroes, TheEditorsWordsAreInThePlayersLanguage) {
         return std::vector<std::string>{weaponType2str(CONST::WEAPONTYPE{1}), zhanlue2str(CONST::ZHANLUE{1}),
                                         heroYili2str(CONST::HEROYILI{5}), heroSex2str(hero)};
     };
-    EXPECT_THAT(words(), ElementsAre("Halberd", "Unite the realm", "Never betrays", "Female"));
+    EXPECT_THAT(words(), ElementsAre("Halberd", "Unite the realm", "Never betrays", "F"));
 
     Translate::setLanguage(LANG::ZHS);
     EXPECT_THAT(words(), ElementsAre("戟", "中华统一", "不会背叛", "女"));

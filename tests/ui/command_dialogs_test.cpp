@@ -221,7 +221,7 @@ TEST_F(Dialogs, AWeaponWithNobodyToMakeItShowsADashForItsTimeAndARedPrice) {
     world.city(1).gold = 5000;
     screen->click("bingzhuang/officers");
     screen->click("list/back");  // the form is worked out again with the same officers
-    EXPECT_THAT(screen->text("bingzhuang/time"), testing::EndsWith("days"));
+    EXPECT_THAT(screen->text("bingzhuang/time"), testing::EndsWith("0d"));
     EXPECT_THAT(screen->text("bingzhuang/gold"), testing::Not(testing::HasSubstr("<color")));
     screen->click("bingzhuang/weapon");  // spears come first, with their three tactics
     const std::string tactics = screen->text("bingzhuang_set/fact0");
@@ -567,7 +567,7 @@ TEST_F(Dialogs, FieldWorksTakeTheDaysThatTheirCardShows) {
         *Datacenter::getSheshis([&](const DataSheshi& each) { return each.xy == site; }).front();
     int turns = 1;  // the army set to work at once
     for (; !works.comp && turns < 20; ++turns) BattleHelper::doXiubu(army, works);  // as it does each turn
-    EXPECT_EQ(promised, strFormat("{0} days", turns * 10));
+    EXPECT_EQ(promised, strFormat("{0}d", turns * 10));
 }
 
 TEST_F(Dialogs, FoodBeyondTheGranaryCannotBeBought) {

@@ -12,6 +12,7 @@
 #include "state/records/hero.h"
 #include "state/records/save.h"
 #include "state/records/sheshi.h"
+#include "state/store/rule_lookups.h"
 #include "support/screen/panel_screen.h"
 #include "support/world.h"
 #include "ui/framework/lists/lists.h"
@@ -156,6 +157,12 @@ TEST_F(Tables, WhatIsMissingIsAnEmptyCell) {
     EXPECT_THAT(column(cities, "LIST.GOVERNOR"), ElementsAre("---"));
     EXPECT_THAT(column(cities, "LIST.REGION"), ElementsAre(""));
     EXPECT_THAT(column(FromArmys({&world.army(1)}), "LIST.SHIPS"), ElementsAre("-"));
+}
+
+TEST_F(Tables, AnArmysTacticsAreListedWithASpaceAfterEachCommaAndNoneAtTheEnd) {
+    world.army(1).zhanfaInfo_l = {Datacenter::getZhanfaInfo(CONST::ZHANFAID{1}), nullptr,  // an empty slot
+                                  Datacenter::getZhanfaInfo(CONST::ZHANFAID{2})};
+    EXPECT_THAT(column(FromArmys({&world.army(1)}), "LIST.TACTICS"), ElementsAre("TUCI, LUOXUANTUCI"));
 }
 
 TEST_F(Tables, TravelDaysSortAsNumbers) {

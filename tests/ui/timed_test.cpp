@@ -150,6 +150,20 @@ TEST(ScrollingText, MovesOnlyWhileItOverflows) {
     EXPECT_EQ(text.label().position().x, 0);
 }
 
+TEST(ScrollingText, EndsInAnEllipsisAtRestAndShowsTheWholeWhileScrolling) {
+    PanelScreen screen;
+    auto& text = screen.canvas().add<ui_text>("text", 100).text(std::string(60, 'm'));
+    text.setScrolling(false);
+    EXPECT_TRUE(text.label().elided());
+    EXPECT_LE(text.label().textLayout().width, 100);
+    text.setScrolling(true);
+    EXPECT_FALSE(text.label().elided());
+    EXPECT_GT(text.label().textLayout().width, 100);
+    text.setScrolling(false);
+    text.text("m");
+    EXPECT_FALSE(text.label().elided());
+}
+
 TEST(Agreement, CannotBeAnsweredDuringItsCountdown) {
     PanelScreen screen;
     const auto agreed = screen.ask([] {

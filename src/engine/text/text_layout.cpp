@@ -81,6 +81,26 @@ TextLayout layOutText(const StyledText& text, const TextFormat& format) {
     return layout;
 }
 
+float ellipsisWidth(const TextLayout& layout, bool bold) {
+    return Fonts::advance(kEllipsis, bold) * layout.fontSize;
+}
+
+void elideLines(const StyledText& text, const TextFormat& format, TextLayout& layout, float width) {
+    for (TextLayout::Line& line : layout.lines) {
+        if (line.width <= width + kSlack || line.end <= line.begin + 1) continue;
+        const bool bold = format.bold || text.characters[line.begin].bold;
+        const float room = width - ellipsisWidth(layout, bold);
+        std::size_t end = line.begin + 1;
+        while (end < line.end && layout.cells[end].x + layout.cells[end].advance <= room + kSlack) ++end;
+        while (end > line.begin + 1 && isSpace(text.characters[end - 1].character)) --end;
+        line.end = end;
+        line.width = layout.cells[end - 1].x + layout.cells[end - 1].advance + ellipsisWidth(layout, bold);
+        line.elided = true;
+    }
+    layout.width = 0;
+    for (const TextLayout::Line& line : layout.lines) layout.width = std::max(layout.width, line.width);
+}
+
 TextLayout shrinkTextToFit(const StyledText& text, TextFormat format, float width, float height,
                            float minFontSize) {
     const auto fits = [&](const TextLayout& layout) {

@@ -30,6 +30,7 @@ struct TextLayout {
         std::size_t begin = 0;
         std::size_t end = 0;
         float width = 0;
+        bool elided = false;  ///< Cut short; an ellipsis follows, and the width counts it.
     };
 
     std::vector<Cell> cells;  ///< One for each character of the text.
@@ -43,6 +44,15 @@ struct TextLayout {
 /// Latin and Hangul wrap between words, Chinese and kana between characters; closing punctuation never starts
 /// a line, and a word longer than a line is cut.
 TextLayout layOutText(const StyledText& text, const TextFormat& format);
+
+/// Cuts each line wider than `width` after the last character that leaves room for an ellipsis. A line too
+/// narrow for even one character and the ellipsis keeps its first character.
+void elideLines(const StyledText& text, const TextFormat& format, TextLayout& layout, float width);
+
+/// How wide the ellipsis of an elided line is: as bold as the line's first character.
+float ellipsisWidth(const TextLayout& layout, bool bold);
+
+inline constexpr char32_t kEllipsis = U'…';
 
 /// As layOutText, at the largest font size down to `minFontSize` at which the text stays within the box.
 TextLayout shrinkTextToFit(const StyledText& text, TextFormat format, float width, float height,

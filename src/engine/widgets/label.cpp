@@ -76,6 +76,21 @@ Label& Label::shrink(bool on) {
     return reflow();
 }
 
+Label& Label::elide(bool on) {
+    m_elides = on;
+    return reflow();
+}
+
+bool Label::elided() const { return std::ranges::any_of(textLayout().lines, &TextLayout::Line::elided); }
+
+bool Label::overflows() const {
+    constexpr float kSlack = 0.01f;
+    const TextLayout& layout = textLayout();
+    const Vec2 room = contentBox().size();
+    const bool tooWide = layout.width > room.x + kSlack && !elided();
+    return tooWide || (layout.lines.size() > 1 && layout.height > room.y + kSlack);
+}
+
 Label& Label::color(Color color) {
     m_color = color;
     return *this;
@@ -122,6 +137,7 @@ const TextLayout& Label::textLayout() const {
     if (m_layoutRoom != room) {
         const float smallest = m_format.fontSize * (m_shrinks ? kSmallestShrink : 1);
         m_layout = shrinkTextToFit(m_styled, formatFor(room.x), room.x, room.y, smallest);
+        if (m_elides && !m_wraps) elideLines(m_styled, m_format, m_layout, room.x);
         m_layoutRoom = room;
     }
     return m_layout;
@@ -199,14 +215,21 @@ void Label::paintGlyphs(Painter& painter, bool outlines) const {
         if (!painter.isVisible(row)) continue;
         const Vec2 baseline{row.x, row.top() - m_layout.fontSize * Fonts::kBaseline};
         const Painter::GlyphRun run{baseline, m_layout.fontSize, outlines ? m_outline : 0};
-        for (std::size_t i = m_layout.lines[line].begin; i < m_layout.lines[line].end; ++i) {
-            const StyledCharacter& styled = m_styled.characters[i];
-            if (styled.character <= U' ') continue;
+        const auto draw = [&](const StyledCharacter& styled, char32_t character, float x) {
             const Color flat =
                 outlines ? m_outlineColor.withAlpha(m_outlineColor.a * plain.a) : colorOf(styled, plain);
             const bool blended = m_gradient && !outlines;
-            painter.drawGlyph(run, styled.character, styled.bold || m_format.bold, {m_layout.cells[i].x, 0},
+            painter.drawGlyph(run, character, styled.bold || m_format.bold, {x, 0},
                               blended ? blendAt(row.y) : flat, blended ? blendAt(row.top()) : flat);
+        };
+        const TextLayout::Line& laid = m_layout.lines[line];
+        for (std::size_t i = laid.begin; i < laid.end; ++i) {
+            const StyledCharacter& styled = m_styled.characters[i];
+            if (styled.character > U' ') draw(styled, styled.character, m_layout.cells[i].x);
+        }
+        if (laid.elided) {
+            const bool bold = m_format.bold || m_styled.characters[laid.begin].bold;
+            draw(m_styled.characters[laid.end - 1], kEllipsis, laid.width - ellipsisWidth(m_layout, bold));
         }
     }
 }

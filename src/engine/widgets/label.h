@@ -33,6 +33,14 @@ public:
     Label& wrap(bool on = true);
     /// False lets a text run out of its rectangle.
     Label& shrink(bool on);
+    /// Ends a line too wide for the rectangle, even at the smallest size, in an ellipsis where it is cut.
+    Label& elide(bool on = true);
+    /// Whether a line of the text as drawn now is cut short.
+    bool elided() const;
+    /// Whether the text as drawn runs out of the rectangle with no ellipsis to say so.
+    bool overflows() const;
+    /// Whether the text is drawn smaller than its size, to fit.
+    bool shrunk() const { return textLayout().fontSize < m_format.fontSize; }
 
     Label& color(Color color);
     /// Takes the ink of its ancestors again.
@@ -81,6 +89,7 @@ private:
     bool m_markup = true;
     bool m_wraps = false;
     bool m_shrinks = true;
+    bool m_elides = false;
     std::optional<Color> m_color;
     std::optional<Gradient> m_gradient;
     Color m_linkColor;

@@ -76,6 +76,30 @@ TEST(TextLayout, ShrinksUntilTheTextFitsButNotBelowTheLimit) {
     EXPECT_EQ(shrinkTextToFit(text, format, 8, 25, 10).fontSize, 10);
 }
 
+/// The characters of each line as drawn, with the ellipsis of a line that was cut.
+std::vector<std::string> elided(std::string_view markup, float width) {
+    const StyledText text = parseRichText(markup);
+    const TextFormat format{.fontSize = 10};
+    TextLayout layout = layOutText(text, format);
+    elideLines(text, format, layout, width);
+    std::vector<std::string> lines;
+    for (const auto& line : layout.lines) {
+        lines.push_back(lettersOf(text, line.begin, line.end) + (line.elided ? "…" : ""));
+        EXPECT_LE(line.width,
+                  std::max(width, layout.cells[line.begin].advance + ellipsisWidth(layout, false)));
+    }
+    return lines;
+}
+
+TEST(TextLayout, CutsALineTooWideAfterTheLastCharacterThatLeavesRoomForAnEllipsis) {
+    const float ellipsis = Fonts::advance(kEllipsis, false) * 10;
+    EXPECT_THAT(elided("天下大势", 40), ElementsAre("天下大势"));
+    EXPECT_THAT(elided("天下大势", 39), ElementsAre(ellipsis <= 9 ? "天下大…" : "天下…"));
+    EXPECT_THAT(elided("天下 大势", 30 + ellipsis), ElementsAre("天下…"));  // no space before the mark
+    EXPECT_THAT(elided("<color=#ff0000>天下</color>大势", 20 + ellipsis), ElementsAre("天下…"));
+    EXPECT_THAT(elided("天下", 1), ElementsAre("天…"));
+}
+
 TEST(Fonts, HasAShapeOfItsOwnForEveryScript) {
     const GlyphBitmap missing = Fonts::rasterize({U'\U0010FFFD', false, 24});
     for (const char32_t character : {U'漢', U'g', U'あ', U'한'}) {

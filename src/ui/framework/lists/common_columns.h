@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "base/strings.h"
 #include "state/records/const.h"
 #include "state/records/weapons.h"
 #include "state/text/labels.h"
@@ -29,6 +30,15 @@ std::string namesOf(const std::ranges::range auto& records) {
         if (record) names += record->Name() + ",";
     }
     return names;
+}
+
+/// Joined as a sentence lists them.
+std::string listOf(const std::ranges::range auto& records) {
+    std::vector<std::string> names;
+    for (const auto* record : records) {
+        if (record) names.push_back(record->Name());
+    }
+    return Strings::join(names, ", ");
 }
 
 std::vector<int> idsOf(const std::ranges::sized_range auto& records) {

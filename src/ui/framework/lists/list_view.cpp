@@ -17,8 +17,9 @@ using SORT_METHO = listv3_celllist::SORT_METHO;
 constexpr float kHeaderHeight = 42;
 constexpr float kBarThickness = 16;
 constexpr float kBarGap = 6;
-constexpr float kCellPadding = 8;
+constexpr float kCellPadding = 3;
 constexpr float kRowsPerNotch = 3;
+const Color kHeadRule = style::kPaper.withAlpha(0.18f);
 
 Align alignOf(ALIGN align) {
     return align == ALIGN::MID ? Align::Center : align == ALIGN::RIGHT ? Align::Right : Align::Left;
@@ -157,25 +158,33 @@ void ListView::placeColumns() {
     m_mostSkipped = std::max(walked - shown, 0);
 }
 
+// Each head has a rule at its right, as the cells below have, so that a head set to the right does not seem
+// to run on into the next.
 void ListView::fillHeader() {
-    while (m_header->children().size() < m_slots.size()) {
-        const std::size_t slot = m_header->children().size();
+    while (m_heads.size() < m_slots.size()) {
+        const std::size_t slot = m_heads.size();
         Label& head = m_header->add<Label>("head" + std::to_string(slot)).dock(Align::Left);
         head.fontSize(style::kSmallText).padding({kCellPadding, 0});  // every head in one size
         if (slot > 0)
             head.onClick([this, slot] {
                 if (onHeadClicked) onHeadClicked(m_slots[slot].column);
             });
+        m_heads.push_back(&head);
+        m_headRules.push_back(
+            &m_header->add("rule").dock(Align::Left, 1.5f).background(kHeadRule).passThrough());
     }
-    for (std::size_t i = 0; i < m_header->children().size(); ++i) {
-        auto& label = static_cast<Label&>(*m_header->children()[i]);
-        label.visible(i < m_slots.size());
-        if (i >= m_slots.size()) continue;
+    for (std::size_t i = 0; i < m_heads.size(); ++i) {
+        Label& label = *m_heads[i];
+        const bool shown = i < m_slots.size();
+        label.visible(shown);
+        m_headRules[i]->visible(shown);
+        if (!shown) continue;
         const Slot& slot = m_slots[i];
         const listv3_atom& head = m_model.m_title[slot.column];
         label.width(slot.width).position(slot.x, 0).align(alignOf(head.m_aligh));
         label.color(headColor(slot.column == sortedColumn ? sortMode : SORT_METHO::BY_ORG));
         UITextTranslate::ResetTextAttrForFix(label, head.m_text);
+        m_headRules[i]->position(slot.x + slot.width, 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/widgets/label.h"
 #include "engine/widgets/scrollbar.h"
 #include "ui/framework/lists/list_model.h"
 
@@ -47,6 +48,8 @@ private:
     const std::vector<int>& m_selection;
     float m_width;
     engine::Widget* m_header;
+    std::vector<engine::Label*> m_heads;
+    std::vector<engine::Widget*> m_headRules;
     engine::Scrollbar* m_scrollbar_v;
     engine::Scrollbar* m_slider_h;
     std::vector<ui_listv3_cell*> m_ui_cells;

@@ -53,7 +53,7 @@ Tab<DataArmy> armyAbilitiesTab() {
          {"LIST.ARM", 192, R, [](Army a) { return landAndWater(nameOr(a.wpInfo_l), nameOr(a.wpInfo_w)); }},
          {"LIST.APTITUDE", 144, R,
           [](Army a) { return landAndWater(weaponCap2Str(a.wpCap_l), weaponCap2Str(a.wpCap_w)); }},
-         {"LIST.TACTICS", 256, R, [](Army a) { return namesOf(a.zhanfaInfo_l); }}}};
+         {"LIST.TACTICS", 256, R, [](Army a) { return listOf(a.zhanfaInfo_l); }}}};
 }
 
 Sheet<DataArmy> armySheet() {

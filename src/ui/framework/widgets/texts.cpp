@@ -61,11 +61,11 @@ ui_text::ui_text(std::string name, float width)
 
 ui_text& ui_text::text(std::string text) {
     m_hiddenWidth = std::max(m_label.text(std::move(text)).preferredWidth() - m_room, 0.0f);
-    m_label.width(m_room + m_hiddenWidth).align(isOverflow() ? Align::Left : m_align);
-    resetPosistion();
+    m_label.align(isOverflow() ? Align::Left : m_align);
     m_delay_before = m_delay_after = 0;
     setClamp(isOverflow());
     if (isOverflow()) m_scrolling = true;
+    showWhole(m_scrolling);
     return *this;
 }
 
@@ -77,7 +77,13 @@ ui_text& ui_text::room(float width, Align align) {
 
 void ui_text::setScrolling(bool on) {
     m_scrolling = on;
-    if (!on) resetPosistion();
+    showWhole(on);
+}
+
+// At rest, a text cut off at the room's end says so with an ellipsis; scrolling, it shows the whole.
+void ui_text::showWhole(bool whole) {
+    resetPosistion();
+    m_label.width(m_room + (whole ? m_hiddenWidth : 0)).elide(!whole);
 }
 
 void ui_text::fixedUpdate(float seconds) {

@@ -24,7 +24,8 @@ public:
     static void ResetTextAttrForFix(engine::Label& txt, std::string str);
 };
 
-/// One line in a room of known width, at its own size. Too long, it is cut off at the room's end and scrolls.
+/// One line in a room of known width, at its own size. Too long, it scrolls, and at rest it ends in an
+/// ellipsis at the room's end.
 class ui_text : public engine::Chained<ui_text> {
 public:
     ui_text(std::string name, float width);
@@ -46,6 +47,8 @@ protected:
     void fixedUpdate(float seconds) override;
 
 private:
+    void showWhole(bool whole);
+
     engine::Label& m_label;
     float m_room;
     engine::Align m_align = engine::Align::Left;

@@ -1,0 +1,291 @@
+// Whether every text of the tables, the officer's page and the commands' forms fits its place, with the real
+// fonts, in every language: each head, button and tab at its own size within its cell, and each value within
+// its column or cut with an ellipsis.
+#include <functional>
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "commands/building/domestic.h"
+#include "commands/building/missions.h"
+#include "commands/building/personnel.h"
+#include "commands/building/ruler.h"
+#include "commands/building/war.h"
+#include "engine/text/text_layout.h"
+#include "engine/widgets/button.h"
+#include "rules/formulas/totals.h"
+#include "state/records/building.h"
+#include "state/records/group.h"
+#include "state/store/rule_lookups.h"
+#include "support/built_in_story.h"
+#include "support/screen/panel_screen.h"
+#include "support/world.h"
+#include "ui/dialogs/command_dialogs.h"
+#include "ui/framework/lists/list_panel.h"
+#include "ui/framework/lists/list_view.h"
+#include "ui/framework/lists/lists.h"
+#include "ui/framework/style.h"
+#include "ui/panels/hud/details.h"
+
+namespace {
+
+using namespace Datacenter;
+using namespace ui_listv3_helper;
+using engine::Label;
+using engine::Widget;
+
+constexpr int kRowsInView = 12;
+
+struct NamedTable {
+    std::string name;
+    std::function<listv3_celllist()> build;
+};
+
+std::vector<NamedTable> everyTable() {
+    const DataCity& source = *curGroup->citys.front();
+    const HeroList& officers = curGroup->heros;
+    const HeroList everyone = getHerosEx();
+    const auto picker = [&](const char* name, auto build) {
+        return NamedTable{name, [&source, officers, build] { return build(source, officers); }};
+    };
+    return {
+        {"heroes", [everyone] { return FromHerolist(everyone); }},
+        {"custom heroes", [officers] { return FromCustomHerolist(officers); }},
+        picker("patrol", ForXunchaHeros),
+        picker("develop", ForKaifaHeros),
+        picker("drill", ForXunlianHeros),
+        picker("march", ForChuzhengHeros),
+        picker("summon", ForZhaohuanHeros),
+        picker("move", ForMoveHeros),
+        picker("conscript", ForZhengbingHeros),
+        picker("produce", ForShengchanbingzhuanggHeros),
+        picker("search", ForSousuoHeros),
+        picker("research", ForYanjiujiqiaoHeros),
+        {"recruit", [&source, everyone] { return ForDengyongDestHeros(source, everyone); }},
+        picker("recruiter", ForDengyongSourceHeros),
+        picker("reward", ForBaojiangHeros),
+        {"forces", [] { return FromGrouplist(getGroups()); }},
+        {"legions", [] { return FromSubgrouplist(std::vector{curGroup->getSubGroup(1)}); }},
+        {"ranks", [] { return FromJueweiList(getJueweiList()); }},
+        {"posts", [] { return FromGroupGuanzhi(*curGroup, getGuanzhiList(*curGroup)); }},
+        {"cities", [] { return FromCitylist(getCitys()); }},
+        {"short cities", [] { return FromSimpleCitylist(getCitys()); }},
+        {"gates", [] { return FromBuildinglist(getBuildings()); }},
+        {"destinations", [&source] { return ForHeroMoveDestBuilding(source, getBuildings()); }},
+        {"regions", [] { return FromDifang(getDifangInfos()); }},
+        {"provinces", [] { return FromZhou(getZhouInfos()); }},
+        {"items", [] { return FromItems(getItems()); }},
+        {"skills", [] { return FromSkillList(getSkillids()); }},
+        {"events", [] { return FromEventList(getEventInfos()); }},
+        {"tempers", [] { return FromXingge(); }},
+        {"loyalties", [] { return FromYili(); }},
+        {"strategies", [] { return FromZhanlue(); }},
+    };
+}
+
+float widthOf(const std::string& text) {
+    return engine::layOutText(engine::parseRichText(text), {.fontSize = style::kSmallText}).width;
+}
+
+/// The rows first that hold the widest value of some column, so that a few pages show every one of them.
+void widestFirst(listv3_celllist& table) {
+    std::vector<int> order;
+    std::set<int> taken;
+    for (std::size_t column = 0; column < table.m_title.size(); ++column) {
+        int widest = -1;
+        float most = 0;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            const float width = widthOf(table.m_celllist[row][column].m_text);
+            if (width > most) std::tie(widest, most) = std::pair(row, width);
+        }
+        if (widest >= 0 && taken.insert(widest).second) order.push_back(widest);
+    }
+    for (int row = 0; row < table.rowCount(); ++row)
+        if (!taken.contains(row)) order.push_back(row);
+    table.m_celllist_idx = order;
+}
+
+void collectLabels(const Widget& widget, std::vector<const Label*>& labels) {
+    if (!widget.isShown()) return;
+    if (const auto* label = dynamic_cast<const Label*>(&widget)) labels.push_back(label);
+    for (const auto& child : widget.children()) collectLabels(*child, labels);
+}
+
+/// What does not fit, each as "where: text (why)".
+struct Misfits {
+    std::string where;
+    std::vector<std::string> found;
+
+    void check(const Label& label, const char* what) {
+        if (label.text().empty()) return;
+        const char* why = label.overflows()                      ? "runs out"
+                          : label.shrunk()                       ? "drawn smaller"
+                          : label.textLayout().lines.size() > 1  ? "broken into lines"
+                          : label.fontSize() < style::kSmallText ? "smaller than its neighbours"
+                                                                 : nullptr;
+        if (why) found.push_back(strFormat("{0} {1}: {2} ({3})", where, what, label.text(), why));
+    }
+
+    /// Every text of a panel that is no table's.
+    void checkTexts(const Widget& panel) {
+        std::vector<const Label*> labels;
+        collectLabels(panel, labels);
+        for (const Label* label : labels) {
+            if (dynamic_cast<const engine::Button*>(label->parent())) check(*label, "button");
+            else if (label->overflows())
+                found.push_back(strFormat("{0}: {1} (runs out)", where, label->text()));
+        }
+    }
+
+    /// The heads, the values in view, and the text of every button and tab of the panel.
+    void checkPanel(const Widget& panel) {
+        std::vector<const Label*> labels;
+        collectLabels(panel, labels);
+        for (const Label* label : labels) {
+            const Widget* parent = label->parent();
+            if (parent->name() == "header") check(*label, "head");
+            else if (parent->name().starts_with("cell")) check(*label, "value");
+            else if (dynamic_cast<const engine::Button*>(parent) && !parent->name().starts_with("row"))
+                check(*label, "button");
+        }
+    }
+};
+
+/// Heads of the Japanese and Korean texts that are still too long for their columns, until they are
+/// shortened.
+const std::set<std::string> kToBeShortened{
+    "cities/地理 head: 空き地 (runs out)",    "short cities/地理 head: 空き地 (runs out)",
+    "cities/병장 head: 근접 병기 (runs out)", "cities/병장 head: 원격 병기 (runs out)",
+    "forces/병장 head: 근접 병기 (runs out)", "forces/병장 head: 원격 병기 (runs out)",
+    "cities/시설 head: 마구간 (runs out)",    "forces/연구 head: 연구 중인 기교 (runs out)",
+};
+
+struct Fit : testing::TestWithParam<const char*> {
+    Fit() { resetGameState(); }
+    ~Fit() override { resetGameState(); }
+};
+
+TEST_P(Fit, EveryHeadValueAndButtonOfEveryTableFitsItsPlace) {
+    PanelScreen screen(GetParam());
+    startBuiltInStory(3);
+    curGroup = getGroup(1);
+    DataHelper::updateMetadata(true);
+
+    Misfits misfits;
+    for (const NamedTable& table : everyTable()) {
+        ListV3Param param{.title = table.name, .celllist = table.build(), .max_select = 1};
+        widestFirst(param.celllist);
+        const int rows = param.celllist.rowCount();
+        const int tabs = static_cast<int>(param.celllist.m_tabs.size());
+        const std::size_t columns = param.celllist.m_title.size();
+        screen.ask([&] { panel<ui_listv3>().open(param); });
+        auto& view = screen.canvas().get<ListView>("list/table");
+        for (int tab = 0; tab < tabs; ++tab) {
+            for (int skipped = 0; skipped < static_cast<int>(columns); ++skipped) {
+                for (int top = 0; top < std::min(rows, static_cast<int>(columns) + 1); top += kRowsInView) {
+                    view.RefreshScrollview(tab, top, skipped);
+                    misfits.where = strFormat("{0}/{1}", table.name, param.celllist.m_tabs[tab]);
+                    misfits.checkPanel(screen.canvas().get("list"));
+                }
+                if (!screen.isShown("list/table/columns_bar")) break;
+            }
+        }
+        panel<ui_listv3>().Close();
+    }
+    std::ranges::sort(misfits.found);
+    const auto [first, last] = std::ranges::unique(misfits.found);
+    misfits.found.erase(first, last);
+    std::erase_if(misfits.found, [](const std::string& each) { return kToBeShortened.contains(each); });
+    for (const std::string& each : misfits.found) ADD_FAILURE() << each;
+}
+
+TEST_P(Fit, EveryTextOfTheOfficersPageFitsItsPlace) {
+    PanelScreen screen(GetParam());
+    startBuiltInStory(3);
+    const std::vector<int> everyone = ui_listv3_helper::FromHerolist(getHerosEx()).OrgData;
+    Misfits misfits;
+    for (int index = 0; index < std::ssize(everyone); ++index) {
+        screen.ask([&] { panel<ui_herodetail>().open(everyone, index); });
+        for (int tab = 0; screen.canvas().find(strFormat("herodetail/tab{0}", tab)); ++tab) {
+            screen.click(strFormat("herodetail/tab{0}", tab));
+            misfits.where = strFormat("{0} {1}", getHero(everyone[index])->Name(), tab);
+            misfits.checkTexts(screen.canvas().get("herodetail"));
+        }
+        panel<ui_herodetail>().Close();
+    }
+    for (const std::string& each : misfits.found) ADD_FAILURE() << each;
+}
+
+struct Order {
+    std::string form;
+    std::function<bool(DataCity&)> command;
+    std::vector<std::string> clicks;  // to the form, and within it to fill its lines
+};
+
+TEST_P(Fit, EveryTextOfTheCommandsFormsFitsItsPlace) {
+    using namespace BuildingCmd;
+    World world{30, 30};
+    world.addTwoRealms();
+    world.editForce(1).points(5000);
+    world.editBuilding(1).stock(CONST::WEAPON::QIANG, 1200);
+    world.addFacility(CONST::SHESHITYPE::BINGSHEL1, {4, 11}, 1);
+    world.addFacility(CONST::SHESHITYPE::DUANYECHANGL1, {5, 11}, 1);
+    world.addHero(5, 1).female().loyalty(80);
+    world.addHero(8, 1).loyalty(60);
+    world.addCity(3, {5, 22}, 1);
+    world.addForce(3);
+    world.addCity(4, {24, 22}, 3);
+    world.addHero(7, 4);
+    world.start();
+    PanelScreen screen(GetParam());
+    CommandDialogs dialogs;
+    const std::vector<Order> orders = {
+        {"kaifa", cmdKaifa, {"kaifa/officers", "list/row0", "list/ok"}},
+        {"bingzhuang",
+         cmdShengchanbingzhuang,
+         {"bingzhuang/weapon", "bingzhuang_set/card1", "bingzhuang_set/ok"}},
+        {"tech", cmdYanjiujiqiao, {"tech/technology", "tech_set/tech1", "tech_set/ok"}},
+        {"war", cmdZhanzheng, {"war/officers", "list/row0", "list/ok"}},
+        {"trans", cmdYunshu, {"trans/officers", "list/row0", "list/ok"}},
+        {"yidong", cmdYidong, {"yidong/officers", "list/row0", "list/ok"}},
+        {"dengyong", cmdDengyong, {}},
+        {"qinshan", cmdQinshan, {"qinshan/officer", "list/row0", "list/ok"}},
+        {"tongmeng", cmdTongmeng, {"tongmeng/officer", "list/row0", "list/ok"}},
+        {"liuyan", cmdLiuyan, {}},
+        {"zhengbing", cmdZhengbing, {}},
+        {"xuncha", cmdXuncha, {}},
+        {"xunlian", cmdXunlian, {}},
+        {"zhaohuan", cmdZhaohuan, {}},
+        {"sousuo", cmdSousuo, {}},
+        {"baojiang", cmdBaojiang, {}},
+        {"tingzhan", cmdTingzhan, {"tingzhan/officer", "list/row0", "list/ok"}},
+        {"guanzhi", cmdGuanzhi, {}},
+        {"adviser", cmdSetAdvisor, {}},
+        {"liufang", cmdLiufang, {}},
+        {"jieyi", cmdJieyi, {}},
+        {"jieyin", cmdJieyin, {}},
+    };
+    Misfits misfits;
+    for (const Order& order : orders) {
+        const auto given = screen.ask([&] { return order.command(world.city(1)); });
+        for (const std::string& path : order.clicks) {
+            misfits.where = path;
+            misfits.checkTexts(screen.canvas());
+            screen.click(path);
+        }
+        misfits.where = order.form;
+        misfits.checkTexts(screen.canvas());
+        screen.click(order.form + "/back");
+        for (int frame = 0; frame < 60 && !given.done(); ++frame) screen.app.step();
+        ASSERT_TRUE(given.done()) << order.form;
+    }
+    std::ranges::sort(misfits.found);
+    const auto [first, last] = std::ranges::unique(misfits.found);
+    misfits.found.erase(first, last);
+    for (const std::string& each : misfits.found) ADD_FAILURE() << each;
+}
+
+INSTANTIATE_TEST_SUITE_P(, Fit, testing::Values("zh", "en", "jp", "kr"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
