@@ -214,7 +214,7 @@ TEST_F(Workshop, ADownloadRefusedForWhatItHoldsSaysSo) {
         FrontEnd game;
         game.openMainMenu();
         answer("getbysid", envelope(payload()));
-        game.play("click newgame; click download; click manager");
+        game.play("click newgame; click download; click story0");
         awaitShown(game, "storymanager/row0");
         game.play("wait storymanager/row0; click storymanager/row0; click storymanager/ok");
         EXPECT_TRUE(game.settles([&] { return engine::driver::shows(game.widget("storymanager"), told); }));
@@ -340,7 +340,7 @@ TEST_F(Workshop, APageShowsNoMoreRowsThanItsSizeAndAnOversizedListIsRefusedUnrea
         const Log::Capture log;
         FrontEnd game;
         game.openMainMenu();
-        game.play("click newgame; click download; click manager");
+        game.play("click newgame; click download; click story0");
         ASSERT_TRUE(game.settles([&] { return log.contains(page.logged); }));
         ASSERT_TRUE(game.settles([&] { return !game.widget("storymanager/sysmsg").isShown(); }));
         int rows = 0;

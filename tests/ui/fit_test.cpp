@@ -151,15 +151,6 @@ struct Misfits {
     }
 };
 
-/// Heads of the Japanese and Korean texts that are still too long for their columns, until they are
-/// shortened.
-const std::set<std::string> kToBeShortened{
-    "cities/地理 head: 空き地 (runs out)",    "short cities/地理 head: 空き地 (runs out)",
-    "cities/병장 head: 근접 병기 (runs out)", "cities/병장 head: 원격 병기 (runs out)",
-    "forces/병장 head: 근접 병기 (runs out)", "forces/병장 head: 원격 병기 (runs out)",
-    "cities/시설 head: 마구간 (runs out)",    "forces/연구 head: 연구 중인 기교 (runs out)",
-};
-
 struct Fit : testing::TestWithParam<const char*> {
     Fit() { resetGameState(); }
     ~Fit() override { resetGameState(); }
@@ -195,7 +186,6 @@ TEST_P(Fit, EveryHeadValueAndButtonOfEveryTableFitsItsPlace) {
     std::ranges::sort(misfits.found);
     const auto [first, last] = std::ranges::unique(misfits.found);
     misfits.found.erase(first, last);
-    std::erase_if(misfits.found, [](const std::string& each) { return kToBeShortened.contains(each); });
     for (const std::string& each : misfits.found) ADD_FAILURE() << each;
 }
 
