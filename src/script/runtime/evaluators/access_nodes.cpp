@@ -10,11 +10,13 @@
 namespace script {
 namespace {
 
-int indexFrom(const Value& index) {
+bool isUsualIndex(const Value& index) {
     constexpr double kSafelyAnInt = 1e9;
-    const bool isUsual =
-        index.isPlainNumber() && index.plainNumber() >= 0 && index.plainNumber() < kSafelyAnInt;
-    return isUsual ? static_cast<int>(index.plainNumber()) : GetIntValue(index);
+    return index.isPlainNumber() && index.plainNumber() >= 0 && index.plainNumber() < kSafelyAnInt;
+}
+
+int indexFrom(const Value& index) {
+    return isUsualIndex(index) ? static_cast<int>(index.plainNumber()) : GetIntValue(index);
 }
 
 }  // namespace
@@ -58,7 +60,19 @@ void PropertyAccessNode::write(ScriptContext& context, const Value& owner, const
     else SetProperty(context, owner, m_name, value);
 }
 
-Value IndexAccessNode::eval(ScriptContext& context) const { return place(context).Get(context); }
+IndexAccessNode::InPlace IndexAccessNode::elementInPlace(const ScriptContext& context) const {
+    const Value* owner = m_owner.direct(context);
+    ArrayObject* array = owner ? asArray(*owner) : nullptr;
+    const Value* index = array ? m_index.direct(context) : nullptr;
+    if (!index || !isUsualIndex(*index)) return {};
+    return {array, static_cast<int>(index->plainNumber())};
+}
+
+Value IndexAccessNode::eval(ScriptContext& context) const {
+    if (const InPlace element = elementInPlace(context); element.array)
+        return element.array->At(element.index);
+    return place(context).Get(context);
+}
 
 Place IndexAccessNode::place(ScriptContext& context) const {
     Value owner = m_owner.value(context);
@@ -79,6 +93,15 @@ Value AssignPlaceNode::eval(ScriptContext& context) const {
         const Value owner = m_member->evaluateOwner(context);
         Value value = m_value.value(context);
         m_member->write(context, owner, value);
+        return value;
+    }
+    if (const IndexAccessNode::InPlace element =
+            m_element ? m_element->elementInPlace(context) : IndexAccessNode::InPlace{};
+        element.array) {
+        // Evaluating the value may let go of the variable that holds the array.
+        const Ref<ArrayObject> array(element.array);
+        Value value = m_value.value(context);
+        array->Set(element.index, value);
         return value;
     }
     const Place target = m_target.place(context);

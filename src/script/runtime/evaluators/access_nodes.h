@@ -61,6 +61,14 @@ public:
 
     Place place(ScriptContext& context) const override;
 
+    /// The array and the index, where the owner is an array in a variable and the index a whole number in a
+    /// variable or a constant: what `place` gives, read in place without running any code.
+    struct InPlace {
+        ArrayObject* array = nullptr;
+        int index = 0;
+    };
+    InPlace elementInPlace(const ScriptContext& context) const;
+
 private:
     Value eval(ScriptContext& context) const override;
 
@@ -77,6 +85,7 @@ public:
     AssignPlaceNode(const Node& target, const Node& value, const VariableNode* fallback)
         : m_target(target),
           m_member(dynamic_cast<const PropertyAccessNode*>(&target)),
+          m_element(dynamic_cast<const IndexAccessNode*>(&target)),
           m_value(value),
           m_fallback(fallback) {}
 
@@ -85,6 +94,7 @@ private:
 
     const Node& m_target;
     const PropertyAccessNode* m_member;  // if the target is one
+    const IndexAccessNode* m_element;    // if the target is one
     const Node& m_value;
     const VariableNode* m_fallback;
 };
