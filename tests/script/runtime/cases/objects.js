@@ -5,6 +5,13 @@ delete o.b;
 o.d = 4;
 o[1] = "one";
 show(JSON.stringify(o), o["1"]);                 //: {"a":1,"d":4,"c":3,"1":"one"} one
+function elements() {
+    var a = [], i = 2, h = 1.5, n = -1;
+    a[i] = i;
+    a[h] = h;
+    return [a.length, a[1], a[i], a[n]];
+}
+show(elements());                                //: [3, 1.5, 2, undefined]
 
 // Large enough to be hashed.
 var large = {};

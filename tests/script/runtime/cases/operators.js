@@ -7,6 +7,7 @@ show(0 / 0 == 0 / 0, 5 % 0 == 5 % 0, NaN + 1 === NaN, NaN + "x");            //:
 show(new Number(1) + 2, new Number(1) + new Number(2));                      //: 3 12
 
 show(6 & 3, 2.5 & 3, true & 1, 5 ^ 3, 4 | 1, ~5, ~true);                     //: 2 2 NaN 6 5 -6 -2
+show((6 & 3) + 0.5, (5 | 0) / 2, 4294967301 % 10, 7 % 2.5, 2147483648 & 1, -3 & 7);  //: 2.5 2.5 1 2 0 5
 show(1 << 33, -8 >> 1, "x" << 1, "3" << 1, -(1 << 2), -(1 << 31));           //: 2 -4 0 6 -4 2147483648
 show(!1, !null, -"a", +"a", !false);                                         //: null null null a True
 fails(() => (1 / 0) & 1);                                                    //: The number is too large or too small.
