@@ -41,14 +41,18 @@ void PropertyAccessNode::checkOwner(ScriptContext& context, const Value& owner) 
 PropertyAccessNode::PropertyAccessNode(OwnerExpression owner, Name name)
     : m_owner(std::move(owner)),
       m_name(std::move(name)),
-      m_ownerIsThis(dynamic_cast<const ThisNode*>(&m_owner.node) != nullptr) {}
+      m_ownerIsThis(dynamic_cast<const ThisNode*>(&m_owner.node) != nullptr),
+      m_ownerVariable(dynamic_cast<const VariableNode*>(&m_owner.node)),
+      m_ownerMember(dynamic_cast<const PropertyAccessNode*>(&m_owner.node)) {}
 
 Value PropertyAccessNode::eval(ScriptContext& context) const {
-    // Most reads find a member of an object where they found it last time. One of an object in a variable, or
-    // of `this`, is read in place, since nothing can run meanwhile that would let go of the owner.
+    // Most reads find a member of an object where they found it last time. One of an object in a variable, of
+    // `this`, or of a member of either, is read in place, since nothing can run meanwhile that would let go
+    // of the owner.
     const Value* ownerInPlace = nullptr;
     if (const Value* member = plainMember(context, ownerInPlace)) return *member;
-    const Value owner = evaluateOwner(context);
+    const Value owner = evaluateOwner(context, ownerInPlace);
+    if (ownerInPlace) return GetProperty(context, owner, m_name, m_hints);  // it has no plain member
     if (const Value* member = plainMemberOf(owner)) return *member;
     return GetProperty(context, owner, m_name, m_hints);
 }

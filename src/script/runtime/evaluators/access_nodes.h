@@ -28,29 +28,45 @@ public:
 
     /// The member, if it is read without running any code (as `eval` reads it, in place), and its owner.
     const Value* plainMember(const ScriptContext& context, const Value*& owner) const {
-        owner = m_ownerIsThis ? &context.ThisObject() : m_owner.node.direct(context);
+        owner = ownerInPlace(context);
         return owner ? plainMemberOf(*owner) : nullptr;
     }
     const Value* plainMemberOf(const Value& owner) const {
         auto* object = owner.as<ObjectValue>();
         return object ? object->PlainMember(m_name, m_hints.own) : nullptr;
     }
-    /// Fails where the owner can have no members.
-    Value evaluateOwner(ScriptContext& context) const {
-        Value owner = m_owner.node.value(context);
+    /// Fails where the owner can have no members. An owner that `plainMember` found in place is not
+    /// evaluated again.
+    Value evaluateOwner(ScriptContext& context, const Value* inPlace = nullptr) const {
+        Value owner = inPlace ? *inPlace : m_owner.node.value(context);
         if (!owner.isObject() && !owner.isText()) checkOwner(context, owner);
         return owner;
     }
     Place placeOn(Value owner) const { return Place::member(std::move(owner), m_name, m_hints); }
+    /// What `placeOn(owner).Get` gives.
+    Value readOf(ScriptContext& context, const Value& owner) const {
+        return GetProperty(context, owner, m_name, m_hints);
+    }
+    const Name& name() const { return m_name; }
     void write(ScriptContext& context, const Value& owner, const Value& value) const;
 
 private:
     Value eval(ScriptContext& context) const override;
     void checkOwner(ScriptContext& context, const Value& owner) const;
+    /// The owner, where it is `this`, a variable, or a member of one of them that is read in place.
+    const Value* ownerInPlace(const ScriptContext& context) const {
+        if (m_ownerIsThis) return &context.ThisObject();
+        if (m_ownerVariable) return m_ownerVariable->inPlace(context);
+        if (!m_ownerMember) return m_owner.node.direct(context);
+        const Value* ownerOfOwner = nullptr;
+        return m_ownerMember->plainMember(context, ownerOfOwner);
+    }
 
     OwnerExpression m_owner;
     Name m_name;
     bool m_ownerIsThis;
+    const VariableNode* m_ownerVariable;      // if the owner is one
+    const PropertyAccessNode* m_ownerMember;  // if the owner is one
     mutable PropertyHints m_hints;
 };
 
