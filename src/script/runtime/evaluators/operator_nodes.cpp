@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 #include "script/runtime/comparisons.h"
 #include "script/runtime/evaluators/program.h"
@@ -41,6 +42,9 @@ private:
         const Value right = m_operands.right.value(context);
         // Every kind of number takes part as a double, and the result is one.
         if (left.isNumber() && right.isNumber()) return calculate(left.number(), right.number());
+        if constexpr (std::is_same_v<decltype(calculate), const std::plus<>>) {
+            if (left.isText() && right.isText()) return left.followedBy(right.text());
+        }
         return applyBinary(context, m_operands.operation, left, right);
     }
 
