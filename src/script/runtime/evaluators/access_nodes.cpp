@@ -57,6 +57,12 @@ Value PropertyAccessNode::eval(ScriptContext& context) const {
     return GetProperty(context, owner, m_name, m_hints);
 }
 
+const Value* PropertyAccessNode::ownerFurtherOut(const ScriptContext& context) const {
+    if (m_ownerVariable) return m_ownerVariable->inPlace(context);
+    const Value* ownerOfOwner = nullptr;
+    return m_ownerMember->plainMember(context, ownerOfOwner);
+}
+
 Place PropertyAccessNode::place(ScriptContext& context) const { return placeOn(evaluateOwner(context)); }
 
 void PropertyAccessNode::write(ScriptContext& context, const Value& owner, const Value& value) const {

@@ -56,11 +56,11 @@ private:
     /// The owner, where it is `this`, a variable, or a member of one of them that is read in place.
     const Value* ownerInPlace(const ScriptContext& context) const {
         if (m_ownerIsThis) return &context.ThisObject();
-        if (m_ownerVariable) return m_ownerVariable->inPlace(context);
-        if (!m_ownerMember) return m_owner.node.direct(context);
-        const Value* ownerOfOwner = nullptr;
-        return m_ownerMember->plainMember(context, ownerOfOwner);
+        if (const Value* owner = m_owner.node.direct(context)) return owner;
+        return m_ownerVariable || m_ownerMember ? ownerFurtherOut(context) : nullptr;
     }
+    /// A variable of an outer scope, a global, or a member.
+    const Value* ownerFurtherOut(const ScriptContext& context) const;
 
     OwnerExpression m_owner;
     Name m_name;
