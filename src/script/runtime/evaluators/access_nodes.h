@@ -33,7 +33,9 @@ public:
     }
     const Value* plainMemberOf(const Value& owner) const {
         auto* object = owner.as<ObjectValue>();
-        return object ? object->PlainMember(m_name, m_hints.own) : nullptr;
+        if (!object) return nullptr;
+        const Value* own = object->PlainMember(m_name, m_hints.own);
+        return own ? own : object->PlainInheritedMember(m_name, m_hints.inherited);
     }
     /// Fails where the owner can have no members. An owner that `plainMember` found in place is not
     /// evaluated again.
