@@ -58,12 +58,14 @@ def repeated(path, folder, seconds, commands, start_up):
         file.write_text(text * times)
         return timed([*commands[name], file])[0] - start_up[name]
 
+    # A single run takes longer than the best of several: aim beyond the mark.
+    aim = seconds * 1.25
     times = 1
     once = {name: spent(name, times) for name in commands}
     fastest = min(once, key=once.get)
     taken = once[fastest]
-    while taken < seconds:
-        times = math.ceil(times * min(max(seconds / max(taken, 1e-3) * 1.1, 1.2), 8))
+    while taken < aim:
+        times = math.ceil(times * min(max(aim / max(taken, 1e-3), 1.2), 8))
         taken = spent(fastest, times)
     file.write_text(text * times)
     return file, times
