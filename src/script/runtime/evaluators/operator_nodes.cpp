@@ -40,7 +40,9 @@ private:
     Value eval(ScriptContext& context) const override {
         const Value left = m_operands.left.value(context);
         const Value right = m_operands.right.value(context);
-        // Every kind of number takes part as a double, and the result is one.
+        if (left.isPlainNumber() && right.isPlainNumber())
+            return calculate(left.plainNumber(), right.plainNumber());
+        // Every other kind of number takes part as a double too, and the result is one.
         if (left.isNumber() && right.isNumber()) return calculate(left.number(), right.number());
         if constexpr (std::is_same_v<decltype(calculate), const std::plus<>>) {
             if (left.isText() && right.isText()) return left.followedBy(right.text());
