@@ -1,7 +1,11 @@
 #include "script/runtime/operators.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <string_view>
 #include <typeinfo>
 
 #include "script/runtime/comparisons.h"
@@ -39,14 +43,41 @@ Value merged(ScriptContext& context, const Value& left, const Value& right) {
     return both;
 }
 
+/// Room for the text of any 32-bit integer.
+using Digits = std::array<char16_t, 12>;
+
+/// The text of a number that is a whole 32-bit integer, as the usual text of a value writes it, made without
+/// a string on the heap: most numbers that are joined to texts are counts and indexes.
+std::optional<std::u16string_view> wholeNumberText(const Value& value, Digits& digits) {
+    if (!value.isPlainNumber()) return std::nullopt;
+    const double number = value.plainNumber();
+    constexpr double kBound = 2147483648.0;
+    if (!(number > -kBound && number < kBound) || static_cast<std::int32_t>(number) != number)
+        return std::nullopt;
+    const std::int64_t whole = static_cast<std::int32_t>(number);
+    std::uint64_t rest = whole < 0 ? static_cast<std::uint64_t>(-whole) : static_cast<std::uint64_t>(whole);
+    std::size_t start = digits.size();
+    do {
+        digits[--start] = static_cast<char16_t>(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (whole < 0) digits[--start] = u'-';
+    return std::u16string_view(digits.data() + start, digits.size() - start);
+}
+
 Value plus(ScriptContext& context, const Value& left, const Value& right) {
     if (left.isNull()) return right;
     if (right.isNull()) return left;
+    Digits digits;
     if (!left.isText()) {
         if (spreadsNaN(left, right)) return Value::nan();
         if (const auto numbers = numberPair(left, right)) return numbers->first + numbers->second;
         if (isPlainObject(left) && isPlainObject(right)) return merged(context, left, right);
+        if (const auto text = wholeNumberText(left, digits); text && right.isText())
+            return Value(*text).followedBy(right.text());
     }
+    if (const auto text = left.isText() ? wholeNumberText(right, digits) : std::nullopt)
+        return left.followedBy(*text);
     const Value head = hostTextValue(left);
     return right.isText() ? head.followedBy(right.text()) : head.followedBy(hostText(right));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "script/lang/token.h"
@@ -32,6 +33,14 @@ inline Value quotient(double left, double right) {
 
 inline Value remainder(double left, double right) {
     constexpr double kExactlyWhole = 1e15;
+    constexpr double kNarrow = 4294967296.0;  // a narrow division is quicker still
+    if (left > 0 && left < kNarrow && right >= 1 && right < kNarrow) {
+        const auto dividend = static_cast<std::uint32_t>(left);
+        const auto divisor = static_cast<std::uint32_t>(right);
+        if (static_cast<double>(dividend) == left && static_cast<double>(divisor) == right) {
+            return static_cast<double>(dividend % divisor);
+        }
+    }
     if (left > 0 && left < kExactlyWhole && right >= 1 && right < kExactlyWhole) {  // fmod is slow
         const auto dividend = static_cast<std::int64_t>(left);
         const auto divisor = static_cast<std::int64_t>(right);

@@ -10,11 +10,13 @@
 namespace script {
 namespace {
 
-int indexFrom(const Value& index) {
+bool isUsualIndex(const Value& index) {
     constexpr double kSafelyAnInt = 1e9;
-    const bool isUsual =
-        index.isPlainNumber() && index.plainNumber() >= 0 && index.plainNumber() < kSafelyAnInt;
-    return isUsual ? static_cast<int>(index.plainNumber()) : GetIntValue(index);
+    return index.isPlainNumber() && index.plainNumber() >= 0 && index.plainNumber() < kSafelyAnInt;
+}
+
+int indexFrom(const Value& index) {
+    return isUsualIndex(index) ? static_cast<int>(index.plainNumber()) : GetIntValue(index);
 }
 
 }  // namespace
@@ -39,16 +41,26 @@ void PropertyAccessNode::checkOwner(ScriptContext& context, const Value& owner) 
 PropertyAccessNode::PropertyAccessNode(OwnerExpression owner, Name name)
     : m_owner(std::move(owner)),
       m_name(std::move(name)),
-      m_ownerIsThis(dynamic_cast<const ThisNode*>(&m_owner.node) != nullptr) {}
+      m_ownerIsThis(dynamic_cast<const ThisNode*>(&m_owner.node) != nullptr),
+      m_ownerVariable(dynamic_cast<const VariableNode*>(&m_owner.node)),
+      m_ownerMember(dynamic_cast<const PropertyAccessNode*>(&m_owner.node)) {}
 
 Value PropertyAccessNode::eval(ScriptContext& context) const {
-    // Most reads find a member of an object where they found it last time. One of an object in a variable, or
-    // of `this`, is read in place, since nothing can run meanwhile that would let go of the owner.
+    // Most reads find a member of an object where they found it last time. One of an object in a variable, of
+    // `this`, or of a member of either, is read in place, since nothing can run meanwhile that would let go
+    // of the owner.
     const Value* ownerInPlace = nullptr;
     if (const Value* member = plainMember(context, ownerInPlace)) return *member;
-    const Value owner = evaluateOwner(context);
+    const Value owner = evaluateOwner(context, ownerInPlace);
+    if (ownerInPlace) return GetProperty(context, owner, m_name, m_hints);  // it has no plain member
     if (const Value* member = plainMemberOf(owner)) return *member;
     return GetProperty(context, owner, m_name, m_hints);
+}
+
+const Value* PropertyAccessNode::ownerFurtherOut(const ScriptContext& context) const {
+    if (m_ownerVariable) return m_ownerVariable->inPlace(context);
+    const Value* ownerOfOwner = nullptr;
+    return m_ownerMember->plainMember(context, ownerOfOwner);
 }
 
 Place PropertyAccessNode::place(ScriptContext& context) const { return placeOn(evaluateOwner(context)); }
@@ -58,7 +70,19 @@ void PropertyAccessNode::write(ScriptContext& context, const Value& owner, const
     else SetProperty(context, owner, m_name, value);
 }
 
-Value IndexAccessNode::eval(ScriptContext& context) const { return place(context).Get(context); }
+IndexAccessNode::InPlace IndexAccessNode::elementInPlace(const ScriptContext& context) const {
+    const Value* owner = m_owner.direct(context);
+    ArrayObject* array = owner ? asArray(*owner) : nullptr;
+    const Value* index = array ? m_index.direct(context) : nullptr;
+    if (!index || !isUsualIndex(*index)) return {};
+    return {array, static_cast<int>(index->plainNumber())};
+}
+
+Value IndexAccessNode::eval(ScriptContext& context) const {
+    if (const InPlace element = elementInPlace(context); element.array)
+        return element.array->At(element.index);
+    return place(context).Get(context);
+}
 
 Place IndexAccessNode::place(ScriptContext& context) const {
     Value owner = m_owner.value(context);
@@ -79,6 +103,15 @@ Value AssignPlaceNode::eval(ScriptContext& context) const {
         const Value owner = m_member->evaluateOwner(context);
         Value value = m_value.value(context);
         m_member->write(context, owner, value);
+        return value;
+    }
+    if (const IndexAccessNode::InPlace element =
+            m_element ? m_element->elementInPlace(context) : IndexAccessNode::InPlace{};
+        element.array) {
+        // Evaluating the value may let go of the variable that holds the array.
+        const Ref<ArrayObject> array(element.array);
+        Value value = m_value.value(context);
+        array->Set(element.index, value);
         return value;
     }
     const Place target = m_target.place(context);

@@ -28,29 +28,47 @@ public:
 
     /// The member, if it is read without running any code (as `eval` reads it, in place), and its owner.
     const Value* plainMember(const ScriptContext& context, const Value*& owner) const {
-        owner = m_ownerIsThis ? &context.ThisObject() : m_owner.node.direct(context);
+        owner = ownerInPlace(context);
         return owner ? plainMemberOf(*owner) : nullptr;
     }
     const Value* plainMemberOf(const Value& owner) const {
         auto* object = owner.as<ObjectValue>();
-        return object ? object->PlainMember(m_name, m_hints.own) : nullptr;
+        if (!object) return nullptr;
+        const Value* own = object->PlainMember(m_name, m_hints.own);
+        return own ? own : object->PlainInheritedMember(m_name, m_hints.inherited);
     }
-    /// Fails where the owner can have no members.
-    Value evaluateOwner(ScriptContext& context) const {
-        Value owner = m_owner.node.value(context);
+    /// Fails where the owner can have no members. An owner that `plainMember` found in place is not
+    /// evaluated again.
+    Value evaluateOwner(ScriptContext& context, const Value* inPlace = nullptr) const {
+        Value owner = inPlace ? *inPlace : m_owner.node.value(context);
         if (!owner.isObject() && !owner.isText()) checkOwner(context, owner);
         return owner;
     }
     Place placeOn(Value owner) const { return Place::member(std::move(owner), m_name, m_hints); }
+    /// What `placeOn(owner).Get` gives.
+    Value readOf(ScriptContext& context, const Value& owner) const {
+        return GetProperty(context, owner, m_name, m_hints);
+    }
+    const Name& name() const { return m_name; }
     void write(ScriptContext& context, const Value& owner, const Value& value) const;
 
 private:
     Value eval(ScriptContext& context) const override;
     void checkOwner(ScriptContext& context, const Value& owner) const;
+    /// The owner, where it is `this`, a variable, or a member of one of them that is read in place.
+    const Value* ownerInPlace(const ScriptContext& context) const {
+        if (m_ownerIsThis) return &context.ThisObject();
+        if (const Value* owner = m_owner.node.direct(context)) return owner;
+        return m_ownerVariable || m_ownerMember ? ownerFurtherOut(context) : nullptr;
+    }
+    /// A variable of an outer scope, a global, or a member.
+    const Value* ownerFurtherOut(const ScriptContext& context) const;
 
     OwnerExpression m_owner;
     Name m_name;
     bool m_ownerIsThis;
+    const VariableNode* m_ownerVariable;      // if the owner is one
+    const PropertyAccessNode* m_ownerMember;  // if the owner is one
     mutable PropertyHints m_hints;
 };
 
@@ -60,6 +78,14 @@ public:
         : m_owner(owner), m_index(index), m_position(position) {}
 
     Place place(ScriptContext& context) const override;
+
+    /// The array and the index, where the owner is an array in a variable and the index a whole number in a
+    /// variable or a constant: what `place` gives, read in place without running any code.
+    struct InPlace {
+        ArrayObject* array = nullptr;
+        int index = 0;
+    };
+    InPlace elementInPlace(const ScriptContext& context) const;
 
 private:
     Value eval(ScriptContext& context) const override;
@@ -77,6 +103,7 @@ public:
     AssignPlaceNode(const Node& target, const Node& value, const VariableNode* fallback)
         : m_target(target),
           m_member(dynamic_cast<const PropertyAccessNode*>(&target)),
+          m_element(dynamic_cast<const IndexAccessNode*>(&target)),
           m_value(value),
           m_fallback(fallback) {}
 
@@ -85,6 +112,7 @@ private:
 
     const Node& m_target;
     const PropertyAccessNode* m_member;  // if the target is one
+    const IndexAccessNode* m_element;    // if the target is one
     const Node& m_value;
     const VariableNode* m_fallback;
 };

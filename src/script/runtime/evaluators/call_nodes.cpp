@@ -97,10 +97,18 @@ Value FunctionCallNode::eval(ScriptContext& context) const {
         const Value owner = *ownerInPlace;
         return m_site.call(context, owner, Value(*method));
     }
-    Value owner = m_member->evaluateOwner(context);
-    if (const Value* method = m_member->plainMemberOf(owner))
+    Value owner = m_member->evaluateOwner(context, ownerInPlace);
+    if (const Value* method = ownerInPlace ? nullptr : m_member->plainMemberOf(owner))
         return m_site.call(context, owner, Value(*method));
-    return callAt(context, m_member->placeOn(std::move(owner)));
+    if (!owner.isObject()) return callAt(context, m_member->placeOn(std::move(owner)));
+    // Most often a method of the prototype.
+    const Value method = m_member->readOf(context, owner);
+    if (method.isNull()) failNoMethod(context, owner, m_member->name());
+    return m_site.call(context, owner, method);
+}
+
+void FunctionCallNode::failNoMethod(ScriptContext& context, const Value& owner, const Name& name) const {
+    m_site.fail(context, strFormat("{0} has no method '{1}'", utf8Of(owner), name.utf8()));
 }
 
 Value FunctionCallNode::callAt(ScriptContext& context, const Place& place) const {
@@ -110,10 +118,7 @@ Value FunctionCallNode::callAt(ScriptContext& context, const Place& place) const
         if (std::optional<Value> result = callHostMethod(context, place)) return *std::move(result);
     }
     const Value method = place.Get(context);
-    if (method.isNull()) {
-        m_site.fail(context,
-                    strFormat("{0} has no method '{1}'", utf8Of(place.owner()), place.name().utf8()));
-    }
+    if (method.isNull()) failNoMethod(context, place.owner(), place.name());
     return m_site.call(context, place.owner(), method);
 }
 

@@ -50,6 +50,7 @@ private:
     Value eval(ScriptContext& context) const override;
     Value callAt(ScriptContext& context, const Place& place) const;
     std::optional<Value> callHostMethod(ScriptContext& context, const Place& method) const;
+    [[noreturn]] void failNoMethod(ScriptContext& context, const Value& owner, const Name& name) const;
 
     const Node& m_callee;
     const PropertyAccessNode* m_member;  // if the callee is one

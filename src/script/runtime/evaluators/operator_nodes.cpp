@@ -1,6 +1,9 @@
 #include "script/runtime/evaluators/operator_nodes.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <type_traits>
 
 #include "script/runtime/comparisons.h"
 #include "script/runtime/evaluators/program.h"
@@ -39,6 +42,40 @@ private:
         const Value right = m_operands.right.value(context);
         if (left.isPlainNumber() && right.isPlainNumber())
             return calculate(left.plainNumber(), right.plainNumber());
+        // Every other kind of number takes part as a double too, and the result is one.
+        if (left.isNumber() && right.isNumber()) return calculate(left.number(), right.number());
+        if constexpr (std::is_same_v<decltype(calculate), const std::plus<>>) {
+            if (left.isText() && right.isText()) return left.followedBy(right.text());
+        }
+        return applyBinary(context, m_operands.operation, left, right);
+    }
+
+    Operands m_operands;
+};
+
+/// A whole number that fits a 32-bit integer, as "&", "|" and "^" take it; the rest go the long way.
+std::optional<std::int32_t> usualBits(const Value& value) {
+    if (!value.isPlainNumber()) return std::nullopt;
+    const double number = value.plainNumber();
+    constexpr double kBound = 2147483648.0;
+    if (!(number > -kBound && number < kBound)) return std::nullopt;
+    const auto whole = static_cast<std::int32_t>(number);
+    return whole == number ? std::optional(whole) : std::nullopt;
+}
+
+/// Gives a 64-bit integer, as the operator does on any numbers.
+template <class Operation>
+class BitwiseNode final : public Node {
+public:
+    explicit BitwiseNode(Operands operands) : m_operands(operands) {}
+
+private:
+    Value eval(ScriptContext& context) const override {
+        const Value left = m_operands.left.value(context);
+        const Value right = m_operands.right.value(context);
+        const std::optional<std::int32_t> leftBits = usualBits(left);
+        const std::optional<std::int32_t> rightBits = leftBits ? usualBits(right) : std::nullopt;
+        if (rightBits) return Operation()(std::int64_t{*leftBits}, std::int64_t{*rightBits});
         return applyBinary(context, m_operands.operation, left, right);
     }
 
@@ -88,6 +125,9 @@ const Node& addBinaryNode(Program& program, TokenType operation, const Node& lef
         case MUL: return program.add<ArithmeticNode<arithmetic::product>>(operands);
         case DIV: return program.add<ArithmeticNode<arithmetic::quotient>>(operands);
         case MOD: return program.add<ArithmeticNode<arithmetic::remainder>>(operands);
+        case AND: return program.add<BitwiseNode<std::bit_and<std::int64_t>>>(operands);
+        case OR: return program.add<BitwiseNode<std::bit_or<std::int64_t>>>(operands);
+        case XOR: return program.add<BitwiseNode<std::bit_xor<std::int64_t>>>(operands);
         case EQUALS:
         case STRICT_EQUALS: return program.add<ComparisonNode<std::equal_to{}>>(operands);
         case NOT_EQUALS:

@@ -31,6 +31,13 @@ public:
         }
         return {};
     }
+    /// The variable, or the global, as `eval` would read it, where it can be read in place without running
+    /// any code; null where it cannot.
+    const Value* inPlace(const ScriptContext& context) const {
+        if (Value* variable = local(context)) return variable;
+        if (Value* variable = search(context.CurrentCallScope()).variable) return variable;
+        return context.GlobalObject().PlainMember(m_name, m_hint);
+    }
     Value readGlobal(const ScriptContext& context) const {
         return context.GlobalObject().GetOwnProperty(m_name, m_hint);
     }

@@ -39,7 +39,11 @@ Integer truncate(double number) {
 std::optional<std::int64_t> tryRoundToInt64(const Value& value) {
     if (value.is(Kind::Int64)) return value.int64();
     if (value.isNumber()) {
-        const double whole = std::rint(value.number());
+        const double number = value.number();
+        // Most numbers are whole already, and rounding them is a call of the library.
+        if (fits<std::int32_t>(number) && static_cast<std::int32_t>(number) == number)
+            return static_cast<std::int32_t>(number);
+        const double whole = std::rint(number);
         return fits<std::int64_t>(whole) ? std::optional(static_cast<std::int64_t>(whole)) : std::nullopt;
     }
     if (value.isBoolean() || value.isNull()) return value.isTrue() ? 1 : 0;

@@ -1,5 +1,7 @@
 #include "script/runtime/values/object.h"
 
+#include <typeinfo>
+
 #include <fmt/core.h>
 
 #include "base/unicode.h"
@@ -46,6 +48,29 @@ ObjectValue::~ObjectValue() { --js_obj_count; }
 Value ObjectValue::GetOwnProperty(const Name& name) {
     MemberHint hint = 0;
     return read(name, hint);
+}
+
+const Value* ObjectValue::PlainInheritedMember(const Name& name, MemberHint& hint) {
+    // Deeper chains are rare, and left to the general lookup.
+    constexpr int kLevels = 4;
+    ObjectValue* object = this;
+    for (int level = 0; level < kLevels; ++level) {
+        const bool isPlain = object->m_role == Role::Data && !object->m_classMembers &&
+                             !object->m_firstMembersDeferred && typeid(*object) == typeid(ObjectValue);
+        if (!isPlain || object->m_members.find(name)) return nullptr;
+        MemberHint usualPlace = 0;
+        const Value* link = object->storedValue(KEY___PROTO__, usualPlace);
+        if (!link) link = object->m_members.find(KEY___PROTO__);
+        object = link ? link->as<ObjectValue>() : nullptr;
+        if (!object || object->m_firstMembersDeferred) return nullptr;
+        if (const Value* member = object->PlainMember(name, hint)) return member;
+        if (Value* member = object->m_members.find(name, hint)) {
+            const bool isStored =
+                !member->is(Value::Kind::Property) && !member->isUnset() && !member->isNull();
+            return isStored ? member : nullptr;
+        }
+    }
+    return nullptr;
 }
 
 void ObjectValue::SetOwnProperty(const Name& name, const Value& value) {

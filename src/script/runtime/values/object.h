@@ -60,6 +60,10 @@ public:
         const Value* stored = storedValue(name, hint);
         return stored && !stored->isNull() ? stored : nullptr;
     }
+    /// The member that a plain object inherits, where it and the prototypes on the way have no member of that
+    /// name and compute none, and the prototype that has it stores it as it is and not null: what reading it
+    /// would give, found without running any code. The hint is for the prototype that has it.
+    const Value* PlainInheritedMember(const Name& name, MemberHint& hint);
     void SetOwnProperty(const Name& name, const Value& value);
     void SetOwnProperty(const Name& name, const Value& value, MemberHint& hint) {
         if (Value* stored = storedValue(name, hint)) *stored = value;

@@ -5,6 +5,13 @@ delete o.b;
 o.d = 4;
 o[1] = "one";
 show(JSON.stringify(o), o["1"]);                 //: {"a":1,"d":4,"c":3,"1":"one"} one
+function elements() {
+    var a = [], i = 2, h = 1.5, n = -1;
+    a[i] = i;
+    a[h] = h;
+    return [a.length, a[1], a[i], a[n]];
+}
+show(elements());                                //: [3, 1.5, 2, undefined]
 
 // Large enough to be hashed.
 var large = {};
@@ -19,6 +26,24 @@ Point.prototype.sum = function () { return this.x + this.y; };
 Point.prototype.color = "red";
 var p = new Point(1, 2) { z: 3 };
 show(p, p.z, new Point(3, 4).sum(), p instanceof Point);  //: [object Point] 3 7 True
+function Unit() { this.n = 1; }
+Unit.prototype.who = function () { return "unit"; };
+function Horse() { this.n = 2; }
+Horse.prototype.__proto__ = Unit.prototype;
+function shadowing() {
+    var u = new Horse(), seen = [];
+    for (var step = 0; step < 7; step++) {
+        if (step == 1) u.who = function () { return "own"; };
+        if (step == 2) u.who = null;
+        if (step == 3) delete u.who;
+        if (step == 4) Horse.prototype.who = function () { return "horse"; };
+        if (step == 5) Unit.prototype.who = function () { return "changed"; };
+        if (step == 6) u.__proto__ = {who: function () { return "other"; }};
+        seen.push(u.who() + (u.who == null));
+    }
+    return seen.join(",");
+}
+show(shadowing());  //: unitFalse,ownFalse,unitFalse,unitFalse,horseFalse,horseFalse,otherFalse
 p.color = "blue";
 show(p.color, Point.prototype.color);            //: blue red
 p.color = null;
