@@ -74,6 +74,18 @@ TEST_F(Campaign, APassCutsTheRoadInTwoAndAFireDoesNot) {
                 testing::Optional(testing::Contains(GridXY{14, 8})));
 }
 
+// A game loaded while a city's seat burns: the fire goes out in a turn or two, and the roads stay.
+TEST_F(Campaign, AFireOnASeatWhenTheMapIsSurveyedCutsNoRoad) {
+    addCliffs();
+    world.addGate(10, {14, 8}, 1);
+    world.start();
+    world.tile(world.facility(2).xy).fired = 2;
+    world.run(AI::init);
+
+    EXPECT_TRUE(AIMap::isNeighbour(1, 10));
+    EXPECT_TRUE(AIMap::isNeighbour(2, 10));
+}
+
 TEST_F(Campaign, OnlyNeighboursThatCanComeAreARisk) {
     world.editBuilding(1).soldiers(30000);
     world.paint(TERRAIN::XIAOJING, {14, 0}, {14, 29});

@@ -270,7 +270,8 @@ TEST_F(Turns, TheEndIsLookedForOnlyAfterTheTurnOfAForceThatIsStillAPlayers) {
     ASSERT_EQ(Datacenter::curGroup->id, 4);
     world.force(4).isplayer = false;
     endTurns(1);
-    EXPECT_FALSE(LogicHelper::GameEnd);
+    ASSERT_FALSE(LogicHelper::GameEnd);
+    ASSERT_TRUE(Datacenter::curGroup);
     EXPECT_EQ(Datacenter::curGroup->id, 1);
 
     endTurns(1);

@@ -265,7 +265,10 @@ std::optional<TilePath> PathTree::to(GridXY dest) {
 
 std::optional<TilePath> calcL2Path(const CalcL2Param& param) {
     if (!inMap(param.source) || !inMap(param.dest)) return std::nullopt;
-    if (!Stayable(param.dest, param.darmy)) return std::nullopt;
+    // An army's goal ignores the options. A search without an army surveys the roads, which a passing fire
+    // on the goal does not cut when the options say so.
+    const int goalOptions = param.darmy ? CALCL2OPTION::NONE : param.options;
+    if (!canStay(param.darmy, *getTile(param.dest), goalOptions)) return std::nullopt;
     if (param.source == param.dest) return TilePath{};
     return param.range ? searchRange(param, *param.range) : searchAreas(param);
 }

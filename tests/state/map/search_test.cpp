@@ -141,14 +141,16 @@ TEST_F(Search, WhatBlocksADefile) {
     EXPECT_NE(pathTo({12, 12}, CALCL2OPTION::IGNORE_ENEMY_ARMY), std::nullopt);
 }
 
-// Whatever the options say, with an army or without one.
+// An army's path, whatever the options say. A path without an army, such as a road between two cities, may
+// end on a burning tile when the options ignore fire.
 TEST_F(Search, APathEndsOnlyWhereItMayStay) {
     world.start();
     world.tile({12, 6}).fired = 1;
     constexpr int kIgnoreAll = CALCL2OPTION::IGNORE_FIRE | CALCL2OPTION::IGNORE_ENEMY_ARMY;
     EXPECT_EQ(pathTo({12, 6}, kIgnoreAll), std::nullopt);
     for (const int options : {CALCL2OPTION::NONE, CALCL2OPTION::IGNORE_FIRE, kIgnoreAll}) {
-        EXPECT_EQ(calcL2Path({.source = {12, 2}, .dest = {12, 6}, .options = options}), std::nullopt)
+        const bool pastFire = (options & CALCL2OPTION::IGNORE_FIRE) != 0;
+        EXPECT_EQ(calcL2Path({.source = {12, 2}, .dest = {12, 6}, .options = options}).has_value(), pastFire)
             << options;
         EXPECT_NE(calcL2Path({.source = {12, 2}, .dest = {12, 7}, .options = options}), std::nullopt)
             << options;
