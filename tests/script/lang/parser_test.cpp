@@ -1,5 +1,7 @@
 #include "script/lang/parser.h"
 
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "base/format.h"
@@ -166,9 +168,14 @@ TEST(Parser, RecordsWhatEachBodyDeclares) {
     EXPECT_EQ(f.InnerScope->Functions.at(0)->OuterScope, f.InnerScope);
 }
 
-TEST(Parser, GivesUpOnLiteralsThatFitNoNumber) {
+TEST(Parser, GivesUpOnlyOnBitPatternsWiderThan32Bits) {
     EXPECT_THROW(parse("x = 0x100000000;"), ParseAborted);
-    EXPECT_THROW(parse("x = " + std::string(400, '9') + ";"), ParseAborted);
+    EXPECT_THROW(parse("x = 0b1" + std::string(32, '0') + ";"), ParseAborted);
+    EXPECT_EQ(shapeOf(*parse("0x00000000FFFFFFFF;").RootNode), "-1");
+
+    // A decimal always has a value: the nearest double, which is infinity beyond the greatest one.
+    const CompiledScript huge = parse(std::string(400, '9') + ";");
+    EXPECT_EQ(std::get<double>(huge.RootNode->child(0).payload), std::numeric_limits<double>::infinity());
     EXPECT_EQ(shapeOf(*parse("0." + std::string(400, '0') + "1;").RootNode), "0");
 }
 
