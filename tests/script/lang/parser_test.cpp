@@ -50,6 +50,7 @@ TEST(Parser, BuildsExpressions) {
         {"a | b ^ c & d == e < f << g", "(| a (^ b (& c (== d (< e (<< f g))))))"},
         {"a || b && c", "(|| a (&& b c))"},
         {"a & b == c instanceof D || e", "(& a (instanceof (== b c) (|| D e)))"},
+        {"a instanceof <T/> && b & c", "(&& (instanceof a (TAG (TAG_NAME T) TAG_ATTR_LIST)) (& b c))"},
         {"a = c ? x : y = 1", "(= a (? c x (= y 1)))"},
         {"-x++ * typeof y", "(* (PRE_UNARY - (POST_UNARY_STEP x ++)) (TYPEOF y))"},
         {"new A(1).c", "(CREATE (PROPERTY_ACCESS (FUNCTION_CALL A (ARGUMENT_LIST 1)) c))"},
@@ -123,6 +124,9 @@ TEST(Parser, NamesTheFirstError) {
         {"import a.;", "syntax error at char 9 on line 1"},
         {"function f() { try {} catch {} finally {} }", "syntax error at char 31 on line 1, expect RCURLY"},
         {"x = <a on/>;", "syntax error at char 9 on line 1, expect ASSIGNMENT"},
+        {"x = a instanceof <T/> + 1;", "syntax error at char 22 on line 1, expect SEMI"},
+        {"x = a & b instanceof <T/> == c;", "syntax error at char 26 on line 1, expect SEMI"},
+        {"x = a instanceof <T/> instanceof C;", "syntax error at char 22 on line 1, expect SEMI"},
     };
     for (const auto& [source, expected] : cases) {
         const std::vector<std::string> errors = errorsOf(parse(source));
