@@ -26,7 +26,8 @@ std::optional<double> decimal(std::string_view literal) {
     if (tooSmall) return 0.0;
     // Only JSON has exponents. Written to 15 digits, the greatest number is a little too great.
     const bool hasExponent = literal.find_first_of("Ee") != std::string_view::npos;
-    return hasExponent ? std::optional(std::numeric_limits<double>::max()) : std::nullopt;
+    // Any other decimal rounds to the nearest double, which beyond the greatest one is infinity.
+    return hasExponent ? std::numeric_limits<double>::max() : std::numeric_limits<double>::infinity();
 }
 
 }  // namespace

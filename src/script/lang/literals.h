@@ -9,8 +9,8 @@
 
 namespace script {
 
-/// The value of a decimal, hexadecimal or binary literal; nothing if it is too large. The last two are 32-bit
-/// patterns: 0xFFFFFFFF is -1.
+/// The value of a decimal, hexadecimal or binary literal. The last two are 32-bit patterns, 0xFFFFFFFF is -1,
+/// and give nothing when they have more bits; a decimal always has a value, infinity when it is too large.
 std::optional<double> numberOf(const Token& literal);
 
 /// A string literal without its quotes.

@@ -58,13 +58,19 @@ SyntaxNode* KeloScriptParser::conditionalExpression() {
 
 SyntaxNode* KeloScriptParser::conditionalOrExpression() { return binaryExpression(0); }
 
+/// After an operator only one as loose or looser may follow, and after "instanceof" only a looser one.
 SyntaxNode* KeloScriptParser::binaryExpression(int lowestLevel) {
     Node left = parse(&KeloScriptParser::unaryExpression, kRuleEnd | kBinaryOperators);
-    for (int level = levelOf(peek()); level >= lowestLevel; level = levelOf(peek())) {
+    int highestLevel = std::ssize(kLevels) - 1;
+    for (int level = levelOf(peek()); level >= lowestLevel && level <= highestLevel;
+         level = levelOf(peek())) {
         Node node = add(leaf(take()), left);
         // "instanceof" takes a whole expression on its right: "a instanceof B && c" tests against "B && c".
-        left = add(node, node->type == INSTANCEOF ? parse(&KeloScriptParser::expression, kRuleEnd)
-                                                  : binaryExpression(level + 1));
+        // Only a tag ends one before an operator, as in "a instanceof <T/> + 1", where the "+" is an error.
+        const bool isInstanceOf = node->type == INSTANCEOF;
+        left = add(node, isInstanceOf ? parse(&KeloScriptParser::expression, kRuleEnd)
+                                      : binaryExpression(level + 1));
+        highestLevel = isInstanceOf ? level - 1 : level;
     }
     return left;
 }

@@ -1,5 +1,7 @@
 #include "script/lang/parser.h"
 
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "base/format.h"
@@ -48,6 +50,7 @@ TEST(Parser, BuildsExpressions) {
         {"a | b ^ c & d == e < f << g", "(| a (^ b (& c (== d (< e (<< f g))))))"},
         {"a || b && c", "(|| a (&& b c))"},
         {"a & b == c instanceof D || e", "(& a (instanceof (== b c) (|| D e)))"},
+        {"a instanceof <T/> && b & c", "(&& (instanceof a (TAG (TAG_NAME T) TAG_ATTR_LIST)) (& b c))"},
         {"a = c ? x : y = 1", "(= a (? c x (= y 1)))"},
         {"-x++ * typeof y", "(* (PRE_UNARY - (POST_UNARY_STEP x ++)) (TYPEOF y))"},
         {"new A(1).c", "(CREATE (PROPERTY_ACCESS (FUNCTION_CALL A (ARGUMENT_LIST 1)) c))"},
@@ -121,6 +124,9 @@ TEST(Parser, NamesTheFirstError) {
         {"import a.;", "syntax error at char 9 on line 1"},
         {"function f() { try {} catch {} finally {} }", "syntax error at char 31 on line 1, expect RCURLY"},
         {"x = <a on/>;", "syntax error at char 9 on line 1, expect ASSIGNMENT"},
+        {"x = a instanceof <T/> + 1;", "syntax error at char 22 on line 1, expect SEMI"},
+        {"x = a & b instanceof <T/> == c;", "syntax error at char 26 on line 1, expect SEMI"},
+        {"x = a instanceof <T/> instanceof C;", "syntax error at char 22 on line 1, expect SEMI"},
     };
     for (const auto& [source, expected] : cases) {
         const std::vector<std::string> errors = errorsOf(parse(source));
@@ -166,9 +172,14 @@ TEST(Parser, RecordsWhatEachBodyDeclares) {
     EXPECT_EQ(f.InnerScope->Functions.at(0)->OuterScope, f.InnerScope);
 }
 
-TEST(Parser, GivesUpOnLiteralsThatFitNoNumber) {
+TEST(Parser, GivesUpOnlyOnBitPatternsWiderThan32Bits) {
     EXPECT_THROW(parse("x = 0x100000000;"), ParseAborted);
-    EXPECT_THROW(parse("x = " + std::string(400, '9') + ";"), ParseAborted);
+    EXPECT_THROW(parse("x = 0b1" + std::string(32, '0') + ";"), ParseAborted);
+    EXPECT_EQ(shapeOf(*parse("0x00000000FFFFFFFF;").RootNode), "-1");
+
+    // A decimal always has a value: the nearest double, which is infinity beyond the greatest one.
+    const CompiledScript huge = parse(std::string(400, '9') + ";");
+    EXPECT_EQ(std::get<double>(huge.RootNode->child(0).payload), std::numeric_limits<double>::infinity());
     EXPECT_EQ(shapeOf(*parse("0." + std::string(400, '0') + "1;").RootNode), "0");
 }
 

@@ -4,6 +4,9 @@ show(null + 5, "a" + null, null - 5, 1 + "2", "v" + true, [1] + [2, null]);  //:
 show("n" + -12 + 0 + "|" + 7, -2147483648 + "x", 1.5 + "y", "z" + 2147483647, 10000000000 + "w");  //: n-120|7 -2147483648x 1.5y z2147483647 10000000000w
 show("6" * 2, "6" - 2, 1 / 0, -7 % 3, 5.5 % 2, 7 % 3);                       //: 0 NaN Infinity -1 1.5 1
 show(0.1 + 0.2, 2 / 3, 0.00001, 0.00012, 1000000 * 1000000000, -0);          //: 0.3 0.666666666666667 1E-05 0.00012 1E+15 0
+// A literal beyond the greatest number is infinity, in a script as in stored data.
+eval("huge = " + "9".repeat(400) + ";");
+show(huge, -huge, JSON.parse("{a: 1" + "0".repeat(400) + "}").a);            //: Infinity -Infinity Infinity
 show(0 / 0 == 0 / 0, 5 % 0 == 5 % 0, NaN + 1 === NaN, NaN + "x");            //: True False True NaNx
 show(new Number(1) + 2, new Number(1) + new Number(2));                      //: 3 12
 
