@@ -180,6 +180,24 @@ TEST_F(Campaign, BanditsLeaveAComputersLandAndRaidAPlayersTwoBandsATurn) {
     EXPECT_FALSE(world.hero(7).isCurInArmy());
 }
 
+// Only the legions that plan and march tell how long their turn took; a band's turn says nothing of it.
+TEST_F(Campaign, OnlyAnOrdinaryLegionsTurnIsTimedInTheLog) {
+    world.addForce(3).inactive().bandits();
+    world.addFacility(SHESHITYPE::GENJUDI_ZEI, {8, 12}, 3);
+    world.addHero(5, 1000);
+    begin();
+    Dbg::Inst.ai_common_switch = true;
+    const Finally quiet([] { Dbg::Inst.ai_common_switch = false; });
+
+    const auto timed = [&](int force) {
+        const Log::Capture log;
+        world.run([&] { AI::doAI(world.force(force)); });
+        return log.contains("AI sb finished with ");
+    };
+    EXPECT_FALSE(timed(3));
+    EXPECT_TRUE(timed(2));
+}
+
 // A bandit held captive keeps his band's colours, but his captors do not let him lead a raid.
 TEST_F(Campaign, BanditsHeldCaptiveRaidNothing) {
     constexpr GridXY kCamp{8, 12};
