@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "ai/armies/delegation.h"
+#include "ai/config.h"
 #include "ai/graph/ai_map.h"
 #include "ai/military/army_turns.h"
 #include "ai/military/transport.h"
+#include "ai/planning/building_actions.h"
 #include "ai/planning/officer_balance.h"
 #include "ai/planning/situation.h"
 #include "ai/planning/statecraft.h"
@@ -434,6 +436,25 @@ TEST_F(Campaign, ABuildingNotYetAnalysedKeepsItsLastAsks) {
     EXPECT_EQ(plans(3).need_nz_cost, 1);
     EXPECT_EQ(plans(2).need_war_cost, 9);
     EXPECT_NE(world.legion(2).leader, nullptr);
+}
+
+// An action reads as its kind, its target, its place (none yet) and its value; a transport's target is the
+// legion's order.
+TEST_F(Campaign, ABuildingsPlanIsLoggedActionByAction) {
+    begin();
+    world.legion(2).fangzheng1 = SB_FANGZHEN::CHONGSHIJUNBEI;
+    world.legion(2).targetid1 = 2;
+    AI::analysisSituation(world.legion(2));
+    Dbg::Inst.ai_common_switch = true;
+    const Finally quiet([] { Dbg::Inst.ai_common_switch = false; });
+    const Log::Capture log;
+
+    const AI::ActionPlan plan = world.run([] { return AI::getBuildingActionOrder(plans(2)); });
+
+    const int value = AI::byState(AI::metric().mubing, plans(2).state);
+    EXPECT_TRUE(log.contains(strFormat("AIACTION=WAR_YUNSHU,CHONGSHIJUNBEI,,{0}\n", value))) << value;
+    EXPECT_TRUE(log.contains(
+        strFormat("AIACTION=RS_DENGYONG,,,{0}\n", AI::byState(AI::metric().dengyong, plans(2).state))));
 }
 
 TEST_F(Campaign, TheAidToACityUnderAttackIsLoggedWithItsSoldiers) {
