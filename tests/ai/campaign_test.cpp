@@ -9,6 +9,7 @@
 #include "ai/planning/building_actions.h"
 #include "ai/planning/officer_balance.h"
 #include "ai/planning/situation.h"
+#include "ai/planning/staffing.h"
 #include "ai/planning/statecraft.h"
 #include "ai/planning/subsidies.h"
 #include "ai/search/feasibility.h"
@@ -455,6 +456,19 @@ TEST_F(Campaign, ABuildingsPlanIsLoggedActionByAction) {
     EXPECT_TRUE(log.contains(strFormat("AIACTION=WAR_YUNSHU,CHONGSHIJUNBEI,,{0}\n", value))) << value;
     EXPECT_TRUE(log.contains(
         strFormat("AIACTION=RS_DENGYONG,,,{0}\n", AI::byState(AI::metric().dengyong, plans(2).state))));
+}
+
+// Whether a find may be taken on is written to the engine's log, whatever the computer's channels.
+TEST_F(Campaign, ASearchTellsTheLogHowLikelyItsFindIsToJoin) {
+    world.editHero(4).zheng(90).skill(SKILLID::YANLI);
+    world.addHero(15, 2).unattached(HEROSTATE::WEIFAXIAN);
+    begin();
+    const Log::Capture log;
+
+    world.run([&] { AI_NEIZHENG::doSousuo(world.city(2)); });
+
+    ASSERT_NE(world.hero(15).state, HEROSTATE::WEIFAXIAN);
+    EXPECT_THAT(log.infos, testing::Contains(testing::StartsWith("dengyong succ rate =")));
 }
 
 TEST_F(Campaign, TheAidToACityUnderAttackIsLoggedWithItsSoldiers) {
