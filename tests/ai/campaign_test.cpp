@@ -7,6 +7,7 @@
 #include "ai/military/army_turns.h"
 #include "ai/military/transport.h"
 #include "ai/planning/building_actions.h"
+#include "ai/planning/domestic.h"
 #include "ai/planning/officer_balance.h"
 #include "ai/planning/situation.h"
 #include "ai/planning/staffing.h"
@@ -26,7 +27,9 @@
 #include "combat/stratagems/stratagems.h"
 #include "ports/map.h"
 #include "state/records/diplomacy.h"
+#include "state/records/place_info.h"
 #include "state/store/library.h"
+#include "state/store/rule_lookups.h"
 #include "support/world.h"
 #include "turn/new_turn.h"
 
@@ -469,6 +472,19 @@ TEST_F(Campaign, ASearchTellsTheLogHowLikelyItsFindIsToJoin) {
 
     ASSERT_NE(world.hero(15).state, HEROSTATE::WEIFAXIAN);
     EXPECT_THAT(log.infos, testing::Contains(testing::StartsWith("dengyong succ rate =")));
+}
+
+TEST_F(Campaign, ANewFacilityIsLoggedByItsName) {
+    world.editBuilding(2).gold(5000);
+    begin();
+    Dbg::Inst.ai_neizheng_switch = true;
+    const Finally quiet([] { Dbg::Inst.ai_neizheng_switch = false; });
+    const Log::Capture log;
+
+    world.run([&] { AI_NEIZHENG::doCityDev(world.city(2)); });
+
+    const std::string name = Datacenter::getSheshiInfo(SHESHITYPE::SHICHANGL1)->Name();
+    EXPECT_TRUE(log.contains(strFormat("City2 dev {0} at ", name))) << name;
 }
 
 TEST_F(Campaign, TheAidToACityUnderAttackIsLoggedWithItsSoldiers) {
