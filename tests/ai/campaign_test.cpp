@@ -5,6 +5,7 @@
 #include "ai/config.h"
 #include "ai/graph/ai_map.h"
 #include "ai/military/army_turns.h"
+#include "ai/military/attacks.h"
 #include "ai/military/transport.h"
 #include "ai/planning/building_actions.h"
 #include "ai/planning/domestic.h"
@@ -485,6 +486,98 @@ TEST_F(Campaign, ANewFacilityIsLoggedByItsName) {
 
     const std::string name = Datacenter::getSheshiInfo(SHESHITYPE::SHICHANGL1)->Name();
     EXPECT_TRUE(log.contains(strFormat("City2 dev {0} at ", name))) << name;
+}
+
+class Logged {
+public:
+    Logged() { Dbg::Inst.ai_junshi_switch = Dbg::Inst.ai_army_deletgate_switch = true; }
+    Logged(const Logged&) = delete;
+    Logged& operator=(const Logged&) = delete;
+    ~Logged() { Dbg::Inst.ai_junshi_switch = Dbg::Inst.ai_army_deletgate_switch = false; }
+
+    /// The place of the first line that holds the text, or -1.
+    int find(std::string_view text) const {
+        const auto found = std::ranges::find_if(
+            log.infos, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        return found == log.infos.end() ? -1 : static_cast<int>(found - log.infos.begin());
+    }
+
+    const Log::Capture log;
+};
+
+// The attack names its target as it is first tested, tells what is on the way, and each army's sending is
+// told on the military channel before the delegation channel.
+TEST_F(Campaign, AnAttackLogsItsTargetWhatIsOnTheWayAndEachArmySent) {
+    world.editBuilding(2).soldiers(30000).food(200000).stock(WEAPON::QIANG, 30000);
+    begin();
+    const Logged logged;
+
+    world.run([&] { AI_JUNSHI::doAttackV2(plans(2), &world.facility(1)); });
+
+    const std::string target = world.facility(1).DebugName();
+    EXPECT_NE(logged.find(strFormat("{0}'s attack {1} test", world.city(2).DebugName(), target)), -1);
+    EXPECT_NE(logged.find("already send soldier:0"), -1);
+    const auto armies = Datacenter::getArmys();
+    ASSERT_FALSE(armies.empty());
+    const int sent = logged.find(
+        strFormat("send army {0},delegate=ATTACK_AREA,target={1},wp=", armies.front()->DebugName(), target));
+    const int delegated =
+        logged.find(strFormat("{0} attack {1} delegate=", armies.front()->DebugName(), target));
+    EXPECT_NE(sent, -1);
+    EXPECT_LT(sent, delegated);
+}
+
+// A transport says what it tests, why it stays, and what it carries.
+TEST_F(Campaign, ATransportLogsWhatItTriesWhyItStaysAndWhatItCarries) {
+    world.editBuilding(2).stock(WEAPON::QIANG, 12000);
+    world.addCity(3, {24, 22}, 2);
+    begin();
+    world.legion(2).fangzheng1 = SB_FANGZHEN::CHONGSHIJUNBEI;
+    world.legion(2).targetid1 = 3;
+    DataCity& city = world.city(2);
+    city.soldier = 3000;
+    const auto trans = [&](int food) {
+        city.food = food;
+        const Logged logged;
+        world.run([] { AI_JUNSHI::doTrans(plans(2)); });
+        return logged.log.infos;
+    };
+    const auto has = [](const std::vector<std::string>& lines, std::string_view text) {
+        return std::ranges::any_of(lines,
+                                   [&](const std::string& line) { return line.find(text) != line.npos; });
+    };
+
+    const std::string names =
+        strFormat("{0} {{0}} trans to {1}", city.DebugName(), world.city(3).DebugName());
+    const std::vector<std::string> hungry = trans(10);
+    EXPECT_TRUE(has(hungry, strFormat(names, "test")));
+    EXPECT_TRUE(has(hungry, strFormat(names, "canceled") + " caused not enough food,need="));
+    EXPECT_TRUE(has(hungry, ",act=10"));
+
+    const std::vector<std::string> sent = trans(5000);
+    ASSERT_FALSE(Datacenter::getArmys().empty());
+    EXPECT_TRUE(
+        has(sent, strFormat("send transarmy {0},delegate=MOVE,to {1} with g=0,food=",
+                            Datacenter::getArmys().front()->DebugName(), world.facility(3).DebugName())));
+}
+
+// A band's sending is told on the military channel in its own short form.
+TEST_F(Campaign, ABandSentOutIsLoggedByItsTargetCity) {
+    world.addForce(3).inactive().bandits();
+    world.addFacility(SHESHITYPE::GENJUDI_ZEI, {8, 12}, 3);
+    world.addHero(5, 1000);
+    begin();
+    const Logged logged;
+
+    world.run([&] { AI::doAI(world.force(3)); });
+
+    const auto bands = Datacenter::getArmys([](const DataArmy& army) { return army.groupid == 3; });
+    ASSERT_EQ(bands.size(), 1u);
+    const std::string line = strFormat("send army {0},delegate=ATTACK_AREA,target={1}",
+                                       bands.front()->DebugName(), world.facility(1).DebugName());
+    const int at = logged.find(line);
+    ASSERT_NE(at, -1);
+    EXPECT_EQ(logged.log.infos.at(static_cast<std::size_t>(at)).find(",wp="), std::string::npos);
 }
 
 TEST_F(Campaign, TheAidToACityUnderAttackIsLoggedWithItsSoldiers) {
