@@ -122,8 +122,12 @@ TEST_F(Campaign, AnArmyWithNowhereToGoIsDismissed) {
     begin();
     world.city(2).groupid = world.facility(2).groupid = 1;
     world.city(2).group = world.facility(2).group = &world.force(1);
+    Dbg::Inst.ai_army_deletgate_switch = true;
+    const Finally quiet([] { Dbg::Inst.ai_army_deletgate_switch = false; });
+    const Log::Capture log;
     world.run([&] { AIHelper::armyDelegate(world.army(1)); });
     EXPECT_EQ(Datacenter::getArmy(1), nullptr);
+    EXPECT_TRUE(log.contains(strFormat("no way out,army dismiss and go home:{0},", world.hero(4).Name())));
     EXPECT_FALSE(world.hero(4).isCurInArmy());
 }
 
