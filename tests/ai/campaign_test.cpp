@@ -21,6 +21,7 @@
 #include "ai/turn.h"
 #include "base/dbg.h"
 #include "base/format.h"
+#include "base/lists.h"
 #include "base/log.h"
 #include "base/preference.h"
 #include "base/random.h"
@@ -290,6 +291,23 @@ TEST_F(Campaign, WhoeverHoldsTheDefileIsAttackedFirst) {
     const auto best = world.run([&] { return AIHelper::selectBestTarget(world.army(2)); });
     ASSERT_TRUE(best.target);
     EXPECT_EQ(best.target->Target.army(), &world.army(1));
+}
+
+// Against a gate an army keeps to its own side of it, and the path log tells which side it keeps off: here
+// the road from home enters the gate's area at the gate itself, so neither side is barred.
+TEST_F(Campaign, AnAttackOnAGateLogsTheSideItKeepsOff) {
+    addCliffs();
+    world.addGate(10, {14, 8}, 1);
+    world.addArmy(2, {17, 8}, {4}).with(ordered(ARMYDELEGATE::ATTACK_AREA, 10));
+    begin();
+    Dbg::Inst.pathcalc_switch = true;
+    const Finally quiet([] { Dbg::Inst.pathcalc_switch = false; });
+    const Log::Capture log;
+
+    const AIHelper::AreaFilter filter(world.army(2));
+
+    EXPECT_TRUE(log.contains("filter:check:[15,8],exclude=null"));
+    EXPECT_TRUE(log.contains("check point:[15,8] neither in side a/b in " + world.facility(10).DebugName()));
 }
 
 // Workers plan the destinations ahead and score the candidates while the search lists the next ones.
