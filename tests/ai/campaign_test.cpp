@@ -310,6 +310,28 @@ TEST_F(Campaign, AnAttackOnAGateLogsTheSideItKeepsOff) {
     EXPECT_TRUE(log.contains("check point:[15,8] neither in side a/b in " + world.facility(10).DebugName()));
 }
 
+// The search tells the delegation log where it looks and what it found, best first, and the path log what
+// bars the way and how long it took.
+TEST_F(Campaign, ATargetSearchLogsItsDestinationsItsBlocksAndItsCandidates) {
+    addCliffs();
+    world.addArmy(1, {14, 8}, {2});
+    world.addArmy(2, {17, 8}, {4}).with(ordered(ARMYDELEGATE::ATTACK_AREA, 1));
+    begin();
+    Dbg::Inst.pathcalc_switch = Dbg::Inst.ai_army_deletgate_switch = true;
+    const Finally quiet([] { Dbg::Inst.pathcalc_switch = Dbg::Inst.ai_army_deletgate_switch = false; });
+    const Log::Capture log;
+
+    const auto best = world.run([&] { return AIHelper::selectBestTarget(world.army(2)); });
+
+    ASSERT_TRUE(best.target);
+    for (const std::string& line :
+         {std::string("destxylist before filter:"), std::string("detect block:[17,8]->"),
+          std::string("block list=[14,8]"), std::string("destxylist:[14,8]\n"),
+          strFormat("{0} select target ", world.army(2).DebugName()), std::string(", cost time:"),
+          strFormat("{0}\n1,{1}\n", world.army(2).DebugName(), best.target->ToString())})
+        EXPECT_TRUE(log.contains(line)) << line;
+}
+
 // Workers plan the destinations ahead and score the candidates while the search lists the next ones.
 TEST_F(Campaign, ATargetSearchFindsTheSameWithHelpAsAlone) {
     world.addArmy(1, {20, 8}, {2});
