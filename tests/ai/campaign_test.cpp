@@ -6,6 +6,7 @@
 #include "ai/graph/ai_map.h"
 #include "ai/military/army_turns.h"
 #include "ai/military/attacks.h"
+#include "ai/military/fortification.h"
 #include "ai/military/transport.h"
 #include "ai/planning/building_actions.h"
 #include "ai/planning/domestic.h"
@@ -569,6 +570,25 @@ TEST_F(Campaign, AnAttackLogsItsTargetWhatIsOnTheWayAndEachArmySent) {
         logged.find(strFormat("{0} attack {1} delegate=", armies.front()->DebugName(), target));
     EXPECT_NE(sent, -1);
     EXPECT_LT(sent, delegated);
+}
+
+// A builder sent to mend a tower says so on the military channel, in the repair's own form.
+TEST_F(Campaign, ABuilderSentToRepairIsLoggedAsARepair) {
+    world.editBuilding(2).gold(20000).soldiers(30000).food(100000);
+    for (int x = 23; x <= 25; ++x) {
+        for (int y = 11; y <= 12; ++y) world.addFacility(SHESHITYPE::SHICHANGL1, {x, y}, 2);
+    }
+    world.addFacility(SHESHITYPE::JIANLOU, {21, 8}, 2).durability(10);
+    begin();
+    const Logged logged;
+
+    world.run([] { AI_JUNSHI::checkAndBuildArmyBuilding(plans(2)); });
+
+    const auto builders = Datacenter::getArmys();
+    ASSERT_EQ(builders.size(), 1u);
+    EXPECT_NE(logged.find(strFormat("send army {0} ,delegate=BUILD(repair),sheshi={1}",
+                                    builders.front()->DebugName(), world.facilityAt({21, 8}).DebugName())),
+              -1);
 }
 
 // A transport says what it tests, why it stays, and what it carries.
