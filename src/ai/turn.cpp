@@ -69,14 +69,12 @@ void doSubGroupAction(DataSubGroup& legion) {
     if (legion.isPlayerSb1()) return Log::error("must not be player's sb");
     trace(Dbg::TurnLog, "sb={0}'s action", legion);
 
+    if (!legion.group->active && legion.group->isRobber()) return doRobberSubgroupAction(legion);
+
     const auto start = Misc::StartTime();
-    if (!legion.group->active && legion.group->isRobber()) {
-        doRobberSubgroupAction(legion);
-    } else {
-        updateFangzhen_chongshi(legion);
-        playBuildings(legion);
-        AI_JUNSHI::doArmyActions(legion);
-    }
+    updateFangzhen_chongshi(legion);
+    playBuildings(legion);
+    AI_JUNSHI::doArmyActions(legion);
     if (!LogicHelper::GameEnd) trace(Dbg::AICommonLog, "AI sb finished with {0}ms", Misc::DeltaTime(start));
 }
 

@@ -2,11 +2,17 @@
 #include <gmock/gmock.h>
 
 #include "ai/armies/delegation.h"
+#include "ai/config.h"
 #include "ai/graph/ai_map.h"
 #include "ai/military/army_turns.h"
+#include "ai/military/attacks.h"
+#include "ai/military/fortification.h"
 #include "ai/military/transport.h"
+#include "ai/planning/building_actions.h"
+#include "ai/planning/domestic.h"
 #include "ai/planning/officer_balance.h"
 #include "ai/planning/situation.h"
+#include "ai/planning/staffing.h"
 #include "ai/planning/statecraft.h"
 #include "ai/planning/subsidies.h"
 #include "ai/search/feasibility.h"
@@ -16,6 +22,7 @@
 #include "ai/turn.h"
 #include "base/dbg.h"
 #include "base/format.h"
+#include "base/lists.h"
 #include "base/log.h"
 #include "base/preference.h"
 #include "base/random.h"
@@ -23,7 +30,9 @@
 #include "combat/stratagems/stratagems.h"
 #include "ports/map.h"
 #include "state/records/diplomacy.h"
+#include "state/records/place_info.h"
 #include "state/store/library.h"
+#include "state/store/rule_lookups.h"
 #include "support/world.h"
 #include "turn/new_turn.h"
 
@@ -127,8 +136,12 @@ TEST_F(Campaign, AnArmyWithNowhereToGoIsDismissed) {
     begin();
     world.city(2).groupid = world.facility(2).groupid = 1;
     world.city(2).group = world.facility(2).group = &world.force(1);
+    Dbg::Inst.ai_army_deletgate_switch = true;
+    const Finally quiet([] { Dbg::Inst.ai_army_deletgate_switch = false; });
+    const Log::Capture log;
     world.run([&] { AIHelper::armyDelegate(world.army(1)); });
     EXPECT_EQ(Datacenter::getArmy(1), nullptr);
+    EXPECT_TRUE(log.contains(strFormat("no way out,army dismiss and go home:{0},", world.hero(4).Name())));
     EXPECT_FALSE(world.hero(4).isCurInArmy());
 }
 
@@ -190,6 +203,24 @@ TEST_F(Campaign, BanditsLeaveAComputersLandAndRaidAPlayersTwoBandsATurn) {
         EXPECT_NE(band->cxy, kCamp);
     }
     EXPECT_FALSE(world.hero(7).isCurInArmy());
+}
+
+// Only the legions that plan and march tell how long their turn took; a band's turn says nothing of it.
+TEST_F(Campaign, OnlyAnOrdinaryLegionsTurnIsTimedInTheLog) {
+    world.addForce(3).inactive().bandits();
+    world.addFacility(SHESHITYPE::GENJUDI_ZEI, {8, 12}, 3);
+    world.addHero(5, 1000);
+    begin();
+    Dbg::Inst.ai_common_switch = true;
+    const Finally quiet([] { Dbg::Inst.ai_common_switch = false; });
+
+    const auto timed = [&](int force) {
+        const Log::Capture log;
+        world.run([&] { AI::doAI(world.force(force)); });
+        return log.contains("AI sb finished with ");
+    };
+    EXPECT_FALSE(timed(3));
+    EXPECT_TRUE(timed(2));
 }
 
 // A bandit held captive keeps his band's colours, but his captors do not let him lead a raid.
@@ -273,6 +304,45 @@ TEST_F(Campaign, WhoeverHoldsTheDefileIsAttackedFirst) {
     const auto best = world.run([&] { return AIHelper::selectBestTarget(world.army(2)); });
     ASSERT_TRUE(best.target);
     EXPECT_EQ(best.target->Target.army(), &world.army(1));
+}
+
+// Against a gate an army keeps to its own side of it, and the path log tells which side it keeps off: here
+// the road from home enters the gate's area at the gate itself, so neither side is barred.
+TEST_F(Campaign, AnAttackOnAGateLogsTheSideItKeepsOff) {
+    addCliffs();
+    world.addGate(10, {14, 8}, 1);
+    world.addArmy(2, {17, 8}, {4}).with(ordered(ARMYDELEGATE::ATTACK_AREA, 10));
+    begin();
+    Dbg::Inst.pathcalc_switch = true;
+    const Finally quiet([] { Dbg::Inst.pathcalc_switch = false; });
+    const Log::Capture log;
+
+    const AIHelper::AreaFilter filter(world.army(2));
+
+    EXPECT_TRUE(log.contains("filter:check:[15,8],exclude=null"));
+    EXPECT_TRUE(log.contains("check point:[15,8] neither in side a/b in " + world.facility(10).DebugName()));
+}
+
+// The search tells the delegation log where it looks and what it found, best first, and the path log what
+// bars the way and how long it took.
+TEST_F(Campaign, ATargetSearchLogsItsDestinationsItsBlocksAndItsCandidates) {
+    addCliffs();
+    world.addArmy(1, {14, 8}, {2});
+    world.addArmy(2, {17, 8}, {4}).with(ordered(ARMYDELEGATE::ATTACK_AREA, 1));
+    begin();
+    Dbg::Inst.pathcalc_switch = Dbg::Inst.ai_army_deletgate_switch = true;
+    const Finally quiet([] { Dbg::Inst.pathcalc_switch = Dbg::Inst.ai_army_deletgate_switch = false; });
+    const Log::Capture log;
+
+    const auto best = world.run([&] { return AIHelper::selectBestTarget(world.army(2)); });
+
+    ASSERT_TRUE(best.target);
+    for (const std::string& line :
+         {std::string("destxylist before filter:"), std::string("detect block:[17,8]->"),
+          std::string("block list=[14,8]"), std::string("destxylist:[14,8]\n"),
+          strFormat("{0} select target ", world.army(2).DebugName()), std::string(", cost time:"),
+          strFormat("{0}\n1,{1}\n", world.army(2).DebugName(), best.target->ToString())})
+        EXPECT_TRUE(log.contains(line)) << line;
 }
 
 // Workers plan the destinations ahead and score the candidates while the search lists the next ones.
@@ -428,6 +498,162 @@ TEST_F(Campaign, ABuildingNotYetAnalysedKeepsItsLastAsks) {
     EXPECT_EQ(plans(3).need_nz_cost, 1);
     EXPECT_EQ(plans(2).need_war_cost, 9);
     EXPECT_NE(world.legion(2).leader, nullptr);
+}
+
+// An action reads as its kind, its target, its place (none yet) and its value; a transport's target is the
+// legion's order.
+TEST_F(Campaign, ABuildingsPlanIsLoggedActionByAction) {
+    begin();
+    world.legion(2).fangzheng1 = SB_FANGZHEN::CHONGSHIJUNBEI;
+    world.legion(2).targetid1 = 2;
+    AI::analysisSituation(world.legion(2));
+    Dbg::Inst.ai_common_switch = true;
+    const Finally quiet([] { Dbg::Inst.ai_common_switch = false; });
+    const Log::Capture log;
+
+    const AI::ActionPlan plan = world.run([] { return AI::getBuildingActionOrder(plans(2)); });
+
+    const int value = AI::byState(AI::metric().mubing, plans(2).state);
+    EXPECT_TRUE(log.contains(strFormat("AIACTION=WAR_YUNSHU,CHONGSHIJUNBEI,,{0}\n", value))) << value;
+    EXPECT_TRUE(log.contains(
+        strFormat("AIACTION=RS_DENGYONG,,,{0}\n", AI::byState(AI::metric().dengyong, plans(2).state))));
+}
+
+// Whether a find may be taken on is written to the engine's log, whatever the computer's channels.
+TEST_F(Campaign, ASearchTellsTheLogHowLikelyItsFindIsToJoin) {
+    world.editHero(4).zheng(90).skill(SKILLID::YANLI);
+    world.addHero(15, 2).unattached(HEROSTATE::WEIFAXIAN);
+    begin();
+    const Log::Capture log;
+
+    world.run([&] { AI_NEIZHENG::doSousuo(world.city(2)); });
+
+    ASSERT_NE(world.hero(15).state, HEROSTATE::WEIFAXIAN);
+    EXPECT_THAT(log.infos, testing::Contains(testing::StartsWith("dengyong succ rate =")));
+}
+
+TEST_F(Campaign, ANewFacilityIsLoggedByItsName) {
+    world.editBuilding(2).gold(5000);
+    begin();
+    Dbg::Inst.ai_neizheng_switch = true;
+    const Finally quiet([] { Dbg::Inst.ai_neizheng_switch = false; });
+    const Log::Capture log;
+
+    world.run([&] { AI_NEIZHENG::doCityDev(world.city(2)); });
+
+    const std::string name = Datacenter::getSheshiInfo(SHESHITYPE::SHICHANGL1)->Name();
+    EXPECT_TRUE(log.contains(strFormat("City2 dev {0} at ", name))) << name;
+}
+
+class Logged {
+public:
+    Logged() { Dbg::Inst.ai_junshi_switch = Dbg::Inst.ai_army_deletgate_switch = true; }
+    Logged(const Logged&) = delete;
+    Logged& operator=(const Logged&) = delete;
+    ~Logged() { Dbg::Inst.ai_junshi_switch = Dbg::Inst.ai_army_deletgate_switch = false; }
+
+    /// The place of the first line that holds the text, or -1.
+    int find(std::string_view text) const {
+        const auto found = std::ranges::find_if(
+            log.infos, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        return found == log.infos.end() ? -1 : static_cast<int>(found - log.infos.begin());
+    }
+
+    const Log::Capture log;
+};
+
+// The attack names its target as it is first tested, tells what is on the way, and each army's sending is
+// told on the military channel before the delegation channel.
+TEST_F(Campaign, AnAttackLogsItsTargetWhatIsOnTheWayAndEachArmySent) {
+    world.editBuilding(2).soldiers(30000).food(200000).stock(WEAPON::QIANG, 30000);
+    begin();
+    const Logged logged;
+
+    world.run([&] { AI_JUNSHI::doAttackV2(plans(2), &world.facility(1)); });
+
+    const std::string target = world.facility(1).DebugName();
+    EXPECT_NE(logged.find(strFormat("{0}'s attack {1} test", world.city(2).DebugName(), target)), -1);
+    EXPECT_NE(logged.find("already send soldier:0"), -1);
+    const auto armies = Datacenter::getArmys();
+    ASSERT_FALSE(armies.empty());
+    const int sent = logged.find(
+        strFormat("send army {0},delegate=ATTACK_AREA,target={1},wp=", armies.front()->DebugName(), target));
+    const int delegated =
+        logged.find(strFormat("{0} attack {1} delegate=", armies.front()->DebugName(), target));
+    EXPECT_NE(sent, -1);
+    EXPECT_LT(sent, delegated);
+}
+
+// A builder sent to mend a tower says so on the military channel, in the repair's own form.
+TEST_F(Campaign, ABuilderSentToRepairIsLoggedAsARepair) {
+    world.editBuilding(2).gold(20000).soldiers(30000).food(100000);
+    for (int x = 23; x <= 25; ++x) {
+        for (int y = 11; y <= 12; ++y) world.addFacility(SHESHITYPE::SHICHANGL1, {x, y}, 2);
+    }
+    world.addFacility(SHESHITYPE::JIANLOU, {21, 8}, 2).durability(10);
+    begin();
+    const Logged logged;
+
+    world.run([] { AI_JUNSHI::checkAndBuildArmyBuilding(plans(2)); });
+
+    const auto builders = Datacenter::getArmys();
+    ASSERT_EQ(builders.size(), 1u);
+    EXPECT_NE(logged.find(strFormat("send army {0} ,delegate=BUILD(repair),sheshi={1}",
+                                    builders.front()->DebugName(), world.facilityAt({21, 8}).DebugName())),
+              -1);
+}
+
+// A transport says what it tests, why it stays, and what it carries.
+TEST_F(Campaign, ATransportLogsWhatItTriesWhyItStaysAndWhatItCarries) {
+    world.editBuilding(2).stock(WEAPON::QIANG, 12000);
+    world.addCity(3, {24, 22}, 2);
+    begin();
+    world.legion(2).fangzheng1 = SB_FANGZHEN::CHONGSHIJUNBEI;
+    world.legion(2).targetid1 = 3;
+    DataCity& city = world.city(2);
+    city.soldier = 3000;
+    const auto trans = [&](int food) {
+        city.food = food;
+        const Logged logged;
+        world.run([] { AI_JUNSHI::doTrans(plans(2)); });
+        return logged.log.infos;
+    };
+    const auto has = [](const std::vector<std::string>& lines, std::string_view text) {
+        return std::ranges::any_of(lines,
+                                   [&](const std::string& line) { return line.find(text) != line.npos; });
+    };
+
+    const std::string names =
+        strFormat("{0} {{0}} trans to {1}", city.DebugName(), world.city(3).DebugName());
+    const std::vector<std::string> hungry = trans(10);
+    EXPECT_TRUE(has(hungry, strFormat(names, "test")));
+    EXPECT_TRUE(has(hungry, strFormat(names, "canceled") + " caused not enough food,need="));
+    EXPECT_TRUE(has(hungry, ",act=10"));
+
+    const std::vector<std::string> sent = trans(5000);
+    ASSERT_FALSE(Datacenter::getArmys().empty());
+    EXPECT_TRUE(
+        has(sent, strFormat("send transarmy {0},delegate=MOVE,to {1} with g=0,food=",
+                            Datacenter::getArmys().front()->DebugName(), world.facility(3).DebugName())));
+}
+
+// A band's sending is told on the military channel in its own short form.
+TEST_F(Campaign, ABandSentOutIsLoggedByItsTargetCity) {
+    world.addForce(3).inactive().bandits();
+    world.addFacility(SHESHITYPE::GENJUDI_ZEI, {8, 12}, 3);
+    world.addHero(5, 1000);
+    begin();
+    const Logged logged;
+
+    world.run([&] { AI::doAI(world.force(3)); });
+
+    const auto bands = Datacenter::getArmys([](const DataArmy& army) { return army.groupid == 3; });
+    ASSERT_EQ(bands.size(), 1u);
+    const std::string line = strFormat("send army {0},delegate=ATTACK_AREA,target={1}",
+                                       bands.front()->DebugName(), world.facility(1).DebugName());
+    const int at = logged.find(line);
+    ASSERT_NE(at, -1);
+    EXPECT_EQ(logged.log.infos.at(static_cast<std::size_t>(at)).find(",wp="), std::string::npos);
 }
 
 TEST_F(Campaign, TheAidToACityUnderAttackIsLoggedWithItsSoldiers) {

@@ -1,5 +1,7 @@
 #include "ai/armies/delegation.h"
 
+#include <string>
+
 #include "ai/armies/marching.h"
 #include "ai/armies/orders.h"
 #include "ai/decisions/homecoming.h"
@@ -24,6 +26,7 @@
 #include "state/records/army.h"
 #include "state/records/building.h"
 #include "state/records/group.h"
+#include "state/records/hero.h"
 #include "state/records/sheshi.h"
 #include "state/store/lookups.h"
 #include "turn/tasks/journeys.h"
@@ -48,9 +51,11 @@ void enter(DataArmy& army, DataBuilding& building) {
 }
 
 void dismiss(DataArmy& army) {
-    trace(Dbg::AIArmyDelegatelog, "no way out,army dismiss and go home:{0}", army);
+    std::string names;
+    for (const DataHero* hero : army.herolist) names += hero->Name() + ",";
     if (army.isRobber()) LogicHelper::removeArmy(army);
     else LogicHelper::freeArmy(army);
+    trace(Dbg::AIArmyDelegatelog, "no way out,army dismiss and go home:{0}", names);
 }
 
 // Null when its force has no building left: the army is then dismissed.
@@ -181,7 +186,7 @@ bool doWithoutTarget(DataArmy& army, BestTargetResultType reason) {
         army.delegateType == ARMYDELEGATE::ATTACK_AREA && reason == BestTargetResultType::TARGET_NOT_REACH;
     if (barred && waitsForAWay(army)) return true;
     if (army.isRobber()) {
-        dismiss(army);
+        LogicHelper::removeArmy(army);
         return true;
     }
     trace(Dbg::AIArmyDelegatelog, "{0} fallback", army);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "ai/trace.h"
 #include "base/log.h"
 #include "combat/attack/army_attack.h"
 #include "combat/stratagems/stratagems.h"
@@ -80,7 +79,6 @@ void playStratagem(DataArmy& army, const ANALYSISOBJ& chosen) {
 }  // namespace
 
 void giveCommand(DataArmy& army, const ANALYSISOBJ& chosen) {
-    trace(Dbg::AIArmyDelegatelog, "{0} gives {1}", army, chosen);
     if (chosen.isAttack()) attack(army, chosen);
     else if (chosen.L2cmd != L2CMD::MOVE) {
         ++Tally::stratagems;

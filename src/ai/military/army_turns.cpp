@@ -2,7 +2,6 @@
 
 #include "ai/armies/delegation.h"
 #include "ai/armies/marching.h"
-#include "ai/trace.h"
 #include "ports/map.h"
 #include "ports/script.h"
 #include "rules/effects/ending.h"
@@ -30,8 +29,6 @@ void doArmyActions(const DataSubGroup& legion) {
 void sendOut(DataArmy& army, CONST::ARMYDELEGATE order, int targetid) {
     army.targetid = targetid;
     LogicHelper::setArmyDelegate(army, order);
-    trace(Dbg::AIJunshilog, "send army {0},delegate={1},target={2},wp={3},{4},soldier={5},food={6}", army,
-          order, targetid, army.wp_l, army.wp_w, army.soldier, army.food);
     ports::map().enableArmyHud(army, false);
     doArmyAction(army);
 }

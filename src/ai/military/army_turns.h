@@ -12,7 +12,7 @@ void doArmyAction(DataArmy& army);
 /// The turns of the legion's armies that have yet to act.
 void doArmyActions(const DataSubGroup& legion);
 
-/// Gives a new army its order, and plays its first turn.
+/// Gives a new army its order, and plays its first turn. The sender has logged why it goes.
 void sendOut(DataArmy& army, CONST::ARMYDELEGATE order, int targetid);
 
 /// The same, but an army that finds no way out goes back into the building, and then the answer is false.

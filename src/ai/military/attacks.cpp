@@ -211,23 +211,28 @@ std::optional<Levy> drawLevy(const AIBuilding& ab, const Campaign& campaign, Ars
     return Levy{leader, arms, {.soldier = soldiers, .food = *food}};
 }
 
+std::string textOf(MapObject target) {
+    return target.army() ? target.army()->DebugName() : target.sheshi()->DebugName();
+}
+
 void traceSending(const DataArmy& army, MapObject target, ARMYDELEGATE order) {
-    if (!Dbg::AIArmyDelegatelog.on()) return;
-    const std::string aim = target.army() ? target.army()->DebugName() : target.sheshi()->DebugName();
-    Dbg::AIArmyDelegatelog("{0} attack {1} delegate={2}", army.DebugName(), aim, order);
+    trace(Dbg::AIJunshilog, "send army {0},delegate={1},target={2},wp={3},{4},soldier={5},food={6}", army,
+          order, textOf(target), army.wp_l, army.wp_w, army.soldier, army.food);
+    trace(Dbg::AIArmyDelegatelog, "{0} attack {1} delegate={2}", army, textOf(target), order);
 }
 
 }  // namespace
 
 void doAttackV2(AIBuilding& ab, MapObject target) {
     DataBuilding& building = *ab.building;
+    trace(Dbg::AIJunshilog, "{0}'s attack {1} test", building, textOf(target));
     const std::optional<Campaign> campaign = campaignAgainst(ab, target);
     if (!campaign) return;
-    trace(Dbg::AIJunshilog, "{0}'s attack {1} test", building, campaign->targetid);
 
     const DataGroup* owner = building.group;
     Armies sent = campaign->isDefence() ? turnBack(building, *campaign) : Armies{};
     std::ranges::copy(alreadySent(building, *campaign), std::back_inserter(sent));
+    trace(Dbg::AIJunshilog, "already send soldier:{0}", DataHelper::calcSoldierFromArmylist(sent));
     Arsenal arsenal = arsenalFor(ab, *campaign);
     do {
         if (LogicHelper::GameEnd || building.group != owner) return;

@@ -103,7 +103,11 @@ std::optional<Provisions> provisionsFor(const DataCity& city, const SheshiInfo& 
 void sendBuilders(DataCity& city, const HeroList& builder, Provisions provisions, const DataSheshi& sheshi,
                   std::string_view work) {
     DataArmy& army = newArmy(city, builder, {}, provisions);
-    trace(Dbg::AIArmyDelegatelog, "{0} {1} {2} delegate={3}", army, work, sheshi, CONST::ARMYDELEGATE::BUILD);
+    constexpr auto order = CONST::ARMYDELEGATE::BUILD;
+    if (work == "repair")
+        trace(Dbg::AIJunshilog, "send army {0} ,delegate={1}(repair),sheshi={2}", army, order, sheshi);
+    else trace(Dbg::AIJunshilog, "send army {0},delegate={1},sheshi={2}", army, order, sheshi);
+    trace(Dbg::AIArmyDelegatelog, "{0} {1} {2} delegate={3}", army, work, sheshi, order);
     sendOutOf(city, army, CONST::ARMYDELEGATE::BUILD, sheshi.id);
 }
 

@@ -94,7 +94,9 @@ void doTrans(const AIBuilding& ab) {
     DataBuilding& city = *ab.building;
     const DataSubGroup& legion = *city.subgroup;
     const DataCity* dest = Datacenter::getCity(legion.targetid1);
-    if (!suppliesOneCity(legion) || !dest || dest == &city || dest->group != city.group) return;
+    if (!suppliesOneCity(legion) || !dest) return;
+    trace(Dbg::AIJunshilog, "{0} test trans to {1}", city, *dest);
+    if (dest == &city || dest->group != city.group) return;
     if (AIMap::getAIBuilding(dest->sheshi->id)->state == AI_BUILDING_STATE::DEFEND) return;
     const auto cancel = [&](const char* reason) {
         trace(Dbg::AIJunshilog, "{0} canceled trans to {1} {2}", city, *dest, reason);
@@ -108,19 +110,31 @@ void doTrans(const AIBuilding& ab) {
     if (city.soldier < provisions.soldier) return cancel("caused no escort left");
 
     const std::optional<int> march = calcMoveXunNeed(*city.sheshi, *dest->sheshi, city.group);
-    if (!march || *march > kLongestMarch) return cancel("because cant reach");
-    const int foodKept = provisions.food > 0 ? byState(cfg().ai_building_min_food, ab.state) : 0;
+    if (!march || *march > kLongestMarch) {
+        return trace(Dbg::AIJunshilog, "{0} canceled trans to {1} because cant reach need xun:{2}", city,
+                     *dest, march.value_or(-1));
+    }
     const int supply = DataHelper::calcArmyNeedFood(provisions.soldier, *march + kSpareTurns, true);
     Log::warning("try trans from {0} to {1} xun={2} trans_food={3} needfood = {4}", city.DebugName(),
                  dest->DebugName(), *march + kSpareTurns, provisions.food, supply);
+    if (provisions.food == 0 && city.food < supply) {
+        return trace(Dbg::AIJunshilog, "{0} canceled trans to {1} caused not enough food,need={2},act={3}",
+                     city, *dest, supply, city.food);
+    }
+    const int foodKept = byState(cfg().ai_building_min_food, ab.state);
+    if (provisions.food > 0 && city.food - (provisions.food + supply) < foodKept) {
+        return trace(Dbg::AIJunshilog, "{0} canceled trans to {1} because {2} is lessthen cfgmin:{3}", city,
+                     *dest, city.food - (provisions.food + supply), foodKept);
+    }
     provisions.food += supply;
-    if (city.food - provisions.food < foodKept) return cancel("caused not enough food");
 
     const HeroList leader = DataHelper::getTopWorkFreeHeroList(city, CONST::HEROATTR::TONG, true, 1);
     if (leader.empty()) return cancel("caused no free hero left");
 
     DataArmy& army = newTransArmy(city, leader, provisions, cargo.load);
     army.dxy = dest->sheshi->xy;
+    trace(Dbg::AIJunshilog, "send transarmy {0},delegate={1},to {2} with g={3},food={4},{5}", army,
+          CONST::ARMYDELEGATE::MOVE, *dest->sheshi, army.gold, army.food, cargo.load);
     trace(Dbg::AIArmyDelegatelog, "{0} trans to {1}", army, *dest->sheshi);
     sendOutOf(city, army, CONST::ARMYDELEGATE::MOVE, 0);
 }

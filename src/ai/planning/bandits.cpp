@@ -162,6 +162,8 @@ bool sendRaid(DataSheshi& camp, DataHero& chief) {
     DataArmy& army =
         AI_JUNSHI::newArmy(camp, {&chief}, arms, {.soldier = menace().soldiers, .food = Cfg::ARMY::MAX_FOOD});
     LogicHelper::setArmyActed(army, false);
+    trace(Dbg::AIJunshilog, "send army {0},delegate={1},target={2}", army, CONST::ARMYDELEGATE::ATTACK_AREA,
+          *camp.area->sheshi);
     trace(Dbg::AIArmyDelegatelog, "{0} attack {1} delegate={2}", army, *camp.area->sheshi,
           CONST::ARMYDELEGATE::ATTACK_AREA);
     AI_JUNSHI::sendOut(army, CONST::ARMYDELEGATE::ATTACK_AREA, camp.area->sheshi->id);

@@ -13,6 +13,8 @@
 #include "ai/planning/situation.h"
 #include "ai/planning/staffing.h"
 #include "ai/trace.h"
+#include "base/enum_names.h"
+#include "base/format.h"
 #include "base/numeric.h"
 #include "base/random.h"
 #include "rules/effects/ending.h"
@@ -61,7 +63,7 @@ public:
         const DataCity* city = m_building.asCity();
         if (city && m_staffed) considerCityWork(*city);
         if (city && AI_JUNSHI::suppliesOneCity(*city->subgroup))
-            propose(AI_ACTION::WAR_YUNSHU, &AIMetric::mubing);
+            propose(AI_ACTION::WAR_YUNSHU, &AIMetric::mubing, nullptr, city->subgroup->fangzheng1);
         considerGarrison();
         const bool helping = considerWar();
         if (city && !helping && wantsFieldWorks())
@@ -73,9 +75,10 @@ public:
     }
 
 private:
-    void propose(AI_ACTION action, Weights weights, DataSheshi* target = nullptr) {
+    void propose(AI_ACTION action, Weights weights, DataSheshi* target = nullptr,
+                 std::optional<CONST::SB_FANGZHEN> order = {}) {
         const int value = byState(metric().*weights, m_ab.state);
-        m_byValue[value].push_back({action, value, target});
+        m_byValue[value].push_back({action, value, target, order});
     }
 
     bool besieged() const { return m_ab.state == AI_BUILDING_STATE::DEFEND; }
@@ -204,7 +207,8 @@ void carryOut(AIBuilding& ab, const AIACTION& chosen) {
 }  // namespace
 
 std::string AIACTION::ToString() const {
-    return strFormat("AIACTION={0},{1},{2}", action, target ? target->DebugName() : "", value);
+    const std::string what = target ? target->DebugName() : order ? enumToString(*order) : "";
+    return strFormat("AIACTION={0},{1},{2},{3}", action, what, "", value);  // an action has no place yet
 }
 
 ActionPlan getBuildingActionOrder(AIBuilding& ab) {

@@ -1,6 +1,7 @@
 // What a building could do in its turn, and the choice among the things that matter equally.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@ namespace AI {
 struct AIACTION {
     CONST::AI_ACTION action{};
     int value = 0;
-    DataSheshi* target = nullptr;  // what to attack or defend
+    DataSheshi* target = nullptr;               // what to attack or defend
+    std::optional<CONST::SB_FANGZHEN> order{};  // the legion's, that a transport serves
 
     std::string ToString() const;
 };

@@ -66,7 +66,7 @@ void doCityDev(DataCity& city) {
 
     const GridXY plot = DataHelper::randomOneInList(plots);
     TaskHelper::startNeizhengSheshiTask(city, plot, kind->id, crew);
-    trace(Dbg::AINeizhenglog, "{0} dev {1} at {2}", city, *kind, plot);
+    trace(Dbg::AINeizhenglog, "{0} dev {1} at {2}", city, kind->Name(), plot);
 }
 
 void doZhengbing(DataCity& city) {

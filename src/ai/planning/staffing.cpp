@@ -31,11 +31,7 @@ constexpr int kPersuasive = 70;     // intelligence or charm
 constexpr int kSteadfast = 85;      // loyalty
 constexpr int kMonthsBetweenFeasts = 6;
 
-bool drawConsent(const DataHero& recruiter, const DataHero& target) {
-    const float rate = DataHelper::calcDengyongRate(recruiter, target);
-    trace(Dbg::AINeizhenglog, "dengyong succ rate ={0}", rate);
-    return DataHelper::isSucc(rate) && rate >= kLeastRate;
-}
+bool drawConsent(float rate) { return DataHelper::isSucc(rate) && rate >= kLeastRate; }
 
 HeroList recruitersOf(const DataSubGroup& legion) {
     return Datacenter::getHeros([&](const DataHero& hero) {
@@ -76,7 +72,9 @@ void doSousuo(DataBuilding& building) {
     const SearchFind found = LogicHelper::doSousuo(building, searcher);
     if (found.hero && building.subgroup->mp >= Cfg::MP::DENGYONG) {
         trace(Dbg::AINeizhenglog, "{0} : {1} sousuo found {2}", building, searcher, *found.hero);
-        const bool agrees = drawConsent(searcher, *found.hero);
+        const float rate = DataHelper::calcDengyongRate(searcher, *found.hero);
+        Log::info("dengyong succ rate ={0}", rate);  // of the search, on the engine's log
+        const bool agrees = drawConsent(rate);
         if (agrees) LogicHelper::doDengyongOk(building, searcher, *found.hero);
         trace(Dbg::AINeizhenglog, "deng yong rs={0}", agrees);
     } else if (found.item) {
@@ -99,7 +97,9 @@ void doDengyong(DataBuilding& building) {
     DataHero& target = **std::ranges::max_element(prospects, {}, &DataHero::bestDengyongSuccRate);
     DataHero& recruiter = *target.bestDengyongHero;
     legion.setMp(legion.mp - Cfg::MP::DENGYONG);
-    const bool won = drawConsent(recruiter, target) && takeOn(building, recruiter, target);
+    const float rate = DataHelper::calcDengyongRate(recruiter, target);
+    trace(Dbg::AINeizhenglog, "dengyong succ rate ={0}", rate);
+    const bool won = drawConsent(rate) && takeOn(building, recruiter, target);
     trace(Dbg::AINeizhenglog, "{0}:{1} dengyong {2} rs={3}", building, recruiter, target, won);
 }
 

@@ -1,8 +1,10 @@
 #include "ai/search/area_filter.h"
 
 #include <optional>
+#include <string>
 
 #include "ai/graph/ai_map.h"
+#include "ai/trace.h"
 #include "base/lists.h"
 #include "base/log.h"
 #include "state/map/map_data.h"
@@ -29,13 +31,20 @@ std::optional<GridXY> checkPoint(const AIBuilding& pass, const AIBuilding& home)
     return path[path.size() - 2];
 }
 
+std::optional<std::span<const GridXY>> sideAwayFrom(const AIBuilding& pass, GridXY nearby) {
+    if (contains(pass.defend_side_a, nearby)) return pass.defend_side_b;
+    if (contains(pass.defend_side_b, nearby)) return pass.defend_side_a;
+    Log::warning("check point:{0} neither in side a/b in {1}", nearby.ToString(), pass.sheshi().DebugName());
+    return std::nullopt;
+}
+
 std::span<const GridXY> farSideOf(const AIBuilding& pass, const AIBuilding& home) {
     const std::optional<GridXY> nearby = checkPoint(pass, home);
     if (!nearby) return {};
-    if (contains(pass.defend_side_a, *nearby)) return pass.defend_side_b;
-    if (contains(pass.defend_side_b, *nearby)) return pass.defend_side_a;
-    Log::warning("check point:{0} neither in side a/b in {1}", nearby->ToString(), pass.sheshi().DebugName());
-    return {};
+    const std::optional<std::span<const GridXY>> far = sideAwayFrom(pass, *nearby);
+    trace(Dbg::PathCalclog, "filter:check:{0},exclude={1}", *nearby,
+          far ? GridXY::PrintGridList(*far) : std::string("null"));
+    return far.value_or(std::span<const GridXY>{});
 }
 
 }  // namespace

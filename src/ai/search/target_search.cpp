@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <functional>
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "ai/config.h"
 #include "ai/graph/ai_building.h"
@@ -12,7 +16,9 @@
 #include "ai/search/options.h"
 #include "ai/search/scoring.h"
 #include "ai/trace.h"
+#include "base/format.h"
 #include "base/lists.h"
+#include "base/log.h"
 #include "base/numeric.h"
 #include "base/platform.h"
 #include "base/scoped.h"
@@ -63,35 +69,58 @@ bool isUnderTreaty(const DataArmy& army, const DataSheshi& sheshi) {
     return relation == GROUPRELATION::ALLIED || relation == GROUPRELATION::STOPWAR;
 }
 
-Destinations toDefend(const DataArmy& army, const AIBuilding& place) {
+// None when the order leaves nothing to search for.
+std::optional<Destinations> toDefend(const DataArmy& army, const AIBuilding& place) {
     const GROUPRELATION relation = relationTo(army, place.building->groupid);
-    if (relation != GROUPRELATION::SAME_SIDE && relation != GROUPRELATION::ALLIED) return {};
+    if (relation != GROUPRELATION::SAME_SIDE && relation != GROUPRELATION::ALLIED) return std::nullopt;
     if (contains(place.defend_range, army.cxy))
-        return {DataHelper::getObjXyInList(place.defend_range, army.groupid, MYSIDE | ENEMY | SHESHI | ARMY)};
-    return {DataHelper::getObjXyInList(place.defend_range, army.groupid, ENEMY | ARMY), true,
-            &place.sheshi()};
+        return Destinations{
+            DataHelper::getObjXyInList(place.defend_range, army.groupid, MYSIDE | ENEMY | SHESHI | ARMY)};
+    return Destinations{DataHelper::getObjXyInList(place.defend_range, army.groupid, ENEMY | ARMY), true,
+                        &place.sheshi()};
 }
 
-Destinations toConquer(const DataArmy& army, const AIBuilding& place) {
-    if (isUnderTreaty(army, place.sheshi())) return {};
+std::optional<Destinations> toConquer(const DataArmy& army, const AIBuilding& place) {
+    if (isUnderTreaty(army, place.sheshi())) return std::nullopt;
     const bool distant = !contains(place.defend_range, army.cxy);
     const int options = ENEMY | SHESHI | (distant ? 0 : MYSIDE | ARMY) | (army.isRobber() ? 0 : EMPTY);
-    return {DataHelper::getObjXyInList(place.defend_range, army.groupid, options), distant, &place.sheshi()};
+    return Destinations{DataHelper::getObjXyInList(place.defend_range, army.groupid, options), distant,
+                        &place.sheshi()};
 }
 
-Destinations destinationsOf(const DataArmy& army) {
+std::optional<Destinations> destinationsOf(const DataArmy& army) {
     const AIBuilding* place = AIMap::getAIBuilding(army.targetid);
     const DataArmy* enemy = Datacenter::getArmy(army.targetid);
     const DataSheshi* sheshi = Datacenter::getSheshi(army.targetid);
-    const ARMYDELEGATE order = army.delegateType;
-    if (order == ARMYDELEGATE::DEFEND_AREA && place) return toDefend(army, *place);
-    if (order == ARMYDELEGATE::ATTACK_AREA && place) return toConquer(army, *place);
-    if (order == ARMYDELEGATE::ATTACK_ARMY && enemy &&
-        relationTo(army, enemy->groupid) == GROUPRELATION::ENEMY)
-        return {{enemy->cxy}};
-    if (order == ARMYDELEGATE::ATTACK_SHESHI && sheshi && !isUnderTreaty(army, *sheshi))
-        return {sheshi->range1};
-    return {};
+    switch (army.delegateType) {
+        case ARMYDELEGATE::DEFEND_AREA: return place ? toDefend(army, *place) : std::nullopt;
+        case ARMYDELEGATE::ATTACK_AREA: return place ? toConquer(army, *place) : std::nullopt;
+        case ARMYDELEGATE::ATTACK_ARMY:
+            if (!enemy || relationTo(army, enemy->groupid) != GROUPRELATION::ENEMY) return std::nullopt;
+            return Destinations{{enemy->cxy}};
+        case ARMYDELEGATE::ATTACK_SHESHI:
+            if (!sheshi || isUnderTreaty(army, *sheshi)) return std::nullopt;
+            return Destinations{sheshi->range1};
+        default: return Destinations{};
+    }
+}
+
+void traceTiles(std::string_view title, std::span<const GridXY> tiles) {
+    if (!Dbg::AIArmyDelegatelog.on()) return;
+    std::string text(title);
+    for (const GridXY xy : tiles) text += xy.ToString() + "\n";
+    Dbg::AIArmyDelegatelog(text);
+}
+
+// The best first.
+void printAobjList(const std::string& prefix, const Candidates& candidates) {
+    if (!Dbg::AIArmyDelegatelog.on()) return;
+    Candidates sorted = candidates;
+    std::ranges::stable_sort(sorted, std::greater<>(), &ANALYSISOBJ::Metric);
+    std::string text = prefix + "\n";
+    for (std::size_t index = 0; index < sorted.size(); ++index)
+        text += strFormat("{0},{1}\n", index + 1, sorted[index].ToString());
+    Dbg::AIArmyDelegatelog(text);
 }
 
 // A script's rules can only be asked on the main thread, and the first tile is usually enough for one sample.
@@ -245,11 +274,14 @@ Candidates evaluate(const SelectTargetParam& param, std::span<const GridXY> tile
     return std::move(collection).all();
 }
 
-// An army takes a harbour from the element by which it comes.
 Tiles placesToAssault(const DataArmy& army, const DataSheshi& dest) {
     const int walls = dest.type == CONST::SHESHITYPE::CITY ? 2 : 1;
-    Tiles places = filtered(MapData::getRangeEx(dest.xy, walls + 1, walls),
-                            [&](GridXY xy) { return stayableForAttack(xy, army); });
+    return filtered(MapData::getRangeEx(dest.xy, walls + 1, walls),
+                    [&](GridXY xy) { return stayableForAttack(xy, army); });
+}
+
+// An army takes a harbour from the element by which it comes.
+Tiles byElement(const DataArmy& army, const DataSheshi& dest, Tiles places) {
     if (dest.type != CONST::SHESHITYPE::HARBOR || dest.id == army.sheshiid) return places;
 
     const ABLink* road = AIMap::getABLink(dest.id, army.sheshiid);
@@ -261,45 +293,70 @@ Tiles placesToAssault(const DataArmy& army, const DataSheshi& dest) {
 
 BestTargetResult selectBestTarget(DataArmy& army) {
     tasks::breathe();
-    Destinations destinations = destinationsOf(army);
+    std::optional<Destinations> found = destinationsOf(army);
+    if (!found) return {};
+    Destinations& destinations = *found;
     Tiles& tiles = destinations.tiles;
+    traceTiles("destxylist before filter:", tiles);
     const AreaFilter filter(army);
     filter.filterTestXyList(tiles);
     if (const auto block = destinations.approach ? checkBlocks(army, *destinations.approach) : std::nullopt)
         tiles = {*block};
-    if (tiles.empty()) return {};
+    if (tiles.empty()) {
+        trace(Dbg::AIArmyDelegatelog, "destxylist.count=0");
+        return {};
+    }
     sortAscending(tiles, [&](GridXY xy) { return xy.distanceFrom(army.cxy); });
+    traceTiles("destxylist:", tiles);
 
     const AIBuilding* home = AIMap::getAIBuilding(army.sheshiid);
     const int sample = keepWithin(army.herolist.front()->Tong(), kSmallestSample, kLargestSample);
     PathCache paths(army);
+    const auto start = Misc::StartTime();
     const Candidates candidates = evaluate({.darmy = army,
                                             .scene_idx = home ? home->state : AI_BUILDING_STATE::COMMON,
                                             .samp_num = destinations.distant ? 1 : sample,
                                             .filter = filter,
                                             .paths = paths},
                                            tiles);
-    trace(Dbg::PathCalclog, "{0} select target {1} from {2}", army, candidates.size(), tiles.size());
-    if (candidates.empty()) return {.resulttype = BestTargetResultType::TARGET_NOT_REACH};
+    trace(Dbg::PathCalclog, "{0} select target {1} from {2}, cost time:{3} with max bg threading:{4}", army,
+          candidates.size(), tiles.size(), Misc::DeltaTime(start), Platform::detectProcessorCount() - 1);
+    if (candidates.empty()) {
+        trace(Dbg::AIArmyDelegatelog, "no ao ?..");
+        return {.resulttype = BestTargetResultType::TARGET_NOT_REACH};
+    }
+    printAobjList(army.DebugName(), candidates);
     return {.target = *std::ranges::max_element(candidates, {}, &ANALYSISOBJ::Metric)};
 }
 
 std::optional<GridXY> checkBlocks(const DataArmy& army, const DataSheshi& dest) {
-    const Tiles places = placesToAssault(army, dest);
-    if (places.empty()) return std::nullopt;
+    const Tiles around = placesToAssault(army, dest);
+    if (around.empty()) return std::nullopt;
+    const Tiles places = byElement(army, dest, around);
+    if (places.empty()) {
+        Log::warning("原来是这个问题啊！calc_dest_xy==null");
+        return std::nullopt;
+    }
     const GridXY goal = std::ranges::min(places, {}, [](GridXY xy) { return MapData::getTile(xy)->risk; });
     const auto path =
         MapData::calcL2Path({.source = army.cxy,
                              .dest = goal,
                              .darmy = &army,
                              .options = CALCL2OPTION::IGNORE_FIRE | CALCL2OPTION::IGNORE_ENEMY_ARMY});
-    for (const GridXY xy : path.value_or(TilePath{})) {
-        const DataArmy* other = DataHelper::getArmyAtTile(xy);
-        if (MapData::getTile(xy)->burning() ||
-            (other && relationTo(army, other->groupid) == GROUPRELATION::ENEMY))
-            return xy;
+    trace(Dbg::PathCalclog, "detect block:{0}->{1}", army.cxy, goal);
+    if (!path || path->empty()) {
+        trace(Dbg::PathCalclog, "no way?");
+        return std::nullopt;
     }
-    return std::nullopt;
+    Tiles blocks;
+    for (const GridXY xy : *path) {
+        const DataArmy* other = DataHelper::getArmyAtTile(xy);
+        if (other && relationTo(army, other->groupid) == GROUPRELATION::ENEMY) blocks.push_back(xy);
+        if (MapData::getTile(xy)->burning()) blocks.push_back(xy);
+    }
+    if (blocks.empty()) return std::nullopt;
+    trace(Dbg::PathCalclog, "block list={0}", GridXY::PrintGridList(blocks));
+    return blocks.front();
 }
 
 }  // namespace AIHelper
