@@ -156,7 +156,10 @@ TEST_F(StartUp, AFileHoldingAnotherScenarioThanItsNameIsSetAsideAndNeverTheBuilt
 
     // Read when a save asks for it, as when the index is whole.
     GameDB::writeTextFile("story_1200.dat", impostor);
-    EXPECT_THROW(GameDB::readStoryFromFile(1200), std::runtime_error);
+    EXPECT_EQ(GameDB::readStoryFromFile(1200), nullptr);
+    EXPECT_FALSE(GameDB::readTextFile("story_1200.dat"));
+    EXPECT_EQ(GameDB::readTextFile("story_1200.dat.damaged"), impostor);
+    EXPECT_EQ(GameDB::readTextFile("story_1.dat"), builtIn);
 }
 
 TEST_F(StartUp, PacksComeInThePlayersOrderAndTheNewerFirstPackWins) {

@@ -86,8 +86,12 @@ std::shared_ptr<DataStory> readStoryFromFile(int sid) {
     const std::optional<std::string> coded = readStoryRaw(sid);
     if (!coded) return nullptr;
     std::shared_ptr<DataStory> story = decodeStory(*coded);
-    if (story->sid != sid) throw std::runtime_error(misnamed(fileOf(sid), story->sid));
-    return story;
+    if (story->sid == sid) return story;
+    // As in the scan: the file goes aside, and the scenario that its name promised is not there.
+    const Files::Path file = GetPersistenPath() / fileOf(sid);
+    Log::warning("load story {0} errer:{1}", file.filename().string(), misnamed(file, story->sid));
+    if (!Platform::inEditor()) Files::setAside(file);
+    return nullptr;
 }
 
 void storeCustory(int sid, std::string_view coded) { writeTextFile(fileOf(sid), coded); }

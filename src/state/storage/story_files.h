@@ -24,7 +24,8 @@ using ReadStory = ReadFile<DataStory>;
 std::vector<ReadStory> readStoryFiles();
 /// What `getStorys` makes of the files that were read.
 Table<int, std::shared_ptr<DataStory>> keepStoryFiles(std::vector<ReadStory> read);
-/// Null when there is no such file. Throws when it is damaged.
+/// Null when there is no such file, or when it holds another scenario, and is then set aside. Throws when it
+/// is damaged.
 std::shared_ptr<DataStory> readStoryFromFile(int sid);
 void storeCustory(int sid, std::string_view coded);
 void removeStory(int sid);

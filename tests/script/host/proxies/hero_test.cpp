@@ -109,6 +109,19 @@ TEST_F(Hero, WhatAScriptChangesOfHisBirthOutlastsASave) {
     EXPECT_EQ(run("Story.GetHero(3).name;"), world.hero(3).storedName());
 }
 
+// A save holds every hero's names, so that thousands of heroes with long ones would make a save that the
+// load refuses.
+TEST_F(Hero, ATextTooLongToBeSavedIsRefusedAndTheOldOneKept) {
+    for (const char* field : {"name_f", "name_l", "name_ext", "name_alias", "faceid"}) {
+        SCOPED_TRACE(field);
+        const std::string member = std::string("h.") + field;
+        const std::string before = run(member + ";");
+        EXPECT_EQ(run(member + " = 'x'.repeat(4097);"), "error: The text is too long.");
+        EXPECT_EQ(run(member + ";"), before);
+        EXPECT_EQ(run(member + " = 'x'.repeat(4096); " + member + ".length;"), "4096");
+    }
+}
+
 TEST_F(Hero, WhatItCannotWriteItReads) {
     EXPECT_EQ(
         run("h.state = 7; h.groupid = 2; h.curarmyid = 0; [h.state, h.groupid, h.curarmyid, h.taskid];"),

@@ -45,6 +45,23 @@ TEST_F(StoryHeroes, ANewHeroTakesWhatTheDescriptionGivesWithinBounds) {
               "[3, 4]");
 }
 
+// What a new hero is given is saved with the game, so it has a length that keeps the save loadable.
+TEST_F(StoryHeroes, ADescriptionTooLongToBeSavedMakesNoHero) {
+    open();
+    run("var ids = []; for (var i = 0; i < 4096; i++) ids.push(1);");
+    const std::size_t heroes = Datacenter::getHerosEx().size();
+    const std::pair<const char*, const char*> cases[] = {
+        {"Story.AddHero({faceid: 'x'.repeat(4097)});", "error: The text is too long."},
+        {"Story.AddHero({likeheros: ids.concat([1])});", "error: The list is too long."},
+        {"Story.AddHero({hateheros: ids.concat([1])});", "error: The list is too long."},
+    };
+    for (const auto& [tooLong, told] : cases) EXPECT_EQ(run(tooLong), told) << tooLong;
+    EXPECT_EQ(Datacenter::getHerosEx().size(), heroes);
+    const HeroInfo& info = *hero(run("Story.AddHero({faceid: 'x'.repeat(4096), likeheros: ids});")).heroinfo;
+    EXPECT_EQ(info.faceid.size(), 4096);
+    EXPECT_EQ(info.likehero.size(), 4096);
+}
+
 TEST_F(StoryHeroes, AChildWithoutAffinityTakesHisFathers) {
     open();
     EXPECT_EQ(hero(run("Story.AddHero({fatherid: 1});")).heroinfo->like, 77);
