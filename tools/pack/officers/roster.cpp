@@ -46,8 +46,8 @@ void checkCourtesyNameOfLife(const Officer& officer, const CsvRow& row) {
         const std::string named = life.substr(from, end - from);
         const std::string* own = officer.info.names_ext.find(language);
         if (!own || named != *own)
-            row.fail(std::string(language) + " gives the courtesy name " + named + ", but the officer's row " +
-                     (own && !own->empty() ? *own : "none"));
+            row.fail(std::string(language) + " gives the courtesy name " + named +
+                     ", but the officer's row " + (own && !own->empty() ? *own : "none"));
     }
 }
 
