@@ -32,6 +32,25 @@ LanguageTexts readCourtesyName(const CsvRow& row) {
     return name;
 }
 
+// A life that opens with the courtesy name gives the one of the officer's own row, so that the page never
+// shows two.
+void checkCourtesyNameOfLife(const Officer& officer, const CsvRow& row) {
+    const struct {
+        const char *language, *opening, *comma, *stop;
+    } openings[] = {{"zh", "字", "，", "。"}, {"jp", "字は", "、", "。"}, {"kr", "자는 ", ",", "."}};
+    for (const auto& [language, opening, comma, stop] : openings) {
+        const std::string& life = row.text(language);
+        if (!life.starts_with(opening)) continue;
+        const std::size_t from = std::string_view(opening).size();
+        const std::size_t end = std::min(life.find(comma, from), life.find(stop, from));
+        const std::string named = life.substr(from, end - from);
+        const std::string* own = officer.info.names_ext.find(language);
+        if (!own || named != *own)
+            row.fail(std::string(language) + " gives the courtesy name " + named +
+                     ", but the officer's row " + (own && !own->empty() ? *own : "none"));
+    }
+}
+
 void readNames(HeroInfo& info, const CsvRow& row) {
     const std::string& key = row.text("name");
     const std::string english = key.substr(0, key.find(" ("));  // the bracket only tells namesakes apart
@@ -209,6 +228,7 @@ void Roster::readBiographies(const std::vector<CsvRow>& rows) {
     for (const CsvRow& row : rows) {
         Officer& officer = officers_[byId_.at(toId(row, "name", row.text("name")))];
         if (!officer.biography.empty()) row.fail(officer.name + " already has a biography");
+        checkCourtesyNameOfLife(officer, row);
         officer.biography = row.text("zh");
         // The Chinese text is stored once, in the book of legends, which every other language falls back on.
         for (const char* language : {LANG::EN, LANG::JPN, LANG::KOR})
