@@ -156,7 +156,9 @@ Value construct(ScriptContext& context, AbstractFunctionObject& constructor, Arg
     if (instance.isNull()) instance = make<ObjectValue>();
     if (auto* object = instance.as<ObjectValue>()) object->LinkTo(constructor);
     invoke(context, instance, constructor, args);
-    context.Srm().NewObjectCreated.raise({instance, constructor});
+    ScriptRunningMachine& srm = context.Srm();
+    srm.CountCreatedObject();
+    if (srm.NewObjectCreated.hasHandlers()) srm.NewObjectCreated.raise({instance, constructor});
     return instance;
 }
 

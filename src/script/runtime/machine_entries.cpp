@@ -148,8 +148,12 @@ Value ScriptRunningMachine::InvokeFunctionIfExistedAsync(const Value& owner, con
 }
 
 Value ScriptRunningMachine::StartChain(Chain chain, CallScope* inheritedScope) {
-    if (nestedChainStarts >= ScriptContext::MAX_STACK || waitingChainCount() >= kMaxWaitingChains) {
-        throw CallStackOverflowException();
+    // Too many chains waiting at once is the starter's doing, and stops it; too deep a nesting of starts
+    // fails the one start that goes too deep, as any error of a started chain would.
+    if (waitingChainCount() >= kMaxWaitingChains) throw CallStackOverflowException();
+    if (nestedChainStarts >= ScriptContext::MAX_STACK) {
+        UnhandledErrorHandler(CallStackOverflowException().error());
+        return make<PendingOperation>();
     }
     const ScopedValue nested(nestedChainStarts, nestedChainStarts + 1);
     m_tasks.start([link = m_link, chain = std::move(chain), scope = Ref(inheritedScope)] {

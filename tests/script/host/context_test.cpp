@@ -109,6 +109,9 @@ TEST(Context, ImportsRunOnlyTheScenariosOwnScripts) {
         EXPECT_EQ(world.text("var t; try { import '" + name + "'; } catch (e) { t = e.message; } t"),
                   "File not found: " + name);
     }
+    // A name that found nothing is not taken as imported: trying it again fails again.
+    EXPECT_EQ(world.text("var t; try { import 'missing.js'; } catch (e) { t = e.message; } t"),
+              "File not found: missing.js");
     EXPECT_TRUE(world.eval("stolen").isNull());
     EXPECT_FALSE(world.log.contains(Platform::dataDir().string()));
 }

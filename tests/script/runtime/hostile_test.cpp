@@ -64,6 +64,14 @@ TEST_F(Hostile, RecursionThroughNewChainsIsCutOff) {
     run("var s = 'eval(s)'; eval(s); function f() { f.call(null); } f();");
     EXPECT_THAT(unhandled, testing::ElementsAre("Call stack overflow.", "Call stack overflow."));
 
+    // The start that is refused fails alone: the function that asked for it goes on and cannot catch it.
+    unhandled.clear();
+    EXPECT_EQ(
+        run("var seen = 'nothing'; function g() { try { g.call(null); } catch (e) { seen += ' call'; } }"
+            "function h() { try { eval('h()'); } catch (e) { seen += ' eval'; } } g(); h(); seen;"),
+        "nothing");
+    EXPECT_THAT(unhandled, testing::ElementsAre("Call stack overflow.", "Call stack overflow."));
+
     EXPECT_EQ(run("function w() { wait(); } for (;;) w.call(null);"), "error: Call stack overflow.");
 }
 

@@ -74,3 +74,7 @@ show(debug.total_created_objects - made[0]);      //: 2
 made = debug.total_created_objects;
 var madeNow = function () {};
 show(debug.total_created_objects - made);         //: 2
+function Made() {}
+made = debug.total_created_objects;
+made = [made, new Made(), new Error("x"), new Date(), new Object(), <Object/>];
+show(debug.total_created_objects - made[0]);      //: 6
