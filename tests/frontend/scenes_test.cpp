@@ -15,6 +15,7 @@
 #include "frontend/scenes/story_scene.h"
 #include "ports/map.h"
 #include "services/cache/cache_manager.h"
+#include "services/release/release_version.h"
 #include "services/web/loopback.h"
 #include "setup/custom_forces.h"
 #include "setup/custom_heroes.h"
@@ -408,6 +409,17 @@ TEST(MainMenu, ItsButtonsMakeRoomForTheDialogsItOpensAndComeBackAfter) {
         game.play(std::string("click ") + dialog + "/ok; idle");
         EXPECT_TRUE(menuShows()) << dialog;
     }
+}
+
+TEST(MainMenu, TheAgreementButtonShowsTheServersAgreementOnTheStoreChannelToo) {
+    Platform::setFacts({.system = Platform::System::Android, .channel = APPChannel::QUVO});
+    FrontEnd game;
+    game.play("wait agreement/ok; click agreement/ok; click notice/ok; pass 5; click agreed; wait tap");
+    ReleaseVersion::Instance().meridox2param.agreement = {
+        .version = 3, .title = "Terms", .content = "Be kind"};
+    game.play("click tap; idle; click mainmenu/entries/agreement; idle; expect Terms; expect Be kind");
+    EXPECT_TRUE(game.widget("mainmenu/entries/forum").isShown());
+    EXPECT_FALSE(game.widget("mainmenu/entries").find("resources"));
 }
 
 TEST(Settings, AreStoredOnlyWhenThePanelCloses) {

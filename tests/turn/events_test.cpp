@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "base/codec.h"
@@ -117,6 +119,20 @@ TEST_F(Events, ActionsChangeTheWorldWithinItsLimits) {
     EXPECT_EQ(world.hero(4).groupid, 1);
     EXPECT_EQ(world.city(1).stockOf(CONST::WEAPON::QIANG), 0);
     EXPECT_EQ(world.relation(1, 2).stopwar_time, 12);
+}
+
+TEST_F(Events, AnEventsWeaponsAreStockedBeyondWhatTheCityCouldMake) {
+    add(1, kAlways,
+        action("sheshi", R"({"sheshiid":1,"cmd":5,"val":2000000000})") + "," +
+            action("sheshi", R"({"sheshiid":1,"cmd":5,"val":2000000000})") + "," +
+            action("sheshi", R"({"sheshiid":1,"cmd":6,"val":700})") + "," +
+            action("sheshi", R"({"sheshiid":1,"cmd":6,"val":-200})") + "," +
+            action("sheshi", R"({"sheshiid":1,"cmd":7,"val":50})"));
+    world.start();
+    world.run(EventHelper::checkAndPlay);
+    EXPECT_EQ(world.city(1).stockOf(CONST::WEAPON::JI), std::numeric_limits<int>::max());
+    EXPECT_EQ(world.city(1).stockOf(CONST::WEAPON::NU), 500);
+    EXPECT_EQ(world.city(1).stockOf(CONST::WEAPON::JUNMA), 50);
 }
 
 TEST_F(Events, ANewTitleRenamesTheForceAndALeaderWhoLeavesIsReplaced) {

@@ -4,7 +4,6 @@
 #include "base/tasks.h"
 #include "engine/app/app.h"
 #include "engine/input/input.h"
-#include "frontend/scenes/notices.h"
 #include "frontend/scenes/res_manager.h"
 #include "frontend/scenes/story_scene.h"
 #include "services/release/release_version.h"
@@ -28,11 +27,6 @@ void listStories(StoryMode mode) {
     SceneSelectStory::mode = mode;
     Datacenter::isRandomMode = false;
     goTo(SCENE_NAME::SELECTSTORY);
-}
-
-void showPrivacyPolicy() {
-    const Notice policy = Notices::privacyPolicy();
-    panel<ui_notice>().Show(policy.title, policy.content);
 }
 
 /// The user agreement that came with the server's configuration, if any.
@@ -73,8 +67,7 @@ SceneMainmenu::SceneMainmenu() : MenuScene(SCENE_NAME::MAINMENU) {
             if (QuvoSDKAdapter* store = QuvoSDKAdapter::Instance()) store->OpenPage(2);
         });
     else addEntry("resources", "MENU.RESOURCES", overEntries([] { panel<ui_res_manager>().open(); }));
-    if (isStoreChannel()) addEntry("privacy", "NOTICE.PRIVACY", showPrivacyPolicy);
-    else if (!ReleaseVersion::Instance().meridox2param.agreement.content.empty())
+    if (!ReleaseVersion::Instance().meridox2param.agreement.content.empty())
         addEntry("agreement", "NOTICE.PRIVACY", showServerAgreement);
     addEntry("quit", "MENU.QUIT", ShowQuit);
     const std::string& news = ReleaseVersion::Instance().meridox2param.news;

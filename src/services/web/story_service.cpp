@@ -11,7 +11,6 @@
 #include "base/scoped.h"
 #include "base/strings.h"
 #include "base/tasks.h"
-#include "base/translate.h"
 #include "services/release/release_version.h"
 #include "services/web/envelope.h"
 #include "services/web/socket_client.h"
@@ -22,6 +21,7 @@ namespace {
 constexpr float kStoryServiceIdleSeconds = 10;
 constexpr std::string_view kSecretParameters[] = {"devcode", "downloadcode"};
 constexpr std::string_view kStoryEndpoint = "/meridox2/client.php";
+constexpr std::string_view kNoConnectionInfo = "无法连接服务器，请稍后再试";
 
 std::optional<std::string> m_selected_server;
 bool m_ready = true;
@@ -159,9 +159,10 @@ void TestSockServer(const std::string& server) {
     select(server, reply);
 }
 
+// The callers show its info after a text of their own, as though the server had said it.
 std::string RSP_ERR_CONNECT_ERROR() {
     return strFormat(R"({{"rc":{0},"info":{1}}})", RspCommonJson::kNoConnection,
-                     Json(Translate::Str("SYS.CONNECT_ERROR")).dump());
+                     Json(kNoConnectionInfo).dump());
 }
 
 std::optional<std::string> Fetch(const RuvaCmd& cmd, const Progress& progress) {

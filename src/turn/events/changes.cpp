@@ -1,5 +1,7 @@
 #include "turn/events/changes.h"
 
+#include <algorithm>
+
 #include "base/numeric.h"
 #include "rules/effects/army_death.h"
 #include "rules/effects/defection.h"
@@ -10,7 +12,6 @@
 #include "rules/effects/succession.h"
 #include "rules/effects/vacancy.h"
 #include "rules/formulas/loyalty.h"
-#include "rules/formulas/production.h"
 #include "rules/formulas/totals.h"
 #include "state/records/army.h"
 #include "state/records/building.h"
@@ -169,10 +170,9 @@ void freeCity(DataCity& city, const Json& v) {
     LogicHelper::doCityNewGroup(city, *force, founder);
 }
 
+// A scenario may stock a city beyond what it could make or store itself; only a debt is refused.
 void addStock(DataBuilding& building, WEAPON weapon, int change) {
-    const int stock = building.stockOf(weapon);
-    const int most = std::max(stock, DataHelper::calcMaxWeapon(&building, weapon));
-    building.weapons.set(weapon, keepWithin(plus(stock, change), 0, most));
+    building.weapons.set(weapon, std::max(plus(building.stockOf(weapon), change), 0));
 }
 
 void changeState(DataRelation& relation, const Json& v) {

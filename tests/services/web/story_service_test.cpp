@@ -102,11 +102,11 @@ TEST_F(StoryServiceTest, AFetchWaitsForNoTestAndGetsTheCannedErrorWhenNobodyAnsw
     EXPECT_EQ(reply, kAnswered);
 
     server.stop();
-    Translate::setTable(R"({"SYS.CONNECT_ERROR":{"zh":"连不上","en":"No \"server\""}})");
-    Translate::setLanguage(LANG::EN);
+    Translate::setLanguage(
+        LANG::EN);  // the canned reply stands for the server's own, which is not translated
     const Finally chinese([] { Translate::setLanguage(LANG::ZHS); });
     tasks::run([&] { reply = ClientAgent::Fetch(ping); });
-    EXPECT_EQ(reply, R"({"rc":-1,"info":"No \"server\""})");
+    EXPECT_EQ(reply, R"({"rc":-1,"info":"无法连接服务器，请稍后再试"})");
 }
 
 TEST(RuvaCmd, HasAQueryAndAJsonForm) {
