@@ -1,15 +1,33 @@
 #!/bin/bash
-# How much of a core the game takes while nobody touches it, in a real window: at the title, and on the map of a
-# scenario after its opening messages. Run under xvfb-run with the paths of meridox and meridox-drive; prints
-# the share of one core that the whole process (its render threads too) used over SECONDS (20 by default).
+# How much of a core the game takes while nobody touches it, in a real window: at the title, on the map of a
+# scenario after its opening messages, and on a game loaded after a few turns with armies and their flags in
+# sight. Run under xvfb-run with the paths of meridox and meridox-drive; prints the share of one core that the whole process (its render threads too) used over SECONDS (20 by default).
 #   xvfb-run -a -s "-screen 0 1280x720x24" bench/idle.sh build/bin/meridox build/bin/meridox-drive
 set -euo pipefail
 game=$1
 drive=$2
 seconds=${3:-20}
 
+# A game played offscreen in a folder of its own, to be loaded in the window: two armies march out of Chenliu
+# and stand beside it, two turns go by, and it is saved. The same drive lays out the system menu, the list of
+# saves and the question before a load, for the window's clicks.
+played=$(mktemp -d)
+march_out() {
+    printf '%s\n' "tap 114 74" idle "clicktext Military" idle "clicktext March out" idle "click war/officers" \
+        "click list/row0" "click list/ok" "click war/ok" "pass 1" "tap $1" "pass 3" "clicktext Stand by" proceed
+}
+{
+    printf '%s\n' "wait start/tap" "click tap" "click newgame" "click history" "click story3" "click ok" \
+        "click ok" "click ok" proceed
+    march_out "117 73"
+    march_out "116 76"
+    printf '%s\n' "click run" proceed "click run" proceed dump "click system" idle "clicktext Save game" idle \
+        "click slot1" proceed "click system" idle dump "clicktext Load game" idle dump "click slot1" idle dump
+} | "$drive" --lang en --seed 1 --data-dir "$played" >"$played/layout"
+
 source "$(dirname "$0")/../tools/drive/window.sh"
-window_start "$game" "$drive" 3
+window_start "$game" "$drive" 3 "$played/save_1.dat"
+trap 'kill $player 2>/dev/null; wait $player || true; rm -rf "$folder" "$played"' EXIT
 
 # The share of a core from the process's user and system ticks over the seconds.
 measure() {
@@ -44,3 +62,25 @@ done
 sleep 5
 xdotool mousemove --window "$window" 640 5
 measure "the map, waiting for orders"
+
+# The middle of the first widget whose line in the layout matches, as the window's coordinates.
+press() {
+    local box
+    box=$(sed -n "s/^ *$1 .*\[\(.*\),\(.*\) \(.*\)x\(.*\)\]$/\1 \2 \3 \4/p" "$played/layout" | head -1)
+    read -r x y width height <<<"$box"
+    xdotool mousemove --window "$window" $((x + width / 2)) $((720 - y - height / 2)) click 1
+    sleep 1
+}
+press system
+press 'label "Load game"'
+press slot1
+press 'ok button'
+sleep 15
+# The adviser asks what the ten days are for.
+for _ in 1 2 3; do
+    xdotool mousemove --window "$window" 640 600 click 1
+    sleep 1
+done
+sleep 5
+xdotool mousemove --window "$window" 640 5
+measure "the map with armies in sight, waiting for orders"

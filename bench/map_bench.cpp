@@ -147,6 +147,31 @@ void Battle(benchmark::State& state) {
         armies, [](const DataArmy* army) { return ports::effects().isVisible(army->cxy); }));
 }
 
+// A still map with armies and their flags in view, as when the player weighs his next order: what is drawn
+// again each frame, and how much of the screen.
+void StillArmies(benchmark::State& state) {
+    const Game game;
+    MapScreen screen(engine::Display::Offscreen);
+    musterArmies(kCentralPlain, 12);
+    screen.lookAt(kCentralPlain);
+    finishPainting(screen);
+    screen.app.stepFor(2.f);
+    const long drawnBefore = screen.app.framesDrawn();
+    const long inPartBefore = screen.app.framesDrawnInPart();
+    double area = 0;
+    for ([[maybe_unused]] auto frame : state) {
+        const long drawn = screen.app.framesDrawn();
+        playFrame(screen);
+        if (screen.app.framesDrawn() == drawn) continue;
+        for (const engine::Rect& part : screen.app.lastPartsDrawn()) area += part.width * part.height;
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["frames_drawn"] = static_cast<double>(screen.app.framesDrawn() - drawnBefore) / frames;
+    state.counters["drawn_in_part"] =
+        static_cast<double>(screen.app.framesDrawnInPart() - inPartBefore) / frames;
+    state.counters["screen_drawn"] = area / frames / (1280.0 * 720.0);
+}
+
 // A screenshot of the map: drawn, read back and converted.
 void Screenshot(benchmark::State& state) {
     const Game game;
@@ -157,6 +182,7 @@ void Screenshot(benchmark::State& state) {
 }
 
 BENCHMARK(Screenshot)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StillArmies)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Battle)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenMap)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ChangeSeason)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);

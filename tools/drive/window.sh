@@ -1,7 +1,8 @@
 # Plays the game in a real window with a real mouse, for the scripts that run under xvfb-run. Source it, then:
-#   window_start GAME DRIVE STORY   starts GAME in a window of 1280 x 720 and finds where the widgets of the
+#   window_start GAME DRIVE STORY [FILE...]
+#                                   starts GAME in a window of 1280 x 720 and finds where the widgets of the
 #                                   opening are, laying the same screens out offscreen with DRIVE up to STORY's map
-#                                   and its first message
+#                                   and its first message; the FILEs (saves) are put in its data folder first
 #   leave_title                     taps the title until the main menu shows (it takes a tap once the data is loaded)
 #   open_map STORY                  from the main menu through STORY, its force and its options to the map
 #   await TEXT                      until the game logs TEXT
@@ -13,6 +14,7 @@ window_start() {
     local game=$1 drive=$2 story=$3
     folder=$(mktemp -d)
     mkdir "$folder/data"
+    if [ $# -gt 3 ]; then cp "${@:4}" "$folder/data/"; fi
     LANG=en_US.UTF-8 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
         "$game" --verbose --data-dir "$folder/data" 2>"$folder/log" &
     player=$!

@@ -25,6 +25,8 @@ namespace {
 constexpr float kPauseBeforeLoading = 1;
 constexpr float kPauseForHint = 0.1f;  // so that it is on the screen during the work that it announces
 constexpr float kPulseSeconds = 2;
+constexpr float kFaintestHint = 0.8f;  // the call to begin stays plain against the mist as it pulses
+constexpr Color kHintInk = Color::rgb(0x6e1a12);
 constexpr IVec2 kPermissionBoard{650, 470};
 
 void loadLocalData(std::shared_ptr<Datacenter::StartUpReads> begun) {
@@ -53,7 +55,7 @@ SceneStart::SceneStart()
     m_btn_screen.look({}).fill().onClick(enter);
     backdrop().onClick(enter);  // what the stage leaves of a wider window
 
-    m_text_touch2start.at(Align::Center, 0, -60).fontSize(30).color(style::kLacquer).outline(style::kPaper);
+    m_text_touch2start.at(Align::Center, 0, -60).fontSize(30).color(kHintInk).outline(style::kPaper, 3);
     m_bottom_agreement_toggle.at(Align::Bottom, 0, 44).background("hud_plate").padding({18, 8});
     m_bottom_agreement_toggle.visible(isStoreChannel());
 
@@ -90,7 +92,8 @@ void SceneStart::start() {
 void SceneStart::pulseHint() {
     for (float seconds = 0;; seconds += tasks::deltaTime()) {
         const float wave = std::cos(2 * std::numbers::pi_v<float> * seconds / kPulseSeconds);
-        m_text_touch2start.opacity(m_btn_screen.enabled() ? 0.6f + 0.4f * wave : 1);
+        const float faintness = (1 - kFaintestHint) * (1 - wave) / 2;
+        m_text_touch2start.opacity(m_btn_screen.enabled() ? 1 - faintness : 1);
         tasks::nextFrame();
     }
 }

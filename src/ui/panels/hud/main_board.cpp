@@ -53,6 +53,8 @@ Button& addShortcut(Widget& bar, const std::string& name, const char* key) {
     return button;
 }
 
+constexpr float kRoundButtonsRaised = 38;
+
 Button& addRoundButton(Widget& sheet, const char* name, const char* key, const char* icon) {
     Button& button = sheet.add<Button>(name).look("button_round").icon(icon, 36).bare().size(68, 68);
     button.add<Label>("caption", tr(key)).fontSize(20).outline(style::kInk).at(Align::Bottom, 0, -20);
@@ -219,8 +221,10 @@ ui_run::ui_run()
       btnSys(addRoundButton(sheet(), "system", "HUD.SYSTEM", "icon_settings")),
       btnInfo(addRoundButton(sheet(), "info", "HUD.INFO", "icon_info")),
       btnRun(sheet().add<Button>("run", tr("HUD.RUN"))) {
-    btnSys.at(Align::BottomRight, 250, 30);
-    btnInfo.at(Align::BottomRight, 166, 30);
+    // High enough that the captions' lowest strokes, which some scripts draw deeper, keep off the screen's
+    // edge.
+    btnSys.at(Align::BottomRight, 250, kRoundButtonsRaised);
+    btnInfo.at(Align::BottomRight, 166, kRoundButtonsRaised);
     btnRun.look("button_run").bare().padding(24).size(140, 140).at(Align::BottomRight, 12, 10);
     btnRun.label()
         .width(88)
