@@ -345,6 +345,40 @@ TEST_F(Campaign, ATargetSearchLogsItsDestinationsItsBlocksAndItsCandidates) {
         EXPECT_TRUE(log.contains(line)) << line;
 }
 
+// The cache of one army's routes searches each tile once, and has no way to the army's own tile; the path log
+// tells each search, how long it took, and each answer given again.
+TEST_F(Campaign, ThePathCacheSearchesOnceAndTellsItsSearchesAndItsHits) {
+    world.paint(TERRAIN::YA, {14, 0}, {14, 29});
+    world.addArmy(2, {17, 8}, {4});
+    begin();
+    Dbg::Inst.pathcalc_switch = true;
+    const Finally quiet([] { Dbg::Inst.pathcalc_switch = false; });
+    const Log::Capture log;
+    const DataArmy& army = world.army(2);
+
+    AIHelper::PathCache paths(army);
+    EXPECT_FALSE(paths.routeTo({17, 8}));
+    ASSERT_TRUE(paths.routeTo({19, 8}));
+    EXPECT_EQ(paths.routeTo({19, 8})->path, (std::vector<GridXY>{{18, 9}, {19, 8}}));
+    EXPECT_FALSE(paths.routeTo({10, 8}));
+    EXPECT_FALSE(paths.routeTo({10, 8}));
+
+    const std::string from = army.DebugName() + " calc path from [17,8] to ";
+    const auto searches = std::ranges::count_if(log.infos, [&](const std::string& line) {
+        return line.find(" calc path from ") != std::string::npos;
+    });
+    EXPECT_EQ(searches, 3);
+    for (const std::string& line :
+         {std::string("path calc cache init!"), from + "[17,8]: get path len:0, with ",
+          from + "[19,8]: get path len:2, with ", from + "[10,8]: get path len:null, with ",
+          std::string("path calc cache targeted:[17,8]->[19,8], len=2"),
+          std::string("path calc cache targeted:[17,8]->[10,8], len=0")})
+        EXPECT_TRUE(log.contains(line)) << line;
+    EXPECT_TRUE(std::ranges::all_of(log.infos, [](const std::string& line) {
+        return line.find(" calc path from ") == std::string::npos || line.ends_with(" ms");
+    }));
+}
+
 // Workers plan the destinations ahead and score the candidates while the search lists the next ones.
 TEST_F(Campaign, ATargetSearchFindsTheSameWithHelpAsAlone) {
     world.addArmy(1, {20, 8}, {2});
