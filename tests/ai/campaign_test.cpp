@@ -83,6 +83,24 @@ TEST_F(Campaign, APassCutsTheRoadInTwoAndAFireDoesNot) {
                 testing::Optional(testing::Contains(GridXY{14, 8})));
 }
 
+// Surveyed on one thread, each pair of cities without a way between them is told; on several, only the count
+// of the ways found.
+TEST_F(Campaign, TheSurveyTellsWhatItFoundAsItsFormAllows) {
+    world.paint(TERRAIN::YA, {14, 0}, {14, 29});
+    world.start();
+    const Finally restore([] { Preference::setMultiThreadingEnable(true); });
+    for (const bool threads : {false, true}) {
+        Preference::setMultiThreadingEnable(threads);
+        const Log::Capture log;
+        world.run(AI::init);
+        EXPECT_FALSE(AIMap::isNeighbour(1, 2));
+        const bool counted = log.contains("normal_path_dic.count=0,nansuo_path_dic.count=0");
+        EXPECT_EQ(counted, Preference::MultiThreadingEnable()) << threads;
+        EXPECT_EQ(log.contains("no way?"), !Preference::MultiThreadingEnable()) << threads;
+        AI::deInit();
+    }
+}
+
 // A game loaded while a city's seat burns: the fire goes out in a turn or two, and the roads stay.
 TEST_F(Campaign, AFireOnASeatWhenTheMapIsSurveyedCutsNoRoad) {
     addCliffs();
