@@ -636,6 +636,28 @@ TEST_F(Campaign, AnAttackLogsItsTargetWhatIsOnTheWayAndEachArmySent) {
     EXPECT_LT(sent, delegated);
 }
 
+// A band's new defenders, with nothing within reach to fight, disband during their first turn where they
+// stand. Each has gone all the same and is counted as sent, until they add up to the threat far away.
+TEST_F(Campaign, DefendersThatDisbandOnTheirFirstTurnAreCountedAsSent) {
+    world.editBuilding(2).soldiers(30000).food(200000).stock(WEAPON::QIANG, 30000);
+    world.addArmy(1, {3, 3}, {2});
+    begin();
+    ASSERT_TRUE(world.force(2).groupfix);
+    world.force(2).groupfix->robber = true;
+    world.army(1).soldier = 15000;
+    plans(2).enemy_attack_armylist = {&world.army(1)};
+    const Logged logged;
+
+    world.run([&] { AI_JUNSHI::doAttackV2(plans(2), &world.facility(2)); });
+
+    EXPECT_EQ(Datacenter::getArmys().size(), 1u);  // only the threat
+    EXPECT_EQ(
+        std::ranges::count_if(logged.log.infos,
+                              [](const std::string& line) { return line.find("send army ") != line.npos; }),
+        2);
+    EXPECT_NE(logged.find("send total soldier 20000 more then need_soldier 15000"), -1);
+}
+
 // A builder sent to mend a tower says so on the military channel, in the repair's own form.
 TEST_F(Campaign, ABuilderSentToRepairIsLoggedAsARepair) {
     world.editBuilding(2).gold(20000).soldiers(30000).food(100000);
