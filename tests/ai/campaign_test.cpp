@@ -730,6 +730,59 @@ TEST_F(Campaign, ABandSentOutIsLoggedByItsTargetCity) {
     EXPECT_EQ(logged.log.infos.at(static_cast<std::size_t>(at)).find(",wp="), std::string::npos);
 }
 
+// A band whose target city has been left empty sets out to move in, like any army, even while the way in is
+// barred; it does not disband.
+TEST_F(Campaign, ABandBoundForAnEmptyCityMovesIntoIt) {
+    world.addForce(3).inactive().bandits();
+    world.addFacility(SHESHITYPE::GENJUDI_ZEI, {8, 12}, 3);
+    world.addHero(5, 1000);
+    world.addArmy(1, {5, 8}, {1});
+    world.addArmy(2, {8, 8}, {5}).with(ordered(ARMYDELEGATE::ATTACK_AREA, 1));
+    begin();
+    for (DataBuilding* owned : {&static_cast<DataBuilding&>(world.city(1)), world.facility(1).building}) {
+        owned->groupid = GROUP::ID_INVALID;
+        owned->group = nullptr;
+    }
+    world.facility(1).groupid = GROUP::ID_INVALID;
+    world.facility(1).group = nullptr;
+    DataArmy& band = world.army(2);
+    ASSERT_TRUE(band.isRobber());
+
+    world.run([&] { AIHelper::armyDelegate(band); });
+
+    ASSERT_EQ(Datacenter::getArmy(2), &band);
+    EXPECT_EQ(band.delegateType, ARMYDELEGATE::MOVE);
+    EXPECT_EQ(band.dxy, (GridXY{5, 8}));
+}
+
+// A builder goes to the nearest tile beside the tower where it may stand, its own city's seat among them, and
+// one whose tower needs nothing marches home without counting as having acted.
+TEST_F(Campaign, ABuilderStandsWhereverItMayAndGoesHomeWhenThereIsNothingToMend) {
+    world.addFacility(SHESHITYPE::JIANLOU, {22, 8}, 2).durability(10);
+    world.addFacility(SHESHITYPE::JIANLOU, {10, 20}, 2);
+    world.addArmy(1, {26, 8}, {3});
+    world.addArmy(2, {14, 4}, {4});
+    begin();
+    DataArmy& builder = world.army(1);
+    builder.delegateType = ARMYDELEGATE::BUILD;
+    builder.targetid = world.facilityAt({22, 8}).id;
+    DataArmy& idle = world.army(2);
+    idle.delegateType = ARMYDELEGATE::BUILD;
+    idle.targetid = world.facilityAt({10, 20}).id;
+
+    world.run([&] {
+        AIHelper::armyDelegate(builder);
+        AIHelper::armyDelegate(idle);
+    });
+
+    EXPECT_EQ(builder.cxy, (GridXY{23, 8}));
+    EXPECT_TRUE(builder.acted);
+    ASSERT_EQ(Datacenter::getArmy(2), &idle);
+    EXPECT_NE(idle.cxy, (GridXY{14, 4})) << idle.DebugInfo();
+    EXPECT_EQ(idle.delegateType, ARMYDELEGATE::MOVE);
+    EXPECT_FALSE(idle.acted);
+}
+
 TEST_F(Campaign, TheAidToACityUnderAttackIsLoggedWithItsSoldiers) {
     world.addFacility(static_cast<int>(SHESHITYPE::BINGSHEL1), {24, 11}, 2);
     world.addArmy(1, {20, 8}, {2});
