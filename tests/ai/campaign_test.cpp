@@ -83,6 +83,24 @@ TEST_F(Campaign, APassCutsTheRoadInTwoAndAFireDoesNot) {
                 testing::Optional(testing::Contains(GridXY{14, 8})));
 }
 
+// Surveyed on one thread, each pair of cities without a way between them is told; on several, only the count
+// of the ways found.
+TEST_F(Campaign, TheSurveyTellsWhatItFoundAsItsFormAllows) {
+    world.paint(TERRAIN::YA, {14, 0}, {14, 29});
+    world.start();
+    const Finally restore([] { Preference::setMultiThreadingEnable(true); });
+    for (const bool threads : {false, true}) {
+        Preference::setMultiThreadingEnable(threads);
+        const Log::Capture log;
+        world.run(AI::init);
+        EXPECT_FALSE(AIMap::isNeighbour(1, 2));
+        const bool counted = log.contains("normal_path_dic.count=0,nansuo_path_dic.count=0");
+        EXPECT_EQ(counted, Preference::MultiThreadingEnable()) << threads;
+        EXPECT_EQ(log.contains("no way?"), !Preference::MultiThreadingEnable()) << threads;
+        AI::deInit();
+    }
+}
+
 // A game loaded while a city's seat burns: the fire goes out in a turn or two, and the roads stay.
 TEST_F(Campaign, AFireOnASeatWhenTheMapIsSurveyedCutsNoRoad) {
     addCliffs();
@@ -345,6 +363,40 @@ TEST_F(Campaign, ATargetSearchLogsItsDestinationsItsBlocksAndItsCandidates) {
         EXPECT_TRUE(log.contains(line)) << line;
 }
 
+// The cache of one army's routes searches each tile once, and has no way to the army's own tile; the path log
+// tells each search, how long it took, and each answer given again.
+TEST_F(Campaign, ThePathCacheSearchesOnceAndTellsItsSearchesAndItsHits) {
+    world.paint(TERRAIN::YA, {14, 0}, {14, 29});
+    world.addArmy(2, {17, 8}, {4});
+    begin();
+    Dbg::Inst.pathcalc_switch = true;
+    const Finally quiet([] { Dbg::Inst.pathcalc_switch = false; });
+    const Log::Capture log;
+    const DataArmy& army = world.army(2);
+
+    AIHelper::PathCache paths(army);
+    EXPECT_FALSE(paths.routeTo({17, 8}));
+    ASSERT_TRUE(paths.routeTo({19, 8}));
+    EXPECT_EQ(paths.routeTo({19, 8})->path, (std::vector<GridXY>{{18, 9}, {19, 8}}));
+    EXPECT_FALSE(paths.routeTo({10, 8}));
+    EXPECT_FALSE(paths.routeTo({10, 8}));
+
+    const std::string from = army.DebugName() + " calc path from [17,8] to ";
+    const auto searches = std::ranges::count_if(log.infos, [&](const std::string& line) {
+        return line.find(" calc path from ") != std::string::npos;
+    });
+    EXPECT_EQ(searches, 3);
+    for (const std::string& line :
+         {std::string("path calc cache init!"), from + "[17,8]: get path len:0, with ",
+          from + "[19,8]: get path len:2, with ", from + "[10,8]: get path len:null, with ",
+          std::string("path calc cache targeted:[17,8]->[19,8], len=2"),
+          std::string("path calc cache targeted:[17,8]->[10,8], len=0")})
+        EXPECT_TRUE(log.contains(line)) << line;
+    EXPECT_TRUE(std::ranges::all_of(log.infos, [](const std::string& line) {
+        return line.find(" calc path from ") == std::string::npos || line.ends_with(" ms");
+    }));
+}
+
 // Workers plan the destinations ahead and score the candidates while the search lists the next ones.
 TEST_F(Campaign, ATargetSearchFindsTheSameWithHelpAsAlone) {
     world.addArmy(1, {20, 8}, {2});
@@ -584,6 +636,28 @@ TEST_F(Campaign, AnAttackLogsItsTargetWhatIsOnTheWayAndEachArmySent) {
     EXPECT_LT(sent, delegated);
 }
 
+// A band's new defenders, with nothing within reach to fight, disband during their first turn where they
+// stand. Each has gone all the same and is counted as sent, until they add up to the threat far away.
+TEST_F(Campaign, DefendersThatDisbandOnTheirFirstTurnAreCountedAsSent) {
+    world.editBuilding(2).soldiers(30000).food(200000).stock(WEAPON::QIANG, 30000);
+    world.addArmy(1, {3, 3}, {2});
+    begin();
+    ASSERT_TRUE(world.force(2).groupfix);
+    world.force(2).groupfix->robber = true;
+    world.army(1).soldier = 15000;
+    plans(2).enemy_attack_armylist = {&world.army(1)};
+    const Logged logged;
+
+    world.run([&] { AI_JUNSHI::doAttackV2(plans(2), &world.facility(2)); });
+
+    EXPECT_EQ(Datacenter::getArmys().size(), 1u);  // only the threat
+    EXPECT_EQ(
+        std::ranges::count_if(logged.log.infos,
+                              [](const std::string& line) { return line.find("send army ") != line.npos; }),
+        2);
+    EXPECT_NE(logged.find("send total soldier 20000 more then need_soldier 15000"), -1);
+}
+
 // A builder sent to mend a tower says so on the military channel, in the repair's own form.
 TEST_F(Campaign, ABuilderSentToRepairIsLoggedAsARepair) {
     world.editBuilding(2).gold(20000).soldiers(30000).food(100000);
@@ -654,6 +728,59 @@ TEST_F(Campaign, ABandSentOutIsLoggedByItsTargetCity) {
     const int at = logged.find(line);
     ASSERT_NE(at, -1);
     EXPECT_EQ(logged.log.infos.at(static_cast<std::size_t>(at)).find(",wp="), std::string::npos);
+}
+
+// A band whose target city has been left empty sets out to move in, like any army, even while the way in is
+// barred; it does not disband.
+TEST_F(Campaign, ABandBoundForAnEmptyCityMovesIntoIt) {
+    world.addForce(3).inactive().bandits();
+    world.addFacility(SHESHITYPE::GENJUDI_ZEI, {8, 12}, 3);
+    world.addHero(5, 1000);
+    world.addArmy(1, {5, 8}, {1});
+    world.addArmy(2, {8, 8}, {5}).with(ordered(ARMYDELEGATE::ATTACK_AREA, 1));
+    begin();
+    for (DataBuilding* owned : {&static_cast<DataBuilding&>(world.city(1)), world.facility(1).building}) {
+        owned->groupid = GROUP::ID_INVALID;
+        owned->group = nullptr;
+    }
+    world.facility(1).groupid = GROUP::ID_INVALID;
+    world.facility(1).group = nullptr;
+    DataArmy& band = world.army(2);
+    ASSERT_TRUE(band.isRobber());
+
+    world.run([&] { AIHelper::armyDelegate(band); });
+
+    ASSERT_EQ(Datacenter::getArmy(2), &band);
+    EXPECT_EQ(band.delegateType, ARMYDELEGATE::MOVE);
+    EXPECT_EQ(band.dxy, (GridXY{5, 8}));
+}
+
+// A builder goes to the nearest tile beside the tower where it may stand, its own city's seat among them, and
+// one whose tower needs nothing marches home without counting as having acted.
+TEST_F(Campaign, ABuilderStandsWhereverItMayAndGoesHomeWhenThereIsNothingToMend) {
+    world.addFacility(SHESHITYPE::JIANLOU, {22, 8}, 2).durability(10);
+    world.addFacility(SHESHITYPE::JIANLOU, {10, 20}, 2);
+    world.addArmy(1, {26, 8}, {3});
+    world.addArmy(2, {14, 4}, {4});
+    begin();
+    DataArmy& builder = world.army(1);
+    builder.delegateType = ARMYDELEGATE::BUILD;
+    builder.targetid = world.facilityAt({22, 8}).id;
+    DataArmy& idle = world.army(2);
+    idle.delegateType = ARMYDELEGATE::BUILD;
+    idle.targetid = world.facilityAt({10, 20}).id;
+
+    world.run([&] {
+        AIHelper::armyDelegate(builder);
+        AIHelper::armyDelegate(idle);
+    });
+
+    EXPECT_EQ(builder.cxy, (GridXY{23, 8}));
+    EXPECT_TRUE(builder.acted);
+    ASSERT_EQ(Datacenter::getArmy(2), &idle);
+    EXPECT_NE(idle.cxy, (GridXY{14, 4})) << idle.DebugInfo();
+    EXPECT_EQ(idle.delegateType, ARMYDELEGATE::MOVE);
+    EXPECT_FALSE(idle.acted);
 }
 
 TEST_F(Campaign, TheAidToACityUnderAttackIsLoggedWithItsSoldiers) {

@@ -3,6 +3,7 @@
 #include "base/build_info.h"
 #include "base/codec.h"
 #include "base/json_fields.h"
+#include "base/log.h"
 #include "base/strings.h"
 #include "state/storage/data_folder.h"
 #include "state/storage/encoding.h"
@@ -106,6 +107,28 @@ TEST(SaveFiles, TheOldestVersionHasItsWeaponsRenumbered) {
     EXPECT_EQ(game->tasks.find(1)->targetid, 11);
     EXPECT_EQ(game->tasks.find(2)->targetid, 8);
     EXPECT_EQ(game->appver, BuildInfo::version().ToStringShort());
+}
+
+TEST(SaveFiles, ADamagedOneIsAnEmptySlotAndIsKeptAside) {
+    writeTextFile("save_2.dat", "not a save");
+    const Log::Capture log;
+    EXPECT_FALSE(getSaves()[2]);
+    ASSERT_FALSE(log.warnings.empty());
+    const std::string path = (GetPersistenPath() / "save_2.dat").string();
+    EXPECT_THAT(log.warnings[0], testing::StartsWith("load save " + path + " err:\n"));
+    EXPECT_GT(log.warnings[0].size(), ("load save " + path + " err:\n").size());
+    EXPECT_FALSE(readSaveRaw(2));
+    EXPECT_THAT(log.warnings, testing::Contains(testing::StartsWith("kept as ")));
+}
+
+TEST(StoryIndex, ADamagedOneIsToldByItsMessage) {
+    writeTextFile("storyindex.dat", "eJyrVkosKChLLVKyUjLUM9AzUNJRSq2A");
+    const Log::Capture log;
+    EXPECT_FALSE(readStoryIndex());
+    ASSERT_FALSE(log.warnings.empty());
+    EXPECT_THAT(log.warnings[0], testing::StartsWith("load storyindex faild:"));
+    EXPECT_THAT(log.warnings[0], testing::Not(HasSubstr("storyindex.dat")));
+    EXPECT_FALSE(storyIndexExists());
 }
 
 TEST(StoryIndex, IsCorrectOnlyForExactlyTheFilesThere) {

@@ -21,6 +21,7 @@
 #include "rules/field/armies.h"
 #include "state/map/hex.h"
 #include "state/map/map_object.h"
+#include "state/map/movement.h"
 #include "state/map/ranges.h"
 #include "state/map/tile.h"
 #include "state/records/army.h"
@@ -123,7 +124,6 @@ void armyLostTargetAndTryGoBack(DataArmy& army) {
         army.dxy = GridXY::Invalid;
         setArmyDelegate(army, ARMYDELEGATE::MANUAL);
     }
-    setArmyActed(army, true);
     if (LogicHelper::isOnFixSheshi(army, *home->sheshi)) enter(army, *home);
 }
 
@@ -131,7 +131,7 @@ void approach(DataArmy& army, const DataSheshi& sheshi) {
     std::vector<GridXY> places = MapData::getRange(sheshi.xy, 1, false);
     sortAscending(places, [&](GridXY xy) { return xy.distanceFrom(army.cxy); });
     for (const GridXY xy : places) {
-        if (stayableForAttack(xy, army) && doArmyTryToMoving(army, xy)) return;
+        if (MapData::Stayable(xy, &army) && doArmyTryToMoving(army, xy)) return;
     }
     Log::warning("{0} no path to dest:{1}", army.DebugName(), sheshi.xy.ToString());
 }
@@ -155,7 +155,7 @@ const DataSheshi* openTarget(const DataArmy& army) {
     if (army.delegateType != ARMYDELEGATE::ATTACK_SHESHI && army.delegateType != ARMYDELEGATE::ATTACK_AREA)
         return nullptr;
     const DataSheshi* target = Datacenter::getSheshi(army.targetid);
-    if (!target || !target->building || target->area != army.tile()->city || army.isRobber()) return nullptr;
+    if (!target || !target->building || target->area != army.tile()->city) return nullptr;
     const DataSubGroup* holder = target->building->subgroup;
     return !target->group || (holder && army.inSb(*holder)) ? target : nullptr;
 }

@@ -1,9 +1,12 @@
 #include "ai/armies/routes.h"
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "ai/trace.h"
 #include "base/lists.h"
+#include "base/stopwatch.h"
 #include "state/map/map_data.h"
 #include "state/map/paths.h"
 #include "state/map/ranges.h"
@@ -13,10 +16,20 @@
 namespace AIHelper {
 namespace {
 
-std::optional<Route> findRoute(const DataArmy& army, GridXY dest, const std::vector<GridXY>& moveRange,
+// The way that `search` finds, told in the path log with the time it took.
+std::optional<TilePath> timedPath(const DataArmy& army, GridXY dest,
+                                  const std::function<std::optional<TilePath>()>& search) {
+    const auto start = Misc::StartTime();
+    std::optional<TilePath> path = search();
+    if (Dbg::PathCalclog.on())
+        trace(Dbg::PathCalclog, "{0} calc path from {1} to {2}: get path len:{3}, with {4} ms", army,
+              army.cxy, dest, path ? std::to_string(path->size()) : "null", Misc::DeltaTime(start));
+    return path;
+}
+
+// An army already there has no way to go: an empty path is no route.
+std::optional<Route> findRoute(GridXY dest, const std::vector<GridXY>& moveRange,
                                std::optional<TilePath> path) {
-    trace(Dbg::PathCalclog, "{0} calc path from {1} to {2}: get path len:{3}", army, army.cxy, dest,
-          path ? countOf(*path) : -1);
     if (!path) return std::nullopt;
 
     // The army stops in no building but the one it is bound for.
@@ -34,12 +47,15 @@ std::optional<Route> findRoute(const DataArmy& army, GridXY dest, const std::vec
 }  // namespace
 
 std::optional<Route> calcArmyPathToPosV2(const DataArmy& army, GridXY dest) {
-    return findRoute(army, dest, MapData::getMoveRange(army),
-                     MapData::calcL2Path({.source = army.cxy, .dest = dest, .darmy = &army}));
+    return findRoute(dest, MapData::getMoveRange(army), timedPath(army, dest, [&] {
+                         return MapData::calcL2Path({.source = army.cxy, .dest = dest, .darmy = &army});
+                     }));
 }
 
 PathCache::PathCache(const DataArmy& army)
-    : m_army(army), m_moveRange(MapData::getMoveRange(army)), m_paths(army) {}
+    : m_army(army), m_moveRange(MapData::getMoveRange(army)), m_paths(army) {
+    trace(Dbg::PathCalclog, "path calc cache init!");
+}
 
 PathCache::Entry& PathCache::entryFor(GridXY dest) {
     Shard& shard = m_shards[static_cast<std::size_t>(dest.x * 7 + dest.y) % kShards];
@@ -50,8 +66,12 @@ PathCache::Entry& PathCache::entryFor(GridXY dest) {
 const std::optional<Route>& PathCache::routeTo(GridXY dest) {
     Entry& entry = entryFor(dest);
     const std::scoped_lock lock(entry.searching);
-    if (!entry.known)
-        entry.route = dest == m_army.cxy ? Route{} : findRoute(m_army, dest, m_moveRange, m_paths.to(dest));
+    if (entry.known) {
+        trace(Dbg::PathCalclog, "path calc cache targeted:{0}->{1}, len={2}", m_army.cxy, dest,
+              entry.route ? entry.route->path.size() : 0);
+        return entry.route;
+    }
+    entry.route = findRoute(dest, m_moveRange, timedPath(m_army, dest, [&] { return m_paths.to(dest); }));
     entry.known = true;
     return entry.route;
 }

@@ -15,7 +15,7 @@
 namespace AIHelper {
 
 struct Route {
-    std::vector<GridXY> path{};  // empty when the army is there already
+    std::vector<GridXY> path{};  // empty when the army stays where it stands
     std::size_t walkable = 0;
 
     std::span<const GridXY> thisTurn() const { return std::span(path).first(walkable); }
@@ -25,11 +25,11 @@ struct Route {
     bool arrives() const { return walkable == path.size(); }
 };
 
-/// Nothing when there is no way, or the army cannot get any further along it.
+/// Nothing when there is no way, or the army cannot get any further along it, or is there already.
 std::optional<Route> calcArmyPathToPosV2(const DataArmy& army, GridXY dest);
 
 /// The routes of one army while nothing on the map moves. Each is searched once, by whichever thread asks
-/// first.
+/// first. As for `calcArmyPathToPosV2`, there is none to the army's own tile.
 class PathCache {
 public:
     explicit PathCache(const DataArmy& army);

@@ -99,11 +99,18 @@ void initNBABMapAsync() {
     if (AI::usesThreads()) {
         const auto findOne = [&](int index) { findWays(roads[static_cast<std::size_t>(index)]); };
         tasks::inBackground([&] { WorkerPool::shared().forEach(countOf(roads), findOne); });
+        const auto found = [&](TilePath Road::* way) {
+            return std::ranges::count_if(roads, [&](const Road& road) { return !(road.*way).empty(); });
+        };
+        Log::warning("normal_path_dic.count={0},nansuo_path_dic.count={1}", found(&Road::avoiding),
+                     found(&Road::crossing));
     } else {
-        std::ranges::for_each(roads, findWays);
+        for (Road& road : roads) {
+            findWays(road);
+            if (road.crossing.empty()) Log::warning("no way?");
+        }
     }
     for (const Road& road : roads) {
-        if (road.crossing.empty()) Log::warning("no way?");
         slicePath(*road.source, road.crossing);
         slicePath(*road.source, road.avoiding);
     }

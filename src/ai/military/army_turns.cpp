@@ -34,10 +34,8 @@ void sendOut(DataArmy& army, CONST::ARMYDELEGATE order, int targetid) {
 }
 
 bool sendOutOf(DataBuilding& building, DataArmy& army, CONST::ARMYDELEGATE order, int targetid) {
-    const GridXY start = army.cxy;
     sendOut(army, order, targetid);
-    if (!army.removed()) return !AIHelper::HackArmyNoPathAndIntoBuilding(army, building);
-    return army.cxy != start;
+    return !AIHelper::HackArmyNoPathAndIntoBuilding(army, building);
 }
 
 }  // namespace AI_JUNSHI

@@ -15,7 +15,8 @@ void doArmyActions(const DataSubGroup& legion);
 /// Gives a new army its order, and plays its first turn. The sender has logged why it goes.
 void sendOut(DataArmy& army, CONST::ARMYDELEGATE order, int targetid);
 
-/// The same, but an army that finds no way out goes back into the building, and then the answer is false.
+/// The same, but an army that is still there and still on the building's tile after its turn has found no way
+/// out: it goes back into the building, and then the answer is false. One that its turn removed has gone.
 bool sendOutOf(DataBuilding& building, DataArmy& army, CONST::ARMYDELEGATE order, int targetid);
 
 }  // namespace AI_JUNSHI

@@ -109,14 +109,16 @@ Armies turnBack(const DataBuilding& building, const Campaign& campaign) {
         return army.inSb(*building.subgroup) && army.delegateType == ARMYDELEGATE::ATTACK_AREA &&
                !army.acted && army.tile()->city == &building;
     });
+    Armies turned;
     for (DataArmy* army : leaving) {
         if (army->removed() || LogicHelper::GameEnd) continue;
         trace(Dbg::ArmyLog, "turn {0} back to defend:{1}", *army, campaign.targetid);
         army->targetid = campaign.targetid;
         LogicHelper::setArmyDelegate(*army, ARMYDELEGATE::DEFEND_AREA);
         doArmyAction(*army);
+        turned.push_back(army);  // counted even if its turn was its last
     }
-    return leaving;
+    return turned;
 }
 
 Armies alreadySent(const DataBuilding& building, const Campaign& campaign) {

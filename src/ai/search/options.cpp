@@ -139,7 +139,9 @@ private:
     void add(L2CMD command, const Tiles& places, ZHANFAID tactic) {
         int room = m_param.samp_num;
         for (const GridXY place : places) {
-            const std::optional<Route>& route = m_param.paths.routeTo(place);
+            // From where it stands the army acts without a step; the cache knows no way there.
+            const std::optional<Route> route =
+                place == m_army.cxy ? std::optional(Route{}) : m_param.paths.routeTo(place);
             if (!route) continue;
             ANALYSISOBJ candidate{.L2cmd = command,
                                   .Target = command == L2CMD::MIEHUO ? MapObject{} : m_target,

@@ -49,19 +49,20 @@ int fileSize(std::string_view name) {
     return error ? 0 : toInt(size);
 }
 
-bool readOrSetAside(const Files::Path& file, const std::function<void(const std::string&)>& read) {
+bool readOrSetAside(const Files::Path& file, const std::function<void(const std::string&)>& read,
+                    std::string_view complaint) {
     try {
         const std::optional<std::string> text = Files::read(file);
         if (text) read(*text);
         return text.has_value();
     } catch (const std::exception& error) {
-        setAside(file, error.what());
+        setAside(file, error.what(), complaint);
         return false;
     }
 }
 
-void setAside(const Files::Path& file, std::string_view fault) {
-    Log::warning("load {0} err:\n{1}", file.string(), fault);
+void setAside(const Files::Path& file, std::string_view fault, std::string_view complaint) {
+    Log::warning(complaint, file.string(), fault);
     if (const auto kept = Files::setAside(file)) Log::warning("kept as {0}", kept->string());
 }
 

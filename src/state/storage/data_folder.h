@@ -29,11 +29,15 @@ void writeTextFile(std::string_view name, std::string_view text);
 void removeFile(std::string_view name);
 int fileSize(std::string_view name);  // 0 when there is no such file
 
-/// Hands the file's text to `read`. If that throws, the error is logged and the file is renamed aside.
-/// True when the file was there and was read.
-bool readOrSetAside(const Files::Path& file, const std::function<void(const std::string&)>& read);
+/// How a file that could not be read is told in the log: {0} is its path, {1} the fault.
+inline constexpr std::string_view kUnreadableFile = "load {0} err:\n{1}";
+
+/// Hands the file's text to `read`. If that throws, the error is logged as `complaint` says and the file
+/// is renamed aside. True when the file was there and was read.
+bool readOrSetAside(const Files::Path& file, const std::function<void(const std::string&)>& read,
+                    std::string_view complaint = kUnreadableFile);
 /// What `readOrSetAside` does with a file that `read` could not make sense of.
-void setAside(const Files::Path& file, std::string_view fault);
+void setAside(const Files::Path& file, std::string_view fault, std::string_view complaint = kUnreadableFile);
 
 /// Replaces the folder `dir` by the contents of a zip archive. An archive with an entry that would land
 /// outside it is refused with FileError, before anything is touched.

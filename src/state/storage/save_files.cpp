@@ -25,11 +25,14 @@ std::vector<std::shared_ptr<DataSave>> getSaves() {
     std::vector<std::shared_ptr<DataSave>> saves(saveSlotCount());
     for (int slot = 0; slot < saveSlotCount(); ++slot) {
         const Files::Path file = GetPersistenPath() / fileOf(slot);
-        readOrSetAside(file, [&](const std::string& coded) {
-            Json document = Json::parse(decode(coded));
-            DBUpgrade::check_and_upgrade_save(document, file);
-            saves[slot] = std::make_shared<DataSave>(fromJson<DataSave>(document));
-        });
+        readOrSetAside(
+            file,
+            [&](const std::string& coded) {
+                Json document = Json::parse(decode(coded));
+                DBUpgrade::check_and_upgrade_save(document, file);
+                saves[slot] = std::make_shared<DataSave>(fromJson<DataSave>(document));
+            },
+            "load save {0} err:\n{1}");
     }
     return saves;
 }

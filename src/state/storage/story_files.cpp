@@ -122,8 +122,11 @@ bool storyIndexExists() { return Files::isFile(pathOf(kIndexFile)); }
 
 std::optional<MetaStoryIndex> readStoryIndex() {
     std::optional<MetaStoryIndex> index;
-    readOrSetAside(pathOf(kIndexFile),
-                   [&](const std::string& coded) { index = fromJsonText<MetaStoryIndex>(decode(coded)); });
+    // Unlike the other files, the index is told by its message alone: it can only be the one file.
+    readOrSetAside(
+        pathOf(kIndexFile),
+        [&](const std::string& coded) { index = fromJsonText<MetaStoryIndex>(decode(coded)); },
+        "load storyindex faild:{1}");
     return index;
 }
 
