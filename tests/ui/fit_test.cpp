@@ -1,6 +1,6 @@
-// Whether every text of the tables, the officer's page and the commands' forms fits its place, with the real
-// fonts, in every language: each head, button and tab at its own size within its cell, and each value within
-// its column or cut with an ellipsis.
+// Whether every text of the tables, the officer's page, the commands' forms and the settings fits its place,
+// with the real fonts, in every language: each head, button and tab at its own size within its cell, and each
+// value within its column or cut with an ellipsis.
 #include <functional>
 #include <set>
 
@@ -14,6 +14,7 @@
 #include "engine/text/text_layout.h"
 #include "engine/widgets/button.h"
 #include "rules/formulas/totals.h"
+#include "services/release/release_version.h"
 #include "state/records/building.h"
 #include "state/records/group.h"
 #include "state/store/rule_lookups.h"
@@ -26,6 +27,7 @@
 #include "ui/framework/lists/lists.h"
 #include "ui/framework/style.h"
 #include "ui/panels/hud/details.h"
+#include "ui/panels/system/settings.h"
 
 namespace {
 
@@ -272,6 +274,23 @@ TEST_P(Fit, EveryTextOfTheCommandsFormsFitsItsPlace) {
     std::ranges::sort(misfits.found);
     const auto [first, last] = std::ranges::unique(misfits.found);
     misfits.found.erase(first, last);
+    for (const std::string& each : misfits.found) ADD_FAILURE() << each;
+}
+
+TEST_P(Fit, EveryTextOfTheSettingsFitsItsPlace) {
+    const ReleaseVersion release;  // which the panel asks whether this is a developer's build
+    PanelScreen screen(GetParam());
+    const auto shown = screen.ask([] { panel<ui_setting>().Show(); });
+    Misfits misfits;
+    for (int tab = 0; screen.canvas().find(strFormat("setting/tab{0}", tab)); ++tab) {
+        screen.click(strFormat("setting/tab{0}", tab));
+        misfits.where = strFormat("settings {0}", tab);
+        misfits.checkTexts(screen.canvas().get("setting"));
+    }
+    ASSERT_GT(misfits.where.size(), 0u) << "the settings show no tabs";
+    screen.click("setting/ok");
+    for (int frame = 0; frame < 60 && !shown.done(); ++frame) screen.app.step();
+    EXPECT_TRUE(shown.done());
     for (const std::string& each : misfits.found) ADD_FAILURE() << each;
 }
 
