@@ -22,6 +22,7 @@
 #include "support/screen/panel_screen.h"
 #include "support/world.h"
 #include "ui/dialogs/command_dialogs.h"
+#include "ui/dialogs/weapons.h"
 #include "ui/framework/lists/list_panel.h"
 #include "ui/framework/lists/list_view.h"
 #include "ui/framework/lists/lists.h"
@@ -117,6 +118,8 @@ void collectLabels(const Widget& widget, std::vector<const Label*>& labels) {
 struct Misfits {
     std::string where;
     std::vector<std::string> found;
+    /// Where the texts are a fixture's keys, such as its weapons' names, which may be drawn smaller.
+    bool keysAsNames = false;
 
     void check(const Label& label, const char* what) {
         if (label.text().empty()) return;
@@ -136,6 +139,8 @@ struct Misfits {
             if (dynamic_cast<const engine::Button*>(label->parent())) check(*label, "button");
             else if (label->overflows())
                 found.push_back(strFormat("{0}: {1} (runs out)", where, label->text()));
+            else if (label->shrunk() && !keysAsNames)
+                found.push_back(strFormat("{0}: {1} (drawn smaller)", where, label->text()));
         }
     }
 
@@ -262,6 +267,7 @@ TEST_P(Fit, EveryTextOfTheCommandsFormsFitsItsPlace) {
         const auto given = screen.ask([&] { return order.command(world.city(1)); });
         for (const std::string& path : order.clicks) {
             misfits.where = path;
+            misfits.keysAsNames = path.starts_with("bingzhuang_set");  // the real names: below
             misfits.checkTexts(screen.canvas());
             screen.click(path);
         }
@@ -274,6 +280,25 @@ TEST_P(Fit, EveryTextOfTheCommandsFormsFitsItsPlace) {
     std::ranges::sort(misfits.found);
     const auto [first, last] = std::ranges::unique(misfits.found);
     misfits.found.erase(first, last);
+    for (const std::string& each : misfits.found) ADD_FAILURE() << each;
+}
+
+TEST_P(Fit, EveryTextOfTheWeaponPickersFitsItsPlace) {
+    PanelScreen screen(GetParam());
+    startBuiltInStory(3);
+    curGroup = getGroup(1);
+    const DataCity& city = *curGroup->citys.front();
+    Misfits misfits;
+    using enum ui_bingzhuang_set::MODE;
+    for (const auto mode : {SHENGCHAN, CHUZHEN_BZ, CHUZHEN_SHIP}) {
+        const auto picked =
+            screen.ask([&] { return ui_bingzhuang_set::Open(city, mode, CONST::WEAPON::ID_INVALID); });
+        misfits.where = strFormat("weapons {0}", static_cast<int>(mode));
+        misfits.checkTexts(screen.canvas().get("bingzhuang_set"));
+        screen.click("bingzhuang_set/back");
+        for (int frame = 0; frame < 60 && !picked.done(); ++frame) screen.app.step();
+        ASSERT_TRUE(picked.done()) << misfits.where;
+    }
     for (const std::string& each : misfits.found) ADD_FAILURE() << each;
 }
 
