@@ -1,6 +1,6 @@
-// Whether every text of the tables, the officer's page and the commands' forms fits its place, with the real
-// fonts, in every language: each head, button and tab at its own size within its cell, and each value within
-// its column or cut with an ellipsis.
+// Whether every text of the tables, the officer's page, the commands' forms and the settings fits its place,
+// with the real fonts, in every language: each head, button and tab at its own size within its cell, and each
+// value within its column or cut with an ellipsis.
 #include <functional>
 #include <set>
 
@@ -14,6 +14,7 @@
 #include "engine/text/text_layout.h"
 #include "engine/widgets/button.h"
 #include "rules/formulas/totals.h"
+#include "services/release/release_version.h"
 #include "state/records/building.h"
 #include "state/records/group.h"
 #include "state/store/rule_lookups.h"
@@ -21,11 +22,13 @@
 #include "support/screen/panel_screen.h"
 #include "support/world.h"
 #include "ui/dialogs/command_dialogs.h"
+#include "ui/dialogs/weapons.h"
 #include "ui/framework/lists/list_panel.h"
 #include "ui/framework/lists/list_view.h"
 #include "ui/framework/lists/lists.h"
 #include "ui/framework/style.h"
 #include "ui/panels/hud/details.h"
+#include "ui/panels/system/settings.h"
 
 namespace {
 
@@ -115,6 +118,8 @@ void collectLabels(const Widget& widget, std::vector<const Label*>& labels) {
 struct Misfits {
     std::string where;
     std::vector<std::string> found;
+    /// Where the texts are a fixture's keys, such as its weapons' names, which may be drawn smaller.
+    bool keysAsNames = false;
 
     void check(const Label& label, const char* what) {
         if (label.text().empty()) return;
@@ -134,6 +139,8 @@ struct Misfits {
             if (dynamic_cast<const engine::Button*>(label->parent())) check(*label, "button");
             else if (label->overflows())
                 found.push_back(strFormat("{0}: {1} (runs out)", where, label->text()));
+            else if (label->shrunk() && !keysAsNames)
+                found.push_back(strFormat("{0}: {1} (drawn smaller)", where, label->text()));
         }
     }
 
@@ -260,6 +267,7 @@ TEST_P(Fit, EveryTextOfTheCommandsFormsFitsItsPlace) {
         const auto given = screen.ask([&] { return order.command(world.city(1)); });
         for (const std::string& path : order.clicks) {
             misfits.where = path;
+            misfits.keysAsNames = path.starts_with("bingzhuang_set");  // the real names: below
             misfits.checkTexts(screen.canvas());
             screen.click(path);
         }
@@ -272,6 +280,42 @@ TEST_P(Fit, EveryTextOfTheCommandsFormsFitsItsPlace) {
     std::ranges::sort(misfits.found);
     const auto [first, last] = std::ranges::unique(misfits.found);
     misfits.found.erase(first, last);
+    for (const std::string& each : misfits.found) ADD_FAILURE() << each;
+}
+
+TEST_P(Fit, EveryTextOfTheWeaponPickersFitsItsPlace) {
+    PanelScreen screen(GetParam());
+    startBuiltInStory(3);
+    curGroup = getGroup(1);
+    const DataCity& city = *curGroup->citys.front();
+    Misfits misfits;
+    using enum ui_bingzhuang_set::MODE;
+    for (const auto mode : {SHENGCHAN, CHUZHEN_BZ, CHUZHEN_SHIP}) {
+        const auto picked =
+            screen.ask([&] { return ui_bingzhuang_set::Open(city, mode, CONST::WEAPON::ID_INVALID); });
+        misfits.where = strFormat("weapons {0}", static_cast<int>(mode));
+        misfits.checkTexts(screen.canvas().get("bingzhuang_set"));
+        screen.click("bingzhuang_set/back");
+        for (int frame = 0; frame < 60 && !picked.done(); ++frame) screen.app.step();
+        ASSERT_TRUE(picked.done()) << misfits.where;
+    }
+    for (const std::string& each : misfits.found) ADD_FAILURE() << each;
+}
+
+TEST_P(Fit, EveryTextOfTheSettingsFitsItsPlace) {
+    const ReleaseVersion release;  // which the panel asks whether this is a developer's build
+    PanelScreen screen(GetParam());
+    const auto shown = screen.ask([] { panel<ui_setting>().Show(); });
+    Misfits misfits;
+    for (int tab = 0; screen.canvas().find(strFormat("setting/tab{0}", tab)); ++tab) {
+        screen.click(strFormat("setting/tab{0}", tab));
+        misfits.where = strFormat("settings {0}", tab);
+        misfits.checkTexts(screen.canvas().get("setting"));
+    }
+    ASSERT_GT(misfits.where.size(), 0u) << "the settings show no tabs";
+    screen.click("setting/ok");
+    for (int frame = 0; frame < 60 && !shown.done(); ++frame) screen.app.step();
+    EXPECT_TRUE(shown.done());
     for (const std::string& each : misfits.found) ADD_FAILURE() << each;
 }
 

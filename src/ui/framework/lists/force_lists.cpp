@@ -28,10 +28,10 @@ namespace {
 using Force = const DataGroup&;
 using Cell = listv3_atom;
 
-/// In the order of the technologies' ids, four to a branch. The defence branch takes the lists' own word for
-/// defence, which is not the research dialog's.
+/// In the order of the technologies' ids, four to a branch. The crossbow and defence branches take the lists'
+/// own words, which are not the research dialog's: a tab has no room for "Crossbows".
 constexpr const char* kTechBranches[] = {
-    "TECH.TYPE_QIANG",  "TECH.TYPE_JI", "TECH.TYPE_NU",      "TECH.TYPE_QI",       "TECH.TYPE_LIANBING",
+    "TECH.TYPE_QIANG",  "TECH.TYPE_JI", "LIST.XBOWS",        "TECH.TYPE_QI",       "TECH.TYPE_LIANBING",
     "TECH.TYPE_FAMING", "LIST.DEFENCE", "TECH.TYPE_HUOGONG", "TECH.TYPE_NEIZHENG",
 };
 constexpr int kTechsPerBranch = 4;

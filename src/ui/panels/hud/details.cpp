@@ -139,7 +139,7 @@ ui_herodetail::ui_herodetail() : Dialog("herodetail", "", {.width = 1120, .heigh
 void ui_herodetail::addLikeness(Widget& column) {
     m_img_face = &column.add<Portrait>("portrait", 264).margin({0, 0, 0, 10});
     for (const Entry& entry : kInBrief)
-        m_lines.push_back({&addField(column, entry.name, tr(entry.caption), 84), entry.fact});
+        m_lines.push_back({&addField(column, entry.name, tr(entry.caption), 64), entry.fact});
 }
 
 void ui_herodetail::addChart(Widget& parent) {
