@@ -21,10 +21,11 @@ NEXT_TURN = "click run; click confirm/ok; proceed"
 LIST = ("list", "officers")
 
 
-def develop(card):
+def develop(card, switch_on=False):
+    """The switch for any free plot keeps its place between orders: only the first order turns it on."""
     return (f"tap {CHENLIU}; idle; click dynmenu1/1; idle; click dynmenu2/1; idle"
             f"; click kaifa/facility; idle; click select_sheshi/{card}; click select_sheshi/ok"
-            "; click kaifa/any_plot; click kaifa/ok; proceed")
+            + ("; click kaifa/any_plot" if switch_on else "") + "; click kaifa/ok; proceed")
 
 
 # A command by its places in the two menus, its form, and the pickers that it opens: (form, button).
@@ -103,7 +104,7 @@ def main(program, folder, languages):
     for language in languages:
         with tempfile.TemporaryDirectory() as data_dir:
             small_war.install(program, data_dir)
-            play(program, data_dir, language, [OPEN, PLAY, develop("card2"), develop("card3"), NEXT_TURN,
+            play(program, data_dir, language, [OPEN, PLAY, develop("card2", switch_on=True), develop("card3"), NEXT_TURN,
                                                NEXT_TURN, *shots(folder, language)])
         with tempfile.TemporaryDirectory() as data_dir:
             small_war.install(program, data_dir)

@@ -128,13 +128,14 @@ class SmallWar(Game):
         super().setUp()
         small_war.install(PROGRAM, self.data_dir)
 
-    def develop(self, facility):
+    def develop(self, facility, switch_on=False):
+        """The switch for any free plot keeps its place between orders: only the first order turns it on."""
         return (order(self.CHENLIU, "City", "Develop") +
                 f"; click kaifa/facility; idle; click select_sheshi/{facility}; click select_sheshi/ok"
-                "; click kaifa/any_plot; click kaifa/ok; proceed")
+                + ("; click kaifa/any_plot" if switch_on else "") + "; click kaifa/ok; proceed")
 
     def test_is_won_by_clicks(self):
-        barracks, forge = self.develop("card2"), self.develop("card3")
+        barracks, forge = self.develop("card2", switch_on=True), self.develop("card3")
         cavalry = (order(self.CHENLIU, "Military", "March out") +
                    "; click war/officers; click list/row0; click list/ok"
                    "; click war/weapon; idle; click bingzhuang_set/card4; click bingzhuang_set/ok"

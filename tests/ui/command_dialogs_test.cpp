@@ -542,6 +542,24 @@ TEST_F(Dialogs, TheFacilityGridsChooseInSilenceAndFieldWorksShowTheArmysGoldBefo
     EXPECT_EQ(made.answer(), std::nullopt);
 }
 
+TEST_F(Dialogs, TheDevelopOrdersSwitchForAnyFreePlotKeepsItsPlaceFromOneOrderToTheNext) {
+    start();
+    DataCity& city = world.city(1);
+    city.gold = 5000;
+    const auto order = [&](std::initializer_list<const char*> clicks) {
+        const auto asked = screen->ask([&] { return dialogs.kaifa(city); });
+        const std::string shown = screen->canvas().find("kaifa/any_plot")->describe();
+        click(clicks);
+        click({"kaifa/ok"});
+        EXPECT_TRUE(asked.answer().has_value());
+        return std::pair{shown, asked.answer().has_value() && asked.answer()->autoselectdev};
+    };
+    EXPECT_EQ(order({"kaifa/any_plot"}), std::pair(std::string("off"), true));
+    EXPECT_EQ(order({}), std::pair(std::string("on"), true));
+    EXPECT_EQ(order({"kaifa/any_plot"}), std::pair(std::string("on"), false));
+    EXPECT_EQ(order({}), std::pair(std::string("off"), false));
+}
+
 TEST_F(Dialogs, FieldWorksTakeTheDaysThatTheirCardShows) {
     world.addArmy(1, {14, 10}, {2}).gold(5000);
     start();

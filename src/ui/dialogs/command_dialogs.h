@@ -47,4 +47,5 @@ public:
 
 private:
     ports::Plug<ports::CommandDialogsPort> m_plug{*this};
+    bool m_anyPlot = false;  // the Develop order's switch keeps its place from one order to the next
 };

@@ -66,8 +66,6 @@ std::optional<KaifaRs> CommandDialogs::kaifa(DataCity& city) {
         filtered(offered, [&](const SheshiInfo* each) { return Candidates::canDevelop(city, *each); });
     const SheshiInfo* kind = buildable.empty() ? offered.front() : buildable.front();
     HeroList crew = DataHelper::getTopWorkFreeHeroList(city, CONST::HEROATTR::ZHENG, true, kCrewSize);
-    bool anyPlot = false;
-
     OrderForm& form = beginOrder("kaifa", tr("COMMON.KAIFA"));
     form.crew(crew, [&] {
         chooseCrew(crew, city, tr("TITLE.SELECT_KAIFA_HERO"), ui_listv3_helper::ForKaifaHeros,
@@ -80,14 +78,14 @@ std::optional<KaifaRs> CommandDialogs::kaifa(DataCity& city) {
     form.field("time", "ORDER.TIME", [&] { return buildingTime(*kind, crew); });
     form.field("durability", "ORDER.DURABILITY", [&] { return toText(kind->hp); });
     form.field("plots", "ORDER.FREE_PLOTS", [&] { return freePlots(city); });
-    form.right().add<engine::Toggle>("any_plot", tr("ORDER.ANY_PLOT")).onChange([&](bool on) {
-        anyPlot = on;
+    form.right().add<engine::Toggle>("any_plot", tr("ORDER.ANY_PLOT"), m_anyPlot).onChange([this](bool on) {
+        m_anyPlot = on;
     });
     form.cost("gold", "icon_gold", [&] { return outOf(kind->cost, city.gold); });
     form.commandPoints(Cfg::MP::DEV, city);
     form.okWhen([&] { return !crew.empty() && Candidates::canDevelop(city, *kind); });
     if (!form.ask()) return std::nullopt;
-    return KaifaRs{kind->id, crew, anyPlot};
+    return KaifaRs{kind->id, crew, m_anyPlot};
 }
 
 std::optional<int> CommandDialogs::shezhi(DataArmy& army, std::span<const SheshiInfo* const> enabled,
