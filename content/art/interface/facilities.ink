@@ -280,7 +280,11 @@ picture facility_jiushel1 64 64 {
 }
 picture facility_gongfang 64 64 {
   use office tone=wood
-  use wheel 48 46 1.3
+  line ink 4.2 : 31.9,61.6 51.4,39.5
+  line wood+25 2.4 : 31.9,61.6 51.4,39.5
+  shape wood+15>wood-15 0.7 : poly 62.3,42.8 54.6,50.4 40.5,36.2 48.1,28.6
+  line wood-30 1 : 46.6,30.1 60.8,44.3
+  line wood-30 1 : 42,34.7 56.2,48.9
 }
 picture facility_zaochuanchang 64 64 {
   use ground tone=water

@@ -115,6 +115,8 @@ void SceneSelectGroup::addInformation(Widget& column) {
     for (const Figure& figure : kFigures) {
         Label& value = addField(figures, figure.name, tr(figure.captionKey), 82).fontSize(21);
         value.parent()->get<Label>("caption").fontSize(19);
+        // The second column keeps clear of a long value in the first, such as a rank.
+        if (m_figures.size() % 2 == 1) value.parent()->margin({16, 0, 0, 0});
         m_figures.push_back(&value);
     }
     section.add<Picture>("divider", "divider").margin({0, 8});

@@ -104,6 +104,8 @@ void SceneSelectStory::addList(Widget& row) {
             playSound(EFFECT::BTN);
             onStoryBtnClicked(cell);
         });
+        // A long title keeps the list's size and ends in an ellipsis; the preview gives it whole.
+        button.label().shrink(false).elide().align(Align::Left);
         m_cell_list.push_back(&button);
     }
 }

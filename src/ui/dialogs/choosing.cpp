@@ -16,12 +16,12 @@ using namespace engine;
 namespace {
 
 constexpr int kCardsInARow = 4;
-constexpr Vec2 kCardSize{132, 168};
-constexpr float kGridWidth = 590;
+constexpr Vec2 kCardSize{152, 168};
+constexpr float kGridWidth = 640;
 constexpr float kGridHeight = 520;
 
 Widget& addCard(Widget& grid, const Card& card, int index) {
-    Widget& cell = grid.addColumn(strFormat("card{0}", index)).size(kCardSize.x, kCardSize.y).padding(8);
+    Widget& cell = grid.addColumn(strFormat("card{0}", index)).size(kCardSize.x, kCardSize.y).padding({4, 8});
     cell.add<Picture>("icon", card.icon).height(88).contain().grey(!card.enabled);
     cell.add<Label>("name", card.title).height(34).fontSize(style::kSmallText).align(Align::Center);
     cell.add<Label>("note", card.note)

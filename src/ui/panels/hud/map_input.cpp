@@ -224,9 +224,12 @@ void MapInput::OnMapDrag(DRAG_STATE state) {
     if (summary) showAllLabels();
 }
 
+// The overview names every place itself, and a card left over from the near view would cover its west.
 void MapInput::OnSummaryMode(bool on) {
-    if (on) ports::hud().showUserInterface(false);
-    else if (awaitsOrders()) ports::hud().showUserInterface(true);
+    if (on) {
+        ports::hud().showUserInterface(false);
+        closeInfoCards();
+    } else if (awaitsOrders()) ports::hud().showUserInterface(true);
     else m_view.enableAllHud(false);
 }
 

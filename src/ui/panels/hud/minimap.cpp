@@ -26,7 +26,7 @@ namespace {
 constexpr float kCitySide = 20;
 constexpr float kOutpostSide = 11;
 constexpr float kArmySide = 15;
-constexpr float kIndicatorSide = 46;
+constexpr float kIndicatorSide = 32;
 constexpr float kAreaOpacity = 0.8f;
 constexpr float kBlinksPerSecond = 1.2f;
 
@@ -242,7 +242,7 @@ void minimap::indicateCitys(const std::vector<int>& city_idxs) {
         const DataSheshi* city = Datacenter::getSheshi(m_unit_city[index].sheshiid);
         if (!city) continue;
         Widget& indicator = m_indicators.add("indicator").size(kIndicatorSide, kIndicatorSide);
-        indicator.add<Picture>("ring", "minimap_ring").color(style::kLacquer).fill(4);
+        indicator.add<Picture>("ring", "minimap_ring").color(style::kLacquer).fill(2);
         indicator.add<Picture>("dot", "minimap_color").color(Color::rgb(0xff4a2a)).fill(kIndicatorSide / 4);
         pin(indicator, percentOfMap(city->xy));
     }
