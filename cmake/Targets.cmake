@@ -69,7 +69,13 @@ function(meridox_tests folder)
     target_link_libraries(${name} PRIVATE ${ARGN} test_main)
     meridox_use_precompiled(${name} testing)
     add_dependencies(${name} resource_text)
-    gtest_discover_tests(${name} TEST_PREFIX "${folder}/" DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+    # The harness sets up every case of every scenario, which takes the better part of half an hour under the
+    # sanitizers.
+    set(properties)
+    if(folder STREQUAL "devtools")
+        set(properties PROPERTIES TIMEOUT 3600)
+    endif()
+    gtest_discover_tests(${name} TEST_PREFIX "${folder}/" DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 ${properties})
 endfunction()
 
 # meridox_benchmark(<name> <target>...) builds <name>_bench.cpp as the program <name>_bench.
