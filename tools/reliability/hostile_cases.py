@@ -228,7 +228,7 @@ def case_list(bin_dir, work, count=200000):
         data = work / "data"
         data.mkdir()
         (data / "settings.json").write_text(json.dumps({"product_server_root": server.root}))
-        script = "\n".join(["wait start/tap", "click tap", "click newgame", "click download", "click manager",
+        script = "\n".join(["wait start/tap", "click tap", "click newgame", "click download", "click story0",
                             "idle", "pass 2", "idle", "dump", ""])
         code, out, err, seconds, peak = run([bin_dir / "meridox-drive", "--lang", "en", "--data-dir", data],
                                             script)
