@@ -54,14 +54,18 @@ xdotool mousemove --window "$window" 640 5
 measure "the map, under its first message"
 
 # Through the opening's messages and talk, to a map that waits for the player's orders.
+# Clicks away $1 talks and messages, and measures the map that is left, waiting for orders, as $2.
+talkThrough() {
+    for _ in $(seq "$1"); do
+        xdotool mousemove --window "$window" 640 600 click 1
+        sleep 1
+    done
+    sleep 5
+    xdotool mousemove --window "$window" 640 5
+    measure "$2"
+}
 click bigmap ok
-for _ in $(seq "${TALK_CLICKS:-12}"); do
-    xdotool mousemove --window "$window" 640 600 click 1
-    sleep 1
-done
-sleep 5
-xdotool mousemove --window "$window" 640 5
-measure "the map, waiting for orders"
+talkThrough "${TALK_CLICKS:-12}" "the map, waiting for orders"
 
 # The middle of the first widget whose line in the layout matches, as the window's coordinates.
 press() {
@@ -77,10 +81,4 @@ press slot1
 press 'ok button'
 sleep 15
 # The adviser asks what the ten days are for.
-for _ in 1 2 3; do
-    xdotool mousemove --window "$window" 640 600 click 1
-    sleep 1
-done
-sleep 5
-xdotool mousemove --window "$window" 640 5
-measure "the map with armies in sight, waiting for orders"
+talkThrough 3 "the map with armies in sight, waiting for orders"

@@ -50,6 +50,16 @@ protected:
         world.run(AI::init);
     }
 
+    /// City 2, holding spears, is told to send supplies to city 3 of the same legion.
+    DataCity& beginToSupplyCity3() {
+        world.editBuilding(2).stock(WEAPON::QIANG, 12000);
+        world.addCity(3, {24, 22}, 2);
+        begin();
+        world.legion(2).fangzheng1 = SB_FANGZHEN::CHONGSHIJUNBEI;
+        world.legion(2).targetid1 = 3;
+        return world.city(2);
+    }
+
     static AIBuilding& plans(int id) { return *AIMap::getAIBuilding(id); }
 
     static auto ordered(ARMYDELEGATE order, int targetid) {
@@ -126,12 +136,7 @@ TEST_F(Campaign, OnlyNeighboursThatCanComeAreARisk) {
 }
 
 TEST_F(Campaign, ATransportOfWeaponsTakesItsEscortAndFoodFromRealStock) {
-    world.editBuilding(2).stock(WEAPON::QIANG, 12000);
-    world.addCity(3, {24, 22}, 2);
-    begin();
-    world.legion(2).fangzheng1 = SB_FANGZHEN::CHONGSHIJUNBEI;
-    world.legion(2).targetid1 = 3;
-    DataCity& city = world.city(2);
+    DataCity& city = beginToSupplyCity3();
     const auto sendsWith = [&](int soldiers, int food) {
         city.soldier = soldiers;
         city.food = food;
@@ -679,12 +684,7 @@ TEST_F(Campaign, ABuilderSentToRepairIsLoggedAsARepair) {
 
 // A transport says what it tests, why it stays, and what it carries.
 TEST_F(Campaign, ATransportLogsWhatItTriesWhyItStaysAndWhatItCarries) {
-    world.editBuilding(2).stock(WEAPON::QIANG, 12000);
-    world.addCity(3, {24, 22}, 2);
-    begin();
-    world.legion(2).fangzheng1 = SB_FANGZHEN::CHONGSHIJUNBEI;
-    world.legion(2).targetid1 = 3;
-    DataCity& city = world.city(2);
+    DataCity& city = beginToSupplyCity3();
     city.soldier = 3000;
     const auto trans = [&](int food) {
         city.food = food;

@@ -23,6 +23,12 @@ const std::string kAlways = R"({"k":"neg","v":[]})";
 std::string action(const std::string& key, const std::string& v) {
     return R"({"k":")" + key + R"(","v":)" + v + "}";
 }
+// The actions of one event, in order.
+std::string actions(std::initializer_list<std::string> each) {
+    std::string list;
+    for (const std::string& one : each) list += (list.empty() ? "" : ",") + one;
+    return list;
+}
 std::string say(const std::string& text) {
     return action("talk", R"({"heroid":1,"msgs":[")" + text + R"("]})");
 }
@@ -107,11 +113,11 @@ TEST_F(Events, AMenuTakesTheChosenBranchAndTheCountSurvivesASave) {
 
 TEST_F(Events, ActionsChangeTheWorldWithinItsLimits) {
     add(1, kAlways,
-        action("hero", R"({"heroid":2,"cmd":7,"val":9})") + "," +
-            action("hero", R"({"heroid":4,"cmd":13,"val":1})") + "," +
-            action("hero", R"({"heroid":2,"cmd":12,"val":0})") + "," +
-            action("sheshi", R"({"sheshiid":1,"cmd":4,"val":-2000000000})") + "," +
-            action("relation", R"({"groupid1":1,"groupid2":2,"cmd":1,"state":2,"stoptime":4})"));
+        actions({action("hero", R"({"heroid":2,"cmd":7,"val":9})"),
+                 action("hero", R"({"heroid":4,"cmd":13,"val":1})"),
+                 action("hero", R"({"heroid":2,"cmd":12,"val":0})"),
+                 action("sheshi", R"({"sheshiid":1,"cmd":4,"val":-2000000000})"),
+                 action("relation", R"({"groupid1":1,"groupid2":2,"cmd":1,"state":2,"stoptime":4})")}));
     world.start();
     world.run(EventHelper::checkAndPlay);
     EXPECT_EQ(world.hero(2).wpcap[1], 4);
@@ -123,11 +129,11 @@ TEST_F(Events, ActionsChangeTheWorldWithinItsLimits) {
 
 TEST_F(Events, AnEventsWeaponsAreStockedBeyondWhatTheCityCouldMake) {
     add(1, kAlways,
-        action("sheshi", R"({"sheshiid":1,"cmd":5,"val":2000000000})") + "," +
-            action("sheshi", R"({"sheshiid":1,"cmd":5,"val":2000000000})") + "," +
-            action("sheshi", R"({"sheshiid":1,"cmd":6,"val":700})") + "," +
-            action("sheshi", R"({"sheshiid":1,"cmd":6,"val":-200})") + "," +
-            action("sheshi", R"({"sheshiid":1,"cmd":7,"val":50})"));
+        actions({action("sheshi", R"({"sheshiid":1,"cmd":5,"val":2000000000})"),
+                 action("sheshi", R"({"sheshiid":1,"cmd":5,"val":2000000000})"),
+                 action("sheshi", R"({"sheshiid":1,"cmd":6,"val":700})"),
+                 action("sheshi", R"({"sheshiid":1,"cmd":6,"val":-200})"),
+                 action("sheshi", R"({"sheshiid":1,"cmd":7,"val":50})")}));
     world.start();
     world.run(EventHelper::checkAndPlay);
     EXPECT_EQ(world.city(1).stockOf(CONST::WEAPON::JI), std::numeric_limits<int>::max());

@@ -121,6 +121,14 @@ struct Misfits {
     /// Where the texts are a fixture's keys, such as its weapons' names, which may be drawn smaller.
     bool keysAsNames = false;
 
+    /// Each misfit once, however many rows or tabs showed it.
+    void report() {
+        std::ranges::sort(found);
+        const auto [first, last] = std::ranges::unique(found);
+        found.erase(first, last);
+        for (const std::string& each : found) ADD_FAILURE() << each;
+    }
+
     void check(const Label& label, const char* what) {
         if (label.text().empty()) return;
         const char* why = label.overflows()                      ? "runs out"
@@ -190,10 +198,7 @@ TEST_P(Fit, EveryHeadValueAndButtonOfEveryTableFitsItsPlace) {
         }
         panel<ui_listv3>().Close();
     }
-    std::ranges::sort(misfits.found);
-    const auto [first, last] = std::ranges::unique(misfits.found);
-    misfits.found.erase(first, last);
-    for (const std::string& each : misfits.found) ADD_FAILURE() << each;
+    misfits.report();
 }
 
 TEST_P(Fit, EveryTextOfTheOfficersPageFitsItsPlace) {
@@ -210,7 +215,7 @@ TEST_P(Fit, EveryTextOfTheOfficersPageFitsItsPlace) {
         }
         panel<ui_herodetail>().Close();
     }
-    for (const std::string& each : misfits.found) ADD_FAILURE() << each;
+    misfits.report();
 }
 
 struct Order {
@@ -277,10 +282,7 @@ TEST_P(Fit, EveryTextOfTheCommandsFormsFitsItsPlace) {
         for (int frame = 0; frame < 60 && !given.done(); ++frame) screen.app.step();
         ASSERT_TRUE(given.done()) << order.form;
     }
-    std::ranges::sort(misfits.found);
-    const auto [first, last] = std::ranges::unique(misfits.found);
-    misfits.found.erase(first, last);
-    for (const std::string& each : misfits.found) ADD_FAILURE() << each;
+    misfits.report();
 }
 
 TEST_P(Fit, EveryTextOfTheWeaponPickersFitsItsPlace) {
@@ -299,7 +301,7 @@ TEST_P(Fit, EveryTextOfTheWeaponPickersFitsItsPlace) {
         for (int frame = 0; frame < 60 && !picked.done(); ++frame) screen.app.step();
         ASSERT_TRUE(picked.done()) << misfits.where;
     }
-    for (const std::string& each : misfits.found) ADD_FAILURE() << each;
+    misfits.report();
 }
 
 TEST_P(Fit, EveryTextOfTheSettingsFitsItsPlace) {
@@ -316,7 +318,7 @@ TEST_P(Fit, EveryTextOfTheSettingsFitsItsPlace) {
     screen.click("setting/ok");
     for (int frame = 0; frame < 60 && !shown.done(); ++frame) screen.app.step();
     EXPECT_TRUE(shown.done());
-    for (const std::string& each : misfits.found) ADD_FAILURE() << each;
+    misfits.report();
 }
 
 INSTANTIATE_TEST_SUITE_P(, Fit, testing::Values("zh", "en", "jp", "kr"),
