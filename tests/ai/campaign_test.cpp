@@ -228,11 +228,13 @@ TEST_F(Campaign, BanditsLeaveAComputersLandAndRaidAPlayersTwoBandsATurn) {
     EXPECT_FALSE(world.hero(7).isCurInArmy());
 }
 
-// Only the legions that plan and march tell how long their turn took; a band's turn says nothing of it.
-TEST_F(Campaign, OnlyAnOrdinaryLegionsTurnIsTimedInTheLog) {
+// A band's turn tells how long it took, as an ordinary legion's does, unless it ended at once for want of
+// anybody to send.
+TEST_F(Campaign, ABandsTurnIsTimedInTheLogUnlessItHadNobodyToSend) {
     world.addForce(3).inactive().bandits();
     world.addFacility(SHESHITYPE::GENJUDI_ZEI, {8, 12}, 3);
     world.addHero(5, 1000);
+    world.addForce(4).inactive().bandits();
     begin();
     Dbg::Inst.ai_common_switch = true;
     const Finally quiet([] { Dbg::Inst.ai_common_switch = false; });
@@ -242,7 +244,8 @@ TEST_F(Campaign, OnlyAnOrdinaryLegionsTurnIsTimedInTheLog) {
         world.run([&] { AI::doAI(world.force(force)); });
         return log.contains("AI sb finished with ");
     };
-    EXPECT_FALSE(timed(3));
+    EXPECT_TRUE(timed(3));
+    EXPECT_FALSE(timed(4));
     EXPECT_TRUE(timed(2));
 }
 
