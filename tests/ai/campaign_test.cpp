@@ -228,11 +228,13 @@ TEST_F(Campaign, BanditsLeaveAComputersLandAndRaidAPlayersTwoBandsATurn) {
     EXPECT_FALSE(world.hero(7).isCurInArmy());
 }
 
-// Only the legions that plan and march tell how long their turn took; a band's turn says nothing of it.
-TEST_F(Campaign, OnlyAnOrdinaryLegionsTurnIsTimedInTheLog) {
+// A band's turn tells how long it took, as an ordinary legion's does, unless it ended at once for want of
+// anybody to send.
+TEST_F(Campaign, ABandsTurnIsTimedInTheLogUnlessItHadNobodyToSend) {
     world.addForce(3).inactive().bandits();
     world.addFacility(SHESHITYPE::GENJUDI_ZEI, {8, 12}, 3);
     world.addHero(5, 1000);
+    world.addForce(4).inactive().bandits();
     begin();
     Dbg::Inst.ai_common_switch = true;
     const Finally quiet([] { Dbg::Inst.ai_common_switch = false; });
@@ -242,7 +244,8 @@ TEST_F(Campaign, OnlyAnOrdinaryLegionsTurnIsTimedInTheLog) {
         world.run([&] { AI::doAI(world.force(force)); });
         return log.contains("AI sb finished with ");
     };
-    EXPECT_FALSE(timed(3));
+    EXPECT_TRUE(timed(3));
+    EXPECT_FALSE(timed(4));
     EXPECT_TRUE(timed(2));
 }
 
@@ -360,12 +363,39 @@ TEST_F(Campaign, ATargetSearchLogsItsDestinationsItsBlocksAndItsCandidates) {
     const auto best = world.run([&] { return AIHelper::selectBestTarget(world.army(2)); });
 
     ASSERT_TRUE(best.target);
-    for (const std::string& line :
-         {std::string("destxylist before filter:"), std::string("detect block:[17,8]->"),
-          std::string("block list=[14,8]"), std::string("destxylist:[14,8]\n"),
-          strFormat("{0} select target ", world.army(2).DebugName()), std::string(", cost time:"),
-          strFormat("{0}\n1,{1}\n", world.army(2).DebugName(), best.target->ToString())})
-        EXPECT_TRUE(log.contains(line)) << line;
+    const auto lineOf = [&](const std::string& text) {
+        const auto found = std::ranges::find_if(
+            log.infos, [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        return found == log.infos.end() ? -1 : static_cast<int>(found - log.infos.begin());
+    };
+    int previous = 0;
+    for (const std::string& text :
+         {std::string("path calc cache init!"), std::string("destxylist before filter:"),
+          std::string("detect block:[17,8]->"), std::string("block list=[14,8]"),
+          std::string("destxylist:[14,8]\n"), strFormat("{0} select target ", world.army(2).DebugName()),
+          std::string(", cost time:"),
+          strFormat("{0}\n1,{1}\n", world.army(2).DebugName(), best.target->ToString())}) {
+        const int at = lineOf(text);
+        EXPECT_GE(at, previous) << text;
+        previous = std::max(at, previous);
+    }
+}
+
+// The search empties its path cache before it asks what its order is about, so even one that finds nothing
+// to defend says so.
+TEST_F(Campaign, ATargetSearchThatEndsAtOnceHasStillEmptiedItsPathCache) {
+    world.addArmy(2, {17, 8}, {4}).with(ordered(ARMYDELEGATE::DEFEND_AREA, 1));
+    begin();
+    Dbg::Inst.pathcalc_switch = Dbg::Inst.ai_army_deletgate_switch = true;
+    const Finally quiet([] { Dbg::Inst.pathcalc_switch = Dbg::Inst.ai_army_deletgate_switch = false; });
+    const Log::Capture log;
+
+    const auto best = world.run([&] { return AIHelper::selectBestTarget(world.army(2)); });
+
+    EXPECT_FALSE(best.target);
+    EXPECT_EQ(best.resulttype, AIHelper::BestTargetResultType::TARGET_NOT_EXIST);
+    EXPECT_TRUE(log.contains("path calc cache init!"));
+    EXPECT_FALSE(log.contains("destxylist before filter:"));
 }
 
 // The cache of one army's routes searches each tile once, and has no way to the army's own tile; the path log

@@ -10,6 +10,7 @@
 #include "base/misc.h"
 #include "base/numeric.h"
 #include "base/random.h"
+#include "base/stopwatch.h"
 #include "base/tasks.h"
 #include "ports/effects.h"
 #include "ports/map.h"
@@ -184,6 +185,7 @@ void raidFrom(DataSheshi& camp, const DataGroup& bandits) {
 }  // namespace
 
 void doRobberSubgroupAction(DataSubGroup& legion) {
+    const auto start = Misc::StartTime();
     const DataGroup& bandits = *legion.group;
     leaveOtherLands(bandits);
     if (!idleChief(bandits)) return;
@@ -194,6 +196,7 @@ void doRobberSubgroupAction(DataSubGroup& legion) {
     }
     for (DataSheshi* camp : campsOf(bandits)) raidFrom(*camp, bandits);
     AI_JUNSHI::doArmyActions(legion);
+    if (!LogicHelper::GameEnd) trace(Dbg::AICommonLog, "AI sb finished with {0}ms", Misc::DeltaTime(start));
 }
 
 }  // namespace AI

@@ -293,6 +293,7 @@ Tiles byElement(const DataArmy& army, const DataSheshi& dest, Tiles places) {
 
 BestTargetResult selectBestTarget(DataArmy& army) {
     tasks::breathe();
+    PathCache paths(army);
     std::optional<Destinations> found = destinationsOf(army);
     if (!found) return {};
     Destinations& destinations = *found;
@@ -311,7 +312,6 @@ BestTargetResult selectBestTarget(DataArmy& army) {
 
     const AIBuilding* home = AIMap::getAIBuilding(army.sheshiid);
     const int sample = keepWithin(army.herolist.front()->Tong(), kSmallestSample, kLargestSample);
-    PathCache paths(army);
     const auto start = Misc::StartTime();
     const Candidates candidates = evaluate({.darmy = army,
                                             .scene_idx = home ? home->state : AI_BUILDING_STATE::COMMON,
