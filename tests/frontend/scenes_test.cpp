@@ -432,6 +432,16 @@ TEST(MainMenu, TheAgreementButtonShowsTheStoresOwnPolicyOnTheStoreChannel) {
     expectTheAgreementButtonShows("Privacy policy", "Your saved games and settings stay");
 }
 
+TEST(MainMenu, TheAgreementButtonIsThereWithoutAnAgreementAndThenOpensNothing) {
+    FrontEnd game;
+    game.openMainMenu();
+    ASSERT_TRUE(game.widget("mainmenu/entries/agreement").isShown());
+    game.play("click mainmenu/entries/agreement; idle");
+    const engine::Widget* notice = engine::Canvas::current()->find("notice");
+    EXPECT_FALSE(notice && notice->isShown());
+    EXPECT_TRUE(game.widget("mainmenu/entries/newgame").isShown());
+}
+
 TEST(Settings, AreStoredOnlyWhenThePanelCloses) {
     FrontEnd game;
     game.openMainMenu();
