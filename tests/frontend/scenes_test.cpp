@@ -411,15 +411,35 @@ TEST(MainMenu, ItsButtonsMakeRoomForTheDialogsItOpensAndComeBackAfter) {
     }
 }
 
-TEST(MainMenu, TheAgreementButtonShowsTheServersAgreementOnTheStoreChannelToo) {
-    Platform::setFacts({.system = Platform::System::Android, .channel = APPChannel::QUVO});
+/// What the main menu's agreement button shows when the server sent an agreement of its own.
+void expectTheAgreementButtonShows(const char* title, const char* content) {
+    GameDB::writeTextFile(meridox2paramfile,
+                          R"({"agreement":{"version":3,"title":"Terms","content":"Be kind"}})");
     FrontEnd game;
-    game.play("wait agreement/ok; click agreement/ok; click notice/ok; pass 5; click agreed; wait tap");
-    ReleaseVersion::Instance().meridox2param.agreement = {
-        .version = 3, .title = "Terms", .content = "Be kind"};
-    game.play("click tap; idle; click mainmenu/entries/agreement; idle; expect Terms; expect Be kind");
-    EXPECT_TRUE(game.widget("mainmenu/entries/forum").isShown());
-    EXPECT_FALSE(game.widget("mainmenu/entries").find("resources"));
+    if (isStoreChannel())
+        game.play("wait agreement/ok; click agreement/ok; click notice/ok; pass 5; click agreed");
+    game.openMainMenu();
+    game.play(std::string("click mainmenu/entries/agreement; idle; expect ") + content);
+    EXPECT_EQ(ReleaseVersion::Instance().meridox2param.agreement.title, title);
+}
+
+TEST(MainMenu, TheAgreementButtonShowsTheServersAgreement) {
+    expectTheAgreementButtonShows("Terms", "Be kind");
+}
+
+TEST(MainMenu, TheAgreementButtonShowsTheStoresOwnPolicyOnTheStoreChannel) {
+    Platform::setFacts({.system = Platform::System::Android, .channel = APPChannel::QUVO});
+    expectTheAgreementButtonShows("Privacy policy", "Your saved games and settings stay");
+}
+
+TEST(MainMenu, TheAgreementButtonIsThereWithoutAnAgreementAndThenOpensNothing) {
+    FrontEnd game;
+    game.openMainMenu();
+    ASSERT_TRUE(game.widget("mainmenu/entries/agreement").isShown());
+    game.play("click mainmenu/entries/agreement; idle");
+    const engine::Widget* notice = engine::Canvas::current()->find("notice");
+    EXPECT_FALSE(notice && notice->isShown());
+    EXPECT_TRUE(game.widget("mainmenu/entries/newgame").isShown());
 }
 
 TEST(Settings, AreStoredOnlyWhenThePanelCloses) {

@@ -29,10 +29,10 @@ void listStories(StoryMode mode) {
     goTo(SCENE_NAME::SELECTSTORY);
 }
 
-/// The user agreement that came with the server's configuration, if any.
+/// The user agreement that came with the server's configuration; without one the button does nothing.
 void showServerAgreement() {
     const Agreement& agreement = ReleaseVersion::Instance().meridox2param.agreement;
-    panel<ui_notice>().Show(agreement.title, agreement.content);
+    if (!agreement.content.empty()) panel<ui_notice>().Show(agreement.title, agreement.content);
 }
 
 }  // namespace
@@ -67,8 +67,7 @@ SceneMainmenu::SceneMainmenu() : MenuScene(SCENE_NAME::MAINMENU) {
             if (QuvoSDKAdapter* store = QuvoSDKAdapter::Instance()) store->OpenPage(2);
         });
     else addEntry("resources", "MENU.RESOURCES", overEntries([] { panel<ui_res_manager>().open(); }));
-    if (!ReleaseVersion::Instance().meridox2param.agreement.content.empty())
-        addEntry("agreement", "NOTICE.PRIVACY", showServerAgreement);
+    addEntry("agreement", "NOTICE.PRIVACY", showServerAgreement);
     addEntry("quit", "MENU.QUIT", ShowQuit);
     const std::string& news = ReleaseVersion::Instance().meridox2param.news;
     Label& board = stage().add<Label>("news", news).wrap().fontSize(19).color(style::kPaper);

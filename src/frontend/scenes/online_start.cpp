@@ -9,6 +9,7 @@
 #include "base/tasks.h"
 #include "base/translate.h"
 #include "engine/app/loop.h"
+#include "frontend/scenes/notices.h"
 #include "ports/adverts.h"
 #include "ports/plug.h"
 #include "services/adverts/ads_manager.h"
@@ -130,6 +131,10 @@ void run(const std::function<void(const std::string& text)>& hint) {
     }
     updateStoryPatch(release, deadline);
     if (isStoreChannel()) {
+        // The main menu shows the store's own privacy policy in place of the server's agreement.
+        const Notice policy = Notices::privacyPolicy();
+        release.meridox2param.agreement = {
+            .version = Notices::kPrivacyVersion, .title = policy.title, .content = policy.content};
         tasks::nextFrame();
         persistent().store = std::make_unique<QuvoSDKAdapter>();
         persistent().store->InitAsync();
