@@ -1,4 +1,6 @@
 // The rules for operands: names, literals, and the calls, members and indexes that follow them.
+#include <fmt/core.h>
+
 #include "script/lang/literals.h"
 #include "script/lang/parser.h"
 #include "script/lang/token_classes.h"
@@ -80,7 +82,11 @@ SyntaxNode* KeloScriptParser::constLiteral() {
         constant->payload = ConvertEscapeLiterals(unquoted(token.text));
     } else if (at({NUMBER_LITERATE, HEX_LITERATE, BINARY_LITERATE})) {
         const std::optional<double> number = numberOf(token);
-        if (!number) abort("the number is too large");
+        // A bit pattern too wide for its number is no syntax error: the parse ends, and no error is reported.
+        if (!number)
+            throw ParseAborted({fmt::format("The number at char {} on line {} is too large.",
+                                            token.position.charIndex, token.position.line),
+                                token.position});
         constant = blank(CONST_VALUE, token.position);
         constant->payload = *number;
     } else {

@@ -173,7 +173,12 @@ TEST(Parser, RecordsWhatEachBodyDeclares) {
 }
 
 TEST(Parser, GivesUpOnlyOnBitPatternsWiderThan32Bits) {
-    EXPECT_THROW(parse("x = 0x100000000;"), ParseAborted);
+    try {
+        parse("x = 0x100000000;");
+        ADD_FAILURE() << "a literal of 33 bits was read";
+    } catch (const ParseAborted& aborted) {
+        EXPECT_STREQ(aborted.what(), "The number at char 4 on line 1 is too large.");
+    }
     EXPECT_THROW(parse("x = 0b1" + std::string(32, '0') + ";"), ParseAborted);
     EXPECT_EQ(shapeOf(*parse("0x00000000FFFFFFFF;").RootNode), "-1");
 
