@@ -4,6 +4,7 @@
 #include "combat/tactics/tactic.h"
 #include "ports/plug.h"
 #include "ports/script.h"
+#include "state/records/sheshi.h"
 
 namespace {
 
@@ -180,6 +181,48 @@ TEST(SiegeTactics, OfAnotherWeaponAreOnlyLogged) {
             afloat ? "invalud branch:army:" + army.DebugName() + ",zfid=TUCI" : "invalud branch";
         EXPECT_THAT(log.errors, ElementsAre(expected)) << afloat;
         EXPECT_EQ(field.army(2).soldier, 5000) << afloat;
+    }
+}
+
+// A tactic that the weapon has not is a slip of the rules: only halberds, and a weapon or target without any
+// executor, say so; horsemen still ride into the target, without moving.
+TEST(FieldTactics, OfAnotherWeaponAreLoggedOnlyWhereTheyAreNoneOfTheWeapons) {
+    struct Case {
+        WEAPON weapon;
+        ZHANFAID tactic;
+        bool atAWall;
+        std::vector<std::string> errors;
+        bool hurts;
+    };
+    const Case cases[] = {
+        {WEAPON::QIANG, HENGSHAO, false, {}, false},
+        {WEAPON::NU, TUJI, false, {}, false},
+        {WEAPON::JI, TUCI, false, {"invalid branch"}, false},
+        {WEAPON::JUNMA, TUCI, false, {}, true},
+        {WEAPON::JIAN, TUCI, false, {"invalid branch"}, false},
+        {WEAPON::QIANG, TUCI, true, {"invalid branch"}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "weapon " << static_cast<int>(test.weapon) << ", tactic "
+                     << static_cast<int>(test.tactic) << (test.atAWall ? " at a wall" : ""));
+        Battlefield field;
+        field.mine(Battlefield::kCentre).weapon(test.weapon);
+        if (test.atAWall) field.addFacility(SHESHITYPE::TULEI, Battlefield::kSouth, 2);
+        else field.foe(Battlefield::kSouth);
+        field.begin();
+        const MapObject target = DataHelper::getObjAtTile(Battlefield::kSouth);
+        const int hp = test.atAWall ? target.sheshi()->hp : 0;
+        const Log::Capture log;
+        field.run([&] {
+            BattleHelper::executeTactic({field.army(1), target, Battlefield::kSouth, test.tactic, false});
+        });
+
+        EXPECT_EQ(log.errors, test.errors);
+        if (test.atAWall) EXPECT_EQ(target.sheshi()->hp, hp);
+        else EXPECT_EQ(field.armiesHurt(), test.hurts ? std::vector{2} : std::vector<int>{});
+        EXPECT_EQ(field.army(1).cxy, Battlefield::kCentre);
+        EXPECT_EQ(field.tile(Battlefield::kSouth).armyid, test.atAWall ? 0 : 2);
     }
 }
 

@@ -1,5 +1,7 @@
+#include <chrono>
 #include <cstdlib>
 #include <string_view>
+#include <thread>
 
 #include <SDL2/SDL.h>
 #include <gmock/gmock.h>
@@ -72,6 +74,21 @@ void coverAndUncover() {
     XFreeGC(shown.display, pen);
     XClearArea(shown.display, shown.window, 0, 0, 0, 0, True);  // and the server sends an expose
     XSync(shown.display, False);
+}
+
+// What a window manager sends when the player presses the window's close button.
+void pressCloseButton() {
+    const XWindow shown = xWindow();
+    if (!shown.display) return;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = shown.window;
+    event.xclient.message_type = XInternAtom(shown.display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(shown.display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(shown.display, shown.window, False, NoEventMask, &event);
+    XFlush(shown.display);
 }
 
 bool same(const Image& a, const Image& b) {
@@ -149,6 +166,21 @@ TEST(RealWindow, AFrameDrawnInPartOverTheWindowShowsWhatAWholeOneWould) {
     const long beforeResize = app.framesDrawnInPart();
     moveAndCompare(6);
     EXPECT_GE(app.framesDrawnInPart() - beforeResize, 5);
+}
+
+TEST(RealWindow, ItsCloseButtonEndsTheApplication) {
+    if (!inRealWindow()) GTEST_SKIP() << "needs SDL_VIDEODRIVER=x11 and an X server";
+    App app{{.display = Display::Window, .size = {320, 180}, .title = "closing"}};
+    for (int frame = 0; frame < 5; ++frame) app.step();
+    ASSERT_FALSE(app.quitting());
+    pressCloseButton();
+    // The server hands the message on in its own time, which a busy machine makes long.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!app.quitting() && std::chrono::steady_clock::now() < deadline) {
+        app.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(app.quitting());
 }
 
 }  // namespace

@@ -395,7 +395,7 @@ TEST(LoadScreen, AFailedLoadReopensTheDialog) {
 TEST(MainMenu, ItsButtonsMakeRoomForTheDialogsItOpensAndComeBackAfter) {
     FrontEnd game;
     game.openMainMenu();
-    const char* entries[] = {"newgame", "loadgame", "customhero", "settings", "resources", "quit"};
+    const char* entries[] = {"newgame", "loadgame", "customhero", "settings", "resources"};
     const auto menuShows = [&] {
         return std::ranges::any_of(entries, [&](const char* entry) {
             return game.widget(std::string("mainmenu/entries/") + entry).isShown();

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "base/codec.h"
 #include "base/log.h"
+#include "engine/gfx/image.h"
 #include "engine/input/input.h"
 #include "engine/widgets/drop_down.h"
+#include "services/resources/res_helper.h"
 #include "state/map/map_data.h"
 #include "state/records/army.h"
 #include "state/records/building.h"
+#include "state/records/save.h"
+#include "state/records/story.h"
 #include "state/store/library.h"
 #include "support/screen/map_screen.h"
 #include "support/screen/panel_screen.h"
@@ -324,6 +329,27 @@ TEST_F(HudWorld, TheLoadingBarNeverMovesBackUntilItIsReopened) {
     EXPECT_EQ(loading.get<Gauge>("progress").amount(), 0.5f);
     loading.open();
     EXPECT_EQ(loading.get<Gauge>("progress").amount(), 0.f);
+}
+
+TEST_F(HudWorld, ALoadingCoverThatNamesNoPictureKeepsTheLastOne) {
+    PanelScreen screen;
+    DataStory& story = *world.game().story;
+    const std::string picture =
+        std::string(ResHelper::pngbase_head) + Misc::Base64Encode(encodePng(Image(7, 1)));
+    story.res.set(1, Res{1, "cover.png", ResType::TEX, picture});
+    story.res.set(2, Res{2, "cover.mp3", ResType::AUDIO, picture});
+    story.res.set(3, Res{3, "broken.png", ResType::TEX, std::string(ResHelper::pngbase_head) + "AAAA"});
+    MapHud hud;
+    const auto coverWith = [&](const std::string& reference) {
+        story.info.cover_2 = reference;
+        hud.showLoading(true);
+        const SpritePtr& cover = panel<ui_loading>().m_cover.sprite().get();
+        return cover ? cover->rect.width : 0;
+    };
+    EXPECT_EQ(coverWith("res:1"), 7);
+    for (const char* reference : {"res:9", "res:2", "res:3", "res"})
+        EXPECT_EQ(coverWith(reference), 7) << reference;
+    EXPECT_EQ(coverWith(""), 0);
 }
 
 TEST_F(HudWorld, TheMinimapColoursRelationsAndAColourModeHidesItsMarkers) {

@@ -33,8 +33,7 @@ constexpr int kSameScreenBeforeSweep = 100;
 constexpr std::size_t kRemembered = 12;
 constexpr int kMostMisses = 50;  // picks in a row that turn out to be out of reach
 
-// What would end the run rather than test anything: the button, and Escape where it asks to quit.
-constexpr std::string_view kNeverClicked[] = {"quit"};
+// What would end the run rather than test anything: Escape where it asks to quit.
 constexpr std::string_view kNoEscapeIn[] = {SCENE_NAME::START, SCENE_NAME::MAINMENU};
 
 // The chance of each kind of input, where it can be made at all.
@@ -49,14 +48,10 @@ App& app() { return App::current(); }
 
 Canvas& canvas() { return *Canvas::current(); }
 
-bool isNeverClicked(const Widget& widget) {
-    return std::ranges::find(kNeverClicked, widget.name()) != std::end(kNeverClicked);
-}
-
 /// Shown, enabled, and what the pointer meets at its middle.
 void collectUsable(Widget& widget, std::vector<Widget*>& usable) {
     for (const auto& child : widget.children()) {
-        if (!child->isShown() || !child->enabled() || isNeverClicked(*child)) continue;
+        if (!child->isShown() || !child->enabled()) continue;
         const Rect box = child->screenRect();
         if (box.width >= 1 && box.height >= 1 && canvas().screenRect().contains(box.center()) &&
             canvas().hitTest(box.center()) == child.get())

@@ -8,6 +8,7 @@
 #include "base/dbg.h"
 #include "base/log.h"
 #include "state/map/paths.h"
+#include "state/map/session.h"
 #include "state/records/building.h"
 #include "state/records/place_info.h"
 #include "state/records/save.h"
@@ -99,11 +100,12 @@ std::optional<std::vector<GridXY>> calcABPath(const DataSheshi& source, const Da
         const DataGroup* owner = getAIBuilding(stop)->building->group;
         return !group || !owner || owner == group;
     };
+    const MapData::SessionLease session = MapData::takeCalcSession();
     const auto route =
-        MapData::calcPathCommon({.source = source.id,
-                                 .dest = dest.id,
-                                 .fun_getneigb = [=](int stop) { return nextStops(stop, group); },
-                                 .fun_canpass = isOpen});
+        MapData::calcPathCommon(*session, {.source = source.id,
+                                           .dest = dest.id,
+                                           .fun_getneigb = [=](int stop) { return nextStops(stop, group); },
+                                           .fun_canpass = isOpen});
     if (!route) return std::nullopt;
 
     std::vector<GridXY> tiles;

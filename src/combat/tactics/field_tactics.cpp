@@ -1,4 +1,5 @@
 // The tactics of spears, halberds, crossbows and horses.
+#include "base/log.h"
 #include "combat/casualties.h"
 #include "combat/losses.h"
 #include "combat/tactics/geometry.h"
@@ -63,17 +64,21 @@ void pierce(const Tactic& tactic, DataArmy& target) {
 }
 
 // The blow counts as falling on the tile where the target stood when the riders set off.
-void charge(const Tactic& tactic, DataArmy& target, Manoeuvre ride) {
+void rideInto(const Tactic& tactic, DataArmy& target) {
     DataArmy& riders = tactic.source;
-    ports::effects().playQiZhanfa(riders, target, tactic.id, ride.d_endxy, ride.s_endxy, ride.d_endxy);
-    setArmyPos(target, ride.d_endxy);
-    setArmyPos(riders, ride.s_endxy);
     loseSoldiers(target, damageTo(tactic, target, tactic.xy));
 
     const bool leaderless =
         doQiKill(riders, target, tactic.id, tactic.critical) || doMengzheKill(riders, target, tactic.id);
     rewardAttacker(tactic);
     if (settleArmy(tactic, target, leaderless)) doQiForcePk(riders, target);
+}
+
+void charge(const Tactic& tactic, DataArmy& target, Manoeuvre ride) {
+    ports::effects().playQiZhanfa(tactic.source, target, tactic.id, ride.d_endxy, ride.s_endxy, ride.d_endxy);
+    setArmyPos(target, ride.d_endxy);
+    setArmyPos(tactic.source, ride.s_endxy);
+    rideInto(tactic, target);
 }
 
 void takeImpact(DataArmy& army, int damage) { loseSoldiers(army, std::min(damage, army.soldier), Wait::No); }
@@ -103,46 +108,41 @@ void zhanfaCommon1(const Tactic& tactic, DataArmy& target) {
     }
 }
 
-bool zhanfaQiang(const Tactic& tactic, DataArmy& target) {
+void zhanfaQiang(const Tactic& tactic, DataArmy& target) {
     switch (tactic.id) {
         case ZHANFAID::TUCI:
-        case ZHANFAID::ERDUANTUCI: zhanfaCommon1(tactic, target); return true;
-        case ZHANFAID::LUOXUANTUCI: spinningThrust(tactic, target); return true;
-        default: return false;
+        case ZHANFAID::ERDUANTUCI: return zhanfaCommon1(tactic, target);
+        case ZHANFAID::LUOXUANTUCI: return spinningThrust(tactic, target);
+        default: return;
     }
 }
 
-bool zhanfaJi(const Tactic& tactic, DataArmy& target) {
+void zhanfaJi(const Tactic& tactic, DataArmy& target) {
     switch (tactic.id) {
-        case ZHANFAID::XIONGSHOU: pull(tactic, target); return true;
+        case ZHANFAID::XIONGSHOU: return pull(tactic, target);
         case ZHANFAID::HENGSHAO:
-        case ZHANFAID::XUANFENG: sweep(tactic, target); return true;
-        default: return false;
+        case ZHANFAID::XUANFENG: return sweep(tactic, target);
+        default: return Log::error("invalid branch");
     }
 }
 
-bool zhanfaNu(const Tactic& tactic, DataArmy& target) {
+void zhanfaNu(const Tactic& tactic, DataArmy& target) {
     switch (tactic.id) {
-        case ZHANFAID::HUOSHI: zhanfaCommon2(tactic); return true;
-        case ZHANFAID::GUANCHUAN: pierce(tactic, target); return true;
-        case ZHANFAID::LUANSHE:
-            volley(tactic, calcZhanfaLuansheRs(tactic.source, tactic.source.cxy));
-            return true;
-        default: return false;
+        case ZHANFAID::HUOSHI: return zhanfaCommon2(tactic);
+        case ZHANFAID::GUANCHUAN: return pierce(tactic, target);
+        case ZHANFAID::LUANSHE: return volley(tactic, calcZhanfaLuansheRs(tactic.source, tactic.source.cxy));
+        default: return;
     }
 }
 
-bool zhanfaJunma(const Tactic& tactic, DataArmy& target) {
+void zhanfaJunma(const Tactic& tactic, DataArmy& target) {
     const GridXY from = tactic.source.cxy;
     switch (tactic.id) {
         case ZHANFAID::TUJI:
         case ZHANFAID::TUJIN:
-            charge(tactic, target, calcZhanfaTujiTujinRs(from, target.cxy, tactic.id));
-            return true;
-        case ZHANFAID::TUPO:
-            charge(tactic, target, calcZhanfaTupo(tactic.source, from, target.cxy));
-            return true;
-        default: return false;
+            return charge(tactic, target, calcZhanfaTujiTujinRs(from, target.cxy, tactic.id));
+        case ZHANFAID::TUPO: return charge(tactic, target, calcZhanfaTupo(tactic.source, from, target.cxy));
+        default: return rideInto(tactic, target);  // without a charge, nobody moves
     }
 }
 

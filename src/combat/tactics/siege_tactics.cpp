@@ -108,30 +108,27 @@ void zhanfaCommon2(const Tactic& tactic) {
     }
 }
 
-bool zhanfaWp1(const Tactic& tactic) {
+void zhanfaWp1(const Tactic& tactic) {
     switch (tactic.id) {
-        case ZHANFAID::L_HUOSHI: zhanfaCommon2(tactic); return true;
-        case ZHANFAID::L_FANGSHE: zhanfaFangse(tactic); return true;
-        case ZHANFAID::L_TOUSHI: zhanfaCommon3(tactic); return true;
+        case ZHANFAID::L_HUOSHI: return zhanfaCommon2(tactic);
+        case ZHANFAID::L_FANGSHE: return zhanfaFangse(tactic);
+        case ZHANFAID::L_TOUSHI: return zhanfaCommon3(tactic);
         case ZHANFAID::L_POSUI:
-            if (!tactic.target.sheshi()) return false;
-            zhanfaPoshui(tactic, *tactic.target.sheshi());
-            return true;
-        default: Log::error("invalud branch"); return true;
+            // The ram is for walls; the rules decide whether it is ever aimed at an army.
+            if (DataSheshi* sheshi = tactic.target.sheshi()) return zhanfaPoshui(tactic, *sheshi);
+            return Log::error("invalid branch");
+        default: return Log::error("invalud branch");
     }
 }
 
-bool zhanfaWp3(const Tactic& tactic) {
+void zhanfaWp3(const Tactic& tactic) {
     switch (tactic.id) {
-        case ZHANFAID::S_HUOSHI: zhanfaCommon2(tactic); return true;
-        case ZHANFAID::S_TOUSHI: zhanfaCommon3(tactic); return true;
+        case ZHANFAID::S_HUOSHI: return zhanfaCommon2(tactic);
+        case ZHANFAID::S_TOUSHI: return zhanfaCommon3(tactic);
         case ZHANFAID::S_MENGZHUANG:
-            if (DataArmy* army = tactic.target.army()) zhanfaCommon1(tactic, *army);
-            else zhanfaMengzhuang(tactic, *tactic.target.sheshi());
-            return true;
-        default:
-            Log::error("invalud branch:army:{0},zfid={1}", tactic.source.DebugName(), tactic.id);
-            return true;
+            if (DataArmy* army = tactic.target.army()) return zhanfaCommon1(tactic, *army);
+            return zhanfaMengzhuang(tactic, *tactic.target.sheshi());
+        default: return Log::error("invalud branch:army:{0},zfid={1}", tactic.source.DebugName(), tactic.id);
     }
 }
 

@@ -5,26 +5,21 @@
 #include "rules/formulas/weapon_classes.h"
 #include "rules/tally.h"
 #include "state/records/army.h"
-#include "state/records/const/enum_names.h"
 
 namespace BattleHelper {
 namespace {
 
 using CONST::WEAPON;
 
-bool executeByWeapon(const Tactic& tactic) {
-    const DataArmy& source = tactic.source;
-    if (!source.onLand()) return zhanfaWp3(tactic);
-    if (DataHelper::isLandBigWp(source.wp_l)) return zhanfaWp1(tactic);
+using FieldExecutor = void (*)(const Tactic&, DataArmy&);
 
-    DataArmy* target = tactic.target.army();
-    if (!target) return false;
-    switch (source.wp_l) {
-        case WEAPON::QIANG: return zhanfaQiang(tactic, *target);
-        case WEAPON::JI: return zhanfaJi(tactic, *target);
-        case WEAPON::NU: return zhanfaNu(tactic, *target);
-        case WEAPON::JUNMA: return zhanfaJunma(tactic, *target);
-        default: return false;
+FieldExecutor fieldExecutorOf(WEAPON weapon) {
+    switch (weapon) {
+        case WEAPON::QIANG: return zhanfaQiang;
+        case WEAPON::JI: return zhanfaJi;
+        case WEAPON::NU: return zhanfaNu;
+        case WEAPON::JUNMA: return zhanfaJunma;
+        default: return nullptr;
     }
 }
 
@@ -32,10 +27,18 @@ bool executeByWeapon(const Tactic& tactic) {
 
 void executeTactic(const Tactic& tactic) {
     ++Tally::tactics;
-    LogicHelper::faceArmyTo(tactic.source, tactic.xy);
-    if (!executeByWeapon(tactic)) {
-        Log::error("invalid branch:army:{0},zfid={1}", tactic.source.DebugName(), tactic.id);
-    }
+    DataArmy& source = tactic.source;
+    const bool siege = DataHelper::isLandBigWp(source.wp_l);
+    DataArmy* target = tactic.target.army();
+    const FieldExecutor field = target ? fieldExecutorOf(source.wp_l) : nullptr;
+    // Only engines storm a facility from land, and only these weapons have tactics of their own against
+    // armies.
+    if (source.onLand() && !siege && !field) return Log::error("invalid branch");
+
+    LogicHelper::faceArmyTo(source, tactic.xy);
+    if (!source.onLand()) zhanfaWp3(tactic);
+    else if (siege) zhanfaWp1(tactic);
+    else field(tactic, *target);
 }
 
 }  // namespace BattleHelper

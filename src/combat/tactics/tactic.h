@@ -18,14 +18,14 @@ struct Tactic {
 /// the destruction of what fell. A tactic's hits on armies cannot miss, and no script replaces their damage.
 void executeTactic(const Tactic& tactic);
 
-/// The executors by weapon. Each is false, and has done nothing, for a tactic or target that is not its own,
-/// but those of siege engines and warships log a tactic of another weapon themselves, and are true.
-bool zhanfaQiang(const Tactic& tactic, DataArmy& target);
-bool zhanfaJi(const Tactic& tactic, DataArmy& target);
-bool zhanfaNu(const Tactic& tactic, DataArmy& target);
-bool zhanfaJunma(const Tactic& tactic, DataArmy& target);
-bool zhanfaWp1(const Tactic& tactic);  // siege engines
-bool zhanfaWp3(const Tactic& tactic);  // warships
+/// The executors by weapon, once the attacker has turned. A tactic of another weapon does nothing, though
+/// horsemen still ride into the target, and halberdiers, engines and warships log it.
+void zhanfaQiang(const Tactic& tactic, DataArmy& target);
+void zhanfaJi(const Tactic& tactic, DataArmy& target);
+void zhanfaNu(const Tactic& tactic, DataArmy& target);
+void zhanfaJunma(const Tactic& tactic, DataArmy& target);
+void zhanfaWp1(const Tactic& tactic);  // siege engines
+void zhanfaWp3(const Tactic& tactic);  // warships
 
 /// Two that serve several weapons: the push of spears and rams, and the fire arrows of bows, towers and
 /// ships.

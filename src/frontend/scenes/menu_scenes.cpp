@@ -18,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-// Seven entries, as the store's build has, still end well above the foot of the screen.
+// Six entries, as the store's build has, still end well above the foot of the screen.
 constexpr Vec2 kEntrySize{300, 46};
 constexpr float kEntryGap = 8;
 constexpr float kMenuTop = 326;  // below the painted name
@@ -68,7 +68,6 @@ SceneMainmenu::SceneMainmenu() : MenuScene(SCENE_NAME::MAINMENU) {
         });
     else addEntry("resources", "MENU.RESOURCES", overEntries([] { panel<ui_res_manager>().open(); }));
     addEntry("agreement", "NOTICE.PRIVACY", showServerAgreement);
-    addEntry("quit", "MENU.QUIT", ShowQuit);
     const std::string& news = ReleaseVersion::Instance().meridox2param.news;
     Label& board = stage().add<Label>("news", news).wrap().fontSize(19).color(style::kPaper);
     board.at(Align::BottomLeft, 24, 20)

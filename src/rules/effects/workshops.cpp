@@ -73,11 +73,14 @@ void doBingzhuang(DataCity& city, WEAPON wp, const HeroList& heroes) {
     DataHelper::sortHeroList(makers, HEROATTR::ZHI, true);  // the cleverest leads the work
     setHeroActed(makers, true);
     city.setGold(city.gold - DataHelper::calcBingzhuangCost(city, weapon));
-    city.subgroup->setMp(city.subgroup->mp - Cfg::MP::SHENGCHANBINGZHUANG);
 
-    if (DataHelper::isBigWp(wp)) TaskHelper::startBingzhuangWpTask(city, wp, makers);
-    else if (DataHelper::isFootBigWp(wp)) makeBatch(city, weapon, makers);
-    else Log::warning("invalid branch");
+    if (DataHelper::isBigWp(wp)) {
+        TaskHelper::startBingzhuangWpTask(city, wp, makers);  // which takes the order's points itself
+    } else {
+        city.subgroup->setMp(city.subgroup->mp - Cfg::MP::SHENGCHANBINGZHUANG);
+        if (DataHelper::isFootBigWp(wp)) makeBatch(city, weapon, makers);
+        else Log::warning("invalid branch");
+    }
     markDirty(city.group);
     tasks::breathe();
 }

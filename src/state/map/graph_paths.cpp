@@ -33,10 +33,8 @@ std::vector<int> neighborCities(int cityid) {
 }  // namespace
 
 // A step's cost depends only on the node entered, so the first route to reach a node is its cheapest.
-std::optional<std::vector<int>> calcPathCommon(const CalcCommonParam& param) {
-    // It needs no session of the tiles' size: it reports a fresh one.
-    if (Dbg::PathCalclog.on())
-        Dbg::PathCalclog("calc path common with session:{0}", CalcSession().ToString());
+std::optional<std::vector<int>> calcPathCommon(const CalcSession& session, const CalcCommonParam& param) {
+    if (Dbg::PathCalclog.on()) Dbg::PathCalclog("calc path common with session:{0}", session.ToString());
     std::unordered_map<int, int> parents{{param.source, param.source}};
     std::multimap<long long, int> open{{0, param.source}};  // by cost; equals keep their order of arrival
     while (!parents.contains(param.dest)) {
@@ -53,7 +51,9 @@ std::optional<std::vector<int>> calcPathCommon(const CalcCommonParam& param) {
 }
 
 std::optional<std::vector<int>> calcL1Path(int sourceCityId, int destCityId) {
-    return calcPathCommon({.source = sourceCityId, .dest = destCityId, .fun_getneigb = neighborCities});
+    const SessionLease session = takeCalcSession();
+    return calcPathCommon(*session,
+                          {.source = sourceCityId, .dest = destCityId, .fun_getneigb = neighborCities});
 }
 
 }  // namespace MapData

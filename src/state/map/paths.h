@@ -13,6 +13,8 @@
 #include "state/map/grid_xy.h"
 #include "state/map/movement.h"
 
+class CalcSession;
+
 using TilePath = std::vector<GridXY>;
 
 struct CalcL2Param {
@@ -67,6 +69,7 @@ private:
 /// The ids of the cities on the way with the fewest hops.
 std::optional<std::vector<int>> calcL1Path(int sourceCityId, int destCityId);
 
-std::optional<std::vector<int>> calcPathCommon(const CalcCommonParam& param);
+/// The caller takes the session and gives it back; the path log names it as the search begins.
+std::optional<std::vector<int>> calcPathCommon(const CalcSession& session, const CalcCommonParam& param);
 
 }  // namespace MapData

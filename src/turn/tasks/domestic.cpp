@@ -99,6 +99,7 @@ DataTask& startBingzhuangWpTask(DataCity& city, WEAPON wp, HeroList heroes) {
     if (!workshop)
         throw std::logic_error(strFormat("{0} has no free workshop for {1}", city.DebugName(), wp));
 
+    charge(city, 0, Cfg::MP::SHENGCHANBINGZHUANG);  // the gold is the order's
     const int turns = DataHelper::calcBingzhuangWpTime(city, wp, heroes);
     DataTask& task = Datacenter::newTask(TASKTYPE::SHENGCHANBINGZHUANG, city.groupid, toInt(wp), turns, 0);
     assign(task, heroes);

@@ -164,10 +164,17 @@ TEST_F(Search, SearchesAreLoggedAndATileOfNoAreaIsWarnedOf) {
     const Log::Capture log;
     EXPECT_NE(calcL2Path({.source = {12, 2}, .dest = {12, 7}}), std::nullopt);
     EXPECT_NE(calcL1Path(1, 2), std::nullopt);
-    const auto searches = std::ranges::count_if(log.infos, [](const std::string& line) {
-        return line.starts_with("[PATH] calc path common with session:used=True,id=");
-    });
-    EXPECT_EQ(searches, 2);
+    EXPECT_NE(calcL1Path(2, 1), std::nullopt);
+    // Each search names the session it took, whose number grows with every search it serves.
+    std::vector<int> sessions;
+    for (const std::string& line : log.infos) {
+        constexpr std::string_view kStart = "[PATH] calc path common with session:used=True,id=";
+        if (line.starts_with(kStart)) sessions.push_back(std::stoi(line.substr(kStart.size())));
+    }
+    ASSERT_THAT(sessions, SizeIs(3));
+    EXPECT_GT(sessions[0], 0);
+    EXPECT_EQ(sessions[1], sessions[0] + 1);
+    EXPECT_EQ(sessions[2], sessions[1] + 1);
     Dbg::Inst.pathcalc_switch = false;
 
     world.tile({12, 7}).city = nullptr;

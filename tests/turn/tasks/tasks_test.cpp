@@ -80,13 +80,15 @@ TEST_F(Tasks, ResearchIsCheaperWithATutor) {
     EXPECT_EQ(world.force(1).curReaserchTechId, CONST::TECHID::INVALID);
 }
 
-TEST_F(Tasks, AnEngineOccupiesItsWorkshopAndIsNotChargedAgain) {
+// The order's points are taken when the work begins, and not by the order besides.
+TEST_F(Tasks, AnEngineOccupiesItsWorkshopAndTakesTheOrdersPointsOnce) {
     world.addFacility(CONST::SHESHITYPE::GONGFANG, {5, 11}, 1);
     world.start();
     const int turns = startBingzhuangWpTask(world.city(1), CONST::WEAPON::CHONGCHE, {&envoy()}).pre_xuns;
-    EXPECT_EQ(world.legion(1).mp, 100);
+    EXPECT_EQ(world.legion(1).mp, 80);
     EXPECT_THROW(startBingzhuangWpTask(world.city(1), CONST::WEAPON::JINGLAN, {&world.hero(1)}),
                  std::logic_error);
+    EXPECT_EQ(world.legion(1).mp, 80);
     pass(turns);
     EXPECT_EQ(world.city(1).stockOf(CONST::WEAPON::CHONGCHE), 1);
     EXPECT_EQ(world.facilityAt({5, 11}).assoTask, nullptr);

@@ -7,6 +7,7 @@
 #include "state/records/save.h"
 #include "state/records/story.h"
 #include "state/store/datacenter.h"
+#include "state/store/scenario_resources.h"
 #include "turn/controls.h"
 #include "turn/driver.h"
 #include "ui/framework/dialogs/toasts.h"
@@ -45,9 +46,15 @@ void wire(engine::Button& button, void (*command)(), Serves when = Serves::Order
     });
 }
 
-engine::SpritePtr loadingCover() {
+// A scenario without a cover clears the last one; a cover that names no picture of the scenario keeps it.
+std::optional<engine::SpritePtr> loadingCover() {
     const std::string& cover = Datacenter::curGame->story->info.cover_2;
-    return cover.empty() ? nullptr : Datacenter::getSpr(cover);
+    if (cover.empty()) return nullptr;
+    const std::optional<int> id = Datacenter::getResId(cover);
+    if (!id || !Datacenter::getRes(*id, ResType::TEX)) return std::nullopt;
+    engine::SpritePtr picture = Datacenter::getSpr(cover);
+    if (!picture) return std::nullopt;
+    return picture;
 }
 
 }  // namespace
@@ -111,7 +118,8 @@ void MapHud::setTurnProgress(TURN_PHARSE phase, float fraction) {
 }
 
 void MapHud::showLoading(bool show) {
-    if (show) panel<ui_loading>().setCover(loadingCover());
+    if (std::optional<engine::SpritePtr> cover = show ? loadingCover() : std::nullopt)
+        panel<ui_loading>().setCover(std::move(*cover));
     openOrClose<ui_loading>(show);
 }
 
