@@ -1,7 +1,12 @@
 // The computer's map, its plans and its armies. Force 2 is the computer's, with city 2 at (24, 8).
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "ai/armies/delegation.h"
+#include "ai/armies/routes.h"
 #include "ai/config.h"
 #include "ai/graph/ai_map.h"
 #include "ai/military/army_turns.h"
@@ -29,6 +34,8 @@
 #include "base/scoped.h"
 #include "combat/stratagems/stratagems.h"
 #include "ports/map.h"
+#include "state/map/ranges.h"
+#include "state/records/army.h"
 #include "state/records/diplomacy.h"
 #include "state/records/place_info.h"
 #include "state/store/library.h"
@@ -430,6 +437,57 @@ TEST_F(Campaign, ThePathCacheSearchesOnceAndTellsItsSearchesAndItsHits) {
     EXPECT_TRUE(std::ranges::all_of(log.infos, [](const std::string& line) {
         return line.find(" calc path from ") == std::string::npos || line.ends_with(" ms");
     }));
+}
+
+// A thread that asks for a way while another searches it waits for that search, and the path log tells the
+// search alone: here the first search is held at its log line until the second thread waits.
+TEST_F(Campaign, AnAskThatWaitsForAnotherThreadsSearchIsNotLoggedAsAHit) {
+    world.addArmy(2, {17, 8}, {4});
+    begin();
+    Dbg::Inst.pathcalc_switch = true;
+    const Finally quiet([] { Dbg::Inst.pathcalc_switch = false; });
+    const Log::Capture log;
+    AIHelper::PathCache paths(world.army(2));
+
+    std::atomic<bool> searched = false;
+    const Log::Listener holdTheSearch([&](Log::Level, std::string_view line) {
+        if (line.find(" calc path from ") == std::string_view::npos) return;
+        searched = true;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (paths.waits() == 0 && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+    });
+    std::optional<AIHelper::Route> first, second;
+    std::thread searcher([&] { first = paths.routeTo({19, 8}); });
+    while (!searched) std::this_thread::yield();
+    std::thread waiter([&] { second = paths.routeTo({19, 8}); });
+    searcher.join();
+    waiter.join();
+
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->path, first->path);
+    EXPECT_EQ(paths.waits(), 1);
+    EXPECT_FALSE(log.contains("path calc cache targeted:"));
+    EXPECT_TRUE(paths.routeTo({19, 8}));
+    EXPECT_TRUE(log.contains("path calc cache targeted:[17,8]->[19,8], len=2"));
+}
+
+// An army that has marched into a city and cannot move on may stop nowhere on its way out, so it is searched
+// no way at all.
+TEST_F(Campaign, AnArmyThatCanStopNowhereOnItsWayIsSearchedNoWay) {
+    world.addArmy(2, {20, 8}, {4});
+    begin();
+    DataArmy& army = world.army(2);
+    army.cxy = world.facility(2).xy;
+    army.yidong_l = 0;
+    ASSERT_THAT(MapData::getMoveRange(army), testing::ElementsAre(GridXY{24, 8}));
+    Dbg::Inst.pathcalc_switch = true;
+    const Finally quiet([] { Dbg::Inst.pathcalc_switch = false; });
+    const Log::Capture log;
+
+    EXPECT_FALSE(AIHelper::calcArmyPathToPosV2(army, {19, 8}));
+    EXPECT_FALSE(AIHelper::PathCache(army).routeTo({19, 8}));
+    EXPECT_FALSE(log.contains(" calc path from "));
 }
 
 // Workers plan the destinations ahead and score the candidates while the search lists the next ones.
