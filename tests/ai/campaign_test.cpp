@@ -34,6 +34,7 @@
 #include "base/scoped.h"
 #include "combat/stratagems/stratagems.h"
 #include "ports/map.h"
+#include "state/map/hex.h"
 #include "state/map/ranges.h"
 #include "state/records/army.h"
 #include "state/records/diplomacy.h"
@@ -209,6 +210,26 @@ TEST_F(Campaign, AnArmyThatCannotReachItsTargetWaitsFourTurnsAndThenFallsBack) {
     EXPECT_EQ(army.targetid, 2);
     EXPECT_EQ(army.dxy, (GridXY{24, 8}));
     EXPECT_EQ(army.cxy, (GridXY{20, 8}));
+}
+
+// A player's army sent against another is shown the rest of its way while it is under way, and none once it
+// stands where it strikes from.
+TEST_F(Campaign, APlayersArmyThatReachesItsTargetHasNoWayLeftToShow) {
+    world.addArmy(1, {8, 8}, {2}).with(ordered(ARMYDELEGATE::ATTACK_ARMY, 2));
+    world.addArmy(2, {20, 8}, {4});
+    world.setRelation(1, 2, 0);
+    begin();
+    DataArmy& army = world.army(1);
+    std::vector<bool> wayLeft;
+    for (int turn = 0; turn < 6 && !MapData::isHexNeighor(army.cxy, world.army(2).cxy); ++turn) {
+        army.acted = false;
+        EXPECT_TRUE(world.run([&] { return AIHelper::armyDelegate(army); })) << turn;
+        wayLeft.push_back(!army.dele_path.empty());
+    }
+    ASSERT_TRUE(MapData::isHexNeighor(army.cxy, world.army(2).cxy));
+    ASSERT_GE(wayLeft.size(), 2);
+    EXPECT_TRUE(wayLeft.front());
+    EXPECT_FALSE(wayLeft.back());
 }
 
 TEST_F(Campaign, BanditsLeaveAComputersLandAndRaidAPlayersTwoBandsATurn) {
