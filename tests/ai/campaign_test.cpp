@@ -377,6 +377,29 @@ TEST_F(Campaign, AnAttackOnAGateLogsTheSideItKeepsOff) {
     EXPECT_TRUE(log.contains("check point:[15,8] neither in side a/b in " + world.facility(10).DebugName()));
 }
 
+// Two gates in a row: the road from the first enters the second at the gate itself and no road leads back,
+// so there is no tile to tell the sides by. The filter says so, and bars neither side.
+TEST_F(Campaign, AnAttackOnAGateRightBehindItsOwnLogsThatItHasNoCheckPoint) {
+    world.paint(TERRAIN::YA, {14, 0}, {15, 29});
+    world.addGate(11, {14, 8}, 2);
+    world.addGate(12, {15, 8}, 1);
+    world.addHero(5, 11);
+    world.addArmy(2, {17, 8}, {5}).with(ordered(ARMYDELEGATE::ATTACK_AREA, 12));
+    begin();
+    ASSERT_EQ(world.army(2).sheshiid, world.facility(11).id);
+    const ABLink* back = plans(world.facility(12).id).getLink(plans(world.facility(11).id));
+    ASSERT_TRUE(back && back->normal_path.empty() && back->nansuo_path.empty());
+    Dbg::Inst.pathcalc_switch = true;
+    const Finally quiet([] { Dbg::Inst.pathcalc_switch = false; });
+    const Log::Capture log;
+
+    const AIHelper::AreaFilter filter(world.army(2));
+
+    EXPECT_TRUE(log.contains("filter:check:null,exclude=null"));
+    EXPECT_THAT(log.warnings, testing::ElementsAre("check point:null neither in side a/b in " +
+                                                   world.facility(12).DebugName()));
+}
+
 // The search tells the delegation log where it looks and what it found, best first, and the path log what
 // bars the way and how long it took.
 TEST_F(Campaign, ATargetSearchLogsItsDestinationsItsBlocksAndItsCandidates) {
