@@ -843,6 +843,35 @@ TEST_F(Campaign, ATransportLogsWhatItTriesWhyItStaysAndWhatItCarries) {
                             Datacenter::getArmys().front()->DebugName(), world.facility(3).DebugName())));
 }
 
+// A city that is told to supply itself sends a transport, which finds itself where it is bound and is taken
+// back in at once, with all it carried.
+TEST_F(Campaign, ACityToldToSupplyItselfSendsATransportThatComesStraightBackIn) {
+    world.editBuilding(2).soldiers(3000);
+    begin();
+    world.legion(2).fangzheng1 = SB_FANGZHEN::CHONGSHINEIZHENG;
+    world.legion(2).targetid1 = 2;
+    DataCity& city = world.city(2);
+    city.gold = city.MaxGold() / 2;
+    city.food = 5000;
+    const auto stores = [&] {
+        return std::tuple(city.soldier, city.food, city.gold, world.hero(4).isCurInArmy());
+    };
+    const auto before = stores();
+    const Logged logged;
+
+    world.run([] { AI_JUNSHI::doTrans(plans(2)); });
+
+    EXPECT_THAT(Datacenter::getArmys(), testing::IsEmpty());
+    EXPECT_EQ(stores(), before);
+    EXPECT_NE(logged.find(strFormat(",delegate=MOVE,to {0} with g=", city.sheshi->DebugName())), -1);
+    EXPECT_THAT(logged.log.warnings,
+                testing::Contains(testing::StartsWith(strFormat(
+                    "try trans from {0} to {0} xun=2 trans_food=0 needfood = ", city.DebugName()))));
+    EXPECT_THAT(logged.log.warnings,
+                testing::Contains(testing::AllOf(testing::StartsWith("something wrong "),
+                                                 testing::EndsWith(" cant move from " + city.DebugName()))));
+}
+
 // A band's sending is told on the military channel in its own short form.
 TEST_F(Campaign, ABandSentOutIsLoggedByItsTargetCity) {
     world.addForce(3).inactive().bandits();
