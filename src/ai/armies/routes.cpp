@@ -82,22 +82,24 @@ PathCache::Entry& PathCache::entryFor(GridXY dest) {
 
 const std::optional<Route>& PathCache::routeTo(GridXY dest) {
     Entry& entry = entryFor(dest);
-    if (!entry.known) {
-        std::unique_lock searching(entry.searching, std::try_to_lock);
-        if (!searching.owns_lock()) {
-            // Another thread is searching this way: its answer serves here too, unannounced.
-            ++m_waits;
-            searching.lock();
-            if (entry.known) return entry.route;
-        }
-        if (!entry.known) {
-            entry.route = findRoute(m_army, dest, m_moveRange, [&] { return m_paths.to(dest); });
-            entry.known = true;
-            return entry.route;
-        }
+    const auto hit = [&]() -> const std::optional<Route>& {
+        trace(Dbg::PathCalclog, "path calc cache targeted:{0}->{1}, len={2}", m_army.cxy, dest,
+              entry.route ? entry.route->path.size() : 0);
+        return entry.route;
+    };
+    if (entry.known) return hit();
+
+    std::unique_lock searching(entry.searching, std::try_to_lock);
+    if (!searching.owns_lock()) {
+        // Another thread is searching this way: its answer serves here too, unannounced.
+        ++m_waits;
+        searching.lock();
+        if (entry.known) return entry.route;
+    } else if (entry.known) {
+        return hit();
     }
-    trace(Dbg::PathCalclog, "path calc cache targeted:{0}->{1}, len={2}", m_army.cxy, dest,
-          entry.route ? entry.route->path.size() : 0);
+    entry.route = findRoute(m_army, dest, m_moveRange, [&] { return m_paths.to(dest); });
+    entry.known = true;
     return entry.route;
 }
 
