@@ -1,7 +1,12 @@
 // The computer's map, its plans and its armies. Force 2 is the computer's, with city 2 at (24, 8).
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "ai/armies/delegation.h"
+#include "ai/armies/routes.h"
 #include "ai/config.h"
 #include "ai/graph/ai_map.h"
 #include "ai/military/army_turns.h"
@@ -29,6 +34,9 @@
 #include "base/scoped.h"
 #include "combat/stratagems/stratagems.h"
 #include "ports/map.h"
+#include "state/map/hex.h"
+#include "state/map/ranges.h"
+#include "state/records/army.h"
 #include "state/records/diplomacy.h"
 #include "state/records/place_info.h"
 #include "state/store/library.h"
@@ -204,6 +212,26 @@ TEST_F(Campaign, AnArmyThatCannotReachItsTargetWaitsFourTurnsAndThenFallsBack) {
     EXPECT_EQ(army.cxy, (GridXY{20, 8}));
 }
 
+// A player's army sent against another is shown the rest of its way while it is under way, and none once it
+// stands where it strikes from.
+TEST_F(Campaign, APlayersArmyThatReachesItsTargetHasNoWayLeftToShow) {
+    world.addArmy(1, {8, 8}, {2}).with(ordered(ARMYDELEGATE::ATTACK_ARMY, 2));
+    world.addArmy(2, {20, 8}, {4});
+    world.setRelation(1, 2, 0);
+    begin();
+    DataArmy& army = world.army(1);
+    std::vector<bool> wayLeft;
+    for (int turn = 0; turn < 6 && !MapData::isHexNeighor(army.cxy, world.army(2).cxy); ++turn) {
+        army.acted = false;
+        EXPECT_TRUE(world.run([&] { return AIHelper::armyDelegate(army); })) << turn;
+        wayLeft.push_back(!army.dele_path.empty());
+    }
+    ASSERT_TRUE(MapData::isHexNeighor(army.cxy, world.army(2).cxy));
+    ASSERT_GE(wayLeft.size(), 2);
+    EXPECT_TRUE(wayLeft.front());
+    EXPECT_FALSE(wayLeft.back());
+}
+
 TEST_F(Campaign, BanditsLeaveAComputersLandAndRaidAPlayersTwoBandsATurn) {
     constexpr GridXY kCamp{8, 12};
     constexpr GridXY kForeignCamp{22, 13};
@@ -349,6 +377,29 @@ TEST_F(Campaign, AnAttackOnAGateLogsTheSideItKeepsOff) {
     EXPECT_TRUE(log.contains("check point:[15,8] neither in side a/b in " + world.facility(10).DebugName()));
 }
 
+// Two gates in a row: the road from the first enters the second at the gate itself and no road leads back,
+// so there is no tile to tell the sides by. The filter says so, and bars neither side.
+TEST_F(Campaign, AnAttackOnAGateRightBehindItsOwnLogsThatItHasNoCheckPoint) {
+    world.paint(TERRAIN::YA, {14, 0}, {15, 29});
+    world.addGate(11, {14, 8}, 2);
+    world.addGate(12, {15, 8}, 1);
+    world.addHero(5, 11);
+    world.addArmy(2, {17, 8}, {5}).with(ordered(ARMYDELEGATE::ATTACK_AREA, 12));
+    begin();
+    ASSERT_EQ(world.army(2).sheshiid, world.facility(11).id);
+    const ABLink* back = plans(world.facility(12).id).getLink(plans(world.facility(11).id));
+    ASSERT_TRUE(back && back->normal_path.empty() && back->nansuo_path.empty());
+    Dbg::Inst.pathcalc_switch = true;
+    const Finally quiet([] { Dbg::Inst.pathcalc_switch = false; });
+    const Log::Capture log;
+
+    const AIHelper::AreaFilter filter(world.army(2));
+
+    EXPECT_TRUE(log.contains("filter:check:null,exclude=null"));
+    EXPECT_THAT(log.warnings, testing::ElementsAre("check point:null neither in side a/b in " +
+                                                   world.facility(12).DebugName()));
+}
+
 // The search tells the delegation log where it looks and what it found, best first, and the path log what
 // bars the way and how long it took.
 TEST_F(Campaign, ATargetSearchLogsItsDestinationsItsBlocksAndItsCandidates) {
@@ -430,6 +481,57 @@ TEST_F(Campaign, ThePathCacheSearchesOnceAndTellsItsSearchesAndItsHits) {
     EXPECT_TRUE(std::ranges::all_of(log.infos, [](const std::string& line) {
         return line.find(" calc path from ") == std::string::npos || line.ends_with(" ms");
     }));
+}
+
+// A thread that asks for a way while another searches it waits for that search, and the path log tells the
+// search alone: here the first search is held at its log line until the second thread waits.
+TEST_F(Campaign, AnAskThatWaitsForAnotherThreadsSearchIsNotLoggedAsAHit) {
+    world.addArmy(2, {17, 8}, {4});
+    begin();
+    Dbg::Inst.pathcalc_switch = true;
+    const Finally quiet([] { Dbg::Inst.pathcalc_switch = false; });
+    const Log::Capture log;
+    AIHelper::PathCache paths(world.army(2));
+
+    std::atomic<bool> searched = false;
+    const Log::Listener holdTheSearch([&](Log::Level, std::string_view line) {
+        if (line.find(" calc path from ") == std::string_view::npos) return;
+        searched = true;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (paths.waits() == 0 && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+    });
+    std::optional<AIHelper::Route> first, second;
+    std::thread searcher([&] { first = paths.routeTo({19, 8}); });
+    while (!searched) std::this_thread::yield();
+    std::thread waiter([&] { second = paths.routeTo({19, 8}); });
+    searcher.join();
+    waiter.join();
+
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->path, first->path);
+    EXPECT_EQ(paths.waits(), 1);
+    EXPECT_FALSE(log.contains("path calc cache targeted:"));
+    EXPECT_TRUE(paths.routeTo({19, 8}));
+    EXPECT_TRUE(log.contains("path calc cache targeted:[17,8]->[19,8], len=2"));
+}
+
+// An army that has marched into a city and cannot move on may stop nowhere on its way out, so it is searched
+// no way at all.
+TEST_F(Campaign, AnArmyThatCanStopNowhereOnItsWayIsSearchedNoWay) {
+    world.addArmy(2, {20, 8}, {4});
+    begin();
+    DataArmy& army = world.army(2);
+    army.cxy = world.facility(2).xy;
+    army.yidong_l = 0;
+    ASSERT_THAT(MapData::getMoveRange(army), testing::ElementsAre(GridXY{24, 8}));
+    Dbg::Inst.pathcalc_switch = true;
+    const Finally quiet([] { Dbg::Inst.pathcalc_switch = false; });
+    const Log::Capture log;
+
+    EXPECT_FALSE(AIHelper::calcArmyPathToPosV2(army, {19, 8}));
+    EXPECT_FALSE(AIHelper::PathCache(army).routeTo({19, 8}));
+    EXPECT_FALSE(log.contains(" calc path from "));
 }
 
 // Workers plan the destinations ahead and score the candidates while the search lists the next ones.
@@ -739,6 +841,35 @@ TEST_F(Campaign, ATransportLogsWhatItTriesWhyItStaysAndWhatItCarries) {
     EXPECT_TRUE(
         has(sent, strFormat("send transarmy {0},delegate=MOVE,to {1} with g=0,food=",
                             Datacenter::getArmys().front()->DebugName(), world.facility(3).DebugName())));
+}
+
+// A city that is told to supply itself sends a transport, which finds itself where it is bound and is taken
+// back in at once, with all it carried.
+TEST_F(Campaign, ACityToldToSupplyItselfSendsATransportThatComesStraightBackIn) {
+    world.editBuilding(2).soldiers(3000);
+    begin();
+    world.legion(2).fangzheng1 = SB_FANGZHEN::CHONGSHINEIZHENG;
+    world.legion(2).targetid1 = 2;
+    DataCity& city = world.city(2);
+    city.gold = city.MaxGold() / 2;
+    city.food = 5000;
+    const auto stores = [&] {
+        return std::tuple(city.soldier, city.food, city.gold, world.hero(4).isCurInArmy());
+    };
+    const auto before = stores();
+    const Logged logged;
+
+    world.run([] { AI_JUNSHI::doTrans(plans(2)); });
+
+    EXPECT_THAT(Datacenter::getArmys(), testing::IsEmpty());
+    EXPECT_EQ(stores(), before);
+    EXPECT_NE(logged.find(strFormat(",delegate=MOVE,to {0} with g=", city.sheshi->DebugName())), -1);
+    EXPECT_THAT(logged.log.warnings,
+                testing::Contains(testing::StartsWith(strFormat(
+                    "try trans from {0} to {0} xun=2 trans_food=0 needfood = ", city.DebugName()))));
+    EXPECT_THAT(logged.log.warnings,
+                testing::Contains(testing::AllOf(testing::StartsWith("something wrong "),
+                                                 testing::EndsWith(" cant move from " + city.DebugName()))));
 }
 
 // A band's sending is told on the military channel in its own short form.

@@ -1,5 +1,6 @@
 #include "ai/armies/routes.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,19 +28,36 @@ std::optional<TilePath> timedPath(const DataArmy& army, GridXY dest,
     return path;
 }
 
-// An army already there has no way to go: an empty path is no route.
-std::optional<Route> findRoute(GridXY dest, const std::vector<GridXY>& moveRange,
-                               std::optional<TilePath> path) {
-    if (!path) return std::nullopt;
+// Where the army may stop on its way: in its move range, and in no building but the one it is bound for.
+class Stops {
+public:
+    Stops(GridXY dest, const std::vector<GridXY>& moveRange)
+        : m_goal(MapData::getTile(dest)->sheshiid), m_moveRange(moveRange) {}
 
-    // The army stops in no building but the one it is bound for.
-    const int goal = MapData::getTile(dest)->sheshiid;
-    const auto canStopOn = [&](GridXY xy) {
+    bool any() const {
+        return std::ranges::any_of(m_moveRange, [&](GridXY xy) { return outsideOtherBuildings(xy); });
+    }
+    bool at(GridXY xy) const { return outsideOtherBuildings(xy) && contains(m_moveRange, xy); }
+
+private:
+    bool outsideOtherBuildings(GridXY xy) const {
         const int facility = MapData::getTile(xy)->sheshiid;
-        return (facility == CONST::SHESHI::ID_INVALID || facility == goal) && contains(moveRange, xy);
-    };
-    const auto walkable =
-        static_cast<std::size_t>(path->rend() - std::find_if(path->rbegin(), path->rend(), canStopOn));
+        return facility == CONST::SHESHI::ID_INVALID || facility == m_goal;
+    }
+
+    const int m_goal;
+    const std::vector<GridXY>& m_moveRange;
+};
+
+// An army that can stop nowhere on its way is not searched a way for, and an army already there has none.
+std::optional<Route> findRoute(const DataArmy& army, GridXY dest, const std::vector<GridXY>& moveRange,
+                               const std::function<std::optional<TilePath>()>& search) {
+    const Stops stops(dest, moveRange);
+    if (!stops.any()) return std::nullopt;
+    std::optional<TilePath> path = timedPath(army, dest, search);
+    if (!path) return std::nullopt;
+    const auto lastStop = std::find_if(path->rbegin(), path->rend(), [&](GridXY xy) { return stops.at(xy); });
+    const auto walkable = static_cast<std::size_t>(path->rend() - lastStop);
     if (walkable == 0) return std::nullopt;
     return Route{std::move(*path), walkable};
 }
@@ -47,9 +65,8 @@ std::optional<Route> findRoute(GridXY dest, const std::vector<GridXY>& moveRange
 }  // namespace
 
 std::optional<Route> calcArmyPathToPosV2(const DataArmy& army, GridXY dest) {
-    return findRoute(dest, MapData::getMoveRange(army), timedPath(army, dest, [&] {
-                         return MapData::calcL2Path({.source = army.cxy, .dest = dest, .darmy = &army});
-                     }));
+    return findRoute(army, dest, MapData::getMoveRange(army),
+                     [&] { return MapData::calcL2Path({.source = army.cxy, .dest = dest, .darmy = &army}); });
 }
 
 PathCache::PathCache(const DataArmy& army)
@@ -65,13 +82,23 @@ PathCache::Entry& PathCache::entryFor(GridXY dest) {
 
 const std::optional<Route>& PathCache::routeTo(GridXY dest) {
     Entry& entry = entryFor(dest);
-    const std::scoped_lock lock(entry.searching);
-    if (entry.known) {
+    const auto hit = [&]() -> const std::optional<Route>& {
         trace(Dbg::PathCalclog, "path calc cache targeted:{0}->{1}, len={2}", m_army.cxy, dest,
               entry.route ? entry.route->path.size() : 0);
         return entry.route;
+    };
+    if (entry.known) return hit();
+
+    std::unique_lock searching(entry.searching, std::try_to_lock);
+    if (!searching.owns_lock()) {
+        // Another thread is searching this way: its answer serves here too, unannounced.
+        ++m_waits;
+        searching.lock();
+        if (entry.known) return entry.route;
+    } else if (entry.known) {
+        return hit();
     }
-    entry.route = findRoute(dest, m_moveRange, timedPath(m_army, dest, [&] { return m_paths.to(dest); }));
+    entry.route = findRoute(m_army, dest, m_moveRange, [&] { return m_paths.to(dest); });
     entry.known = true;
     return entry.route;
 }

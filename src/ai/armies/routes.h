@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -29,17 +30,22 @@ struct Route {
 std::optional<Route> calcArmyPathToPosV2(const DataArmy& army, GridXY dest);
 
 /// The routes of one army while nothing on the map moves. Each is searched once, by whichever thread asks
-/// first. As for `calcArmyPathToPosV2`, there is none to the army's own tile.
+/// first; the path log tells each search, and each answer given again from the cache, but not the answer
+/// that a thread waited for while another searched. As for `calcArmyPathToPosV2`, there is none to the
+/// army's own tile.
 class PathCache {
 public:
     explicit PathCache(const DataArmy& army);
 
     const std::optional<Route>& routeTo(GridXY dest);
 
+    /// How many asks have waited for another thread's search of the same way.
+    int waits() const { return m_waits.load(); }
+
 private:
     struct Entry {
-        std::mutex searching;
-        bool known = false;
+        std::mutex searching;  // held by the thread that searches
+        std::atomic<bool> known = false;
         std::optional<Route> route;
     };
 
@@ -57,6 +63,7 @@ private:
     const std::vector<GridXY> m_moveRange;
     MapData::PathTree m_paths;
     std::array<Shard, kShards> m_shards;
+    std::atomic<int> m_waits = 0;
 };
 
 }  // namespace AIHelper

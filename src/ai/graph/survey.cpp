@@ -1,6 +1,7 @@
 #include "ai/graph/survey.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "ai/config.h"
 #include "ai/graph/ai_building.h"
@@ -46,9 +47,11 @@ std::vector<Road> neighbourPairs() {
     return roads;
 }
 
+// The search keeps to the two cities' areas. It looks past fires: a fire burns out in a turn or two, while
+// the roads are surveyed once for the whole game.
 void findWays(Road& road) {
-    std::vector<GridXY> areas = road.source->defend_range;
-    areas.insert(areas.end(), road.dest->defend_range.begin(), road.dest->defend_range.end());
+    std::vector<GridXY> areas = MapData::getCityXyList(road.source->building->id);
+    std::ranges::copy(MapData::getCityXyList(road.dest->building->id), std::back_inserter(areas));
     CalcL2Param request{.source = road.source->sheshi().xy,
                         .dest = road.dest->sheshi().xy,
                         .range = areas,

@@ -96,7 +96,7 @@ void doTrans(const AIBuilding& ab) {
     const DataCity* dest = Datacenter::getCity(legion.targetid1);
     if (!suppliesOneCity(legion) || !dest) return;
     trace(Dbg::AIJunshilog, "{0} test trans to {1}", city, *dest);
-    if (dest == &city || dest->group != city.group) return;
+    if (dest->group != city.group) return;
     if (AIMap::getAIBuilding(dest->sheshi->id)->state == AI_BUILDING_STATE::DEFEND) return;
     const auto cancel = [&](const char* reason) {
         trace(Dbg::AIJunshilog, "{0} canceled trans to {1} {2}", city, *dest, reason);

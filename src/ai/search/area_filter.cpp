@@ -18,10 +18,11 @@ namespace {
 
 using CONST::ARMYDELEGATE;
 
-// The tile next to the pass on the road from home.
+std::string textOf(std::optional<GridXY> xy) { return xy ? xy->ToString() : "null"; }
+
+// The tile next to the pass on the road from home, if a road tells it. The pass has a link to home.
 std::optional<GridXY> checkPoint(const AIBuilding& pass, const AIBuilding& home) {
     const ABLink* outwards = pass.getLink(home);
-    if (!outwards) return std::nullopt;
     if (!outwards->normal_path.empty()) return outwards->normal_path.front();
     if (!outwards->nansuo_path.empty()) return outwards->nansuo_path.front();
 
@@ -31,18 +32,19 @@ std::optional<GridXY> checkPoint(const AIBuilding& pass, const AIBuilding& home)
     return path[path.size() - 2];
 }
 
-std::optional<std::span<const GridXY>> sideAwayFrom(const AIBuilding& pass, GridXY nearby) {
-    if (contains(pass.defend_side_a, nearby)) return pass.defend_side_b;
-    if (contains(pass.defend_side_b, nearby)) return pass.defend_side_a;
-    Log::warning("check point:{0} neither in side a/b in {1}", nearby.ToString(), pass.sheshi().DebugName());
+// Without a check point, or with one on neither side, no side is barred.
+std::optional<std::span<const GridXY>> sideAwayFrom(const AIBuilding& pass, std::optional<GridXY> nearby) {
+    if (nearby && contains(pass.defend_side_a, *nearby)) return pass.defend_side_b;
+    if (nearby && contains(pass.defend_side_b, *nearby)) return pass.defend_side_a;
+    Log::warning("check point:{0} neither in side a/b in {1}", textOf(nearby), pass.sheshi().DebugName());
     return std::nullopt;
 }
 
 std::span<const GridXY> farSideOf(const AIBuilding& pass, const AIBuilding& home) {
+    if (!pass.getLink(home)) return {};
     const std::optional<GridXY> nearby = checkPoint(pass, home);
-    if (!nearby) return {};
-    const std::optional<std::span<const GridXY>> far = sideAwayFrom(pass, *nearby);
-    trace(Dbg::PathCalclog, "filter:check:{0},exclude={1}", *nearby,
+    const std::optional<std::span<const GridXY>> far = sideAwayFrom(pass, nearby);
+    trace(Dbg::PathCalclog, "filter:check:{0},exclude={1}", textOf(nearby),
           far ? GridXY::PrintGridList(*far) : std::string("null"));
     return far.value_or(std::span<const GridXY>{});
 }
