@@ -15,7 +15,8 @@ const ScopeLayout& noVariables() {
 
 }  // namespace
 
-ScriptContext::ScriptContext(ScriptRunningMachine& srm, bool mayWait, CallScope* inherited)
+ScriptContext::ScriptContext(ScriptRunningMachine& srm, bool mayWait, CallScope* inherited,
+                             std::size_t starterDepth)
     : canWait(mayWait),
       m_link(srm.m_link),
       m_global(&srm.GlobalObject()),
@@ -24,6 +25,11 @@ ScriptContext::ScriptContext(ScriptRunningMachine& srm, bool mayWait, CallScope*
     checkStack();
     m_stack[m_depth++] = m_entry.get();
     if (inherited) PushCallStack(*inherited);
+    // A started chain runs as if on its starter's stack, on top of the starter's scopes: our entry scope
+    // stands for the starter's, and the inherited scope, its current one, is its top. So the starter's
+    // scopes count once, and the first call of ours is the scope above them. The starter's calls that end
+    // while we wait change nothing here: the depth we begin with is ours until we end.
+    if (starterDepth > m_depth) m_below = starterDepth - m_depth;
 }
 
 ScriptContext::ScriptContext(const ScriptContext& caller, bool mayWait)

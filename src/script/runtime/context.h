@@ -51,8 +51,10 @@ public:
     /// The most scopes on one stack, the entry scope included.
     static constexpr int MAX_STACK = 50;
 
-    /// A chain may begin inside a scope of another, and then sees its variables.
-    ScriptContext(ScriptRunningMachine& srm, bool mayWait, CallScope* inherited = nullptr);
+    /// A chain may begin inside a scope of another, and then sees its variables. One that another chain
+    /// starts is given the starter's `depth()`, and then counts the starter's scopes against the limit.
+    ScriptContext(ScriptRunningMachine& srm, bool mayWait, CallScope* inherited = nullptr,
+                  std::size_t starterDepth = 0);
     /// A fresh stack for a function that the engine calls back: a comparer, a reviver, an appendChild.
     ScriptContext(const ScriptContext& caller, bool mayWait);
     ScriptContext(const ScriptContext&) = delete;
@@ -93,6 +95,8 @@ public:
     CallScope& topScope() const { return *m_stack[m_depth - 1]; }
     /// From the entry scope up.
     std::span<CallScope* const> CallStack() const { return {m_stack.data(), m_depth}; }
+    /// The scopes on this stack and on those of the chains that started it, which stand below it.
+    std::size_t depth() const { return m_depth + m_below; }
     const Value& ThisObject() const { return topScope().ThisObject; }
     Value& slot(int index) const { return m_current->slots()[index]; }
 
@@ -114,7 +118,7 @@ public:
 
 private:
     void PushCallStack(CallScope& scope) {
-        if (m_depth == MAX_STACK) throw CallStackOverflowException();
+        if (depth() == MAX_STACK) throw CallStackOverflowException();
         m_stack[m_depth++] = m_current = &scope;
     }
     void PopCallStack() { m_current = --m_depth > 1 ? &topScope() : nullptr; }
@@ -130,6 +134,7 @@ private:
     CallScope* m_current = nullptr;
     int m_callbackNesting = 0;
     std::size_t m_depth = 0;
+    std::size_t m_below = 0;  // the starters' scopes that this stack does not hold
     std::array<CallScope*, MAX_STACK> m_stack;
 };
 

@@ -147,7 +147,7 @@ Value startInvocation(ScriptContext& context, const Value& owner, const Value& f
                         values = ValueList(args.begin(), args.end())](ScriptContext& own) {
         return invokeValue(own, owner, function, isNone ? Arguments::none() : values);
     };
-    return context.Srm().StartChain(chain, context.CurrentCallScope());
+    return context.Srm().StartChain(chain, &context);
 }
 
 Value construct(ScriptContext& context, AbstractFunctionObject& constructor, Arguments args) {

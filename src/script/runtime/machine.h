@@ -137,8 +137,9 @@ public:
     // For the built-ins and evaluators
 
     /// Runs a chain of calls in a task of the engine's own, up to its first wait. Gives an object that stands
-    /// for the operation and is good for nothing else.
-    Value StartChain(Chain chain, CallScope* inheritedScope = nullptr);
+    /// for the operation and is good for nothing else. A chain that another starts sees the starter's
+    /// variables, and has only the calls left that the starter's stack has room for.
+    Value StartChain(Chain chain, const ScriptContext* starter = nullptr);
     int waitingChainCount() const { return m_tasks.taskCount(); }
     /// Runs the code that `ImportSource` gives for the name, or else a file under WorkPath, in the global
     /// scope, unless it has been imported before.
@@ -168,7 +169,8 @@ public:
 private:
     friend class ScriptContext;
 
-    Value enter(bool canWait, const Chain& chain, CallScope* inheritedScope = nullptr);
+    Value enter(bool canWait, const Chain& chain, CallScope* inheritedScope = nullptr,
+                std::size_t starterDepth = 0);
     Value run(const CompiledScript& script, bool canWait);
     CompiledScript compileFile(const std::filesystem::path& path);
     void providePrototype(AbstractFunctionObject& function);

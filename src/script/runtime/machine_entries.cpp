@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 /// Each waiting chain keeps a stack of its own.
 constexpr int kMaxWaitingChains = 1000;
 
-/// Chains that have started one another and not yet waited. Recursion through `eval` or `call` shows here.
+/// Chains that have started one another and not yet waited. Recursion through `eval` at the top level, which
+/// adds no call to the stack, shows here.
 int nestedChainStarts = 0;
 
 [[noreturn]] void failFileNotFound(const fs::path& path) {
@@ -36,8 +37,9 @@ std::optional<fs::path> resolveImport(const fs::path& root, const std::string& n
 }  // namespace
 
 /// Every chain of calls begins here.
-Value ScriptRunningMachine::enter(bool canWait, const Chain& chain, CallScope* inheritedScope) {
-    ScriptContext context(*this, canWait, inheritedScope);
+Value ScriptRunningMachine::enter(bool canWait, const Chain& chain, CallScope* inheritedScope,
+                                  std::size_t starterDepth) {
+    ScriptContext context(*this, canWait, inheritedScope, starterDepth);
     try {
         return chain(context);
     } catch (const RunAbandoned&) {
@@ -147,7 +149,7 @@ Value ScriptRunningMachine::InvokeFunctionIfExistedAsync(const Value& owner, con
     return enter(true, [&](ScriptContext& context) { return invokeIfPresent(context, owner, name, args); });
 }
 
-Value ScriptRunningMachine::StartChain(Chain chain, CallScope* inheritedScope) {
+Value ScriptRunningMachine::StartChain(Chain chain, const ScriptContext* starter) {
     // Too many chains waiting at once is the starter's doing, and stops it; too deep a nesting of starts
     // fails the one start that goes too deep, as any error of a started chain would.
     if (waitingChainCount() >= kMaxWaitingChains) throw CallStackOverflowException();
@@ -156,9 +158,11 @@ Value ScriptRunningMachine::StartChain(Chain chain, CallScope* inheritedScope) {
         return make<PendingOperation>();
     }
     const ScopedValue nested(nestedChainStarts, nestedChainStarts + 1);
-    m_tasks.start([link = m_link, chain = std::move(chain), scope = Ref(inheritedScope)] {
+    m_tasks.start([link = m_link, chain = std::move(chain),
+                   scope = Ref(starter ? starter->CurrentCallScope() : nullptr),
+                   depth = starter ? starter->depth() : 0] {
         try {
-            link->machine->enter(true, chain, scope.get());
+            link->machine->enter(true, chain, scope.get(), depth);
         } catch (const KeloScriptException& failure) {
             if (link->machine) link->machine->UnhandledErrorHandler(failure.error());
         }

@@ -75,6 +75,41 @@ TEST_F(Hostile, RecursionThroughNewChainsIsCutOff) {
     EXPECT_EQ(run("function w() { wait(); } for (;;) w.call(null);"), "error: Call stack overflow.");
 }
 
+TEST_F(Hostile, AChainStartedInsideCallsCountsTheirScopesToo) {
+    // Calls nest `nested` deep and then start a recursion; what each level reaches is kept in `deepest`. With
+    // the entry scope and the calls, the recursion's first level is the (nested + 2)th scope of 50.
+    run("var deepest = 0;"
+        "function byCall(d) { deepest = d; byCall.call(null, d + 1); }"
+        "function byApply(d) { deepest = d; byApply.apply(null, [d + 1]); }"
+        "function byEval(d) { deepest = d; eval('byEval(' + (d + 1) + ')'); }"
+        "function plain(d) { deepest = d; plain(d + 1); }"
+        "function waiting(d) { if (d == 1) wait(0); deepest = d; waiting(d + 1); }");
+    const std::string starts[] = {"byCall.call(null, 1)", "byApply.apply(null, [1])",
+                                  "eval('byEval(1)')",    "plain.call(null, 1)",
+                                  "eval('plain(1)')",     "waiting.call(null, 1)"};
+    for (const std::string& start : starts) {
+        for (const int nested : {0, 1, 41, 48, 49}) {
+            unhandled.clear();
+            const std::string calls =
+                "function down(n) { if (n > 1) down(n - 1); else " + start + "; went++; }";
+            EXPECT_EQ(runAsync("deepest = 0; var went = 0;" + calls +
+                               (nested == 0 ? start + "; went++;" : "down(" + std::to_string(nested) + ");") +
+                               "wait(0); wait(0); x = deepest + \" \" + went;"),
+                      std::to_string(49 - nested) + " " + std::to_string(std::max(nested, 1)))
+                << start << " after " << nested;
+            EXPECT_THAT(unhandled, testing::ElementsAre("Call stack overflow."))
+                << start << " after " << nested;
+        }
+    }
+
+    // A timer's chain starts afresh, wherever it was set.
+    unhandled.clear();
+    EXPECT_EQ(runAsync("function late(n) { if (n > 1) late(n - 1); else setTimeout(() => plain(1), 0); }"
+                       "late(45); wait(0); wait(0); deepest;"),
+              "48");
+    EXPECT_THAT(unhandled, testing::ElementsAre("Call stack overflow."));
+}
+
 TEST_F(Hostile, ACallThatNeverEndsIsStoppedAndNoTryOrFinallyKeepsItGoing) {
     engine->LimitSteps(5000);
     const std::string stopped =

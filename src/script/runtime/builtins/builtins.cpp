@@ -18,7 +18,7 @@ Value eval(const NativeCall& call) {
     const auto chain = [expression = hostTextValue(call.args[0])](ScriptContext& context) {
         return calculate(context, expression.text(), false);
     };
-    return call.context.Srm().StartChain(chain, call.context.CurrentCallScope());
+    return call.context.Srm().StartChain(chain, &call.context);
 }
 
 Value schedule(const NativeCall& call, bool forever) {
