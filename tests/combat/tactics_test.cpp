@@ -226,6 +226,20 @@ TEST(FieldTactics, OfAnotherWeaponAreLoggedOnlyWhereTheyAreNoneOfTheWeapons) {
     }
 }
 
+// Riders given a halberd's hook still strike as riders: the officer they overrun is taken only as a charge
+// takes him, and this one is too strong for that.
+TEST_F(Tactics, HorsemenGivenAHalberdsTacticTakeNoCaptiveByItsHook) {
+    mine(kCentre).weapon(WEAPON::JUNMA);
+    foe(kSouth).soldiers(1);
+    editHero(12).wu(120).zhi(120);
+    begin(0.1f);
+    run([&] { BattleHelper::executeTactic({army(1), &army(2), kSouth, XIONGSHOU, false}); });
+
+    EXPECT_EQ(Datacenter::getArmy(2), nullptr);
+    EXPECT_THAT(army(1).fululist, IsEmpty());
+    EXPECT_TRUE(hero(12).isWork());
+}
+
 TEST_F(Tactics, FireArrowsBurnAFacilityAndARamBringsItDown) {
     mine(kCentre).weapon(WEAPON::JINGLAN);
     mine(kBehind).weapon(WEAPON::CHONGCHE);

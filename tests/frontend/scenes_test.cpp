@@ -392,6 +392,17 @@ TEST(LoadScreen, AFailedLoadReopensTheDialog) {
     game.play("wait saveload/back; click saveload/back; wait mainmenu");
 }
 
+// The game is left with Escape or the back button, which ask first; the menu has no entry for it.
+TEST(MainMenu, ShowsItsEntriesAndNoneToQuit) {
+    FrontEnd game;
+    game.openMainMenu();
+    std::vector<std::string> shown;
+    for (const auto& entry : game.widget("mainmenu/entries").children())
+        if (entry->isShown()) shown.push_back(entry->name());
+    EXPECT_THAT(shown,
+                ElementsAre("newgame", "loadgame", "customhero", "settings", "resources", "agreement"));
+}
+
 TEST(MainMenu, ItsButtonsMakeRoomForTheDialogsItOpensAndComeBackAfter) {
     FrontEnd game;
     game.openMainMenu();

@@ -63,15 +63,16 @@ void pierce(const Tactic& tactic, DataArmy& target) {
     volley(tactic, struck);
 }
 
-// The blow counts as falling on the tile where the target stood when the riders set off.
+// The blow counts as falling on the tile where the target stood when the riders set off. It is the riders'
+// own, no shot and no hook, even when the tactic belongs to another weapon.
 void rideInto(const Tactic& tactic, DataArmy& target) {
     DataArmy& riders = tactic.source;
-    loseSoldiers(target, damageTo(tactic, target, tactic.xy));
+    loseSoldiers(target, damageTo(tactic, target, tactic.xy, false));
 
     const bool leaderless =
         doQiKill(riders, target, tactic.id, tactic.critical) || doMengzheKill(riders, target, tactic.id);
     rewardAttacker(tactic);
-    if (settleArmy(tactic, target, leaderless)) doQiForcePk(riders, target);
+    if (settleRidden(tactic, target, leaderless)) doQiForcePk(riders, target);
 }
 
 void charge(const Tactic& tactic, DataArmy& target, Manoeuvre ride) {

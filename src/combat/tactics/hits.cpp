@@ -30,6 +30,16 @@ CONST::ZHANFAID ifAmong(const auto& kinds, CONST::ZHANFAID id) {
     return contains(kinds, id) ? id : ID_INVALID;
 }
 
+// `lesson` is what a survivor learns from, `hook` what the victor takes the fallen with.
+bool settle(DataArmy& victor, DataArmy& army, bool leaderless, CONST::ZHANFAID lesson, CONST::ZHANFAID hook) {
+    if (isFighting(army) && !leaderless) {
+        doAddAttackExp(army, Role::Defender, lesson);
+        return true;
+    }
+    claimVictory(victor, army, hook);
+    return false;
+}
+
 }  // namespace
 
 void setArmyPos(DataArmy& army, GridXY xy) {
@@ -39,8 +49,12 @@ void setArmyPos(DataArmy& army, GridXY xy) {
 }
 
 int damageTo(const Tactic& tactic, const DataArmy& army, GridXY xy) {
-    return DataHelper::calcAttack_1(tactic.source, tactic.source.cxy, army, xy, tactic.id,
-                                    contains(kShots, tactic.id), tactic.critical);
+    return damageTo(tactic, army, xy, contains(kShots, tactic.id));
+}
+
+int damageTo(const Tactic& tactic, const DataArmy& army, GridXY xy, bool ranged) {
+    return DataHelper::calcAttack_1(tactic.source, tactic.source.cxy, army, xy, tactic.id, ranged,
+                                    tactic.critical);
 }
 
 int hitArmy(const Tactic& tactic, DataArmy& army) {
@@ -58,12 +72,12 @@ void rewardAttacker(const Tactic& tactic) {
 }
 
 bool settleArmy(const Tactic& tactic, DataArmy& army, bool leaderless) {
-    if (isFighting(army) && !leaderless) {
-        doAddAttackExp(army, Role::Defender, ifAmong(kInstructive, tactic.id));
-        return true;
-    }
-    claimVictory(tactic.source, army, ifAmong(kHooks, tactic.id));
-    return false;
+    return settle(tactic.source, army, leaderless, ifAmong(kInstructive, tactic.id),
+                  ifAmong(kHooks, tactic.id));
+}
+
+bool settleRidden(const Tactic& tactic, DataArmy& army, bool leaderless) {
+    return settle(tactic.source, army, leaderless, ID_INVALID, ID_INVALID);
 }
 
 std::optional<ports::FacilityDamage> damageTo(const Tactic& tactic, DataSheshi& sheshi) {
