@@ -1,6 +1,7 @@
 // Whether every text of the tables, the officer's page, the commands' forms and the settings fits its place,
 // with the real fonts, in every language: each head, button and tab at its own size within its cell, and each
 // value within its column or cut with an ellipsis.
+#include <cctype>
 #include <functional>
 #include <set>
 
@@ -108,6 +109,22 @@ void widestFirst(listv3_celllist& table) {
     table.m_celllist_idx = order;
 }
 
+bool isLatinLetter(char32_t c) { return c < 0x80 && std::isalnum(static_cast<int>(c)); }
+
+/// Whether a wrapped line ends inside a word of Latin letters, which the layout cuts only when it is wider
+/// than the line.
+bool cutsAWord(const Label& label) {
+    const engine::StyledText text = engine::parseRichText(label.text());
+    const std::vector<engine::TextLayout::Line>& lines = label.textLayout().lines;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::size_t end = lines[i].end;
+        if (end > 0 && end < text.characters.size() && isLatinLetter(text.characters[end - 1].character) &&
+            isLatinLetter(text.characters[end].character))
+            return true;
+    }
+    return false;
+}
+
 void collectLabels(const Widget& widget, std::vector<const Label*>& labels) {
     if (!widget.isShown()) return;
     if (const auto* label = dynamic_cast<const Label*>(&widget)) labels.push_back(label);
@@ -149,6 +166,8 @@ struct Misfits {
                 found.push_back(strFormat("{0}: {1} (runs out)", where, label->text()));
             else if (label->shrunk() && !keysAsNames)
                 found.push_back(strFormat("{0}: {1} (drawn smaller)", where, label->text()));
+            else if (cutsAWord(*label) && !keysAsNames)
+                found.push_back(strFormat("{0}: {1} (a word cut)", where, label->text()));
         }
     }
 
@@ -295,8 +314,11 @@ TEST_P(Fit, EveryTextOfTheWeaponPickersFitsItsPlace) {
     for (const auto mode : {SHENGCHAN, CHUZHEN_BZ, CHUZHEN_SHIP}) {
         const auto picked =
             screen.ask([&] { return ui_bingzhuang_set::Open(city, mode, CONST::WEAPON::ID_INVALID); });
-        misfits.where = strFormat("weapons {0}", static_cast<int>(mode));
-        misfits.checkTexts(screen.canvas().get("bingzhuang_set"));
+        for (int card = 0; screen.canvas().find(strFormat("bingzhuang_set/card{0}", card)); ++card) {
+            screen.click(strFormat("bingzhuang_set/card{0}", card));
+            misfits.where = strFormat("weapons {0}, card {1}", static_cast<int>(mode), card);
+            misfits.checkTexts(screen.canvas().get("bingzhuang_set"));
+        }
         screen.click("bingzhuang_set/back");
         for (int frame = 0; frame < 60 && !picked.done(); ++frame) screen.app.step();
         ASSERT_TRUE(picked.done()) << misfits.where;
