@@ -304,6 +304,54 @@ TEST_P(Fit, EveryTextOfTheCommandsFormsFitsItsPlace) {
     misfits.report();
 }
 
+/// One of the game's own forms, opened in a city of the built-in scenario, with the clicks that fill it.
+struct Form {
+    std::string name;
+    std::function<void(DataCity&)> open;
+    std::vector<std::string> clicks;  // each is looked at after it
+};
+
+// With the game's own posts, technologies, weapons and officers, whose names are the longest it shows.
+TEST_P(Fit, EveryTextOfTheFormsFitsItsPlaceWithTheGamesOwnNames) {
+    PanelScreen screen(GetParam());
+    startBuiltInStory(3);
+    curGroup = getGroup(1);
+    DataCity& city = *curGroup->citys.front();
+    city.gold = 99999;
+    CommandDialogs dialogs;
+    std::vector<std::string> everyTechnology = {"tech/technology"};
+    for (int page = 0; page < 3; ++page) {
+        everyTechnology.push_back(strFormat("tech_set/page{0}", page));
+        for (int tech = 1; tech <= 12; ++tech)
+            everyTechnology.push_back(strFormat("tech_set/tech{0}", page * 12 + tech));
+    }
+    const std::vector<Form> forms = {
+        {"guanzhi", [](DataCity& home) { ports::commandDialogs().guanzhi(*home.group); }, {"guanzhi/auto"}},
+        {"tech", [](DataCity& home) { ports::commandDialogs().tech(home); }, everyTechnology},
+        {"shangren", [](DataCity& home) { ports::commandDialogs().shangren(home); }, {}},
+        {"zhengbing", [](DataCity& home) { ports::commandDialogs().zhengbing(home); }, {}},
+        {"xuncha", [](DataCity& home) { ports::commandDialogs().xuncha(home); }, {}},
+        {"xunlian", [](DataCity& home) { ports::commandDialogs().xunlian(home); }, {}},
+        {"baojiang", [](DataCity& home) { ports::commandDialogs().baojiang(home); }, {}},
+    };
+    Misfits misfits;
+    for (const Form& form : forms) {
+        const auto given = screen.ask([&] { form.open(city); });
+        misfits.where = form.name;
+        misfits.checkTexts(screen.canvas());
+        for (const std::string& path : form.clicks) {
+            screen.click(path);
+            misfits.where = path;
+            misfits.checkTexts(screen.canvas());
+        }
+        if (screen.isShown("tech_set")) screen.click("tech_set/back");
+        screen.click(form.name + "/back");
+        for (int frame = 0; frame < 60 && !given.done(); ++frame) screen.app.step();
+        ASSERT_TRUE(given.done()) << form.name;
+    }
+    misfits.report();
+}
+
 TEST_P(Fit, EveryTextOfTheWeaponPickersFitsItsPlace) {
     PanelScreen screen(GetParam());
     startBuiltInStory(3);
