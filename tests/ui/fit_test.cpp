@@ -29,6 +29,7 @@
 #include "ui/framework/lists/lists.h"
 #include "ui/framework/style.h"
 #include "ui/panels/hud/details.h"
+#include "ui/panels/panel_ports.h"
 #include "ui/panels/system/settings.h"
 
 namespace {
@@ -333,6 +334,7 @@ TEST_P(Fit, EveryTextOfTheFormsFitsItsPlaceWithTheGamesOwnNames) {
         {"xuncha", [](DataCity& home) { ports::commandDialogs().xuncha(home); }, {}},
         {"xunlian", [](DataCity& home) { ports::commandDialogs().xunlian(home); }, {}},
         {"baojiang", [](DataCity& home) { ports::commandDialogs().baojiang(home); }, {}},
+        {"trans", [](DataCity& home) { BuildingCmd::cmdYunshu(home); }, {"trans/goods"}},
     };
     Misfits misfits;
     for (const Form& form : forms) {
@@ -344,10 +346,20 @@ TEST_P(Fit, EveryTextOfTheFormsFitsItsPlaceWithTheGamesOwnNames) {
             misfits.where = path;
             misfits.checkTexts(screen.canvas());
         }
-        if (screen.isShown("tech_set")) screen.click("tech_set/back");
+        for (const char* detail : {"tech_set", "wuzi_set"})
+            if (screen.isShown(detail)) screen.click(strFormat("{0}/back", detail));
         screen.click(form.name + "/back");
         for (int frame = 0; frame < 60 && !given.done(); ++frame) screen.app.step();
         ASSERT_TRUE(given.done()) << form.name;
+    }
+    for (DataHero* captive : getHerosEx()) {
+        const auto fate =
+            screen.ask([captive] { return askCaptiveFate({.destHero = captive, .releaseEnable = true}); });
+        misfits.where = strFormat("captive {0}", captive->Name());
+        misfits.checkTexts(screen.canvas().get("zhanfu"));
+        screen.click("zhanfu/release");
+        for (int frame = 0; frame < 60 && !fate.done(); ++frame) screen.app.step();
+        ASSERT_TRUE(fate.done()) << misfits.where;
     }
     misfits.report();
 }
