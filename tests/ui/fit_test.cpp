@@ -18,6 +18,7 @@
 #include "services/release/release_version.h"
 #include "state/records/building.h"
 #include "state/records/group.h"
+#include "state/records/weapons.h"
 #include "state/store/rule_lookups.h"
 #include "support/built_in_story.h"
 #include "support/screen/panel_screen.h"
@@ -319,6 +320,13 @@ TEST_P(Fit, EveryTextOfTheFormsFitsItsPlaceWithTheGamesOwnNames) {
     curGroup = getGroup(1);
     DataCity& city = *curGroup->citys.front();
     city.gold = 99999;
+    std::vector<std::string> fullLoad = {"trans/goods"};
+    for (const CONST::WEAPON weapon : DataHelper::supportWeapon) {
+        city.setStock(weapon, 40000);
+        for (const char* click : {"wuzi_set/weapon{0}/number", "calc/key_max", "calc/ok"})
+            fullLoad.push_back(strFormat(click, static_cast<int>(weapon)));
+    }
+    fullLoad.push_back("wuzi_set/ok");
     CommandDialogs dialogs;
     std::vector<std::string> everyTechnology = {"tech/technology"};
     for (int page = 0; page < 3; ++page) {
@@ -334,7 +342,7 @@ TEST_P(Fit, EveryTextOfTheFormsFitsItsPlaceWithTheGamesOwnNames) {
         {"xuncha", [](DataCity& home) { ports::commandDialogs().xuncha(home); }, {}},
         {"xunlian", [](DataCity& home) { ports::commandDialogs().xunlian(home); }, {}},
         {"baojiang", [](DataCity& home) { ports::commandDialogs().baojiang(home); }, {}},
-        {"trans", [](DataCity& home) { BuildingCmd::cmdYunshu(home); }, {"trans/goods"}},
+        {"trans", [](DataCity& home) { BuildingCmd::cmdYunshu(home); }, fullLoad},
     };
     Misfits misfits;
     for (const Form& form : forms) {
