@@ -24,6 +24,7 @@
 #include "support/screen/panel_screen.h"
 #include "support/world.h"
 #include "ui/dialogs/command_dialogs.h"
+#include "ui/dialogs/order_form.h"
 #include "ui/dialogs/weapons.h"
 #include "ui/framework/lists/list_panel.h"
 #include "ui/framework/lists/list_view.h"
@@ -369,6 +370,28 @@ TEST_P(Fit, EveryTextOfTheFormsFitsItsPlaceWithTheGamesOwnNames) {
         for (int frame = 0; frame < 60 && !fate.done(); ++frame) screen.app.step();
         ASSERT_TRUE(fate.done()) << misfits.where;
     }
+    misfits.report();
+}
+
+TEST_P(Fit, TheThreeOfficersWithTheLongestNamesKeepTheirSizeInAFormOfOneColumn) {
+    PanelScreen screen(GetParam());
+    startBuiltInStory(3);
+    HeroList crew = getHerosEx();
+    std::ranges::stable_sort(crew, std::greater{}, [](const DataHero* hero) {
+        return engine::layOutText(engine::parseRichText(hero->Name()), {.fontSize = 24, .bold = true}).width;
+    });
+    crew.resize(3);
+    const auto given = screen.ask([&crew] {
+        OrderForm& form = beginOrder("crew", "");
+        form.stacked();
+        form.crew(crew, [] {});
+        form.ask();
+    });
+    Misfits misfits{.where = "crew"};
+    misfits.checkTexts(screen.canvas().get("crew"));
+    screen.click("crew/back");
+    for (int frame = 0; frame < 60 && !given.done(); ++frame) screen.app.step();
+    EXPECT_TRUE(given.done());
     misfits.report();
 }
 

@@ -50,7 +50,7 @@ HeroSlot::HeroSlot(std::string name, float faceWidth)
       m_portrait(add<Portrait>("portrait", faceWidth)),
       m_name(add<Label>("name")),
       m_skill(add<Label>("skill")) {
-    column(2).minSize(faceWidth + 36, 0);
+    column(2).width(faceWidth + kNameRoom);  // and more where the row that holds it lets it grow
     m_name.height(30).bold().align(Align::Center);
     m_skill.height(26).fontSize(style::kSmallText).color(style::kLacquer).align(Align::Center);
 }
@@ -76,7 +76,8 @@ void ui_3hero::show(HeroList heroes) {
 
 ui_hero5w::ui_hero5w(std::string name, MODE mode) : Chained(std::move(name)), m_slot(add<HeroSlot>("slot")) {
     row(8).pack(Align::Center);
-    m_slot.grow();
+    // Alone, the officer may widen the widget for his name, which three side by side may not.
+    m_slot.width(kAuto).minSize(HeroSlot::kFaceWidth + HeroSlot::kNameRoom, 0).grow();
     Widget& figures = addColumn("figures", 2).width(172);
     for (int i = 0; i < kLines; ++i)
         m_values[i] = &addField(figures, "value" + std::to_string(i), "", 112).align(Align::Right);
