@@ -1,12 +1,13 @@
 """Takes a picture of every command dialog in a real game, for a person to look at.
 
-usage: dialog_shots.py PROGRAM FOLDER [LANGUAGE...]
+usage: dialog_shots.py [--size WIDTHxHEIGHT] PROGRAM FOLDER [LANGUAGE...]
 
 It plays the small war as Cao Cao twice. Once up to the turn in which his barracks and forge stand, where it
 opens each command of Chenliu and each picker inside it, and backs out of all of them. Once to war: a mounted
 army with gold marches on Pei, looks at its field works and stratagems on the way, and takes the city, which
 brings a captive. The pictures are FOLDER/<dialog>_<language>.png.
 """
+import argparse
 import pathlib
 import subprocess
 import sys
@@ -98,23 +99,29 @@ def war(folder, language):
     yield shot.format("zhanfu_detail") + "; click list/back; idle"
 
 
-def main(program, folder, languages):
+def main(program, folder, languages, size):
     folder = pathlib.Path(folder).resolve()
     folder.mkdir(parents=True, exist_ok=True)
     for language in languages:
         with tempfile.TemporaryDirectory() as data_dir:
             small_war.install(program, data_dir)
-            play(program, data_dir, language, [OPEN, PLAY, develop("card2", switch_on=True), develop("card3"), NEXT_TURN,
-                                               NEXT_TURN, *shots(folder, language)])
+            play(program, data_dir, language, size, [OPEN, PLAY, develop("card2", switch_on=True), develop("card3"),
+                                                     NEXT_TURN, NEXT_TURN, *shots(folder, language)])
         with tempfile.TemporaryDirectory() as data_dir:
             small_war.install(program, data_dir)
-            play(program, data_dir, language, [OPEN, PLAY, *war(folder, language)])
+            play(program, data_dir, language, size, [OPEN, PLAY, *war(folder, language)])
 
 
-def play(program, data_dir, language, steps):
-    subprocess.run([program, "--lang", language, "--seed", "1", "--data-dir", data_dir],
+def play(program, data_dir, language, size, steps):
+    subprocess.run([program, "--lang", language, "--size", size, "--seed", "1", "--data-dir", data_dir],
                    input="\n".join(steps).replace("; ", "\n"), text=True, check=True)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2], sys.argv[3:] or ["zh", "en"])
+    arguments = argparse.ArgumentParser(description="Takes a picture of every command dialog in a real game.")
+    arguments.add_argument("--size", default="1280x720", help="of the screen, such as 1600x900")
+    arguments.add_argument("program")
+    arguments.add_argument("folder")
+    arguments.add_argument("languages", nargs="*", default=["zh", "en"])
+    given = arguments.parse_args()
+    main(given.program, given.folder, given.languages, given.size)

@@ -341,6 +341,30 @@ TEST(ForceSelection, TheMapNamesTheCitiesWithoutTheirMarkers) {
     EXPECT_FALSE(marker.m_base.visible() || marker.m_group_color.visible() || marker.m_rel_color.visible());
 }
 
+TEST(ForceSelection, EveryForceOfEveryScenarioShowsItsRankAndAdviserWhole) {
+    FrontEnd game;
+    game.openMainMenu();
+    game.play("click newgame; click history; wait story1");
+    std::vector<std::string> misfits;
+    int shown = 0;
+    for (int story = 1; engine::Canvas::current()->find(strFormat("story{0}", story)); ++story) {
+        if (!game.widget(strFormat("story{0}", story)).enabled()) break;
+        game.play(strFormat("click story{0}; click selectstory/ok; wait selectgroup", story));
+        const auto& forces = dynamic_cast<engine::DropDown&>(game.widget("forces"));
+        for (std::size_t option = 0; option < forces.options().size(); ++option) {
+            game.play(strFormat("click forces; click option{0}", option));
+            ++shown;
+            for (const char* name : {"rank", "adviser"}) {
+                const auto& value = dynamic_cast<const engine::Label&>(game.widget(name));
+                if (value.shrunk() || value.overflows()) misfits.push_back(value.text());
+            }
+        }
+        game.play("click selectgroup/back; wait selectstory");
+    }
+    EXPECT_GT(shown, 40) << "forces looked at";
+    EXPECT_THAT(misfits, testing::IsEmpty());
+}
+
 TEST(ForceSelection, WithNoForceOnOfferThereIsOnlyTheWayBack) {
     FrontEnd game;
     pickWarlords(game);

@@ -293,6 +293,20 @@ TEST_F(MapViews, ZoomedOutAGateGivesWayToTheCityWhosePlateItWouldLieOn) {
     EXPECT_THAT(shown(), testing::Contains("Gate3")) << "close by, each has room";
 }
 
+TEST_F(MapViews, ZoomedOutTheNamesOfNeighbouringCitiesStandClearOfEachOther) {
+    world.addCity(3, {7, 8}, 1);  // two tiles east of the first city: their plates would overlap
+    open();
+    screen->lookAt({20, 20}, 1.f);
+    screen->app.step();
+    std::vector<Rect> plates;
+    for (const auto& plate : resRef::Inst().buildinghudroot().children())
+        if (plate->isShown()) plates.push_back(plate->screenRect());
+    ASSERT_EQ(plates.size(), 3u);
+    for (std::size_t i = 0; i < plates.size(); ++i)
+        for (std::size_t j = i + 1; j < plates.size(); ++j)
+            EXPECT_TRUE(plates[i].intersection(plates[j]).empty()) << i << " and " << j;
+}
+
 TEST_F(MapViews, TheLabelOfTheNearerArmyIsDrawnOverTheOneBehindIt) {
     world.addHero(6, 1);
     world.addArmy(2, {kCamp.x, kCamp.y - 2}, {6}).soldiers(777);  // further north, so higher on the screen

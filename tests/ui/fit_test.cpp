@@ -1,6 +1,7 @@
 // Whether every text of the tables, the officer's page, the commands' forms and the settings fits its place,
 // with the real fonts, in every language: each head, button and tab at its own size within its cell, and each
 // value within its column or cut with an ellipsis.
+#include <cctype>
 #include <functional>
 #include <set>
 
@@ -17,17 +18,20 @@
 #include "services/release/release_version.h"
 #include "state/records/building.h"
 #include "state/records/group.h"
+#include "state/records/weapons.h"
 #include "state/store/rule_lookups.h"
 #include "support/built_in_story.h"
 #include "support/screen/panel_screen.h"
 #include "support/world.h"
 #include "ui/dialogs/command_dialogs.h"
+#include "ui/dialogs/order_form.h"
 #include "ui/dialogs/weapons.h"
 #include "ui/framework/lists/list_panel.h"
 #include "ui/framework/lists/list_view.h"
 #include "ui/framework/lists/lists.h"
 #include "ui/framework/style.h"
 #include "ui/panels/hud/details.h"
+#include "ui/panels/panel_ports.h"
 #include "ui/panels/system/settings.h"
 
 namespace {
@@ -108,6 +112,22 @@ void widestFirst(listv3_celllist& table) {
     table.m_celllist_idx = order;
 }
 
+bool isLatinLetter(char32_t c) { return c < 0x80 && std::isalnum(static_cast<int>(c)); }
+
+/// Whether a wrapped line ends inside a word of Latin letters, which the layout cuts only when it is wider
+/// than the line.
+bool cutsAWord(const Label& label) {
+    const engine::StyledText text = engine::parseRichText(label.text());
+    const std::vector<engine::TextLayout::Line>& lines = label.textLayout().lines;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::size_t end = lines[i].end;
+        if (end > 0 && end < text.characters.size() && isLatinLetter(text.characters[end - 1].character) &&
+            isLatinLetter(text.characters[end].character))
+            return true;
+    }
+    return false;
+}
+
 void collectLabels(const Widget& widget, std::vector<const Label*>& labels) {
     if (!widget.isShown()) return;
     if (const auto* label = dynamic_cast<const Label*>(&widget)) labels.push_back(label);
@@ -149,6 +169,8 @@ struct Misfits {
                 found.push_back(strFormat("{0}: {1} (runs out)", where, label->text()));
             else if (label->shrunk() && !keysAsNames)
                 found.push_back(strFormat("{0}: {1} (drawn smaller)", where, label->text()));
+            else if (cutsAWord(*label) && !keysAsNames)
+                found.push_back(strFormat("{0}: {1} (a word cut)", where, label->text()));
         }
     }
 
@@ -285,6 +307,94 @@ TEST_P(Fit, EveryTextOfTheCommandsFormsFitsItsPlace) {
     misfits.report();
 }
 
+/// One of the game's own forms, opened in a city of the built-in scenario, with the clicks that fill it.
+struct Form {
+    std::string name;
+    std::function<void(DataCity&)> open;
+    std::vector<std::string> clicks;  // each is looked at after it
+};
+
+// With the game's own posts, technologies, weapons and officers, whose names are the longest it shows.
+TEST_P(Fit, EveryTextOfTheFormsFitsItsPlaceWithTheGamesOwnNames) {
+    PanelScreen screen(GetParam());
+    startBuiltInStory(3);
+    curGroup = getGroup(1);
+    DataCity& city = *curGroup->citys.front();
+    city.gold = 99999;
+    std::vector<std::string> fullLoad = {"trans/goods"};
+    for (const CONST::WEAPON weapon : DataHelper::supportWeapon) {
+        city.setStock(weapon, 40000);
+        for (const char* click : {"wuzi_set/weapon{0}/number", "calc/key_max", "calc/ok"})
+            fullLoad.push_back(strFormat(click, static_cast<int>(weapon)));
+    }
+    fullLoad.push_back("wuzi_set/ok");
+    CommandDialogs dialogs;
+    std::vector<std::string> everyTechnology = {"tech/technology"};
+    for (int page = 0; page < 3; ++page) {
+        everyTechnology.push_back(strFormat("tech_set/page{0}", page));
+        for (int tech = 1; tech <= 12; ++tech)
+            everyTechnology.push_back(strFormat("tech_set/tech{0}", page * 12 + tech));
+    }
+    const std::vector<Form> forms = {
+        {"guanzhi", [](DataCity& home) { ports::commandDialogs().guanzhi(*home.group); }, {"guanzhi/auto"}},
+        {"tech", [](DataCity& home) { ports::commandDialogs().tech(home); }, everyTechnology},
+        {"shangren", [](DataCity& home) { ports::commandDialogs().shangren(home); }, {}},
+        {"zhengbing", [](DataCity& home) { ports::commandDialogs().zhengbing(home); }, {}},
+        {"xuncha", [](DataCity& home) { ports::commandDialogs().xuncha(home); }, {}},
+        {"xunlian", [](DataCity& home) { ports::commandDialogs().xunlian(home); }, {}},
+        {"baojiang", [](DataCity& home) { ports::commandDialogs().baojiang(home); }, {}},
+        {"trans", [](DataCity& home) { BuildingCmd::cmdYunshu(home); }, fullLoad},
+    };
+    Misfits misfits;
+    for (const Form& form : forms) {
+        const auto given = screen.ask([&] { form.open(city); });
+        misfits.where = form.name;
+        misfits.checkTexts(screen.canvas());
+        for (const std::string& path : form.clicks) {
+            screen.click(path);
+            misfits.where = path;
+            misfits.checkTexts(screen.canvas());
+        }
+        for (const char* detail : {"tech_set", "wuzi_set"})
+            if (screen.isShown(detail)) screen.click(strFormat("{0}/back", detail));
+        screen.click(form.name + "/back");
+        for (int frame = 0; frame < 60 && !given.done(); ++frame) screen.app.step();
+        ASSERT_TRUE(given.done()) << form.name;
+    }
+    for (DataHero* captive : getHerosEx()) {
+        const auto fate =
+            screen.ask([captive] { return askCaptiveFate({.destHero = captive, .releaseEnable = true}); });
+        misfits.where = strFormat("captive {0}", captive->Name());
+        misfits.checkTexts(screen.canvas().get("zhanfu"));
+        screen.click("zhanfu/release");
+        for (int frame = 0; frame < 60 && !fate.done(); ++frame) screen.app.step();
+        ASSERT_TRUE(fate.done()) << misfits.where;
+    }
+    misfits.report();
+}
+
+TEST_P(Fit, TheThreeOfficersWithTheLongestNamesKeepTheirSizeInAFormOfOneColumn) {
+    PanelScreen screen(GetParam());
+    startBuiltInStory(3);
+    HeroList crew = getHerosEx();
+    std::ranges::stable_sort(crew, std::greater{}, [](const DataHero* hero) {
+        return engine::layOutText(engine::parseRichText(hero->Name()), {.fontSize = 24, .bold = true}).width;
+    });
+    crew.resize(3);
+    const auto given = screen.ask([&crew] {
+        OrderForm& form = beginOrder("crew", "");
+        form.stacked();
+        form.crew(crew, [] {});
+        form.ask();
+    });
+    Misfits misfits{.where = "crew"};
+    misfits.checkTexts(screen.canvas().get("crew"));
+    screen.click("crew/back");
+    for (int frame = 0; frame < 60 && !given.done(); ++frame) screen.app.step();
+    EXPECT_TRUE(given.done());
+    misfits.report();
+}
+
 TEST_P(Fit, EveryTextOfTheWeaponPickersFitsItsPlace) {
     PanelScreen screen(GetParam());
     startBuiltInStory(3);
@@ -295,8 +405,11 @@ TEST_P(Fit, EveryTextOfTheWeaponPickersFitsItsPlace) {
     for (const auto mode : {SHENGCHAN, CHUZHEN_BZ, CHUZHEN_SHIP}) {
         const auto picked =
             screen.ask([&] { return ui_bingzhuang_set::Open(city, mode, CONST::WEAPON::ID_INVALID); });
-        misfits.where = strFormat("weapons {0}", static_cast<int>(mode));
-        misfits.checkTexts(screen.canvas().get("bingzhuang_set"));
+        for (int card = 0; screen.canvas().find(strFormat("bingzhuang_set/card{0}", card)); ++card) {
+            screen.click(strFormat("bingzhuang_set/card{0}", card));
+            misfits.where = strFormat("weapons {0}, card {1}", static_cast<int>(mode), card);
+            misfits.checkTexts(screen.canvas().get("bingzhuang_set"));
+        }
         screen.click("bingzhuang_set/back");
         for (int frame = 0; frame < 60 && !picked.done(); ++frame) screen.app.step();
         ASSERT_TRUE(picked.done()) << misfits.where;

@@ -24,10 +24,17 @@ bool isIdeographic(char32_t character) {
            (character >= 0xF900 && character <= 0xFFEF) || (character >= 0x20000 && character <= 0x3FFFF);
 }
 
+bool isLatinLetter(char32_t character) {
+    return (character >= U'A' && character <= U'Z') || (character >= U'a' && character <= U'z');
+}
+
+/// A list of names joined by bare commas, such as "Charge,Breakthrough", may break after a comma; a number
+/// such as "1,000" may not.
 bool mayBreakBetween(char32_t before, char32_t after) {
     if (isSpace(after) || kNeverStartsLine.find(after) != std::u32string_view::npos) return false;
     if (kNeverEndsLine.find(before) != std::u32string_view::npos) return false;
-    return isSpace(before) || before == U'-' || isIdeographic(before) || isIdeographic(after);
+    return isSpace(before) || before == U'-' || (before == U',' && isLatinLetter(after)) ||
+           isIdeographic(before) || isIdeographic(after);
 }
 
 float advanceOf(const StyledCharacter& styled, const TextFormat& format) {

@@ -41,8 +41,8 @@ struct TextLayout {
     float height = 0;
 };
 
-/// Latin and Hangul wrap between words, Chinese and kana between characters; closing punctuation never starts
-/// a line, and a word longer than a line is cut.
+/// Latin and Hangul wrap between words and after a comma that joins two words, Chinese and kana between
+/// characters; closing punctuation never starts a line, and a word longer than a line is cut.
 TextLayout layOutText(const StyledText& text, const TextFormat& format);
 
 /// Cuts each line wider than `width` after the last character that leaves room for an ellipsis. A line too

@@ -37,6 +37,7 @@ struct Figure {
     std::string (*of)(const DataGroup&);
 };
 
+constexpr std::size_t kNamedFigures = 2;  // the first, which take a line each, as long names need
 constexpr Figure kFigures[] = {
     {"rank", "FORCE.RANK", [](const DataGroup& force) { return nameOr(force.juewei, "-"); }},
     {"adviser", "FORCE.ADVISER", [](const DataGroup& force) { return nameOr(force.junshi, "-"); }},
@@ -111,12 +112,14 @@ void SceneSelectGroup::addInformation(Widget& column) {
     m_img_head = &top.add<Portrait>("head", 168);
     Widget& facts = top.addColumn("facts", 8).grow();
     m_txt_mastername = &facts.add<Label>("master").fontSize(38).bold().color(style::kLacquer).height(52);
+    Widget& names = facts.addColumn("names", 4);
     Widget& figures = facts.addGrid("figures", 2, 4);
     for (const Figure& figure : kFigures) {
-        Label& value = addField(figures, figure.name, tr(figure.captionKey), 82).fontSize(21);
+        const bool named = m_figures.size() < kNamedFigures;
+        Label& value =
+            addField(named ? names : figures, figure.name, tr(figure.captionKey), 100).fontSize(21);
         value.parent()->get<Label>("caption").fontSize(19);
-        // The second column keeps clear of a long value in the first, such as a rank.
-        if (m_figures.size() % 2 == 1) value.parent()->margin({16, 0, 0, 0});
+        if (!named && (m_figures.size() - kNamedFigures) % 2 == 1) value.parent()->margin({16, 0, 0, 0});
         m_figures.push_back(&value);
     }
     section.add<Picture>("divider", "divider").margin({0, 8});

@@ -24,6 +24,7 @@ constexpr float kBelowOutpost = 1.1f;
 constexpr float kBelowCity = 2.3f;
 constexpr float kScreenMargin = 2.f;
 constexpr float kCompactScale = 0.86f;  // armies stand shoulder to shoulder, and so do summary plates
+constexpr float kPlateGap = 2.f;        // in pixels, between a city's plate that gave way and the other
 
 void markStale(auto& labels, int id) {
     if (const auto found = labels.find(id); found != labels.end()) found->second.stale = true;
@@ -137,18 +138,32 @@ void MapLabels::labelBuildings(float ceiling) {
 }
 
 /// Zoomed out, the plates of gates and harbours crowd those of cities: one that would lie over another plate
-/// is left out, and cities come first.
+/// is left out, and cities come first. A city's plate that would lie over another moves just above or below
+/// it where that is free, as long names of neighbouring cities need.
 void MapLabels::giveWayToCities() {
     std::vector<Rect> taken;
+    const auto isFree = [&taken](const Rect& plate) {
+        return std::ranges::none_of(taken,
+                                    [&](const Rect& other) { return !other.intersection(plate).empty(); });
+    };
     for (const bool cities : {true, false}) {
         for (const auto& [id, label] : m_buildings) {
             const bool isCity = static_cast<const DataSheshi*>(label.record)->type == CONST::SHESHITYPE::CITY;
             if (!label.hud || !label.hud->visible() || isCity != cities) continue;
-            const Rect plate = label.hud->screenRect();
-            const bool crowded = std::ranges::any_of(
-                taken, [&](const Rect& other) { return !other.intersection(plate).empty(); });
-            if (!cities && crowded) label.hud->hide();
-            else taken.push_back(plate);
+            Rect plate = label.hud->screenRect();
+            if (!isFree(plate) && !cities) {
+                label.hud->hide();
+                continue;
+            }
+            for (const float step : {0.f, 1.f, -1.f}) {
+                Rect moved = plate;
+                moved.y += step * (plate.height + kPlateGap);
+                if (!isFree(moved)) continue;
+                if (step != 0) label.hud->moveToScreen(moved.center());
+                plate = moved;
+                break;
+            }
+            taken.push_back(plate);
         }
     }
 }

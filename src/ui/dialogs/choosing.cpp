@@ -33,10 +33,18 @@ Widget& addCard(Widget& grid, const Card& card, int index) {
 
 void describe(Widget& column, const Card& card) {
     column.add<Label>("name", card.title).fontSize(style::kLargeText).bold().color(style::kLacquer);
-    for (std::size_t i = 0; i < card.facts.size(); ++i)
-        addField(column, strFormat("fact{0}", i), tr(card.facts[i].caption), 130)
-            .text(card.facts[i].text)
-            .wrap();
+    for (std::size_t i = 0; i < card.facts.size(); ++i) {
+        const Card::Fact& fact = card.facts[i];
+        const std::string name = strFormat("fact{0}", i);
+        if (!fact.below) {
+            addField(column, name, tr(fact.caption), 130).text(fact.text).wrap();
+            continue;
+        }
+        if (fact.text.empty()) continue;  // such as the tactics of a weapon that has none
+        Widget& lines = column.addColumn(name + "_row", 2);
+        lines.add<Label>("caption", tr(fact.caption)).color(style::kSoftInk);
+        lines.add<Label>(name, fact.text).wrap();
+    }
     column.add<Label>("description", card.description).fontSize(style::kSmallText).wrap();
 }
 

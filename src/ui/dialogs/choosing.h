@@ -51,6 +51,7 @@ struct Card {
     struct Fact {
         const char* caption;  // a text key
         std::string text;
+        bool below = false;  // under its caption, with the whole width, as a list of names needs
     };
 
     std::string title;

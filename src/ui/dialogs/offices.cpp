@@ -21,7 +21,7 @@ using CONST::GUANZHI;
 
 namespace {
 
-constexpr float kColumnWidths[] = {270, 100, 100, 80, 170, 180};
+constexpr float kColumnWidths[] = {305, 95, 100, 80, 135, 185};
 constexpr float kListHeight = 400;
 
 /// A smaller number is a higher rank, and 0 is none.

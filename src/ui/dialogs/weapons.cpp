@@ -38,7 +38,7 @@ Card cardOf(const DataBuilding& building, MODE mode, WEAPON weapon) {
             .icon = info.icon,
             .note = alwaysAtHand ? "-" : toText(building.stockOf(weapon)),
             .enabled = enabled,
-            .facts = {{"ORDER.TACTICS", tacticsOf(weapon)}},
+            .facts = {{"ORDER.TACTICS", tacticsOf(weapon), true}},
             .description = info.Detail()};
 }
 

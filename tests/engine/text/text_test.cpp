@@ -63,6 +63,8 @@ TEST(TextLayout, WrapsEachScriptInItsOwnWay) {
     EXPECT_THAT(wrapped("天下大「势」", 40), ElementsAre("天下大", "「势」"));
     EXPECT_THAT(wrapped("hold the <b>river</b>bank", 60), ElementsAre("hold the ", "riverbank"));
     EXPECT_THAT(wrapped("천하의 대세는", 50), ElementsAre("천하의 ", "대세는"));
+    EXPECT_THAT(wrapped("Charge,Rout", 40), ElementsAre("Charge,", "Rout"));
+    EXPECT_THAT(wrapped("go 1,000", 35), ElementsAre("go ", "1,000"));
     EXPECT_THAT(wrapped("甲\n\n乙", 40), ElementsAre("甲\n", "\n", "乙"));
     EXPECT_THAT(wrapped("ab", 0), ElementsAre("a", "b"));
 }

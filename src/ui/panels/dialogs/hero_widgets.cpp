@@ -50,7 +50,7 @@ HeroSlot::HeroSlot(std::string name, float faceWidth)
       m_portrait(add<Portrait>("portrait", faceWidth)),
       m_name(add<Label>("name")),
       m_skill(add<Label>("skill")) {
-    column(2).width(faceWidth + 36);
+    column(2).width(faceWidth + kNameRoom);  // and more where the row that holds it lets it grow
     m_name.height(30).bold().align(Align::Center);
     m_skill.height(26).fontSize(style::kSmallText).color(style::kLacquer).align(Align::Center);
 }
@@ -63,7 +63,9 @@ void HeroSlot::setHero(const DataHero* hero, const char* withoutSkill) {
 
 ui_3hero::ui_3hero(std::string name) : Chained(std::move(name)) {
     row(4).pack(Align::Center);
-    for (std::size_t i = 0; i < m_slots.size(); ++i) m_slots[i] = &add<HeroSlot>("slot" + std::to_string(i));
+    // The slots share the room, so that a long name keeps its size where there is room for it.
+    for (std::size_t i = 0; i < m_slots.size(); ++i)
+        m_slots[i] = &add<HeroSlot>("slot" + std::to_string(i)).grow();
 }
 
 void ui_3hero::show(HeroList heroes) {
@@ -74,9 +76,11 @@ void ui_3hero::show(HeroList heroes) {
 
 ui_hero5w::ui_hero5w(std::string name, MODE mode) : Chained(std::move(name)), m_slot(add<HeroSlot>("slot")) {
     row(8).pack(Align::Center);
-    Widget& figures = addColumn("figures", 2).width(190);
+    // Alone, the officer may widen the widget for his name, which three side by side may not.
+    m_slot.width(kAuto).minSize(HeroSlot::kFaceWidth + HeroSlot::kNameRoom, 0).grow();
+    Widget& figures = addColumn("figures", 2).width(172);
     for (int i = 0; i < kLines; ++i)
-        m_values[i] = &addField(figures, "value" + std::to_string(i), "", 126).align(Align::Right);
+        m_values[i] = &addField(figures, "value" + std::to_string(i), "", 112).align(Align::Right);
     setMode(mode);
 }
 

@@ -22,7 +22,11 @@ private:
 /// A portrait over a name and a skill.
 class HeroSlot : public engine::Chained<HeroSlot> {
 public:
-    explicit HeroSlot(std::string name, float faceWidth = 112);
+    static constexpr float kFaceWidth = 112;
+    /// The portrait is as wide as the slot less the room that names have beside it.
+    static constexpr float kNameRoom = 36;
+
+    explicit HeroSlot(std::string name, float faceWidth = kFaceWidth);
 
     void setHero(const DataHero* hero, const char* withoutSkill = "");
 
