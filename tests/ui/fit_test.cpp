@@ -16,8 +16,11 @@
 #include "engine/widgets/button.h"
 #include "rules/formulas/totals.h"
 #include "services/release/release_version.h"
+#include "setup/lifecycle/armies.h"
 #include "state/records/building.h"
 #include "state/records/group.h"
+#include "state/records/hero.h"
+#include "state/records/rule_info.h"
 #include "state/records/weapons.h"
 #include "state/store/rule_lookups.h"
 #include "support/built_in_story.h"
@@ -31,6 +34,7 @@
 #include "ui/framework/lists/lists.h"
 #include "ui/framework/style.h"
 #include "ui/panels/hud/details.h"
+#include "ui/panels/hud/map_info.h"
 #include "ui/panels/panel_ports.h"
 #include "ui/panels/system/settings.h"
 
@@ -414,6 +418,78 @@ TEST_P(Fit, EveryTextOfTheWeaponPickersFitsItsPlace) {
         for (int frame = 0; frame < 60 && !picked.done(); ++frame) screen.app.step();
         ASSERT_TRUE(picked.done()) << misfits.where;
     }
+    misfits.report();
+}
+
+/// The widest of what a text may be, in the language shown.
+template <class Value>
+Value widest(const std::vector<Value>& values, const std::function<std::string(Value)>& text) {
+    return *std::ranges::max_element(values, {}, [&](Value value) { return widthOf(text(value)); });
+}
+
+/// Every free officer of the city is named by one of the longest names and has the longest skill, and the
+/// city holds every weapon and all that an army may take.
+void lineUpTheWidestMarch(DataCity& city) {
+    // Zhang Zhongjing, Zhang Mancheng and Jinhuan Sanjie: the widest in English, and one of four characters.
+    static constexpr std::pair<const char*, const char*> kLongNames[] = {
+        {"张", "机"}, {"张", "曼成"}, {"金环", "三结"}};
+    const CONST::SKILLID skill =
+        widest<CONST::SKILLID>(getSkillids(), [](CONST::SKILLID id) { return nameOr(getSkillInfo(id)); });
+    for (int i = 0; DataHero * hero : city.getFreeHero()) {
+        auto info = std::make_shared<HeroInfo>(*hero->heroinfo);
+        const auto& [family, given] = kLongNames[i++ % std::size(kLongNames)];
+        info->fnames.set(kNameLanguage, family);
+        info->lnames.set(kNameLanguage, given);
+        info->skillid = skill;
+        hero->heroinfo = std::move(info);
+        hero->skillInfo = getSkillInfo(skill);
+    }
+    for (auto& [weapon, amount] : city.weapons) amount = 99999;
+    city.soldier = city.gold = city.food = 99999;
+}
+
+/// The cards of the weapon picker, in its order, and the one of them with the widest name.
+std::string widestWeaponCard(std::vector<CONST::WEAPON> weapons) {
+    const CONST::WEAPON chosen =
+        widest<CONST::WEAPON>(weapons, [](CONST::WEAPON weapon) { return nameOr(getWeaponInfo(weapon)); });
+    return strFormat("bingzhuang_set/card{0}", std::ranges::find(weapons, chosen) - weapons.begin());
+}
+
+TEST_P(Fit, EveryTextOfTheMarchOutAndOfTheArmysCardFitsWithTheWidestValues) {
+    using enum CONST::WEAPON;
+    PanelScreen screen(GetParam());
+    startBuiltInStory(3);
+    curGroup = getGroup(1);
+    DataCity& city = *curGroup->citys.front();
+    lineUpTheWidestMarch(city);
+    CommandDialogs dialogs;
+    DataArmy& draft = newDataArmy(city, {});
+    const auto asked = screen.ask([&] { return dialogs.war(draft); });
+    Misfits misfits;
+    for (const std::string& path : std::vector<std::string>{
+             "war/officers", "list/row0", "list/row1", "list/row2", "list/ok", "war/weapon",
+             widestWeaponCard({JIAN, QIANG, JI, NU, JUNMA, CHONGCHE, JINGLAN, TOUSHI, MUSHOU}),
+             "bingzhuang_set/ok", "war/ship", widestWeaponCard({ZOUKE, LOUCHUAN, DOUJIAN}),
+             "bingzhuang_set/ok", "war/soldiers"}) {
+        screen.click(path);
+    }
+    misfits.where = "zhanli_set";
+    misfits.checkTexts(screen.canvas().get("zhanli_set"));
+    screen.click("zhanli_set/ok");
+    misfits.where = "war";
+    screen.snapshot(strFormat("war_widest_{0}", GetParam()));
+    misfits.checkTexts(screen.canvas().get("war"));
+    screen.click("war/ok");
+    for (int frame = 0; frame < 60 && !asked.done(); ++frame) screen.app.step();
+    ASSERT_TRUE(asked.done());
+    const ArmyChoice choice = asked.answer().value();
+    ASSERT_EQ(choice.herolist.size(), 3u);
+
+    BuildingCmd::equip(draft, choice);
+    screen.ask([&] { panel<ui_armyinfo>().open(draft); });
+    misfits.where = "armyinfo";
+    screen.snapshot(strFormat("armyinfo_widest_{0}", GetParam()));
+    misfits.checkTexts(screen.canvas().get("armyinfo"));
     misfits.report();
 }
 

@@ -34,6 +34,10 @@ namespace {
 
 constexpr int kDaysInATurn = 10;
 constexpr int kLongestSupplyShown = 999;
+// Beside the few lines of a march out, its officers have room for all but the very longest names.
+constexpr float kOfficerSlotWidth = 186;
+constexpr float kArmsPicture = 72;
+constexpr float kArmsCellHeight = 116;
 
 /// What the two dialogs share. Every choice is tried out on the draft, to show the strength that it gives.
 class Muster {
@@ -49,7 +53,7 @@ public:
     OrderForm& begin(std::string name, std::string title, HeroRows rows) {
         OrderForm& form = beginOrder(std::move(name), std::move(title));
         form.onRefresh([this] { tryOut(); });
-        form.crew(choice.herolist, [this, rows] {
+        m_crew = &form.crew(choice.herolist, [this, rows] {
             chooseCrew(choice.herolist, m_home, tr("TITLE.SELECT_CHUZHEN_HERO"), rows);
         });
         form.picker(
@@ -63,6 +67,8 @@ public:
         });
         return form;
     }
+
+    ui_3hero& crew() const { return *m_crew; }
 
     ArmyChoice choice;
 
@@ -102,9 +108,23 @@ private:
 
     DataArmy& m_draft;
     const DataBuilding& m_home;
+    ui_3hero* m_crew = nullptr;
 };
 
 std::string weaponName(WEAPON weapon) { return nameOr(Datacenter::getWeaponInfo(weapon)); }
+
+/// The army's land weapon or ship, in its picture and name under the officers, where a click changes it.
+void addArmsCell(OrderForm& form, Widget& row, const char* name, const char* caption, const WEAPON& weapon,
+                 OrderForm::Action choose) {
+    Widget& section = addSection(row, strFormat("{0}_cell", name), tr(caption)).grow();
+    Button& cell = form.button(section, name, "", std::move(choose));
+    cell.column(2).pack(Align::Center).height(kArmsCellHeight).padding({8, 6});
+    cell.label().fontSize(style::kSmallText);
+    form.onRefresh([&cell, &weapon] {
+        const WeaponInfo* info = Datacenter::getWeaponInfo(weapon);
+        cell.icon(info ? SpriteRef(info->icon) : nullptr, kArmsPicture).text(nameOr(info));
+    });
+}
 
 void addStrengthTable(OrderForm& form, const DataArmy& army) {
     struct Line {
@@ -121,9 +141,12 @@ void addStrengthTable(OrderForm& form, const DataArmy& army) {
         {"construction", "ORDER.CONSTRUCTION", &DataArmy::devspeed, &DataArmy::devspeed},
         {"movement", "ORDER.MOVEMENT", &DataArmy::yidong_l, &DataArmy::yidong_w},
     };
-    Widget& table = addSection(form.right(), "strength", tr("ORDER.LAND_AND_WATER"));
+    // The table reaches down as far as the officers and arms beside it, its lines spread over its height.
+    Widget& table = addSection(form.right(), "strength", tr("ORDER.LAND_AND_WATER")).grow();
     for (const Line& line : kLines) {
-        form.onRefresh([&label = addField(table, line.name, tr(line.caption)), &line, &army] {
+        Label& figure = addField(table, line.name, tr(line.caption));
+        figure.parent()->grow();
+        form.onRefresh([&label = figure, &line, &army] {
             const std::string values = strFormat("{0} / {1}", army.*line.ashore, army.*line.afloat);
             const bool raised = line.raisedBy && army.hasSkill(*line.raisedBy);
             label.text(army.herolist.empty() ? "-"
@@ -167,12 +190,12 @@ std::optional<ArmyChoice> CommandDialogs::war(DataArmy& draft) {
     const DataBuilding& home = *draft.sheshi->building;
 
     OrderForm& form = muster.begin("war", tr("COMMON.CHUZHENG"), ui_listv3_helper::ForChuzhengHeros);
-    form.picker(
-        "weapon", "ORDER.WEAPON", [&] { return weaponName(choice.wp_l); },
-        [&] { choice.wp_l = ui_bingzhuang_set::Open(home, MODE::CHUZHEN_BZ, choice.wp_l); });
-    form.picker(
-        "ship", "ORDER.SHIP", [&] { return weaponName(choice.wp_w); },
-        [&] { choice.wp_w = ui_bingzhuang_set::Open(home, MODE::CHUZHEN_SHIP, choice.wp_w); });
+    muster.crew().slotWidth(kOfficerSlotWidth);
+    Widget& arms = form.left().addRow("arms", style::kGap);
+    addArmsCell(form, arms, "weapon", "ORDER.WEAPON", choice.wp_l,
+                [&] { choice.wp_l = ui_bingzhuang_set::Open(home, MODE::CHUZHEN_BZ, choice.wp_l); });
+    addArmsCell(form, arms, "ship", "ORDER.SHIP", choice.wp_w,
+                [&] { choice.wp_w = ui_bingzhuang_set::Open(home, MODE::CHUZHEN_SHIP, choice.wp_w); });
     addStrengthTable(form, draft);
     form.commandPoints(DataHelper::calcJunshiMp(home, Cfg::MP::CHUZHEN), home);
     return form.ask() ? std::optional(choice) : std::nullopt;

@@ -112,10 +112,12 @@ Button& OrderForm::silentButton(Widget& parent, std::string name, std::string te
     return added;
 }
 
-void OrderForm::crew(const HeroList& heroes, Action choose) {
+ui_3hero& OrderForm::crew(const HeroList& heroes, Action choose) {
     Widget& section = addSection(left(), "crew", tr("ORDER.OFFICERS"));
-    onRefresh([&slots = section.add<ui_3hero>(), &heroes] { slots.show(heroes); });
+    ui_3hero& slots = section.add<ui_3hero>();
+    onRefresh([&slots, &heroes] { slots.show(heroes); });
     if (choose) button(section, "officers", tr("ORDER.CHOOSE"), std::move(choose));
+    return slots;
 }
 
 void OrderForm::hero(std::string name, const char* caption, std::function<DataHero*()> shown,

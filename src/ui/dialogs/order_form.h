@@ -33,7 +33,7 @@ public:
     bool ask();
 
     // The left column: who carries the order out. Captions are text keys.
-    void crew(const HeroList& heroes, Action choose = {});
+    ui_3hero& crew(const HeroList& heroes, Action choose = {});
     void hero(std::string name, const char* caption, std::function<DataHero*()> shown, ui_hero5w::MODE mode,
               Action choose = {}, Condition enabled = {});
     /// The same in the other column, for a dialog with two officers, which would not fit one above the other.

@@ -61,11 +61,21 @@ void HeroSlot::setHero(const DataHero* hero, const char* withoutSkill) {
     m_skill.text(hero ? nameOr(hero->skillInfo, withoutSkill) : "");
 }
 
+HeroSlot& HeroSlot::keepTextSize() {
+    for (Label* text : {&m_name, &m_skill}) text->shrink(false).elide();
+    return *this;
+}
+
 ui_3hero::ui_3hero(std::string name) : Chained(std::move(name)) {
     row(4).pack(Align::Center);
     // The slots share the room, so that a long name keeps its size where there is room for it.
     for (std::size_t i = 0; i < m_slots.size(); ++i)
         m_slots[i] = &add<HeroSlot>("slot" + std::to_string(i)).grow();
+}
+
+ui_3hero& ui_3hero::slotWidth(float width) {
+    for (HeroSlot* slot : m_slots) slot->keepTextSize().width(width);
+    return *this;
 }
 
 void ui_3hero::show(HeroList heroes) {

@@ -29,6 +29,10 @@ public:
     explicit HeroSlot(std::string name, float faceWidth = kFaceWidth);
 
     void setHero(const DataHero* hero, const char* withoutSkill = "");
+    /// The name and the skill keep their size, and one too long for the slot ends in an ellipsis.
+    HeroSlot& keepTextSize();
+    engine::Label& nameLabel() const { return m_name; }
+    engine::Label& skillLabel() const { return m_skill; }
 
 private:
     Portrait& m_portrait;
@@ -45,6 +49,10 @@ public:
     /// A null entry is an empty slot.
     void show(HeroList heroes);
     void clean() { show(HeroList{}); }
+    /// Slots of the given width, whose names and skills keep their size and end in an ellipsis where even
+    /// that is too narrow for them.
+    ui_3hero& slotWidth(float width);
+    const std::array<HeroSlot*, 3>& slots() const { return m_slots; }
 
     HeroList herolist;  // all that was last given, also beyond the third
 

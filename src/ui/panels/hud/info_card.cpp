@@ -31,7 +31,7 @@ InfoCard::InfoCard(std::string name)
     m_body.at(Align::TopLeft, kMargin, kTopBarHeight + kMargin);
     m_heading.height(40).padding({8, 0});
     m_color.size(26, 26);
-    m_title.fontSize(style::kLargeText).bold().color(style::kLightGold).grow();
+    m_title.fontSize(style::kLargeText).bold().color(style::kLightGold).shrink(false).elide().grow();
     addDivider();
 }
 
@@ -55,7 +55,7 @@ Label& InfoCard::addFigure(Widget& parent, std::string name, const char* key, co
 
 Button& InfoCard::addHeroListButton() {
     Button& button = m_heading.add<Button>("herolist", tr("HUD.HEROES")).look("button_dark");
-    return button.fontSize(kFigureText).padding({10, 0}).size(104, 38);
+    return button.fontSize(style::kSmallText).padding({10, 0}).size(104, 38);
 }
 
 std::string InfoCard::titleOf(const DataBuilding& building) {

@@ -34,6 +34,10 @@ struct Figure {
     std::string (*text)(const Record&);
 };
 
+// Three officers to the card's width, with room between their names, which are as large as its figures.
+constexpr float kOfficerSlotWidth = 142;
+constexpr float kOfficerGap = 6;
+
 using Army = const DataArmy&;
 using Building = const DataBuilding&;
 
@@ -71,8 +75,12 @@ Label& captionOf(Label& figure) { return figure.parent()->get<Label>("caption");
 
 ui_armyinfo::ui_armyinfo() : InfoCard("armyinfo") {
     addHeroListButton().onClick([this] { listHeroes(); });
-    m_heros = &body().add<ui_3hero>();
-    for (const auto& slot : m_heros->children()) slot->get<Label>("skill").color(style::kGold);
+    m_heros = &body().add<ui_3hero>().slotWidth(kOfficerSlotWidth);
+    m_heros->row(kOfficerGap).pack(Align::Center);
+    for (HeroSlot* slot : m_heros->slots()) {
+        slot->nameLabel().fontSize(style::kSmallText).bold(false);
+        slot->skillLabel().color(style::kGold);
+    }
     addDivider();
     Widget& table = addTable();
     for (const auto& figure : kArmyFigures)
