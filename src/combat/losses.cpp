@@ -81,7 +81,8 @@ void destroyArmy(DataArmy& victim, DataArmy& victor, CONST::ZHANFAID tactic) {
 
 void destroyFacility(DataSheshi& victim, DataArmy& victor) {
     if (victim.removed()) return;
-    if (!victor.removed() && victor.groupid != victim.groupid) LogicHelper::doSheshiDead(victim, &victor);
+    // An attacker that fell to the same blow still brought it down; then nobody takes what falls.
+    if (victor.groupid != victim.groupid) LogicHelper::doSheshiDead(victim, &victor);
     else if (!victim.building) LogicHelper::doSheshiDead(victim, nullptr);
 }
 

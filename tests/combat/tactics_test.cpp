@@ -163,6 +163,42 @@ TEST_F(Tactics, ACatapultsSplashCanWipeOutItsOwnCrewWhichThenLearnsNothing) {
     EXPECT_LT(army(2).soldier, 5000);
 }
 
+// The crew falls to its own stones before the facility it shot at gives way, and the facility falls all the
+// same: a gate loses its garrison and arms but keeps its owner, and a wall is gone and angers its owner.
+TEST(SiegeTactics, AFacilityFallsThoughTheCatapultsCrewDiesInItsOwnSplash) {
+    for (const bool gate : {true, false}) {
+        SCOPED_TRACE(gate ? "a gate" : "a wall");
+        struct Script : ports::ScriptPort {
+            void Handle_OnFacilityDead(int facilityid, int armyid) override {
+                ports::note({.what = "OnFacilityDead", .id = facilityid, .value = armyid});
+            }
+        } script;
+        const ports::Plug<ports::ScriptPort> plug{script};
+        Battlefield field;
+        field.editForce(1).techs({TECHID::KAIFATOUSHI, TECHID::PILI});
+        field.mine(Battlefield::kCentre).weapon(WEAPON::TOUSHI).soldiers(2);
+        if (gate) field.addGate(3, Battlefield::kBehind, 2).stock(WEAPON::QIANG, 500);
+        else field.addFacility(SHESHITYPE::SHIQIANG, Battlefield::kBehind, 2);
+        field.begin();
+        DataSheshi& target = field.facilityAt(Battlefield::kBehind);
+        target.hp = 1;
+        const DataArmy& crew = field.army(1);
+        const int relation = field.relation(1, 2).relation;
+        field.attack(Battlefield::kBehind, L_TOUSHI);
+
+        EXPECT_TRUE(crew.removed());
+        EXPECT_EQ(target.removed(), !gate);
+        EXPECT_EQ(ports::transcript().count("OnFacilityDead"), 1);
+        if (gate) {
+            EXPECT_EQ(target.groupid, 2);  // nobody is left to take it
+            EXPECT_EQ(field.building(3).soldier, 0);
+            EXPECT_EQ(field.building(3).weapons[WEAPON::QIANG], 0);
+        } else {
+            EXPECT_EQ(field.relation(1, 2).relation, relation - 10);  // halved, for the player's force
+        }
+    }
+}
+
 // An engine or a ship told to play a tactic of spearmen only says so, each in its own words.
 TEST(SiegeTactics, OfAnotherWeaponAreOnlyLogged) {
     for (const bool afloat : {false, true}) {
