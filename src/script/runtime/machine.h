@@ -138,7 +138,7 @@ public:
 
     /// Runs a chain of calls in a task of the engine's own, up to its first wait. Gives an object that stands
     /// for the operation and is good for nothing else. A chain that another starts sees the starter's
-    /// variables, and has only the calls left that the starter's stack has room for.
+    /// variables and stands on the starter's stack: the calls of both, as they come and go, count together.
     Value StartChain(Chain chain, const ScriptContext* starter = nullptr);
     int waitingChainCount() const { return m_tasks.taskCount(); }
     /// Runs the code that `ImportSource` gives for the name, or else a file under WorkPath, in the global
@@ -170,7 +170,7 @@ private:
     friend class ScriptContext;
 
     Value enter(bool canWait, const Chain& chain, CallScope* inheritedScope = nullptr,
-                std::size_t starterDepth = 0);
+                std::shared_ptr<std::size_t> starterDepth = nullptr);
     Value run(const CompiledScript& script, bool canWait);
     CompiledScript compileFile(const std::filesystem::path& path);
     void providePrototype(AbstractFunctionObject& function);

@@ -38,8 +38,8 @@ std::optional<fs::path> resolveImport(const fs::path& root, const std::string& n
 
 /// Every chain of calls begins here.
 Value ScriptRunningMachine::enter(bool canWait, const Chain& chain, CallScope* inheritedScope,
-                                  std::size_t starterDepth) {
-    ScriptContext context(*this, canWait, inheritedScope, starterDepth);
+                                  std::shared_ptr<std::size_t> starterDepth) {
+    ScriptContext context(*this, canWait, inheritedScope, std::move(starterDepth));
     try {
         return chain(context);
     } catch (const RunAbandoned&) {
@@ -160,7 +160,7 @@ Value ScriptRunningMachine::StartChain(Chain chain, const ScriptContext* starter
     const ScopedValue nested(nestedChainStarts, nestedChainStarts + 1);
     m_tasks.start([link = m_link, chain = std::move(chain),
                    scope = Ref(starter ? starter->CurrentCallScope() : nullptr),
-                   depth = starter ? starter->depth() : 0] {
+                   depth = starter ? starter->sharedDepth() : nullptr] {
         try {
             link->machine->enter(true, chain, scope.get(), depth);
         } catch (const KeloScriptException& failure) {
