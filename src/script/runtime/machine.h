@@ -144,9 +144,10 @@ public:
     /// Runs the code that `ImportSource` gives for the name, or else a file under WorkPath, in the global
     /// scope, unless it has been imported before.
     void ImportCodeFile(const std::string& name, bool canWait);
-    /// Schedules a script function, or the text of anything else as an expression.
-    /// Gives the timer's id, or 0.
-    std::int64_t AsyncCall(const Value& code, int milliseconds, bool forever, Arguments args);
+    /// Schedules a script function, or the text of anything else as an expression. A function runs on the
+    /// stack of the chain that set it, as that stack is when the timer fires. Gives the timer's id, or 0.
+    std::int64_t AsyncCall(const Value& code, int milliseconds, bool forever, Arguments args,
+                           const ScriptContext* setter = nullptr);
     bool CancelAsyncCall(std::int64_t id);
 
     CoreFeatures Features;  // takes effect at the next Reset
@@ -168,6 +169,8 @@ public:
 
 private:
     friend class ScriptContext;
+
+    Value startChain(Chain chain, CallScope* inheritedScope, std::shared_ptr<std::size_t> starterDepth);
 
     Value enter(bool canWait, const Chain& chain, CallScope* inheritedScope = nullptr,
                 std::shared_ptr<std::size_t> starterDepth = nullptr);

@@ -119,12 +119,17 @@ TEST_F(Hostile, AChainStartedInsideCallsCountsTheirScopesToo) {
               "44 49");
     EXPECT_THAT(unhandled, testing::IsEmpty());
 
-    // A timer's chain starts afresh, wherever it was set.
+    // A timer's function runs on the stack of the chain that set it, as that stack is when it fires: with the
+    // setter's calls ended, from none; with five of them waiting, under those.
     unhandled.clear();
     EXPECT_EQ(runAsync("function late(n) { if (n > 1) late(n - 1); else setTimeout(() => plain(1), 0); }"
                        "late(45); wait(0); wait(0); deepest;"),
               "48");
-    EXPECT_THAT(unhandled, testing::ElementsAre("Call stack overflow."));
+    EXPECT_EQ(runAsync("function held(d) { if (d < 5) return held(d + 1);"
+                       "  setTimeout(() => plain(1), 0); wait(0); wait(0); }"
+                       "held(1); deepest;"),
+              "43");
+    EXPECT_THAT(unhandled, testing::ElementsAre("Call stack overflow.", "Call stack overflow."));
 }
 
 TEST_F(Hostile, ACallThatNeverEndsIsStoppedAndNoTryOrFinallyKeepsItGoing) {
