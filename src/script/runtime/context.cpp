@@ -16,7 +16,7 @@ const ScopeLayout& noVariables() {
 }  // namespace
 
 ScriptContext::ScriptContext(ScriptRunningMachine& srm, bool mayWait, CallScope* inherited,
-                             std::size_t starterDepth)
+                             std::shared_ptr<std::size_t> starterDepth)
     : canWait(mayWait),
       m_link(srm.m_link),
       m_global(&srm.GlobalObject()),
@@ -24,12 +24,23 @@ ScriptContext::ScriptContext(ScriptRunningMachine& srm, bool mayWait, CallScope*
       m_inherited(inherited) {
     checkStack();
     m_stack[m_depth++] = m_entry.get();
+    ++m_ownCount;
     if (inherited) PushCallStack(*inherited);
-    // A started chain runs as if on its starter's stack, on top of the starter's scopes: our entry scope
-    // stands for the starter's, and the inherited scope, its current one, is its top. So the starter's
-    // scopes count once, and the first call of ours is the scope above them. The starter's calls that end
-    // while we wait change nothing here: the depth we begin with is ours until we end.
-    if (starterDepth > m_depth) m_below = starterDepth - m_depth;
+    // A started chain runs as if on its starter's stack: our entry scope stands for the starter's, and the
+    // inherited scope is the starter's current one, so neither counts again. From here on, what either
+    // chain pushes or pops counts for both, also while the other waits.
+    if (starterDepth) {
+        m_sharedCount = std::move(starterDepth);
+        m_count = m_sharedCount.get();
+    }
+}
+
+std::shared_ptr<std::size_t> ScriptContext::sharedDepth() const {
+    if (!m_sharedCount) {
+        m_sharedCount = std::make_shared<std::size_t>(*m_count);
+        m_count = m_sharedCount.get();
+    }
+    return m_sharedCount;
 }
 
 ScriptContext::ScriptContext(const ScriptContext& caller, bool mayWait)

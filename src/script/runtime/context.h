@@ -52,9 +52,10 @@ public:
     static constexpr int MAX_STACK = 50;
 
     /// A chain may begin inside a scope of another, and then sees its variables. One that another chain
-    /// starts is given the starter's `depth()`, and then counts the starter's scopes against the limit.
+    /// starts is given the starter's `sharedDepth()`: the two stand on one stack, whose scopes count
+    /// against the limit whichever chain pushed them.
     ScriptContext(ScriptRunningMachine& srm, bool mayWait, CallScope* inherited = nullptr,
-                  std::size_t starterDepth = 0);
+                  std::shared_ptr<std::size_t> starterDepth = nullptr);
     /// A fresh stack for a function that the engine calls back: a comparer, a reviver, an appendChild.
     ScriptContext(const ScriptContext& caller, bool mayWait);
     ScriptContext(const ScriptContext&) = delete;
@@ -95,8 +96,10 @@ public:
     CallScope& topScope() const { return *m_stack[m_depth - 1]; }
     /// From the entry scope up.
     std::span<CallScope* const> CallStack() const { return {m_stack.data(), m_depth}; }
-    /// The scopes on this stack and on those of the chains that started it, which stand below it.
-    std::size_t depth() const { return m_depth + m_below; }
+    /// The scopes now on this stack and on those of the chains that it started or that started it.
+    std::size_t depth() const { return *m_count; }
+    /// The count of scopes that a chain this one starts is to share.
+    std::shared_ptr<std::size_t> sharedDepth() const;
     const Value& ThisObject() const { return topScope().ThisObject; }
     Value& slot(int index) const { return m_current->slots()[index]; }
 
@@ -118,10 +121,14 @@ public:
 
 private:
     void PushCallStack(CallScope& scope) {
-        if (depth() == MAX_STACK) throw CallStackOverflowException();
+        if (depth() >= MAX_STACK) throw CallStackOverflowException();
         m_stack[m_depth++] = m_current = &scope;
+        ++*m_count;
     }
-    void PopCallStack() { m_current = --m_depth > 1 ? &topScope() : nullptr; }
+    void PopCallStack() {
+        --*m_count;
+        m_current = --m_depth > 1 ? &topScope() : nullptr;
+    }
     void pause();
 
     Ref<EngineLink> m_link;
@@ -134,8 +141,12 @@ private:
     CallScope* m_current = nullptr;
     int m_callbackNesting = 0;
     std::size_t m_depth = 0;
-    std::size_t m_below = 0;  // the starters' scopes that this stack does not hold
-    std::array<CallScope*, MAX_STACK> m_stack;
+    std::size_t m_ownCount = 0;
+    mutable std::shared_ptr<std::size_t> m_sharedCount;  // once a chain that shares it has been started
+    mutable std::size_t* m_count = &m_ownCount;
+    // A started chain's stack repeats its starter's entry and current scope, which count once, and the
+    // starter's calls may have ended since: so it may hold one scope more than the limit.
+    std::array<CallScope*, MAX_STACK + 1> m_stack;
 };
 
 }  // namespace script

@@ -138,15 +138,16 @@ public:
 
     /// Runs a chain of calls in a task of the engine's own, up to its first wait. Gives an object that stands
     /// for the operation and is good for nothing else. A chain that another starts sees the starter's
-    /// variables, and has only the calls left that the starter's stack has room for.
+    /// variables and stands on the starter's stack: the calls of both, as they come and go, count together.
     Value StartChain(Chain chain, const ScriptContext* starter = nullptr);
     int waitingChainCount() const { return m_tasks.taskCount(); }
     /// Runs the code that `ImportSource` gives for the name, or else a file under WorkPath, in the global
     /// scope, unless it has been imported before.
     void ImportCodeFile(const std::string& name, bool canWait);
-    /// Schedules a script function, or the text of anything else as an expression.
-    /// Gives the timer's id, or 0.
-    std::int64_t AsyncCall(const Value& code, int milliseconds, bool forever, Arguments args);
+    /// Schedules a script function, or the text of anything else as an expression. A function runs on the
+    /// stack of the chain that set it, as that stack is when the timer fires. Gives the timer's id, or 0.
+    std::int64_t AsyncCall(const Value& code, int milliseconds, bool forever, Arguments args,
+                           const ScriptContext* setter = nullptr);
     bool CancelAsyncCall(std::int64_t id);
 
     CoreFeatures Features;  // takes effect at the next Reset
@@ -169,8 +170,10 @@ public:
 private:
     friend class ScriptContext;
 
+    Value startChain(Chain chain, CallScope* inheritedScope, std::shared_ptr<std::size_t> starterDepth);
+
     Value enter(bool canWait, const Chain& chain, CallScope* inheritedScope = nullptr,
-                std::size_t starterDepth = 0);
+                std::shared_ptr<std::size_t> starterDepth = nullptr);
     Value run(const CompiledScript& script, bool canWait);
     CompiledScript compileFile(const std::filesystem::path& path);
     void providePrototype(AbstractFunctionObject& function);

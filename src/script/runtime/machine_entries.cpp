@@ -38,8 +38,8 @@ std::optional<fs::path> resolveImport(const fs::path& root, const std::string& n
 
 /// Every chain of calls begins here.
 Value ScriptRunningMachine::enter(bool canWait, const Chain& chain, CallScope* inheritedScope,
-                                  std::size_t starterDepth) {
-    ScriptContext context(*this, canWait, inheritedScope, starterDepth);
+                                  std::shared_ptr<std::size_t> starterDepth) {
+    ScriptContext context(*this, canWait, inheritedScope, std::move(starterDepth));
     try {
         return chain(context);
     } catch (const RunAbandoned&) {
@@ -150,6 +150,12 @@ Value ScriptRunningMachine::InvokeFunctionIfExistedAsync(const Value& owner, con
 }
 
 Value ScriptRunningMachine::StartChain(Chain chain, const ScriptContext* starter) {
+    return starter ? startChain(std::move(chain), starter->CurrentCallScope(), starter->sharedDepth())
+                   : startChain(std::move(chain), nullptr, nullptr);
+}
+
+Value ScriptRunningMachine::startChain(Chain chain, CallScope* inheritedScope,
+                                       std::shared_ptr<std::size_t> starterDepth) {
     // Too many chains waiting at once is the starter's doing, and stops it; too deep a nesting of starts
     // fails the one start that goes too deep, as any error of a started chain would.
     if (waitingChainCount() >= kMaxWaitingChains) throw CallStackOverflowException();
@@ -158,9 +164,8 @@ Value ScriptRunningMachine::StartChain(Chain chain, const ScriptContext* starter
         return make<PendingOperation>();
     }
     const ScopedValue nested(nestedChainStarts, nestedChainStarts + 1);
-    m_tasks.start([link = m_link, chain = std::move(chain),
-                   scope = Ref(starter ? starter->CurrentCallScope() : nullptr),
-                   depth = starter ? starter->depth() : 0] {
+    m_tasks.start([link = m_link, chain = std::move(chain), scope = Ref(inheritedScope),
+                   depth = std::move(starterDepth)] {
         try {
             link->machine->enter(true, chain, scope.get(), depth);
         } catch (const KeloScriptException& failure) {
@@ -171,16 +176,20 @@ Value ScriptRunningMachine::StartChain(Chain chain, const ScriptContext* starter
 }
 
 std::int64_t ScriptRunningMachine::AsyncCall(const Value& code, int milliseconds, bool forever,
-                                             Arguments args) {
+                                             Arguments args, const ScriptContext* setter) {
     if (IsForceStop()) return 0;
+
+    // Text is read afresh, in a context of its own.
+    std::shared_ptr<std::size_t> stack;
+    if (setter && code.as<FunctionObject>()) stack = setter->sharedDepth();
 
     const Chain firing = [code, extra = ValueList(args.begin(), args.end())](ScriptContext& context) {
         if (!code.as<FunctionObject>()) return calculate(context, hostText(code), true);
         return invokeValue(context, &context.GlobalObject(), code, extra.empty() ? Arguments::none() : extra);
     };
-    const auto fire = [this, firing] {
+    const auto fire = [this, firing, stack] {
         try {
-            StartChain(firing);
+            startChain(firing, nullptr, stack);
         } catch (const KeloScriptException& refused) {
             UnhandledErrorHandler(refused.error());
         }

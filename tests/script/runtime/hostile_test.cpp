@@ -72,7 +72,12 @@ TEST_F(Hostile, RecursionThroughNewChainsIsCutOff) {
         "nothing");
     EXPECT_THAT(unhandled, testing::ElementsAre("Call stack overflow.", "Call stack overflow."));
 
-    EXPECT_EQ(run("function w() { wait(); } for (;;) w.call(null);"), "error: Call stack overflow.");
+    // Chains that wait in calls keep their calls on the stack of the one that started them; those that wait
+    // outside any call are stopped by their number.
+    unhandled.clear();
+    run("function w() { wait(); } for (var i = 0; i < 60; i++) w.call(null);");
+    EXPECT_EQ(unhandled, std::vector<std::string>(11, "Call stack overflow."));
+    EXPECT_EQ(run("for (;;) eval('wait()');"), "error: Call stack overflow.");
 }
 
 TEST_F(Hostile, AChainStartedInsideCallsCountsTheirScopesToo) {
@@ -87,6 +92,10 @@ TEST_F(Hostile, AChainStartedInsideCallsCountsTheirScopesToo) {
     const std::string starts[] = {"byCall.call(null, 1)", "byApply.apply(null, [1])",
                                   "eval('byEval(1)')",    "plain.call(null, 1)",
                                   "eval('plain(1)')",     "waiting.call(null, 1)"};
+    // A chain that waits gets back the room of the calls that end meanwhile, unless it could not begin.
+    const auto reached = [](const std::string& start, int nested) {
+        return start.starts_with("waiting") && nested < 49 ? 49 : 49 - nested;
+    };
     for (const std::string& start : starts) {
         for (const int nested : {0, 1, 41, 48, 49}) {
             unhandled.clear();
@@ -95,19 +104,32 @@ TEST_F(Hostile, AChainStartedInsideCallsCountsTheirScopesToo) {
             EXPECT_EQ(runAsync("deepest = 0; var went = 0;" + calls +
                                (nested == 0 ? start + "; went++;" : "down(" + std::to_string(nested) + ");") +
                                "wait(0); wait(0); x = deepest + \" \" + went;"),
-                      std::to_string(49 - nested) + " " + std::to_string(std::max(nested, 1)))
+                      std::to_string(reached(start, nested)) + " " + std::to_string(std::max(nested, 1)))
                 << start << " after " << nested;
             EXPECT_THAT(unhandled, testing::ElementsAre("Call stack overflow."))
                 << start << " after " << nested;
         }
     }
 
-    // A timer's chain starts afresh, wherever it was set.
+    // While a started chain waits, its calls stand under those of its starter too.
+    unhandled.clear();
+    EXPECT_EQ(runAsync("function hold(d) { if (d < 5) hold(d + 1); else wait(0); }"
+                       "hold.call(null, 1); try { plain(1); } catch (e) {} var first = deepest;"
+                       "wait(0); wait(0); try { plain(1); } catch (e) {} x = first + ' ' + deepest;"),
+              "44 49");
+    EXPECT_THAT(unhandled, testing::IsEmpty());
+
+    // A timer's function runs on the stack of the chain that set it, as that stack is when it fires: with the
+    // setter's calls ended, from none; with five of them waiting, under those.
     unhandled.clear();
     EXPECT_EQ(runAsync("function late(n) { if (n > 1) late(n - 1); else setTimeout(() => plain(1), 0); }"
                        "late(45); wait(0); wait(0); deepest;"),
               "48");
-    EXPECT_THAT(unhandled, testing::ElementsAre("Call stack overflow."));
+    EXPECT_EQ(runAsync("function held(d) { if (d < 5) return held(d + 1);"
+                       "  setTimeout(() => plain(1), 0); wait(0); wait(0); }"
+                       "held(1); deepest;"),
+              "43");
+    EXPECT_THAT(unhandled, testing::ElementsAre("Call stack overflow.", "Call stack overflow."));
 }
 
 TEST_F(Hostile, ACallThatNeverEndsIsStoppedAndNoTryOrFinallyKeepsItGoing) {

@@ -24,7 +24,7 @@ Value eval(const NativeCall& call) {
 Value schedule(const NativeCall& call, bool forever) {
     if (call.args.size() < 2) return 0;
     const int delay = call.args.GetIntParam(1, kDefaultDelayMilliseconds);
-    return call.context.Srm().AsyncCall(call.args[0], delay, forever, call.args.from(2));
+    return call.context.Srm().AsyncCall(call.args[0], delay, forever, call.args.from(2), &call.context);
 }
 
 Value clearTimeout(const NativeCall& call) {
