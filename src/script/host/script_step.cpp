@@ -4,6 +4,7 @@
 #include "script/host/context.h"
 #include "script/host/script_helper.h"
 #include "script/host/ui/custom_ui.h"
+#include "script/runtime/values/errors.h"
 #include "state/records/save.h"
 #include "state/records/story.h"
 #include "state/storage/data_folder.h"
@@ -14,11 +15,18 @@
 namespace ScriptStep {
 namespace {
 
+// A line that fails to compile, or fails as it runs, even after a wait, is the author's to see in the
+// console; the failures of the game's own code still go to the log.
 void runLine(ui_debuglog& console, const std::string& line) {
     tasks::start([&console, line] {
         SSContext* context = ScriptHelper::current();
         if (!context) return;
-        context->RunCmd(line, [&console](script::ErrorObject& error) { console.AddText(error.Message); });
+        const auto show = [&console](script::ErrorObject& error) { console.AddText(error.Message); };
+        try {
+            context->RunCmd(line, show);
+        } catch (const script::KeloScriptException& failed) {
+            show(failed.error());
+        }
     });
 }
 

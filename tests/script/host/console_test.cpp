@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/files.h"
@@ -10,6 +11,7 @@
 #include "script/host/script_helper.h"
 #include "script/host/script_step.h"
 #include "script/host/ui/custom_ui.h"
+#include "script/runtime/values/functions.h"
 #include "script_world.h"
 #include "services/release/release_version.h"
 #include "state/records/group.h"
@@ -59,6 +61,36 @@ TEST_F(AuthorsConsole, TheAuthorRunsLinesAndReloadsTheScripts) {
     EXPECT_TRUE(screen->shows("main ran"));
     EXPECT_TRUE(screen->shows("typed 2"));
     EXPECT_TRUE(screen->shows("syntax error"));
+}
+
+// What goes wrong in a typed line is the author's to see there, and no fault of the game's.
+TEST_F(AuthorsConsole, ShowsWhatGoesWrongInATypedLine) {
+    world.addScript("main.js", "var loads = 1;");
+    start();
+    world.run([] { ScriptStep::open(); });
+    ASSERT_NE(ScriptHelper::current(), nullptr);
+    script::addWaitingFunction(ScriptHelper::current()->Srm().GlobalObject(), "Wait",
+                               [](const script::NativeCall&) { tasks::nextFrame(); });
+    ui_debuglog& console = resRef::Inst().get<ui_debuglog>();
+    console.Open();
+
+    struct Case {
+        const char* line;
+        const char* shown;
+    };
+    for (const Case& typed : {
+             Case{"throw 'out of arrows';", "out of arrows"},
+             Case{"loads.call.up();", "Attempt to access property of null or undefined object.,line:1"},
+             Case{"loads = 0x100000000;", "The number at char 8 on line 1 is too large."},
+             Case{"Wait(); throw 'after a wait';", "after a wait"},
+         }) {
+        SCOPED_TRACE(typed.line);
+        console.RunCmd(typed.line);
+        for (int frame = 0; frame < 3; ++frame) screen->app.step();
+        EXPECT_THAT(screen->text("debuglog/content"), testing::EndsWith(std::string(typed.shown) + "\n"));
+    }
+    EXPECT_EQ(world.text("loads"), "1");
+    EXPECT_FALSE(world.log.contains("unhandled exception"));
 }
 
 TEST_F(AuthorsConsole, AMapThatOpenedWithoutAScriptHasNoneToReload) {
