@@ -143,8 +143,11 @@ TEST_F(Hostile, ACallThatNeverEndsIsStoppedAndNoTryOrFinallyKeepsItGoing) {
         "function r() { try { r(); } catch (e) { r(); } } r();",
         "function f() { [3, 1, 2].sort(function (a, b) { for (;;) {} }); } f();",
         "wait(1); for (;;) {}",
+        // Past the room on the stack each start fails at once, so no number of waiting chains stops this.
+        "function w() { wait(); } for (;;) w.call(null);",
     };
     for (const std::string& source : cases) EXPECT_EQ(runAsync(source), stopped) << source;
+    unhandled.clear();
 
     run("function spin() { for (;;) {} } setTimeout(spin, 0); setInterval(spin, 0);");
     runFrames(2);
