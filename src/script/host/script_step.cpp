@@ -16,7 +16,8 @@ namespace ScriptStep {
 namespace {
 
 // A line that fails to compile, or fails as it runs, even after a wait, is the author's to see in the
-// console; the failures of the game's own code still go to the log.
+// console. A failure of the game's own code that the line ran into is shown there too, and in the
+// developers' program it also fails the task, as it does from any other script, so that it reaches the log.
 void runLine(ui_debuglog& console, const std::string& line) {
     tasks::start([&console, line] {
         SSContext* context = ScriptHelper::current();
@@ -26,6 +27,8 @@ void runLine(ui_debuglog& console, const std::string& line) {
             context->RunCmd(line, show);
         } catch (const script::KeloScriptException& failed) {
             show(failed.error());
+            if (failed.InnerException() && Platform::inEditor())
+                std::rethrow_exception(failed.InnerException());
         }
     });
 }

@@ -93,6 +93,30 @@ TEST_F(AuthorsConsole, ShowsWhatGoesWrongInATypedLine) {
     EXPECT_FALSE(world.log.contains("unhandled exception"));
 }
 
+// A failure of the game's own code that a typed line runs into is shown there too; in the developers'
+// program it also fails loudly, as it does from any other script.
+TEST_F(AuthorsConsole, AFailureOfTheGameInATypedLineFailsLoudlyInTheDevelopersProgram) {
+    world.addScript("main.js", "var loads = 1;");
+    start();
+    world.run([] { ScriptStep::open(); });
+    ASSERT_NE(ScriptHelper::current(), nullptr);
+    script::addFunction(
+        ScriptHelper::current()->Srm().GlobalObject(), "Break",
+        [](const script::NativeCall&) -> script::Value { throw std::logic_error("the game broke"); });
+    ui_debuglog& console = resRef::Inst().get<ui_debuglog>();
+    console.Open();
+
+    for (const bool editor : {false, true}) {
+        SCOPED_TRACE(editor ? "in the editor" : "in the game");
+        Platform::setFacts({.editor = editor});
+        world.log.errors.clear();
+        console.RunCmd("Break();");
+        screen->app.step();
+        EXPECT_THAT(screen->text("debuglog/content"), testing::EndsWith("the game broke\n"));
+        EXPECT_EQ(world.log.contains("unhandled exception in a task: the game broke"), editor);
+    }
+}
+
 TEST_F(AuthorsConsole, AMapThatOpenedWithoutAScriptHasNoneToReload) {
     start();
     world.run([] { ScriptStep::open(); });
