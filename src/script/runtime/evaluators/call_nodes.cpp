@@ -76,7 +76,22 @@ void CallSite::fail(ScriptContext& context, const std::string& message) const {
     throw context.CreateRuntimeError(m_position, message);
 }
 
+namespace {
+
+/// A function whose call takes its own hold on it before anything else runs.
+bool holdsItselfAtOnce(const Value& callee) {
+    const AbstractFunctionObject* function = asFunction(callee);
+    if (!function || function->role() != ObjectValue::Role::ScriptFunction) return false;
+    const FunctionCode* code = static_cast<const FunctionObject*>(function)->code();
+    return code && code->bindsInPlace;
+}
+
+}  // namespace
+
 Value NamedCallNode::eval(ScriptContext& context) const {
+    // Most callees are functions that a variable or a global holds, called where they are found.
+    if (const Value* callee = m_callee.inPlace(context); callee && holdsItselfAtOnce(*callee))
+        return m_site.call(context, context.ThisObject(), *callee);
     Value callee = m_callee.value(context);
     // A local variable that is null does not hide a function of an enclosing call.
     if (CallScope* scope = context.CurrentCallScope(); scope && callee.isNull()) {
