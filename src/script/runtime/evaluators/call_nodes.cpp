@@ -115,6 +115,10 @@ Value FunctionCallNode::eval(ScriptContext& context) const {
     Value owner = m_member->evaluateOwner(context, ownerInPlace);
     if (const Value* method = ownerInPlace ? nullptr : m_member->plainMemberOf(owner))
         return m_site.call(context, owner, Value(*method));
+    if (owner.isText()) {
+        if (const Value* method = m_member->plainMethodOfText(context))
+            return m_site.call(context, owner, Value(*method));
+    }
     if (!owner.isObject()) return callAt(context, m_member->placeOn(std::move(owner)));
     // Most often a method of the prototype.
     const Value method = m_member->readOf(context, owner);
