@@ -13,14 +13,6 @@
 namespace script {
 namespace {
 
-Value invokeNative(ScriptContext& context, const Value& owner, NativeFunctionObject& function,
-                   const Arguments& args) {
-    if (function.isAsync() && !context.canWait) return {};
-    Value result = function.Invoke({context, owner, args});
-    context.checkAlive();
-    return result;
-}
-
 /// A named inner function sees the variables of whoever calls it. When it calls itself, directly or not, it
 /// sees what its first call saw.
 CallScope* outerScopeOfInner(const ScriptContext& context, const FunctionObject& function) {
@@ -101,13 +93,23 @@ Value invokeScripted(ScriptContext& context, const Value& owner, FunctionObject&
 
 }  // namespace
 
-Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject& function,
-             const Arguments& args, SourcePosition site) {
+Value invokeNative(ScriptContext& context, const Value& owner, NativeFunctionObject& function,
+                   const Arguments& args) {
     if (context.IsForceStop()) return {};
     context.step();
+    if (function.isAsync() && !context.canWait) return {};
+    Value result = function.Invoke({context, owner, args});
+    context.checkAlive();
+    return result;
+}
+
+Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject& function,
+             const Arguments& args, SourcePosition site) {
     if (function.role() == ObjectValue::Role::NativeFunction) {
         return invokeNative(context, owner, static_cast<NativeFunctionObject&>(function), args);
     }
+    if (context.IsForceStop()) return {};
+    context.step();
     context.topScope().Position = site;
     return invokeScripted(context, owner, static_cast<FunctionObject&>(function), args);
 }

@@ -63,6 +63,8 @@ Value CallSite::call(ScriptContext& context, const Value& owner, const Value& ca
                 return invokeInPlace(context, owner, scripted, m_arguments, m_position);
         }
         const ArgumentValues args(context, m_arguments);
+        if (function->role() == ObjectValue::Role::NativeFunction)
+            return invokeNative(context, owner, static_cast<NativeFunctionObject&>(*function), args);
         return invoke(context, owner, *function, args, m_position);
     } catch (const KeloScriptException&) {
         throw;
