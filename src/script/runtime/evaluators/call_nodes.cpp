@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "base/format.h"
 #include "script/runtime/evaluators/access_nodes.h"
@@ -20,12 +21,13 @@ class ArgumentValues {
 public:
     ArgumentValues(ScriptContext& context, const Nodes& nodes) {
         if (nodes.size() > kFew) {
-            m_many.reserve(nodes.size());
-            for (const Node* node : nodes) m_many.push_back(node->value(context));
+            auto& many = m_many.emplace();
+            many.reserve(nodes.size());
+            for (const Node* node : nodes) many.push_back(node->value(context));
             return;
         }
         for (const Node* node : nodes) {
-            std::construct_at(few() + m_count, node->value(context));
+            ::new (few() + m_count) Value(node->value(context));
             ++m_count;
         }
     }
@@ -34,7 +36,7 @@ public:
     ~ArgumentValues() { std::destroy_n(few(), m_count); }
 
     operator Arguments() const {
-        if (!m_many.empty()) return m_many;
+        if (m_many) return *m_many;
         return std::span<const Value>(reinterpret_cast<const Value*>(m_few), m_count);
     }
 
@@ -45,7 +47,7 @@ private:
 
     std::size_t m_count = 0;  // of the few
     alignas(Value) std::byte m_few[kFew * sizeof(Value)];
-    ValueList m_many;
+    std::optional<ValueList> m_many;  // most calls have few arguments, and no use for it
 };
 
 }  // namespace
