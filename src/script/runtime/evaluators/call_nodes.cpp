@@ -82,7 +82,7 @@ void CallSite::fail(ScriptContext& context, const std::string& message) const {
 
 namespace {
 
-/// A function whose call takes its own hold on it before anything else runs.
+/// A function whose call takes its own hold on it, and on its owner, before anything else runs.
 bool holdsItselfAtOnce(const Value& callee) {
     const AbstractFunctionObject* function = asFunction(callee);
     if (!function || function->role() != ObjectValue::Role::ScriptFunction) return false;
@@ -110,9 +110,11 @@ FunctionCallNode::FunctionCallNode(const Node& callee, CallSite site)
 Value FunctionCallNode::eval(ScriptContext& context) const {
     if (!m_member) return callAt(context, m_callee.place(context));
     // Most methods are found where they were last time, on an object in a variable or in `this`. The owner
-    // and the method are copied before the call, which may change where they came from.
+    // and the method are copied before the call, which may change where they came from, unless the call
+    // holds them itself before anything runs.
     const Value* ownerInPlace = nullptr;
     if (const Value* method = m_member->plainMember(context, ownerInPlace)) {
+        if (holdsItselfAtOnce(*method)) return m_site.call(context, *ownerInPlace, *method);
         const Value owner = *ownerInPlace;
         return m_site.call(context, owner, Value(*method));
     }

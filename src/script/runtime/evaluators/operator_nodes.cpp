@@ -18,6 +18,18 @@ struct Operands {
     const Node& right;
 };
 
+/// Both operands where they are stored, when both are constants or local variables: reading the right one
+/// then runs nothing that could change the left one. The right one is null otherwise.
+struct InPlace {
+    const Value* left = nullptr;
+    const Value* right = nullptr;
+};
+
+[[gnu::always_inline]] inline InPlace inPlace(const ScriptContext& context, const Operands& operands) {
+    const Value* left = operands.left.direct(context);
+    return {left, left ? operands.right.direct(context) : nullptr};
+}
+
 class BinaryNode final : public Node {
 public:
     explicit BinaryNode(Operands operands) : m_operands(operands) {}
@@ -38,6 +50,10 @@ public:
 
 private:
     Value eval(ScriptContext& context) const override {
+        if (const InPlace operands = inPlace(context, m_operands); operands.right) {
+            if (operands.left->isPlainNumber() && operands.right->isPlainNumber())
+                return calculate(operands.left->plainNumber(), operands.right->plainNumber());
+        }
         const Value left = m_operands.left.value(context);
         const Value right = m_operands.right.value(context);
         if (left.isPlainNumber() && right.isPlainNumber())
@@ -71,6 +87,12 @@ public:
 
 private:
     Value eval(ScriptContext& context) const override {
+        if (const InPlace operands = inPlace(context, m_operands); operands.right) {
+            const std::optional<std::int32_t> leftBits = usualBits(*operands.left);
+            const std::optional<std::int32_t> rightBits =
+                leftBits ? usualBits(*operands.right) : std::nullopt;
+            if (rightBits) return Operation()(std::int64_t{*leftBits}, std::int64_t{*rightBits});
+        }
         const Value left = m_operands.left.value(context);
         const Value right = m_operands.right.value(context);
         const std::optional<std::int32_t> leftBits = usualBits(left);
@@ -88,6 +110,10 @@ public:
     explicit ComparisonNode(Operands operands) : m_operands(operands) {}
 
     Truth test(ScriptContext& context) const override {
+        if (const InPlace operands = inPlace(context, m_operands); operands.right) {
+            if (operands.left->isPlainNumber() && operands.right->isPlainNumber())
+                return truthOf(holds(operands.left->plainNumber(), operands.right->plainNumber()));
+        }
         const Value left = m_operands.left.value(context);
         const Value right = m_operands.right.value(context);
         return truthOf(left.isPlainNumber() && right.isPlainNumber()
