@@ -54,10 +54,8 @@ private:
 
 Value CallSite::call(ScriptContext& context, const Value& owner, const Value& callee) const {
     AbstractFunctionObject* function = asFunction(callee);
-    if (!function) {
-        fail(context, callee.isNull() ? "Function is not defined: " + m_calleeText
-                                      : "Object is not a function: " + utf8Of(callee));
-    }
+    if (!function) [[unlikely]]
+        failNotFunction(context, callee);
     try {
         if (function->role() == ObjectValue::Role::ScriptFunction) {
             auto& scripted = static_cast<FunctionObject&>(*function);
@@ -78,6 +76,11 @@ Value CallSite::call(ScriptContext& context, const Value& owner, const Value& ca
 
 void CallSite::fail(ScriptContext& context, const std::string& message) const {
     throw context.CreateRuntimeError(m_position, message);
+}
+
+void CallSite::failNotFunction(ScriptContext& context, const Value& callee) const {
+    fail(context, callee.isNull() ? "Function is not defined: " + m_calleeText
+                                  : "Object is not a function: " + utf8Of(callee));
 }
 
 namespace {

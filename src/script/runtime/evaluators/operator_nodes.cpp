@@ -174,13 +174,9 @@ Value UnaryNode::eval(ScriptContext& context) const {
 
 Value TypeofNode::eval(ScriptContext& context) const { return Typeof(context, m_operand.value(context)); }
 
-const Node& ConditionNode::choose(ScriptContext& context) const {
-    const Truth truth = m_test.test(context);
-    if (truth == Truth::Neither) {
-        throw context.CreateRuntimeError(m_position,
-                                         "only boolean expression can be used for conditional expression.");
-    }
-    return truth == Truth::True ? m_whenTrue : m_whenFalse;
+void ConditionNode::failCondition(ScriptContext& context) const {
+    throw context.CreateRuntimeError(m_position,
+                                     "only boolean expression can be used for conditional expression.");
 }
 
 }  // namespace script
