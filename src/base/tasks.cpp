@@ -62,6 +62,7 @@ void resume(const TaskPtr& task) {
     {
         const ScopedValue current(scheduler().current, task.get());
         const ScopedValue inside(t_insideTask, true);
+        const ScopedValue stackBottom(detail::t_stackBottom, task->fiber.stackBottom());
         const ScopedValue running(task->running, true);
         task->unwindingAtResume = std::uncaught_exceptions();
         task->handledAtResume = std::current_exception();
@@ -206,12 +207,13 @@ void inBackgroundStoppable(const std::function<void(std::stop_token)>& work) {
 
 bool inTask() { return t_insideTask; }
 
-std::size_t stackLeft() {
-    thread_local const void* const threadBottom = threadStackBottom();
-    const void* bottom = inTask() ? scheduler().current->fiber.stackBottom() : threadBottom;
-    return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) -
-           reinterpret_cast<std::uintptr_t>(bottom);
-}
+namespace detail {
+
+thread_local constinit const void* t_stackBottom = nullptr;
+
+const void* settleThreadStackBottom() { return t_stackBottom = threadStackBottom(); }
+
+}  // namespace detail
 
 double now() { return scheduler().now; }
 float deltaTime() { return scheduler().deltaTime; }

@@ -81,8 +81,22 @@ auto inBackground(Work work) {
 }
 
 bool inTask();
-/// The bytes left on the calling task's stack, or outside a task on the thread's.
-std::size_t stackLeft();
+
+namespace detail {
+/// The lowest address of the stack that the calling thread runs on now, its task's or its own; null until it
+/// is first asked for outside a task.
+extern thread_local constinit const void* t_stackBottom;
+const void* settleThreadStackBottom();
+}  // namespace detail
+
+/// The bytes left on the calling task's stack, or outside a task on the thread's. Scripts ask at every call.
+[[gnu::always_inline]] inline std::size_t stackLeft() {
+    const void* bottom = detail::t_stackBottom;
+    if (!bottom) [[unlikely]]
+        bottom = detail::settleThreadStackBottom();
+    return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) -
+           reinterpret_cast<std::uintptr_t>(bottom);
+}
 
 // The clock. It is only ever moved by `runFrame`, so whoever drives the frames decides what time is.
 

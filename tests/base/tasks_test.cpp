@@ -41,6 +41,26 @@ TEST(Tasks, DelayFollowsTheInjectedClock) {
     EXPECT_EQ(tasks::frameCount() - before, 60);
 }
 
+TEST(Tasks, TheStackLeftIsThatOfTheTaskRunningNow) {
+    constexpr std::size_t kTaskStack = (4 << 20) + (64 << 10);  // some 4 MB, and the frames that begin it
+    const std::size_t onThread = tasks::stackLeft();
+    std::size_t outer = 0;
+    std::size_t afterInner = 0;
+    std::size_t inner = 0;
+    tasks::run([&] {
+        outer = tasks::stackLeft();
+        tasks::start([&] { inner = tasks::stackLeft(); }).wait();
+        afterInner = tasks::stackLeft();
+    });
+    EXPECT_GT(outer, 0U);
+    EXPECT_LT(outer, kTaskStack);
+    EXPECT_GT(inner, 0U);
+    EXPECT_LT(inner, kTaskStack);
+    EXPECT_EQ(afterInner, outer);
+    EXPECT_EQ(tasks::stackLeft(), onThread);
+    EXPECT_NE(onThread, outer);
+}
+
 TEST(Tasks, AMillionWaitsThatFinishAtOnceUseNoStack) {
     tasks::run([] {
         const std::size_t before = tasks::stackLeft();

@@ -51,19 +51,26 @@ CallScope::CallScope(const ScopeLayout& layout, const Value& thisObject, Abstrac
 
 CallScope::~CallScope() { std::destroy_n(slots(), m_layout.size()); }
 
-void CallScope::empty() {
-    for (Value& variable : std::span(slots(), m_layout.size())) variable = Value::unset();
-    ThisObject = {};
-    CurrentFunction = nullptr;
+Ref<AbstractFunctionObject> CallScope::vacate() {
+    // Each place is left as a fresh one is made, without the swap and the test of an assignment.
+    for (Value& variable : std::span(slots(), m_layout.size())) {
+        if (variable.isUnset()) continue;
+        std::destroy_at(&variable);
+        std::construct_at(&variable, Value::unset());
+    }
+    std::destroy_at(&ThisObject);
+    std::construct_at(&ThisObject);
     Outer = nullptr;
     Position = {};
     m_program = nullptr;  // whoever keeps the empty scope keeps the program
+    return std::move(CurrentFunction);
 }
 
-void CallScope::reuse(const Value& thisObject, AbstractFunctionObject* function) {
-    ThisObject = thisObject;
-    CurrentFunction = function;
-    Outer = function ? function->OuterCallScope.get() : nullptr;
+void CallScope::occupy(const Value& thisObject, AbstractFunctionObject& function) {
+    std::destroy_at(&ThisObject);  // null, and so nothing to let go of
+    std::construct_at(&ThisObject, thisObject);
+    CurrentFunction = Ref(&function);
+    if (CallScope* outer = function.OuterCallScope.get()) Outer = Ref(outer);
     m_program = m_layout.program();
 }
 

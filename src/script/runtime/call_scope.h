@@ -68,9 +68,11 @@ public:
         return slot == kNoSlot || slots()[slot].isUnset() ? nullptr : &slots()[slot];
     }
 
-    /// Lets go of all it holds, so that a later call of the same function can run in it.
-    void empty();
-    void reuse(const Value& thisObject, AbstractFunctionObject* function);
+    /// Lets go of all it holds, so that a later call of the same function can run in it; all but the
+    /// function, which it hands to the caller to let go of last.
+    Ref<AbstractFunctionObject> vacate();
+    /// Takes up a scope that `vacate` left, for a call of the function.
+    void occupy(const Value& thisObject, AbstractFunctionObject& function);
 
     /// The scope's line in the text of an error.
     std::string ToString() const;

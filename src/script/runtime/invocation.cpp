@@ -13,14 +13,6 @@
 namespace script {
 namespace {
 
-Value invokeNative(ScriptContext& context, const Value& owner, NativeFunctionObject& function,
-                   const Arguments& args) {
-    if (function.isAsync() && !context.canWait) return {};
-    Value result = function.Invoke({context, owner, args});
-    context.checkAlive();
-    return result;
-}
-
 /// A named inner function sees the variables of whoever calls it. When it calls itself, directly or not, it
 /// sees what its first call saw.
 CallScope* outerScopeOfInner(const ScriptContext& context, const FunctionObject& function) {
@@ -49,7 +41,7 @@ public:
         if (code.spareScope) {
             m_scope = std::exchange(code.spareScope, std::move(code.spareScope->Outer));
             --code.spareScopes;
-            m_scope->reuse(owner, &function);
+            m_scope->occupy(owner, function);
         } else {
             m_scope = CallScope::create(code.layout, owner, &function);
         }
@@ -59,8 +51,7 @@ public:
     ~ScopeLease() {
         if (m_scope->isShared() || m_code.spareScopes == kMostSpareScopes) return;
         // Letting go of the function may end its program, and the code with it; so that comes last.
-        const Ref<AbstractFunctionObject> function = std::move(m_scope->CurrentFunction);
-        m_scope->empty();
+        const Ref<AbstractFunctionObject> function = m_scope->vacate();
         m_scope->Outer = std::move(m_code.spareScope);
         m_code.spareScope = std::move(m_scope);
         ++m_code.spareScopes;
@@ -102,13 +93,23 @@ Value invokeScripted(ScriptContext& context, const Value& owner, FunctionObject&
 
 }  // namespace
 
-Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject& function,
-             const Arguments& args, SourcePosition site) {
+Value invokeNative(ScriptContext& context, const Value& owner, NativeFunctionObject& function,
+                   const Arguments& args) {
     if (context.IsForceStop()) return {};
     context.step();
+    if (function.isAsync() && !context.canWait) return {};
+    Value result = function.Invoke({context, owner, args});
+    context.checkAlive();
+    return result;
+}
+
+Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject& function,
+             const Arguments& args, SourcePosition site) {
     if (function.role() == ObjectValue::Role::NativeFunction) {
         return invokeNative(context, owner, static_cast<NativeFunctionObject&>(function), args);
     }
+    if (context.IsForceStop()) return {};
+    context.step();
     context.topScope().Position = site;
     return invokeScripted(context, owner, static_cast<FunctionObject&>(function), args);
 }
@@ -119,10 +120,13 @@ Value invokeInPlace(ScriptContext& context, const Value& owner, FunctionObject& 
     const ScopeLease scope(code, owner, function);
     Value* slots = scope->slots();
     const std::size_t bound = std::min(arguments.size(), code.parameterSlots.size());
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        Value value = arguments[i]->value(context);
-        if (i < bound) slots[code.parameterSlots[i]] = std::move(value);
+    for (std::size_t i = 0; i < bound; ++i) {
+        Value& parameter = slots[code.parameterSlots[i]];
+        // The scope's variables are all unset, but for a parameter that has the name of an earlier one.
+        if (parameter.isUnset()) ::new (&parameter) Value(arguments[i]->value(context));
+        else parameter = arguments[i]->value(context);
     }
+    for (std::size_t i = bound; i < arguments.size(); ++i) arguments[i]->value(context);
 
     if (context.IsForceStop()) return {};
     context.step();

@@ -14,6 +14,9 @@ class Node;
 /// caller keeps the function alive.
 Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject& function,
              const Arguments& args, SourcePosition site = {});
+/// The same as `invoke`, for a native function.
+Value invokeNative(ScriptContext& context, const Value& owner, NativeFunctionObject& function,
+                   const Arguments& args);
 /// The same as evaluating the arguments and then calling `invoke`, for a function whose code binds its
 /// arguments in place.
 Value invokeInPlace(ScriptContext& context, const Value& owner, FunctionObject& function,

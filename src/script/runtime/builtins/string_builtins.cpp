@@ -119,6 +119,7 @@ constexpr Method kMethods[] = {
 void buildPrototype(ObjectValue& prototype) {
     for (const Method& method : kMethods) {
         addFunction(prototype, method.name, [body = method.body](const NativeCall& call) {
+            if (call.owner.isText()) return body(call.owner.text(), call);
             const Value owner = UnboxAnything(call.owner);
             return owner.isText() ? body(owner.text(), call) : Value();
         });

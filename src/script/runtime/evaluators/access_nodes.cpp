@@ -63,6 +63,15 @@ const Value* PropertyAccessNode::ownerFurtherOut(const ScriptContext& context) c
     return m_ownerMember->plainMember(context, ownerOfOwner);
 }
 
+const Value* PropertyAccessNode::plainMethodOfText(const ScriptContext& context) const {
+    if (m_name == KEY_LENGTH) return nullptr;  // a text's own
+    const Value prototype = context.Srm().Builtins().StringFunction->InstancePrototype();
+    auto* object = prototype.as<ObjectValue>();
+    // The general lookup keeps its hint for the prototype's member in the same place. The prototype is held
+    // by its constructor, which the engine holds.
+    return object ? object->PlainMember(m_name, m_hints.inherited) : nullptr;
+}
+
 Place PropertyAccessNode::place(ScriptContext& context) const { return placeOn(evaluateOwner(context)); }
 
 void PropertyAccessNode::write(ScriptContext& context, const Value& owner, const Value& value) const {

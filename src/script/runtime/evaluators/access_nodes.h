@@ -37,6 +37,9 @@ public:
         const Value* own = object->PlainMember(m_name, m_hints.own);
         return own ? own : object->PlainInheritedMember(m_name, m_hints.inherited);
     }
+    /// The method of a text that the String prototype itself stores, as the general lookup would find it, but
+    /// without running any code; null where it is not stored there plainly.
+    const Value* plainMethodOfText(const ScriptContext& context) const;
     /// Fails where the owner can have no members. An owner that `plainMember` found in place is not
     /// evaluated again.
     Value evaluateOwner(ScriptContext& context, const Value* inPlace = nullptr) const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "base/format.h"
 #include "script/runtime/evaluators/access_nodes.h"
@@ -20,12 +21,13 @@ class ArgumentValues {
 public:
     ArgumentValues(ScriptContext& context, const Nodes& nodes) {
         if (nodes.size() > kFew) {
-            m_many.reserve(nodes.size());
-            for (const Node* node : nodes) m_many.push_back(node->value(context));
+            auto& many = m_many.emplace();
+            many.reserve(nodes.size());
+            for (const Node* node : nodes) many.push_back(node->value(context));
             return;
         }
         for (const Node* node : nodes) {
-            std::construct_at(few() + m_count, node->value(context));
+            ::new (few() + m_count) Value(node->value(context));
             ++m_count;
         }
     }
@@ -34,7 +36,7 @@ public:
     ~ArgumentValues() { std::destroy_n(few(), m_count); }
 
     operator Arguments() const {
-        if (!m_many.empty()) return m_many;
+        if (m_many) return *m_many;
         return std::span<const Value>(reinterpret_cast<const Value*>(m_few), m_count);
     }
 
@@ -45,17 +47,15 @@ private:
 
     std::size_t m_count = 0;  // of the few
     alignas(Value) std::byte m_few[kFew * sizeof(Value)];
-    ValueList m_many;
+    std::optional<ValueList> m_many;  // most calls have few arguments, and no use for it
 };
 
 }  // namespace
 
 Value CallSite::call(ScriptContext& context, const Value& owner, const Value& callee) const {
     AbstractFunctionObject* function = asFunction(callee);
-    if (!function) {
-        fail(context, callee.isNull() ? "Function is not defined: " + m_calleeText
-                                      : "Object is not a function: " + utf8Of(callee));
-    }
+    if (!function) [[unlikely]]
+        failNotFunction(context, callee);
     try {
         if (function->role() == ObjectValue::Role::ScriptFunction) {
             auto& scripted = static_cast<FunctionObject&>(*function);
@@ -63,6 +63,8 @@ Value CallSite::call(ScriptContext& context, const Value& owner, const Value& ca
                 return invokeInPlace(context, owner, scripted, m_arguments, m_position);
         }
         const ArgumentValues args(context, m_arguments);
+        if (function->role() == ObjectValue::Role::NativeFunction)
+            return invokeNative(context, owner, static_cast<NativeFunctionObject&>(*function), args);
         return invoke(context, owner, *function, args, m_position);
     } catch (const KeloScriptException&) {
         throw;
@@ -76,7 +78,27 @@ void CallSite::fail(ScriptContext& context, const std::string& message) const {
     throw context.CreateRuntimeError(m_position, message);
 }
 
+void CallSite::failNotFunction(ScriptContext& context, const Value& callee) const {
+    fail(context, callee.isNull() ? "Function is not defined: " + m_calleeText
+                                  : "Object is not a function: " + utf8Of(callee));
+}
+
+namespace {
+
+/// A function whose call takes its own hold on it, and on its owner, before anything else runs.
+bool holdsItselfAtOnce(const Value& callee) {
+    const AbstractFunctionObject* function = asFunction(callee);
+    if (!function || function->role() != ObjectValue::Role::ScriptFunction) return false;
+    const FunctionCode* code = static_cast<const FunctionObject*>(function)->code();
+    return code && code->bindsInPlace;
+}
+
+}  // namespace
+
 Value NamedCallNode::eval(ScriptContext& context) const {
+    // Most callees are functions that a variable or a global holds, called where they are found.
+    if (const Value* callee = m_callee.inPlace(context); callee && holdsItselfAtOnce(*callee))
+        return m_site.call(context, context.ThisObject(), *callee);
     Value callee = m_callee.value(context);
     // A local variable that is null does not hide a function of an enclosing call.
     if (CallScope* scope = context.CurrentCallScope(); scope && callee.isNull()) {
@@ -91,15 +113,21 @@ FunctionCallNode::FunctionCallNode(const Node& callee, CallSite site)
 Value FunctionCallNode::eval(ScriptContext& context) const {
     if (!m_member) return callAt(context, m_callee.place(context));
     // Most methods are found where they were last time, on an object in a variable or in `this`. The owner
-    // and the method are copied before the call, which may change where they came from.
+    // and the method are copied before the call, which may change where they came from, unless the call
+    // holds them itself before anything runs.
     const Value* ownerInPlace = nullptr;
     if (const Value* method = m_member->plainMember(context, ownerInPlace)) {
+        if (holdsItselfAtOnce(*method)) return m_site.call(context, *ownerInPlace, *method);
         const Value owner = *ownerInPlace;
         return m_site.call(context, owner, Value(*method));
     }
     Value owner = m_member->evaluateOwner(context, ownerInPlace);
     if (const Value* method = ownerInPlace ? nullptr : m_member->plainMemberOf(owner))
         return m_site.call(context, owner, Value(*method));
+    if (owner.isText()) {
+        if (const Value* method = m_member->plainMethodOfText(context))
+            return m_site.call(context, owner, Value(*method));
+    }
     if (!owner.isObject()) return callAt(context, m_member->placeOn(std::move(owner)));
     // Most often a method of the prototype.
     const Value method = m_member->readOf(context, owner);

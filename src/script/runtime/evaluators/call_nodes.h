@@ -22,6 +22,8 @@ public:
     [[noreturn]] void fail(ScriptContext& context, const std::string& message) const;
 
 private:
+    [[noreturn, gnu::cold]] void failNotFunction(ScriptContext& context, const Value& callee) const;
+
     Nodes m_arguments;
     std::string m_calleeText;
     SourcePosition m_position;

@@ -18,6 +18,18 @@ struct Operands {
     const Node& right;
 };
 
+/// Both operands where they are stored, when both are constants or local variables: reading the right one
+/// then runs nothing that could change the left one. The right one is null otherwise.
+struct InPlace {
+    const Value* left = nullptr;
+    const Value* right = nullptr;
+};
+
+[[gnu::always_inline]] inline InPlace inPlace(const ScriptContext& context, const Operands& operands) {
+    const Value* left = operands.left.direct(context);
+    return {left, left ? operands.right.direct(context) : nullptr};
+}
+
 class BinaryNode final : public Node {
 public:
     explicit BinaryNode(Operands operands) : m_operands(operands) {}
@@ -38,6 +50,10 @@ public:
 
 private:
     Value eval(ScriptContext& context) const override {
+        if (const InPlace operands = inPlace(context, m_operands); operands.right) {
+            if (operands.left->isPlainNumber() && operands.right->isPlainNumber())
+                return calculate(operands.left->plainNumber(), operands.right->plainNumber());
+        }
         const Value left = m_operands.left.value(context);
         const Value right = m_operands.right.value(context);
         if (left.isPlainNumber() && right.isPlainNumber())
@@ -71,6 +87,12 @@ public:
 
 private:
     Value eval(ScriptContext& context) const override {
+        if (const InPlace operands = inPlace(context, m_operands); operands.right) {
+            const std::optional<std::int32_t> leftBits = usualBits(*operands.left);
+            const std::optional<std::int32_t> rightBits =
+                leftBits ? usualBits(*operands.right) : std::nullopt;
+            if (rightBits) return Operation()(std::int64_t{*leftBits}, std::int64_t{*rightBits});
+        }
         const Value left = m_operands.left.value(context);
         const Value right = m_operands.right.value(context);
         const std::optional<std::int32_t> leftBits = usualBits(left);
@@ -88,6 +110,10 @@ public:
     explicit ComparisonNode(Operands operands) : m_operands(operands) {}
 
     Truth test(ScriptContext& context) const override {
+        if (const InPlace operands = inPlace(context, m_operands); operands.right) {
+            if (operands.left->isPlainNumber() && operands.right->isPlainNumber())
+                return truthOf(holds(operands.left->plainNumber(), operands.right->plainNumber()));
+        }
         const Value left = m_operands.left.value(context);
         const Value right = m_operands.right.value(context);
         return truthOf(left.isPlainNumber() && right.isPlainNumber()
@@ -148,13 +174,9 @@ Value UnaryNode::eval(ScriptContext& context) const {
 
 Value TypeofNode::eval(ScriptContext& context) const { return Typeof(context, m_operand.value(context)); }
 
-const Node& ConditionNode::choose(ScriptContext& context) const {
-    const Truth truth = m_test.test(context);
-    if (truth == Truth::Neither) {
-        throw context.CreateRuntimeError(m_position,
-                                         "only boolean expression can be used for conditional expression.");
-    }
-    return truth == Truth::True ? m_whenTrue : m_whenFalse;
+void ConditionNode::failCondition(ScriptContext& context) const {
+    throw context.CreateRuntimeError(m_position,
+                                     "only boolean expression can be used for conditional expression.");
 }
 
 }  // namespace script

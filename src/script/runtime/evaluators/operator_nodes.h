@@ -38,7 +38,13 @@ public:
 
 private:
     Value eval(ScriptContext& context) const override { return choose(context).value(context); }
-    const Node& choose(ScriptContext& context) const;
+    const Node& choose(ScriptContext& context) const {
+        const Truth truth = m_test.test(context);
+        if (truth == Truth::Neither) [[unlikely]]
+            failCondition(context);
+        return truth == Truth::True ? m_whenTrue : m_whenFalse;
+    }
+    [[noreturn, gnu::cold]] void failCondition(ScriptContext& context) const;
 
     const Node& m_test;
     const Node& m_whenTrue;

@@ -62,6 +62,22 @@ Signal SwitchStatementNode::run(ScriptContext& context) const {
     return Signal::None;
 }
 
+void ForStatementNode::failCondition(ScriptContext& context) const {
+    throw context.CreateRuntimeError(m_parts.position,
+                                     "only boolean expression can be used as test condition.");
+}
+
+bool ForStatementNode::goesOn(ScriptContext& context) const {
+    if (!m_parts.condition) return !context.IsForceStop();
+
+    const Truth truth = context.IsForceStop()    ? Truth::Neither
+                        : m_conditionIsPredicate ? m_parts.condition->test(context)
+                                                 : truthOf(UnboxAnything(m_parts.condition->value(context)));
+    if (truth == Truth::Neither) [[unlikely]]
+        failCondition(context);
+    return truth == Truth::True;
+}
+
 Signal ForStatementNode::run(ScriptContext& context) const {
     m_parts.start.run(context);
     while (goesOn(context)) {
@@ -70,19 +86,6 @@ Signal ForStatementNode::run(ScriptContext& context) const {
         if (m_parts.step) m_parts.step->run(context);
     }
     return Signal::None;
-}
-
-inline bool ForStatementNode::goesOn(ScriptContext& context) const {
-    if (!m_parts.condition) return !context.IsForceStop();
-
-    const Truth truth = context.IsForceStop()    ? Truth::Neither
-                        : m_conditionIsPredicate ? m_parts.condition->test(context)
-                                                 : truthOf(UnboxAnything(m_parts.condition->value(context)));
-    if (truth == Truth::Neither) {
-        throw context.CreateRuntimeError(m_parts.position,
-                                         "only boolean expression can be used as test condition.");
-    }
-    return truth == Truth::True;
 }
 
 Signal ForEachStatementNode::run(ScriptContext& context) const {

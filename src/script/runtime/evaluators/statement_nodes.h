@@ -72,7 +72,9 @@ public:
     Signal run(ScriptContext& context) const override;
 
 private:
-    bool goesOn(ScriptContext& context) const;
+    /// Asked before every turn, and so kept small.
+    [[gnu::always_inline]] inline bool goesOn(ScriptContext& context) const;
+    [[noreturn, gnu::cold]] void failCondition(ScriptContext& context) const;
 
     Parts m_parts;
     /// A comparison or a logical operator never gives a Boolean object.

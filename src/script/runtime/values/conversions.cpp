@@ -85,10 +85,6 @@ std::optional<double> TryGetNumberValue(const Value& value) {
     return primitive.isText() ? parseNumber(primitive.text()) : std::nullopt;
 }
 
-double GetNumberValue(const Value& value, double fallback) {
-    return TryGetNumberValue(value).value_or(fallback);
-}
-
 float GetFloatValue(const Value& value, float fallback) {
     return static_cast<float>(GetNumberValue(value, fallback));
 }

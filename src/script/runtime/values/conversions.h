@@ -16,7 +16,11 @@ bool IsPrimitiveString(const Value& value);
 /// The lenient conversions take numbers, Number objects and texts that read as numbers; anything else gives
 /// the fallback. Integers are truncated, and stop at the ends of their range.
 std::optional<double> TryGetNumberValue(const Value& value);
-double GetNumberValue(const Value& value, double fallback = 0);
+/// Most natives are given numbers, which this reads without a call.
+inline double GetNumberValue(const Value& value, double fallback = 0) {
+    if (value.isPlainNumber()) return value.plainNumber();
+    return TryGetNumberValue(value).value_or(fallback);
+}
 float GetFloatValue(const Value& value, float fallback = 0);
 int GetIntValue(const Value& value, int fallback = 0);
 std::int64_t GetLongValue(const Value& value, std::int64_t fallback = 0);

@@ -61,8 +61,6 @@ void ErrorObject::trace(Tracer& tracer) {
     tracer(CustomeErrorObject);
 }
 
-void checkStack() {
-    if (!hasStack(kStackToRun)) throw CallStackOverflowException();
-}
+void failStackOverflow() { throw CallStackOverflowException(); }
 
 }  // namespace script

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "script/lang/stack_guard.h"
 #include "script/lang/token.h"
 #include "script/runtime/values/object.h"
 
@@ -82,7 +83,11 @@ public:
     CallStackOverflowException() : KeloScriptRuntimeException("Call stack overflow.") {}
 };
 
+[[noreturn]] void failStackOverflow();
 /// Throws CallStackOverflowException if the task's own stack is nearly used up.
-void checkStack();
+inline void checkStack() {
+    if (!hasStack(kStackToRun)) [[unlikely]]
+        failStackOverflow();
+}
 
 }  // namespace script

@@ -61,6 +61,7 @@ void Members::Places::release() noexcept {
 }
 
 std::uint32_t Members::placeOf(const Name& name) const {
+    if (!mayHave(name)) return kNowhere;
     if (m_buckets.empty()) {
         for (std::uint32_t place = 0; place < m_places.size(); ++place) {
             if (m_places[place].name == name) return place;
@@ -85,6 +86,7 @@ const Value* Members::find(const Name& name) const {
 }
 
 void Members::add(const Name& name, Value value) {
+    m_nameBits |= bitOf(name);
     std::uint32_t place = m_lastFreed;
     if (place != kNowhere) {
         m_lastFreed = m_places[place].next;

@@ -17,6 +17,9 @@ using MemberHint = std::uint32_t;
 /// Adding a member invalidates pointers to the others.
 class Members {
 public:
+    /// Whether the name may be here: most names that are not are told apart by a mask of the names' hashes,
+    /// without a search.
+    bool mayHave(const Name& name) const { return (m_nameBits & bitOf(name)) != 0; }
     Value* atHint(const Name& name, MemberHint hint) {
         return hint < m_places.size() && m_places[hint].name == name ? &m_places[hint].value : nullptr;
     }
@@ -81,6 +84,7 @@ private:
         alignas(Place) std::byte m_inline[kInline * sizeof(Place)];
     };
 
+    static std::uint64_t bitOf(const Name& name) { return std::uint64_t{1} << name.hash() % 64; }
     std::uint32_t placeOf(const Name& name) const;
     std::size_t bucketOf(const Name& name) const { return name.hash() & (m_buckets.size() - 1); }
     void link(std::uint32_t place);
@@ -89,6 +93,7 @@ private:
     Places m_places;
     heap::Vector<std::uint32_t> m_buckets;  // empty while a plain search is quicker
     std::uint32_t m_lastFreed = kNowhere;
+    std::uint64_t m_nameBits = 0;  // of every name that was ever here
 };
 
 }  // namespace script

@@ -9,6 +9,15 @@ fails(() => "hello".substr(3, 5));                                  //: An index
 show("刘备".length, "刘备"[1], String.fromCharCode(65, 0x42, "c"));  //: 2 备 ABc
 show(String(true), new String(true), new String(null).valueOf());   //: True true null
 show(String.format("{0}-{1,3}|{2:F1}{{}}", 1, "x", 2.26));          //: 1-  x|2.3{}
+function firstCode(t) { return t.charCodeAt(0); }
+var charCodeAt = String.prototype.charCodeAt;
+show(firstCode("a"), firstCode("b"));                               //: 97 98
+String.prototype.charCodeAt = function (i) { return this + i; };
+show(firstCode("c"));                                               //: c0
+delete String.prototype.charCodeAt;
+fails(() => firstCode("d"));                                        //: d has no method 'charCodeAt'
+String.prototype.charCodeAt = charCodeAt;
+show(firstCode("e"));                                               //: 101
 
 show(Number("1,000.5"), Number("12e3"), Number("0x10"), Number(null), Number());  //: 1000.5 12000 NaN NaN 0
 show((255).toString(16), (-1).toString(16), (3.7).toString(), (5).toString(2));   //: ff ffffffff 3 101

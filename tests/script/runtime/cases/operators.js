@@ -48,3 +48,5 @@ var stem = "0123456789".repeat(4) + "-";
 var left = stem + "L";
 var right = stem + "R";
 show(stem.length, left.substr(40), right.substr(40), (left + left).length);  //: 41 -L -R 84
+function leftFirst() { var k = 1; var a = k + (k = 10); var b = k < (k = 0); var c = (k = 3) * k; return [a, b, c, k & (k = 6), k]; }
+show(leftFirst());                                                           //: [11, False, 9, 2, 6]
