@@ -377,14 +377,20 @@ TEST_P(Fit, EveryTextOfTheFormsFitsItsPlaceWithTheGamesOwnNames) {
     misfits.report();
 }
 
+/// The officers of the game whose names are the widest in the language shown, the widest first.
+HeroList longestNamed(std::size_t count) {
+    HeroList named = getHerosEx();
+    std::ranges::stable_sort(named, std::greater{}, [](const DataHero* hero) {
+        return engine::layOutText(engine::parseRichText(hero->Name()), {.fontSize = 24, .bold = true}).width;
+    });
+    named.resize(count);
+    return named;
+}
+
 TEST_P(Fit, TheThreeOfficersWithTheLongestNamesKeepTheirSizeInAFormOfOneColumn) {
     PanelScreen screen(GetParam());
     startBuiltInStory(3);
-    HeroList crew = getHerosEx();
-    std::ranges::stable_sort(crew, std::greater{}, [](const DataHero* hero) {
-        return engine::layOutText(engine::parseRichText(hero->Name()), {.fontSize = 24, .bold = true}).width;
-    });
-    crew.resize(3);
+    const HeroList crew = longestNamed(3);
     const auto given = screen.ask([&crew] {
         OrderForm& form = beginOrder("crew", "");
         form.stacked();
@@ -396,6 +402,53 @@ TEST_P(Fit, TheThreeOfficersWithTheLongestNamesKeepTheirSizeInAFormOfOneColumn) 
     screen.click("crew/back");
     for (int frame = 0; frame < 60 && !given.done(); ++frame) screen.app.step();
     EXPECT_TRUE(given.done());
+    misfits.report();
+}
+
+// Every free officer of the city takes the name of one of the three officers of the game with the widest
+// names, and every form that shows three officers shows three of them.
+TEST_P(Fit, EveryFormOfThreeOfficersFitsTheLongestNames) {
+    PanelScreen screen(GetParam());
+    startBuiltInStory(3);
+    curGroup = getGroup(1);
+    DataCity& city = *curGroup->citys.front();
+    const HeroList longest = longestNamed(3);
+    for (int i = 0; DataHero * hero : city.getFreeHero()) {
+        const HeroInfo& named = *longest[i++ % longest.size()]->heroinfo;
+        auto info = std::make_shared<HeroInfo>(*hero->heroinfo);
+        info->fnames = named.fnames;
+        info->lnames = named.lnames;
+        hero->heroinfo = std::move(info);
+    }
+    ASSERT_GE(city.getFreeHero().size(), 3u);
+    city.gold = city.soldier = city.food = 99999;
+    const std::vector<std::string> chooseThree = {"{0}/officers", "list/row0", "list/row1", "list/row2",
+                                                  "list/ok"};
+    const std::vector<Form> forms = {
+        {"kaifa", [](DataCity& home) { ports::commandDialogs().kaifa(home); }, {}},
+        {"bingzhuang",
+         [](DataCity& home) { ports::commandDialogs().bingzhuang(home, CONST::WEAPON::QIANG); },
+         {}},
+        {"tech", [](DataCity& home) { ports::commandDialogs().tech(home); }, {}},
+        {"zhengbing", [](DataCity& home) { ports::commandDialogs().zhengbing(home); }, {}},
+        {"xuncha", [](DataCity& home) { ports::commandDialogs().xuncha(home); }, {}},
+        {"xunlian", [](DataCity& home) { ports::commandDialogs().xunlian(home); }, {}},
+        {"war", [](DataCity& home) { BuildingCmd::cmdZhanzheng(home); }, chooseThree},
+        {"trans", [](DataCity& home) { BuildingCmd::cmdYunshu(home); }, chooseThree},
+    };
+    CommandDialogs dialogs;
+    Misfits misfits;
+    for (const Form& form : forms) {
+        const auto given = screen.ask([&] { form.open(city); });
+        for (const std::string& path : form.clicks) screen.click(strFormat(path, form.name));
+        misfits.where = form.name;
+        ASSERT_EQ(screen.canvas().get<ui_3hero>(form.name + "/heroes").herolist.size(), 3u) << form.name;
+        screen.snapshot(strFormat("{0}_longest_{1}", form.name, GetParam()));
+        misfits.checkTexts(screen.canvas().get(form.name));
+        screen.click(form.name + "/back");
+        for (int frame = 0; frame < 60 && !given.done(); ++frame) screen.app.step();
+        ASSERT_TRUE(given.done()) << form.name;
+    }
     misfits.report();
 }
 

@@ -34,8 +34,6 @@ namespace {
 
 constexpr int kDaysInATurn = 10;
 constexpr int kLongestSupplyShown = 999;
-// Beside the few lines of a march out, its officers have room for all but the very longest names.
-constexpr float kOfficerSlotWidth = 186;
 constexpr float kArmsPicture = 72;
 constexpr float kArmsCellHeight = 116;
 
@@ -53,7 +51,7 @@ public:
     OrderForm& begin(std::string name, std::string title, HeroRows rows) {
         OrderForm& form = beginOrder(std::move(name), std::move(title));
         form.onRefresh([this] { tryOut(); });
-        m_crew = &form.crew(choice.herolist, [this, rows] {
+        form.crew(choice.herolist, [this, rows] {
             chooseCrew(choice.herolist, m_home, tr("TITLE.SELECT_CHUZHEN_HERO"), rows);
         });
         form.picker(
@@ -67,8 +65,6 @@ public:
         });
         return form;
     }
-
-    ui_3hero& crew() const { return *m_crew; }
 
     ArmyChoice choice;
 
@@ -108,7 +104,6 @@ private:
 
     DataArmy& m_draft;
     const DataBuilding& m_home;
-    ui_3hero* m_crew = nullptr;
 };
 
 std::string weaponName(WEAPON weapon) { return nameOr(Datacenter::getWeaponInfo(weapon)); }
@@ -190,7 +185,6 @@ std::optional<ArmyChoice> CommandDialogs::war(DataArmy& draft) {
     const DataBuilding& home = *draft.sheshi->building;
 
     OrderForm& form = muster.begin("war", tr("COMMON.CHUZHENG"), ui_listv3_helper::ForChuzhengHeros);
-    muster.crew().slotWidth(kOfficerSlotWidth);
     Widget& arms = form.left().addRow("arms", style::kGap);
     addArmsCell(form, arms, "weapon", "ORDER.WEAPON", choice.wp_l,
                 [&] { choice.wp_l = ui_bingzhuang_set::Open(home, MODE::CHUZHEN_BZ, choice.wp_l); });

@@ -33,6 +33,7 @@ public:
     bool ask();
 
     // The left column: who carries the order out. Captions are text keys.
+    /// Beside the right column, three officers widen the form to keep every name whole.
     ui_3hero& crew(const HeroList& heroes, Action choose = {});
     void hero(std::string name, const char* caption, std::function<DataHero*()> shown, ui_hero5w::MODE mode,
               Action choose = {}, Condition enabled = {});
@@ -88,6 +89,7 @@ private:
     engine::Widget& m_right;
     std::vector<std::function<void()>> m_updates;
     tasks::Scope m_actions;
+    bool m_stacked = false;
     std::optional<EFFECT> m_okSound = EFFECT::BTN;
     std::optional<EFFECT> m_backSound = EFFECT::CANCEL;
 };
