@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/numeric.h"
 #include "commands/building/domestic.h"
 #include "commands/building/missions.h"
 #include "commands/building/personnel.h"
@@ -15,9 +16,11 @@
 #include "engine/text/text_layout.h"
 #include "engine/widgets/button.h"
 #include "rules/formulas/totals.h"
+#include "rules/formulas/weapon_classes.h"
 #include "services/release/release_version.h"
 #include "setup/lifecycle/armies.h"
 #include "state/records/building.h"
+#include "state/records/cfg.h"
 #include "state/records/group.h"
 #include "state/records/hero.h"
 #include "state/records/rule_info.h"
@@ -311,6 +314,19 @@ TEST_P(Fit, EveryTextOfTheCommandsFormsFitsItsPlace) {
     misfits.report();
 }
 
+/// Stocks the city with every kind of goods, and gives the clicks that load a transport with the most of
+/// each.
+std::vector<std::string> loadEverything(DataCity& city) {
+    std::vector<std::string> clicks = {"trans/goods"};
+    for (const CONST::WEAPON weapon : DataHelper::supportWeapon) {
+        city.setStock(weapon, 40000);
+        for (const char* click : {"wuzi_set/weapon{0}/number", "calc/key_max", "calc/ok"})
+            clicks.push_back(strFormat(click, static_cast<int>(weapon)));
+    }
+    clicks.push_back("wuzi_set/ok");
+    return clicks;
+}
+
 /// One of the game's own forms, opened in a city of the built-in scenario, with the clicks that fill it.
 struct Form {
     std::string name;
@@ -325,13 +341,7 @@ TEST_P(Fit, EveryTextOfTheFormsFitsItsPlaceWithTheGamesOwnNames) {
     curGroup = getGroup(1);
     DataCity& city = *curGroup->citys.front();
     city.gold = 99999;
-    std::vector<std::string> fullLoad = {"trans/goods"};
-    for (const CONST::WEAPON weapon : DataHelper::supportWeapon) {
-        city.setStock(weapon, 40000);
-        for (const char* click : {"wuzi_set/weapon{0}/number", "calc/key_max", "calc/ok"})
-            fullLoad.push_back(strFormat(click, static_cast<int>(weapon)));
-    }
-    fullLoad.push_back("wuzi_set/ok");
+    const std::vector<std::string> fullLoad = loadEverything(city);
     CommandDialogs dialogs;
     std::vector<std::string> everyTechnology = {"tech/technology"};
     for (int page = 0; page < 3; ++page) {
@@ -385,6 +395,30 @@ HeroList longestNamed(std::size_t count) {
     });
     named.resize(count);
     return named;
+}
+
+TEST_P(Fit, TheTransportWritesEveryWeaponOfItsLoadOnOneLineWithItsAmount) {
+    PanelScreen screen(GetParam());
+    startBuiltInStory(3);
+    curGroup = getGroup(1);
+    DataCity& city = *curGroup->citys.front();
+    const std::vector<std::string> fullLoad = loadEverything(city);
+    CommandDialogs dialogs;
+    const auto given = screen.ask([&] { BuildingCmd::cmdYunshu(city); });
+    for (const std::string& path : fullLoad) screen.click(path);
+    for (const CONST::WEAPON weapon : DataHelper::supportWeapon) {
+        const int most = DataHelper::isBigWp(weapon) ? Cfg::ARMY::TRANS_MAX_BIGWP : Cfg::ARMY::TRANS_MAX_WP;
+        const auto* goods = dynamic_cast<const Label*>(
+            screen.canvas().find(strFormat("trans/cargo/weapon{0}", toInt(weapon))));
+        ASSERT_NE(goods, nullptr) << nameOr(getWeaponInfo(weapon));
+        EXPECT_EQ(goods->text(), strFormat("{0} {1}", nameOr(getWeaponInfo(weapon)), most));
+        EXPECT_EQ(goods->textLayout().lines.size(), 1u) << goods->text();
+        EXPECT_FALSE(goods->elided() || goods->shrunk()) << goods->text();
+    }
+    screen.snapshot(strFormat("trans_full_{0}", GetParam()));
+    screen.click("trans/back");
+    for (int frame = 0; frame < 60 && !given.done(); ++frame) screen.app.step();
+    EXPECT_TRUE(given.done());
 }
 
 TEST_P(Fit, TheThreeOfficersWithTheLongestNamesKeepTheirSizeInAFormOfOneColumn) {

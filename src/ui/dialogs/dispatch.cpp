@@ -169,11 +169,16 @@ void setGoods(WeaponStock& cargo, const DataBuilding& home) {
     if (form.ask()) cargo = edited;
 }
 
-std::string goodsText(const WeaponStock& cargo) {
-    std::vector<std::string> lines;
+/// What the transport carries, a weapon and its amount together in each place of a grid of two columns.
+void showGoods(Widget& goods, const WeaponStock& cargo) {
+    goods.clear();
     for (const auto& [weapon, amount] : cargo)
-        if (amount > 0) lines.push_back(strFormat("{0} {1}", weaponName(weapon), amount));
-    return Strings::join(lines, ", ");
+        if (amount > 0)
+            goods
+                .add<Label>(strFormat("weapon{0}", toInt(weapon)),
+                            strFormat("{0} {1}", weaponName(weapon), amount))
+                .shrink(false)
+                .elide();
 }
 
 }  // namespace
@@ -204,7 +209,7 @@ std::optional<ArmyChoice> CommandDialogs::trans(DataArmy& draft) {
     form.picker(
         "goods", "ORDER.GOODS", [&] { return tr("ORDER.CHOOSE"); }, [&] { setGoods(choice.cargo, home); });
     form.onRefresh(
-        [&, &cargo = form.right().add<Label>("cargo").wrap()] { cargo.text(goodsText(choice.cargo)); });
+        [&, &goods = form.right().addGrid("cargo", 2, style::kGap)] { showGoods(goods, choice.cargo); });
     form.commandPoints(DataHelper::calcJunshiMp(home, Cfg::MP::YUNSONG), home);
     return form.ask() ? std::optional(choice) : std::nullopt;
 }
