@@ -319,6 +319,56 @@ TEST_F(Dialogs, TheSearchListMarksTheSearcherWithAnEyeForTalentAboveAnAblerOne) 
     EXPECT_EQ(asked.answer(), nullptr);
 }
 
+TEST_F(Dialogs, TheMarchOutAndTheTransportChooseInSilenceAndTheirSettersBackAsAButton) {
+    start();
+    struct Case {
+        const char* form;
+        std::function<bool()> open;
+        std::vector<std::pair<const char*, const char*>> choices;  // a button and what closes its panel
+    };
+    const Case cases[] = {
+        {"war",
+         [&] { return !dialogs.war(draft()); },
+         {{"war/officers", "list/back"},
+          {"war/weapon", "bingzhuang_set/back"},
+          {"war/ship", "bingzhuang_set/back"},
+          {"war/soldiers", "zhanli_set/back"},
+          {"war/gold", "zhanli_set/back"},
+          {"war/food", "zhanli_set/back"}}},
+        {"trans",
+         [&] { return !dialogs.trans(draft()); },
+         {{"trans/officers", "list/back"},
+          {"trans/goods", "wuzi_set/back"},
+          {"trans/soldiers", "zhanli_set/back"}}},
+    };
+    for (const Case& each : cases) {
+        const auto asked = screen->ask(each.open);
+        for (const auto& [choice, closer] : each.choices) {
+            ports::transcript().clear();
+            click({choice});
+            EXPECT_EQ(ports::transcript().count("PlayEF"), 0) << choice;
+            ports::transcript().clear();
+            click({closer});
+            const std::string_view setter = closer;
+            if (setter.starts_with("zhanli_set") || setter.starts_with("wuzi_set")) {
+                const std::vector<ports::Shown> played = ports::transcript().all("PlayEF");
+                ASSERT_EQ(played.size(), 1u) << closer;
+                EXPECT_EQ(played.front().value, static_cast<int>(EFFECT::BTN)) << closer;
+            }
+        }
+        ports::transcript().clear();
+        screen->click(strFormat("{0}/back", each.form));
+        ASSERT_TRUE(asked.answer()) << each.form;
+        EXPECT_EQ(ports::transcript().count("PlayEF"), 0) << each.form;
+    }
+    const auto marched = screen->ask([&] { return dialogs.war(draft()); });
+    click({"war/officers", "list/row0", "list/ok"});
+    ports::transcript().clear();
+    click({"war/ok"});
+    ASSERT_TRUE(marched.answer().has_value());
+    EXPECT_EQ(ports::transcript().count("PlayEF"), 0);
+}
+
 TEST_F(Dialogs, ATransportCarriesOneEngineOfAKind) {
     world.editBuilding(1).stock(WEAPON::CHONGCHE, 3);
     start();

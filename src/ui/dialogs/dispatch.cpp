@@ -50,6 +50,7 @@ public:
 
     OrderForm& begin(std::string name, std::string title, HeroRows rows) {
         OrderForm& form = beginOrder(std::move(name), std::move(title));
+        form.silenceAll();
         form.onRefresh([this] { tryOut(); });
         form.crew(choice.herolist, [this, rows] {
             chooseCrew(choice.herolist, m_home, tr("TITLE.SELECT_CHUZHEN_HERO"), rows);
@@ -88,6 +89,7 @@ private:
     void setStrength() {
         ArmyChoice edited = choice;
         OrderForm& form = beginDetail("zhanli_set", tr("ORDER.STRENGTH"));
+        form.backSound(EFFECT::BTN);
         const auto addAmount = [&](const char* name, const char* caption, int& amount, int most, int stock) {
             SliderRow& row = form.slider(name, tr(caption), amount, std::min(most, stock));
             row.add<Label>("stock", strFormat("{0} {1}", tr("ORDER.STOCK"), stock))
@@ -154,6 +156,7 @@ void addStrengthTable(OrderForm& form, const DataArmy& army) {
 void setGoods(WeaponStock& cargo, const DataBuilding& home) {
     WeaponStock edited = cargo;
     OrderForm& form = beginDetail("wuzi_set", tr("ORDER.GOODS"));
+    form.backSound(EFFECT::BTN);
     for (auto& entry : edited) {
         const WEAPON weapon = entry.first;
         const int stock = home.stockOf(weapon);

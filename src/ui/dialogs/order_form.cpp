@@ -44,6 +44,7 @@ void OrderForm::begin(std::string name, std::string title) {
     okButton().show().enabled(true);
     backButton().show();
     m_stacked = false;
+    m_silent = false;
     m_okSound = EFFECT::BTN;
     m_backSound = EFFECT::CANCEL;
 }
@@ -104,8 +105,8 @@ void OrderForm::enableWhen(Widget& widget, Condition enabled) {
 }
 
 Button& OrderForm::button(Widget& parent, std::string name, std::string text, Action act, Condition enabled) {
-    Button& added = silentButton(parent, std::move(name), std::move(text), [act = std::move(act)] {
-        playSound(EFFECT::BTN);
+    Button& added = silentButton(parent, std::move(name), std::move(text), [act = std::move(act), this] {
+        if (!m_silent) playSound(EFFECT::BTN);
         act();
     });
     enableWhen(added, std::move(enabled));
@@ -144,7 +145,8 @@ void OrderForm::hero(Widget& column, std::string name, const char* caption, std:
 }
 
 void OrderForm::picker(std::string name, const char* caption, Text shown, Action choose, Condition enabled) {
-    Button& added = addPicker(right(), std::move(name), tr(caption), acting(std::move(choose)), kCaption);
+    Button& added = (m_silent ? addSilentPicker : addPicker)(right(), std::move(name), tr(caption),
+                                                             acting(std::move(choose)), kCaption);
     onRefresh([&added, shown = std::move(shown)] { added.text(shown()); });
     enableWhen(added, std::move(enabled));
 }

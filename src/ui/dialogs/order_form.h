@@ -59,6 +59,11 @@ public:
     void backSound(EFFECT sound) { m_backSound = sound; }
     /// OK and Back make no sound.
     void silence() { m_okSound = m_backSound = std::nullopt; }
+    /// Nothing on the form makes a sound: OK, Back, and the buttons and pickers added after. Call it first.
+    void silenceAll() {
+        silence();
+        m_silent = true;
+    }
 
     // For a dialog with widgets of its own.
     engine::Widget& left();
@@ -90,6 +95,7 @@ private:
     std::vector<std::function<void()>> m_updates;
     tasks::Scope m_actions;
     bool m_stacked = false;
+    bool m_silent = false;
     std::optional<EFFECT> m_okSound = EFFECT::BTN;
     std::optional<EFFECT> m_backSound = EFFECT::CANCEL;
 };
