@@ -38,6 +38,7 @@
 #include "ui/framework/style.h"
 #include "ui/panels/hud/details.h"
 #include "ui/panels/hud/map_info.h"
+#include "ui/panels/hud/place_details.h"
 #include "ui/panels/panel_ports.h"
 #include "ui/panels/system/settings.h"
 
@@ -577,6 +578,30 @@ TEST_P(Fit, EveryTextOfTheMarchOutAndOfTheArmysCardFitsWithTheWidestValues) {
     misfits.where = "armyinfo";
     screen.snapshot(strFormat("armyinfo_widest_{0}", GetParam()));
     misfits.checkTexts(screen.canvas().get("armyinfo"));
+    misfits.report();
+}
+
+// A city holds at most five figures of each.
+TEST_P(Fit, EveryTextOfTheCitysCardsFitsWithTheLargestFigures) {
+    PanelScreen screen(GetParam());
+    startBuiltInStory(3);
+    curGroup = getGroup(1);
+    for (DataCity* city : {curGroup->citys.front(), getGroup(2)->citys.front()}) {
+        city->gold = city->food = city->soldier = city->bingyi = 99999;
+        city->sheshi->hp = 99999;
+        city->qili = city->zhian = 100;
+        for (const CONST::WEAPON weapon : DataHelper::supportWeapon) city->setStock(weapon, 99999);
+    }
+    Misfits misfits;
+    screen.ask([&] { panel<ui_cityinfoDetail>().Show(*curGroup->citys.front()); });
+    misfits.where = "own city";
+    screen.snapshot(strFormat("citydetail_largest_{0}", GetParam()));
+    misfits.checkTexts(screen.canvas().get("citydetail"));
+    panel<ui_cityinfoDetail>().hide();
+    screen.ask([&] { panel<ui_buildinginfo>().Show(*getGroup(2)->citys.front()); });
+    misfits.where = "other city";
+    screen.snapshot(strFormat("buildinginfo_largest_{0}", GetParam()));
+    misfits.checkTexts(screen.canvas().get("buildinginfo"));
     misfits.report();
 }
 
