@@ -455,6 +455,33 @@ TEST_F(Dialogs, ACaptivesFateIsChosenInSilence) {
     EXPECT_EQ(ports::transcript().count("PlayEF"), 0);
 }
 
+TEST_F(Dialogs, ACaptivesFatesStandDownTheHeightOfHisCardAndDetails) {
+    start();
+    const auto fate = screen->ask([&] {
+        return askCaptiveFate({.destHero = &world.hero(4), .releaseEnable = true, .killEnable = true});
+    });
+    screen->app.step();
+    const engine::Rect captive = screen->canvas().get("zhanfu/left").screenRect();
+    const engine::Rect first = screen->canvas().get("zhanfu/employ").screenRect();
+    const engine::Rect last = screen->canvas().get("zhanfu/execute").screenRect();
+    const engine::Rect details = screen->canvas().get("zhanfu/detail").screenRect();
+    EXPECT_NEAR(first.top(), captive.top(), 4.0f);  // y grows upward
+    EXPECT_NEAR(last.y, details.y, 4.0f) << "room is left below the fates";
+    float gap = -1;
+    const char* const order[] = {"zhanfu/employ", "zhanfu/keep", "zhanfu/release", "zhanfu/execute"};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        const float between = screen->canvas().get(order[i - 1]).screenRect().y -
+                              screen->canvas().get(order[i]).screenRect().top();
+        if (gap >= 0) {
+            EXPECT_NEAR(between, gap, 1.0f) << order[i];
+        }
+        gap = between;
+    }
+    EXPECT_GT(gap, 0.0f);
+    screen->click("zhanfu/release");
+    EXPECT_EQ(fate.answer(), ZHANFU_RS::RELEASE);
+}
+
 TEST_F(Dialogs, AMarriageWhosePickerWasLeftByBackWaitsForAnotherPick) {
     world.addHero(9, 1).female();
     start();
