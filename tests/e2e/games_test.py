@@ -144,7 +144,9 @@ class SmallWar(Game):
         conscript = order(self.CHENLIU, "City", "Conscript") + "; click zhengbing/ok; proceed"
         halberds = (order(self.CHENLIU, "City", "Produce") + "; click bingzhuang/weapon; idle"
                     "; click bingzhuang_set/card1; click bingzhuang_set/ok; click bingzhuang/ok; proceed")
-        judge = "wait talk; click talk; wait zhanfu/execute; click zhanfu/execute; proceed"
+        # Pei gives two captives: the first is executed and the second let go.
+        judge = ("wait talk; click talk; wait zhanfu/execute; click zhanfu/execute"
+                 "; wait talk; click talk; wait zhanfu/release; click zhanfu/release; proceed")
         lines = self.play(self.OPEN, self.PLAY,
                           barracks, forge, cavalry, self.NEXT_TURN,
                           march("120 74", "126 74"), self.NEXT_TURN,

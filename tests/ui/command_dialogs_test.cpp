@@ -319,6 +319,56 @@ TEST_F(Dialogs, TheSearchListMarksTheSearcherWithAnEyeForTalentAboveAnAblerOne) 
     EXPECT_EQ(asked.answer(), nullptr);
 }
 
+TEST_F(Dialogs, TheMarchOutAndTheTransportChooseInSilenceAndTheirSettersBackAsAButton) {
+    start();
+    struct Case {
+        const char* form;
+        std::function<bool()> open;
+        std::vector<std::pair<const char*, const char*>> choices;  // a button and what closes its panel
+    };
+    const Case cases[] = {
+        {"war",
+         [&] { return !dialogs.war(draft()); },
+         {{"war/officers", "list/back"},
+          {"war/weapon", "bingzhuang_set/back"},
+          {"war/ship", "bingzhuang_set/back"},
+          {"war/soldiers", "zhanli_set/back"},
+          {"war/gold", "zhanli_set/back"},
+          {"war/food", "zhanli_set/back"}}},
+        {"trans",
+         [&] { return !dialogs.trans(draft()); },
+         {{"trans/officers", "list/back"},
+          {"trans/goods", "wuzi_set/back"},
+          {"trans/soldiers", "zhanli_set/back"}}},
+    };
+    for (const Case& each : cases) {
+        const auto asked = screen->ask(each.open);
+        for (const auto& [choice, closer] : each.choices) {
+            ports::transcript().clear();
+            click({choice});
+            EXPECT_EQ(ports::transcript().count("PlayEF"), 0) << choice;
+            ports::transcript().clear();
+            click({closer});
+            const std::string_view setter = closer;
+            if (setter.starts_with("zhanli_set") || setter.starts_with("wuzi_set")) {
+                const std::vector<ports::Shown> played = ports::transcript().all("PlayEF");
+                ASSERT_EQ(played.size(), 1u) << closer;
+                EXPECT_EQ(played.front().value, static_cast<int>(EFFECT::BTN)) << closer;
+            }
+        }
+        ports::transcript().clear();
+        screen->click(strFormat("{0}/back", each.form));
+        ASSERT_TRUE(asked.answer()) << each.form;
+        EXPECT_EQ(ports::transcript().count("PlayEF"), 0) << each.form;
+    }
+    const auto marched = screen->ask([&] { return dialogs.war(draft()); });
+    click({"war/officers", "list/row0", "list/ok"});
+    ports::transcript().clear();
+    click({"war/ok"});
+    ASSERT_TRUE(marched.answer().has_value());
+    EXPECT_EQ(ports::transcript().count("PlayEF"), 0);
+}
+
 TEST_F(Dialogs, ATransportCarriesOneEngineOfAKind) {
     world.editBuilding(1).stock(WEAPON::CHONGCHE, 3);
     start();
@@ -403,6 +453,33 @@ TEST_F(Dialogs, ACaptivesFateIsChosenInSilence) {
     click({"zhanfu/keep"});
     EXPECT_EQ(fate.answer(), ZHANFU_RS::FULU);
     EXPECT_EQ(ports::transcript().count("PlayEF"), 0);
+}
+
+TEST_F(Dialogs, ACaptivesFatesStandDownTheHeightOfHisCardAndDetails) {
+    start();
+    const auto fate = screen->ask([&] {
+        return askCaptiveFate({.destHero = &world.hero(4), .releaseEnable = true, .killEnable = true});
+    });
+    screen->app.step();
+    const engine::Rect captive = screen->canvas().get("zhanfu/left").screenRect();
+    const engine::Rect first = screen->canvas().get("zhanfu/employ").screenRect();
+    const engine::Rect last = screen->canvas().get("zhanfu/execute").screenRect();
+    const engine::Rect details = screen->canvas().get("zhanfu/detail").screenRect();
+    EXPECT_NEAR(first.top(), captive.top(), 4.0f);  // y grows upward
+    EXPECT_NEAR(last.y, details.y, 4.0f) << "room is left below the fates";
+    float gap = -1;
+    const char* const order[] = {"zhanfu/employ", "zhanfu/keep", "zhanfu/release", "zhanfu/execute"};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        const float between = screen->canvas().get(order[i - 1]).screenRect().y -
+                              screen->canvas().get(order[i]).screenRect().top();
+        if (gap >= 0) {
+            EXPECT_NEAR(between, gap, 1.0f) << order[i];
+        }
+        gap = between;
+    }
+    EXPECT_GT(gap, 0.0f);
+    screen->click("zhanfu/release");
+    EXPECT_EQ(fate.answer(), ZHANFU_RS::RELEASE);
 }
 
 TEST_F(Dialogs, AMarriageWhosePickerWasLeftByBackWaitsForAnotherPick) {

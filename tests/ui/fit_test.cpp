@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/numeric.h"
 #include "commands/building/domestic.h"
 #include "commands/building/missions.h"
 #include "commands/building/personnel.h"
@@ -15,9 +16,11 @@
 #include "engine/text/text_layout.h"
 #include "engine/widgets/button.h"
 #include "rules/formulas/totals.h"
+#include "rules/formulas/weapon_classes.h"
 #include "services/release/release_version.h"
 #include "setup/lifecycle/armies.h"
 #include "state/records/building.h"
+#include "state/records/cfg.h"
 #include "state/records/group.h"
 #include "state/records/hero.h"
 #include "state/records/rule_info.h"
@@ -35,6 +38,7 @@
 #include "ui/framework/style.h"
 #include "ui/panels/hud/details.h"
 #include "ui/panels/hud/map_info.h"
+#include "ui/panels/hud/place_details.h"
 #include "ui/panels/panel_ports.h"
 #include "ui/panels/system/settings.h"
 
@@ -311,6 +315,19 @@ TEST_P(Fit, EveryTextOfTheCommandsFormsFitsItsPlace) {
     misfits.report();
 }
 
+/// Stocks the city with every kind of goods, and gives the clicks that load a transport with the most of
+/// each.
+std::vector<std::string> loadEverything(DataCity& city) {
+    std::vector<std::string> clicks = {"trans/goods"};
+    for (const CONST::WEAPON weapon : DataHelper::supportWeapon) {
+        city.setStock(weapon, 40000);
+        for (const char* click : {"wuzi_set/weapon{0}/number", "calc/key_max", "calc/ok"})
+            clicks.push_back(strFormat(click, static_cast<int>(weapon)));
+    }
+    clicks.push_back("wuzi_set/ok");
+    return clicks;
+}
+
 /// One of the game's own forms, opened in a city of the built-in scenario, with the clicks that fill it.
 struct Form {
     std::string name;
@@ -325,13 +342,7 @@ TEST_P(Fit, EveryTextOfTheFormsFitsItsPlaceWithTheGamesOwnNames) {
     curGroup = getGroup(1);
     DataCity& city = *curGroup->citys.front();
     city.gold = 99999;
-    std::vector<std::string> fullLoad = {"trans/goods"};
-    for (const CONST::WEAPON weapon : DataHelper::supportWeapon) {
-        city.setStock(weapon, 40000);
-        for (const char* click : {"wuzi_set/weapon{0}/number", "calc/key_max", "calc/ok"})
-            fullLoad.push_back(strFormat(click, static_cast<int>(weapon)));
-    }
-    fullLoad.push_back("wuzi_set/ok");
+    const std::vector<std::string> fullLoad = loadEverything(city);
     CommandDialogs dialogs;
     std::vector<std::string> everyTechnology = {"tech/technology"};
     for (int page = 0; page < 3; ++page) {
@@ -377,14 +388,44 @@ TEST_P(Fit, EveryTextOfTheFormsFitsItsPlaceWithTheGamesOwnNames) {
     misfits.report();
 }
 
+/// The officers of the game whose names are the widest in the language shown, the widest first.
+HeroList longestNamed(std::size_t count) {
+    HeroList named = getHerosEx();
+    std::ranges::stable_sort(named, std::greater{}, [](const DataHero* hero) {
+        return engine::layOutText(engine::parseRichText(hero->Name()), {.fontSize = 24, .bold = true}).width;
+    });
+    named.resize(count);
+    return named;
+}
+
+TEST_P(Fit, TheTransportWritesEveryWeaponOfItsLoadOnOneLineWithItsAmount) {
+    PanelScreen screen(GetParam());
+    startBuiltInStory(3);
+    curGroup = getGroup(1);
+    DataCity& city = *curGroup->citys.front();
+    const std::vector<std::string> fullLoad = loadEverything(city);
+    CommandDialogs dialogs;
+    const auto given = screen.ask([&] { BuildingCmd::cmdYunshu(city); });
+    for (const std::string& path : fullLoad) screen.click(path);
+    for (const CONST::WEAPON weapon : DataHelper::supportWeapon) {
+        const int most = DataHelper::isBigWp(weapon) ? Cfg::ARMY::TRANS_MAX_BIGWP : Cfg::ARMY::TRANS_MAX_WP;
+        const auto* goods = dynamic_cast<const Label*>(
+            screen.canvas().find(strFormat("trans/cargo/weapon{0}", toInt(weapon))));
+        ASSERT_NE(goods, nullptr) << nameOr(getWeaponInfo(weapon));
+        EXPECT_EQ(goods->text(), strFormat("{0} {1}", nameOr(getWeaponInfo(weapon)), most));
+        EXPECT_EQ(goods->textLayout().lines.size(), 1u) << goods->text();
+        EXPECT_FALSE(goods->elided() || goods->shrunk()) << goods->text();
+    }
+    screen.snapshot(strFormat("trans_full_{0}", GetParam()));
+    screen.click("trans/back");
+    for (int frame = 0; frame < 60 && !given.done(); ++frame) screen.app.step();
+    EXPECT_TRUE(given.done());
+}
+
 TEST_P(Fit, TheThreeOfficersWithTheLongestNamesKeepTheirSizeInAFormOfOneColumn) {
     PanelScreen screen(GetParam());
     startBuiltInStory(3);
-    HeroList crew = getHerosEx();
-    std::ranges::stable_sort(crew, std::greater{}, [](const DataHero* hero) {
-        return engine::layOutText(engine::parseRichText(hero->Name()), {.fontSize = 24, .bold = true}).width;
-    });
-    crew.resize(3);
+    const HeroList crew = longestNamed(3);
     const auto given = screen.ask([&crew] {
         OrderForm& form = beginOrder("crew", "");
         form.stacked();
@@ -396,6 +437,53 @@ TEST_P(Fit, TheThreeOfficersWithTheLongestNamesKeepTheirSizeInAFormOfOneColumn) 
     screen.click("crew/back");
     for (int frame = 0; frame < 60 && !given.done(); ++frame) screen.app.step();
     EXPECT_TRUE(given.done());
+    misfits.report();
+}
+
+// Every free officer of the city takes the name of one of the three officers of the game with the widest
+// names, and every form that shows three officers shows three of them.
+TEST_P(Fit, EveryFormOfThreeOfficersFitsTheLongestNames) {
+    PanelScreen screen(GetParam());
+    startBuiltInStory(3);
+    curGroup = getGroup(1);
+    DataCity& city = *curGroup->citys.front();
+    const HeroList longest = longestNamed(3);
+    for (int i = 0; DataHero * hero : city.getFreeHero()) {
+        const HeroInfo& named = *longest[i++ % longest.size()]->heroinfo;
+        auto info = std::make_shared<HeroInfo>(*hero->heroinfo);
+        info->fnames = named.fnames;
+        info->lnames = named.lnames;
+        hero->heroinfo = std::move(info);
+    }
+    ASSERT_GE(city.getFreeHero().size(), 3u);
+    city.gold = city.soldier = city.food = 99999;
+    const std::vector<std::string> chooseThree = {"{0}/officers", "list/row0", "list/row1", "list/row2",
+                                                  "list/ok"};
+    const std::vector<Form> forms = {
+        {"kaifa", [](DataCity& home) { ports::commandDialogs().kaifa(home); }, {}},
+        {"bingzhuang",
+         [](DataCity& home) { ports::commandDialogs().bingzhuang(home, CONST::WEAPON::QIANG); },
+         {}},
+        {"tech", [](DataCity& home) { ports::commandDialogs().tech(home); }, {}},
+        {"zhengbing", [](DataCity& home) { ports::commandDialogs().zhengbing(home); }, {}},
+        {"xuncha", [](DataCity& home) { ports::commandDialogs().xuncha(home); }, {}},
+        {"xunlian", [](DataCity& home) { ports::commandDialogs().xunlian(home); }, {}},
+        {"war", [](DataCity& home) { BuildingCmd::cmdZhanzheng(home); }, chooseThree},
+        {"trans", [](DataCity& home) { BuildingCmd::cmdYunshu(home); }, chooseThree},
+    };
+    CommandDialogs dialogs;
+    Misfits misfits;
+    for (const Form& form : forms) {
+        const auto given = screen.ask([&] { form.open(city); });
+        for (const std::string& path : form.clicks) screen.click(strFormat(path, form.name));
+        misfits.where = form.name;
+        ASSERT_EQ(screen.canvas().get<ui_3hero>(form.name + "/heroes").herolist.size(), 3u) << form.name;
+        screen.snapshot(strFormat("{0}_longest_{1}", form.name, GetParam()));
+        misfits.checkTexts(screen.canvas().get(form.name));
+        screen.click(form.name + "/back");
+        for (int frame = 0; frame < 60 && !given.done(); ++frame) screen.app.step();
+        ASSERT_TRUE(given.done()) << form.name;
+    }
     misfits.report();
 }
 
@@ -490,6 +578,30 @@ TEST_P(Fit, EveryTextOfTheMarchOutAndOfTheArmysCardFitsWithTheWidestValues) {
     misfits.where = "armyinfo";
     screen.snapshot(strFormat("armyinfo_widest_{0}", GetParam()));
     misfits.checkTexts(screen.canvas().get("armyinfo"));
+    misfits.report();
+}
+
+// A city holds at most five figures of each.
+TEST_P(Fit, EveryTextOfTheCitysCardsFitsWithTheLargestFigures) {
+    PanelScreen screen(GetParam());
+    startBuiltInStory(3);
+    curGroup = getGroup(1);
+    for (DataCity* city : {curGroup->citys.front(), getGroup(2)->citys.front()}) {
+        city->gold = city->food = city->soldier = city->bingyi = 99999;
+        city->sheshi->hp = 99999;
+        city->qili = city->zhian = 100;
+        for (const CONST::WEAPON weapon : DataHelper::supportWeapon) city->setStock(weapon, 99999);
+    }
+    Misfits misfits;
+    screen.ask([&] { panel<ui_cityinfoDetail>().Show(*curGroup->citys.front()); });
+    misfits.where = "own city";
+    screen.snapshot(strFormat("citydetail_largest_{0}", GetParam()));
+    misfits.checkTexts(screen.canvas().get("citydetail"));
+    panel<ui_cityinfoDetail>().hide();
+    screen.ask([&] { panel<ui_buildinginfo>().Show(*getGroup(2)->citys.front()); });
+    misfits.where = "other city";
+    screen.snapshot(strFormat("buildinginfo_largest_{0}", GetParam()));
+    misfits.checkTexts(screen.canvas().get("buildinginfo"));
     misfits.report();
 }
 

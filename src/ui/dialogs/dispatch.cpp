@@ -34,8 +34,6 @@ namespace {
 
 constexpr int kDaysInATurn = 10;
 constexpr int kLongestSupplyShown = 999;
-// Beside the few lines of a march out, its officers have room for all but the very longest names.
-constexpr float kOfficerSlotWidth = 186;
 constexpr float kArmsPicture = 72;
 constexpr float kArmsCellHeight = 116;
 
@@ -52,8 +50,9 @@ public:
 
     OrderForm& begin(std::string name, std::string title, HeroRows rows) {
         OrderForm& form = beginOrder(std::move(name), std::move(title));
+        form.silenceAll();
         form.onRefresh([this] { tryOut(); });
-        m_crew = &form.crew(choice.herolist, [this, rows] {
+        form.crew(choice.herolist, [this, rows] {
             chooseCrew(choice.herolist, m_home, tr("TITLE.SELECT_CHUZHEN_HERO"), rows);
         });
         form.picker(
@@ -67,8 +66,6 @@ public:
         });
         return form;
     }
-
-    ui_3hero& crew() const { return *m_crew; }
 
     ArmyChoice choice;
 
@@ -92,6 +89,7 @@ private:
     void setStrength() {
         ArmyChoice edited = choice;
         OrderForm& form = beginDetail("zhanli_set", tr("ORDER.STRENGTH"));
+        form.backSound(EFFECT::BTN);
         const auto addAmount = [&](const char* name, const char* caption, int& amount, int most, int stock) {
             SliderRow& row = form.slider(name, tr(caption), amount, std::min(most, stock));
             row.add<Label>("stock", strFormat("{0} {1}", tr("ORDER.STOCK"), stock))
@@ -108,7 +106,6 @@ private:
 
     DataArmy& m_draft;
     const DataBuilding& m_home;
-    ui_3hero* m_crew = nullptr;
 };
 
 std::string weaponName(WEAPON weapon) { return nameOr(Datacenter::getWeaponInfo(weapon)); }
@@ -159,6 +156,7 @@ void addStrengthTable(OrderForm& form, const DataArmy& army) {
 void setGoods(WeaponStock& cargo, const DataBuilding& home) {
     WeaponStock edited = cargo;
     OrderForm& form = beginDetail("wuzi_set", tr("ORDER.GOODS"));
+    form.backSound(EFFECT::BTN);
     for (auto& entry : edited) {
         const WEAPON weapon = entry.first;
         const int stock = home.stockOf(weapon);
@@ -174,11 +172,16 @@ void setGoods(WeaponStock& cargo, const DataBuilding& home) {
     if (form.ask()) cargo = edited;
 }
 
-std::string goodsText(const WeaponStock& cargo) {
-    std::vector<std::string> lines;
+/// What the transport carries, a weapon and its amount together in each place of a grid of two columns.
+void showGoods(Widget& goods, const WeaponStock& cargo) {
+    goods.clear();
     for (const auto& [weapon, amount] : cargo)
-        if (amount > 0) lines.push_back(strFormat("{0} {1}", weaponName(weapon), amount));
-    return Strings::join(lines, ", ");
+        if (amount > 0)
+            goods
+                .add<Label>(strFormat("weapon{0}", toInt(weapon)),
+                            strFormat("{0} {1}", weaponName(weapon), amount))
+                .shrink(false)
+                .elide();
 }
 
 }  // namespace
@@ -190,7 +193,6 @@ std::optional<ArmyChoice> CommandDialogs::war(DataArmy& draft) {
     const DataBuilding& home = *draft.sheshi->building;
 
     OrderForm& form = muster.begin("war", tr("COMMON.CHUZHENG"), ui_listv3_helper::ForChuzhengHeros);
-    muster.crew().slotWidth(kOfficerSlotWidth);
     Widget& arms = form.left().addRow("arms", style::kGap);
     addArmsCell(form, arms, "weapon", "ORDER.WEAPON", choice.wp_l,
                 [&] { choice.wp_l = ui_bingzhuang_set::Open(home, MODE::CHUZHEN_BZ, choice.wp_l); });
@@ -210,7 +212,7 @@ std::optional<ArmyChoice> CommandDialogs::trans(DataArmy& draft) {
     form.picker(
         "goods", "ORDER.GOODS", [&] { return tr("ORDER.CHOOSE"); }, [&] { setGoods(choice.cargo, home); });
     form.onRefresh(
-        [&, &cargo = form.right().add<Label>("cargo").wrap()] { cargo.text(goodsText(choice.cargo)); });
+        [&, &goods = form.right().addGrid("cargo", 2, style::kGap)] { showGoods(goods, choice.cargo); });
     form.commandPoints(DataHelper::calcJunshiMp(home, Cfg::MP::YUNSONG), home);
     return form.ask() ? std::optional(choice) : std::nullopt;
 }

@@ -15,6 +15,10 @@ namespace {
 
 constexpr float kWidth = 1040;
 constexpr float kStackedWidth = 720;
+// Three officers beside the lines of a form have room for the longest name of every language, and the form
+// grows by what they take beyond their narrowest.
+constexpr float kCrewSlotWidth = 200;
+constexpr float kCrewWidth = 1160;
 constexpr float kCaption = 170;
 constexpr float kPictureSide = 96;
 
@@ -39,6 +43,8 @@ void OrderForm::begin(std::string name, std::string title) {
     m_right.hide();
     okButton().show().enabled(true);
     backButton().show();
+    m_stacked = false;
+    m_silent = false;
     m_okSound = EFFECT::BTN;
     m_backSound = EFFECT::CANCEL;
 }
@@ -85,6 +91,7 @@ Widget& OrderForm::left() { return m_left.show(); }
 Widget& OrderForm::right() { return m_right.show(); }
 
 void OrderForm::stacked() {
+    m_stacked = true;
     board().width(kStackedWidth);
     body().column(style::kGap);
 }
@@ -98,8 +105,8 @@ void OrderForm::enableWhen(Widget& widget, Condition enabled) {
 }
 
 Button& OrderForm::button(Widget& parent, std::string name, std::string text, Action act, Condition enabled) {
-    Button& added = silentButton(parent, std::move(name), std::move(text), [act = std::move(act)] {
-        playSound(EFFECT::BTN);
+    Button& added = silentButton(parent, std::move(name), std::move(text), [act = std::move(act), this] {
+        if (!m_silent) playSound(EFFECT::BTN);
         act();
     });
     enableWhen(added, std::move(enabled));
@@ -115,6 +122,10 @@ Button& OrderForm::silentButton(Widget& parent, std::string name, std::string te
 ui_3hero& OrderForm::crew(const HeroList& heroes, Action choose) {
     Widget& section = addSection(left(), "crew", tr("ORDER.OFFICERS"));
     ui_3hero& slots = section.add<ui_3hero>();
+    if (!m_stacked) {  // stacked, they share the form's whole width
+        slots.slotWidth(kCrewSlotWidth);
+        board().width(kCrewWidth);
+    }
     onRefresh([&slots, &heroes] { slots.show(heroes); });
     if (choose) button(section, "officers", tr("ORDER.CHOOSE"), std::move(choose));
     return slots;
@@ -134,7 +145,8 @@ void OrderForm::hero(Widget& column, std::string name, const char* caption, std:
 }
 
 void OrderForm::picker(std::string name, const char* caption, Text shown, Action choose, Condition enabled) {
-    Button& added = addPicker(right(), std::move(name), tr(caption), acting(std::move(choose)), kCaption);
+    Button& added = (m_silent ? addSilentPicker : addPicker)(right(), std::move(name), tr(caption),
+                                                             acting(std::move(choose)), kCaption);
     onRefresh([&added, shown = std::move(shown)] { added.text(shown()); });
     enableWhen(added, std::move(enabled));
 }

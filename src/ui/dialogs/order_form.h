@@ -33,6 +33,7 @@ public:
     bool ask();
 
     // The left column: who carries the order out. Captions are text keys.
+    /// Beside the right column, three officers widen the form to keep every name whole.
     ui_3hero& crew(const HeroList& heroes, Action choose = {});
     void hero(std::string name, const char* caption, std::function<DataHero*()> shown, ui_hero5w::MODE mode,
               Action choose = {}, Condition enabled = {});
@@ -58,6 +59,11 @@ public:
     void backSound(EFFECT sound) { m_backSound = sound; }
     /// OK and Back make no sound.
     void silence() { m_okSound = m_backSound = std::nullopt; }
+    /// Nothing on the form makes a sound: OK, Back, and the buttons and pickers added after. Call it first.
+    void silenceAll() {
+        silence();
+        m_silent = true;
+    }
 
     // For a dialog with widgets of its own.
     engine::Widget& left();
@@ -88,6 +94,8 @@ private:
     engine::Widget& m_right;
     std::vector<std::function<void()>> m_updates;
     tasks::Scope m_actions;
+    bool m_stacked = false;
+    bool m_silent = false;
     std::optional<EFFECT> m_okSound = EFFECT::BTN;
     std::optional<EFFECT> m_backSound = EFFECT::CANCEL;
 };

@@ -2,6 +2,7 @@
 #include "rules/effects/personnel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/lists.h"
 #include "base/log.h"
@@ -291,7 +292,9 @@ ZHANFU_RS askCaptiveFate(const ProcZhanfuParam& offer) {
         pick({.title = tr("TITLE.SELECT_HERO_DETAIL"),
               .celllist = ui_listv3_helper::FromHerolist({offer.destHero})});
     });
-    for (const Fate& fate : fates) {
+    // The fates stand spread down the height of the captive's card and its details, with even room between.
+    for (bool first = true; const Fate& fate : fates) {
+        if (!std::exchange(first, false)) form.right().addSpacer();
         const auto decide = [&] {
             chosen = fate.result;
             form.accept();

@@ -46,14 +46,22 @@ Button& addPaperButton(Widget& parent, std::string name, std::string text, std::
 
 Button& addPicker(Widget& parent, std::string name, std::string caption, std::function<void()> pick,
                   float captionWidth) {
+    return addSilentPicker(
+        parent, std::move(name), std::move(caption),
+        [pick = std::move(pick)] {
+            playSound(EFFECT::BTN);
+            pick();
+        },
+        captionWidth);
+}
+
+Button& addSilentPicker(Widget& parent, std::string name, std::string caption, std::function<void()> pick,
+                        float captionWidth) {
     Button& button =
         addLabelledRow(parent, name + "_row", std::move(caption), captionWidth).add<Button>(std::move(name));
     button.look("button_paper").height(kControlHeight).grow().padding({36, 4});
     button.add<Picture>("arrow", "arrow_right").at(Align::Right, 12).size(18, 18).contain();
-    return button.onClick([pick = std::move(pick)] {
-        playSound(EFFECT::BTN);
-        pick();
-    });
+    return button.onClick(std::move(pick));
 }
 
 Label& addIconField(Widget& parent, std::string name, const char* icon) {

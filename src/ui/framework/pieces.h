@@ -29,6 +29,9 @@ engine::Button& addPaperButton(engine::Widget& parent, std::string name, std::st
 /// may wait.
 engine::Button& addPicker(engine::Widget& parent, std::string name, std::string caption,
                           std::function<void()> pick, float captionWidth = kCaptionWidth);
+/// The same, without the button sound.
+engine::Button& addSilentPicker(engine::Widget& parent, std::string name, std::string caption,
+                                std::function<void()> pick, float captionWidth = kCaptionWidth);
 
 /// An icon of the sheet and a text, as for a cost in a dialog's footer. The text bears the name.
 engine::Label& addIconField(engine::Widget& parent, std::string name, const char* icon);

@@ -13,7 +13,8 @@ using namespace hud_style;
 
 namespace {
 
-constexpr float kCardWidth = 470;
+// Two columns of figures, each wide enough for Crossbows and a city's five figures.
+constexpr float kCardWidth = 490;
 constexpr float kFigureText = 20;
 constexpr float kSeeThrough = 0.75f;
 

@@ -35,7 +35,7 @@ struct Figure {
 };
 
 // Three officers to the card's width, with room between their names, which are as large as its figures.
-constexpr float kOfficerSlotWidth = 142;
+constexpr float kOfficerSlotWidth = 148;
 constexpr float kOfficerGap = 6;
 
 using Army = const DataArmy&;
