@@ -169,8 +169,10 @@ void App::drawInto(RenderTarget& target) {
 
 // While the last frame drawn changed no more than a part of the screen, each frame is rehearsed first, and
 // drawn only when it would show something else, and then only where it would. For that the picture is drawn
-// over what the window shows, where the window keeps it over a swap; elsewhere into a picture that is kept
-// from frame to frame and copied to the window, and while the screen changes whole, into the window.
+// over what the window's back buffer holds, where it holds the last frame: a window that keeps its picture
+// over a swap, or one that is sent rectangles of its back buffer, which no swap has spoilt since. Elsewhere
+// it is drawn into a picture that is kept from frame to frame and copied to the window, and while the screen
+// changes whole, into the window.
 void App::draw() {
     if (m_display == Display::None) return;
     // A picture that a passing effect or the painting of the map drew along the way is not kept for long.
@@ -178,8 +180,8 @@ void App::draw() {
     const IVec2 size = screen::size();
     const Rect whole{0.f, 0.f, static_cast<float>(size.x), static_cast<float>(size.y)};
     const bool toWindow = m_display == Display::Window;
-    const bool windowKeeps = drawsOverWindow();
-    if (windowKeeps) {
+    const bool overWindow = drawsOverBackBuffer();
+    if (overWindow) {
         m_picture.reset();
         if (size != m_windowSize) m_shown.reset();
         m_windowSize = size;
@@ -188,15 +190,16 @@ void App::draw() {
         m_pictureShown = false;
     }
     RenderTarget window = RenderTarget::window(size);
-    RenderTarget& kept = windowKeeps ? window : *m_picture;
+    RenderTarget& kept = overWindow ? window : *m_picture;
+    const bool rehearsed = m_shown && m_rehearse;
     std::vector<Rect> damage{whole};
-    if (m_shown && m_rehearse) {
+    if (rehearsed) {
         gl::beginFrame(true, kept.framebuffer());
         drawInto(kept);
         damage = gl::differences(*m_shown, gl::endFrame(), size);
         if (damage.empty()) return;
     }
-    const bool keptShown = windowKeeps ? m_shown.has_value() : m_pictureShown;
+    const bool keptShown = overWindow ? m_shown.has_value() && m_backBufferShown : m_pictureShown;
     const bool inPart = keptShown && damage != std::vector<Rect>{whole};
     RenderTarget& surface = toWindow && !m_rehearse ? window : kept;
     gl::beginFrame(false, surface.framebuffer(), inPart ? damage : std::vector<Rect>{});
@@ -218,19 +221,19 @@ void App::draw() {
         }
     }
     if (!toWindow) return;
-    if (inPart && m_pictureShown && presentsInPart()) {
-        // Only the rectangles drawn again go to the window, which keeps the rest.
-        for (const Rect& part : damage) {
-            const IVec2 low(glm::floor(part.min()));
-            const IVec2 high(glm::ceil(part.max()));
-            m_picture->showOn(window, low, high);
-            m_window->presentPart(low, high);
+    if (presentsInPart() && (inPart || rehearsed)) {
+        // Only the rectangles drawn again go to the window, which keeps the rest; a frame drawn whole while
+        // the screen stands still goes whole, so that the back buffer goes on holding what the window shows.
+        for (const Rect& part : inPart ? damage : std::vector<Rect>{whole}) {
+            m_window->presentPart(IVec2(glm::floor(part.min())), IVec2(glm::ceil(part.max())));
         }
-        ++m_framesPresentedInPart;
+        m_framesPresentedInPart += inPart;
+        m_backBufferShown = true;
         return;
     }
     if (m_pictureShown) m_picture->showOn(window);
     m_window->present();
+    m_backBufferShown = m_window->keepsPicture();
 }
 
 bool App::drawsOverWindow() const {
@@ -241,9 +244,11 @@ bool App::presentsInPart() const {
     return m_display == Display::Window && m_window && m_window->presentsInPart();
 }
 
-// A window that keeps its picture over a swap holds the last frame in its back buffer.
+bool App::drawsOverBackBuffer() const { return drawsOverWindow() || presentsInPart(); }
+
+// The window's back buffer holds the last frame, unless a swap has spoilt it.
 Image App::shown() {
-    if (drawsOverWindow() && m_shown)
+    if (drawsOverBackBuffer() && m_shown && m_backBufferShown)
         return RenderTarget::window(screen::size()).read().converted(PixelFormat::RGB24);
     if (!m_picture || !m_pictureShown) return capture();
     return m_picture->read().converted(PixelFormat::RGB24);

@@ -92,7 +92,8 @@ public:
     const std::vector<Rect>& lastPartsDrawn() const { return m_lastPartsDrawn; }
     /// Frames are drawn in part over what the window shows, as it keeps its picture over a swap.
     bool drawsOverWindow() const;
-    /// Frames drawn in part are drawn into the kept picture and sent to the window in that part alone.
+    /// Frames drawn in part are drawn over the window's back buffer, which no swap spoils while the screen
+    /// stands still, and sent to the window in that part alone.
     bool presentsInPart() const;
     /// The picture that `draw` made last. Throws std::logic_error without a display.
     Image shown();
@@ -105,6 +106,7 @@ private:
     void pollSystem();
     void updateScene(void (Component::*phase)(float), float seconds);
     void drawInto(RenderTarget& target);
+    bool drawsOverBackBuffer() const;
 
     Display m_display;
     std::unique_ptr<Window> m_window;
@@ -120,7 +122,8 @@ private:
     int m_frameRate = 60;
     RenderTargetPtr m_picture;               // kept from frame to frame
     bool m_pictureShown = false;             // it holds what the screen shows
-    IVec2 m_windowSize{0};                   // of the last frame drawn into a window that keeps its picture
+    IVec2 m_windowSize{0};                   // of the last frame drawn over the window's back buffer
+    bool m_backBufferShown = false;          // which holds what the window shows
     std::optional<gl::Fingerprint> m_shown;  // how it was drawn
     bool m_rehearse = false;  // the last frame drawn changed only a part of the screen, or none
     long m_framesDrawn = 0;
