@@ -1,4 +1,5 @@
 """Follows the tutorial's lessons by clicks, doing only what its task bar asks, up to the closing question.
+A task that must wait for a free officer names the date on which it can be given; it must be possible then.
 
 usage: tutorial_test.py PROGRAM SEED..."""
 import re
@@ -14,6 +15,9 @@ BANNER_SECONDS = 3
 TYPING_SECONDS = 2
 FACILITIES = ("Market", "Farm", "Barracks", "Forge")  # in the order of the cards of the develop dialog
 MOST_TURNS = 40
+XUNS = ("Early", "Mid", "Late")
+FREE_ON = re.compile(r"One will be free in Year (\d+), (Early|Mid|Late) Month (\d+)")
+TODAY = re.compile(r" date=(\d+)-(\d+)-(\d+)")
 
 
 class Drive:
@@ -23,6 +27,7 @@ class Drive:
         self.process = subprocess.Popen(
             [program, "--lang", "en", "--seed", str(seed), "--data-dir", data_dir],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, bufsize=1)
+        self.today = None  # (year, month, xun) of the game, once there is one
 
     def run(self, *commands):
         """The lines that the commands print."""
@@ -35,6 +40,8 @@ class Drive:
                 if not line:
                     raise AssertionError(f"{command}: {self.process.stderr.read()}")
                 if line.startswith("scene="):
+                    date = TODAY.search(line)
+                    self.today = tuple(int(part) for part in date.groups()) if date else None
                     break
                 printed.append(line.rstrip("\n"))
         return printed
@@ -56,7 +63,12 @@ class Screen:
     """What a dump shows: the panels by name, and every quoted text."""
 
     def __init__(self, lines):
-        self.lines = lines
+        self.lines = []
+        for line in lines:  # a text of several lines is one widget
+            if self.lines and self.lines[-1].count('"') % 2:
+                self.lines[-1] += "\n" + line
+            else:
+                self.lines.append(line)
 
     def panel(self, name):
         """The lines of a panel that is shown, or None."""
@@ -70,7 +82,7 @@ class Screen:
         return None
 
     def texts(self, name):
-        return re.findall(r'"(.*?)" \[', "\n".join(self.panel(name) or []))
+        return re.findall(r'"(.*?)" \[', "\n".join(self.panel(name) or []), re.DOTALL)
 
     def disabled(self, path_end):
         return any(line.strip().startswith(path_end + " ") and "disabled" in line for line in self.lines)
@@ -87,6 +99,8 @@ class Pupil:
         self.turns = 0
         self.marched = False
         self.plots = list(PLOTS)
+        self.free_on = None  # the date that the last task box named for its task
+        self.waited = []  # the tasks that waited, and the dates on which they were given
 
     def look(self):
         self.drive.run("idle")
@@ -97,9 +111,18 @@ class Pupil:
         for name in ("talk", "talks", "msgbox"):
             if screen.panel(name):
                 screen = Screen(self.drive.run(f"pass {TYPING_SECONDS}", "dump"))  # the line is typed out
+                while screen.panel(name):  # a long one takes longer
+                    typed = screen.texts(name)
+                    screen = Screen(self.drive.run("pass 1", "dump"))
+                    if screen.texts(name) == typed:
+                        break
                 if not screen.panel(name):
                     return True  # a click while it was typing closed it
                 self.said += [plain(text) for text in screen.texts(name)]
+                for text in screen.texts(name):
+                    if named := FREE_ON.search(plain(text)):
+                        year, xun, month = named.groups()
+                        self.free_on = (int(year), int(month), XUNS.index(xun))
                 self.drive.run(f"click {name}")
                 return True
         return False
@@ -200,9 +223,15 @@ class Pupil:
                 return question
             bar = [plain(text) for text in screen.texts("turtail_bar")]
             task = bar[0] if bar else ""
-            if task and task not in done_this_turn and self.follow(task):
-                done_this_turn.add(task)
-                continue
+            if task and task not in done_this_turn:
+                given = self.follow(task)
+                if self.free_on and self.drive.today >= self.free_on:
+                    assert given, f"{task} cannot be given on {self.drive.today}, the date that the tutorial named"
+                    self.waited.append((task, self.drive.today, self.free_on))
+                    self.free_on = None
+                if given:
+                    done_this_turn.add(task)
+                    continue
             if not self.settled():
                 continue
             self.end_turn()
@@ -224,9 +253,12 @@ def main():
             for lesson in ("Along the top of the screen", "Task: build a “Market”", "Our scouts report",
                            "Brother, a complete victory!"):
                 assert any(lesson in line for line in pupil.said), f"seed {seed}: never heard {lesson}"
+            assert pupil.waited, "no task had to wait for a free officer"
+            for task, given, named in pupil.waited:
+                assert given == named, f"{task} was given on {given}, not on {named}, as the tutorial said"
             drive.run("click confirm/ok", "wait mainmenu/newgame")
             assert drive.close() == 0
-            print(f"seed {seed}: the closing question after {pupil.turns} turns")
+            print(f"seed {seed}: the closing question after {pupil.turns} turns; waited: {pupil.waited}")
 
 
 main()

@@ -1,7 +1,10 @@
 // What each lesson of the tutorial shows. The guide, the second brother, speaks every line.
+#include <optional>
+
 #include "base/log.h"
 #include "commands/info_menu.h"
 #include "commands/system_menu.h"
+#include "frontend/tutorial/free_officers.h"
 #include "frontend/tutorial/turtal_helper.h"
 #include "ports/hud.h"
 #include "ports/map.h"
@@ -64,11 +67,18 @@ void beginLesson() {
     lookAtCity();
 }
 
+/// When every officer has work this turn, the turn in which one is free again, as the top bar will show it.
+std::string whenFree() {
+    const std::optional<int> turns = turnsUntilFreeHero();
+    if (!turns) return tr("TUTORIAL.TASK_LATER");
+    return Translate::StrFormat("TUTORIAL.TASK_ON", dateInTurns(*turns));
+}
+
 /// The close of lessons 2 to 7: what to do, in a box and then on the bar. When every officer has work this
-/// turn, the box says that the task is for the next.
+/// turn, the box names the turn in which the task can be done.
 void setTask(std::string_view boxKey, std::string_view barKey, const std::string& name) {
     std::string box = Translate::StrFormat(boxKey, name);
-    if (isNoFreeHero()) box += "\n" + tr("TUTORIAL.TASK_LATER");
+    if (isNoFreeHero()) box += "\n" + whenFree();
     taskBox(std::move(box));
     OpenTurtailBar(Translate::StrFormat(barKey, name));
 }

@@ -26,7 +26,6 @@ namespace TurtalHelper {
 namespace {
 
 constexpr int kActionPointsGiven = 64;
-constexpr int kUnfinishedBy = 10;  // what a hurried facility still lacks of its durability
 constexpr int kFirstLegion = 0;
 
 std::string colouredName(const char* colour, std::string_view key) {
@@ -200,7 +199,7 @@ bool isNoFreeHero() {
 void FastBuilding(const DataGroup& force) {
     for (DataSheshi* sheshi : Datacenter::getSheshis()) {
         if (sheshi->groupid != force.id || sheshi->comp) continue;
-        sheshi->setHp(sheshi->hp + sheshi->MaxHp() - kUnfinishedBy);
+        sheshi->setHp(sheshi->hp + sheshi->MaxHp() - kHurriedShortBy);
     }
 }
 

@@ -34,6 +34,7 @@ inline constexpr int m_storyid = 100;
 inline constexpr int kCmdZhengbing = 13;  // the building menu's conscription
 inline constexpr int kCmdShengchanbingzhuang = 14;
 inline constexpr GridXY kEnemyArrival{14, 4};
+inline constexpr int kHurriedShortBy = 10;  // the durability that a hurried facility still lacks
 
 struct State {
     DataHero* m_hero_eldest = nullptr;  // the player's lord, whose legion must have a free hero
