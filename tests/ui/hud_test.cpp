@@ -264,6 +264,12 @@ TEST_F(OnTheMap, EscapeClosesOnlyTheFrontPanelAsItsBackWould) {
     EXPECT_TRUE(shown("minimap_window")) << "the map behind the list is still open";
     pressEscape(screen);
     EXPECT_FALSE(shown("minimap_window"));
+
+    click("shortcuts/navigator");
+    ASSERT_TRUE(shown("navigator_panel"));
+    pressEscape(screen);
+    EXPECT_FALSE(shown("navigator_panel") || Datacenter::datasyssetting.nav_enable) << "as its switch would";
+    EXPECT_TRUE(shown("run"));
 }
 
 TEST_F(OnTheMap, EscapeTakesAnOrderBackAStepAtATime) {
