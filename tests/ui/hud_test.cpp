@@ -7,6 +7,7 @@
 #include "engine/gfx/image.h"
 #include "engine/input/input.h"
 #include "engine/widgets/drop_down.h"
+#include "engine/widgets/input_field.h"
 #include "services/resources/res_helper.h"
 #include "state/map/map_data.h"
 #include "state/records/army.h"
@@ -18,6 +19,7 @@
 #include "support/screen/panel_screen.h"
 #include "support/world.h"
 #include "turn/controls.h"
+#include "ui/framework/dialogs/message_boxes.h"
 #include "ui/framework/lists/list_panel.h"
 #include "ui/framework/lists/lists.h"
 #include "ui/framework/pieces.h"
@@ -31,6 +33,7 @@
 #include "ui/panels/hud/minimap_window.h"
 #include "ui/panels/hud/navigator.h"
 #include "ui/panels/hud/place_details.h"
+#include "ui/panels/hud/talks.h"
 
 using namespace engine;
 
@@ -228,6 +231,78 @@ TEST_F(OnTheMap, WhileATileIsPickedTheCardMakesWayForThePointer) {
         EXPECT_LE(moved.right(), screenArea.right()) << crossing;
     }
     EXPECT_EQ(card.screenRect().x, atRest.x) << "back in its corner after two crossings";
+}
+
+void pressEscape(MapScreen& screen) {
+    input::inject(KeyEvent{.key = Key::Escape});
+    input::inject(KeyEvent{.key = Key::Escape, .down = false});
+    screen.app.stepFor(0.2f);
+}
+
+TEST_F(OnTheMap, EscapeClosesOnlyTheFrontPanelAsItsBackWould) {
+    pressEscape(screen);
+    EXPECT_TRUE(shown("run") && TurnLoop::cmdEnable()) << "with nothing open, nothing happens";
+
+    tap(kOwnCity);
+    ASSERT_TRUE(shown("dynmenu1"));
+    input::inject(PointerEvent{.phase = PointerPhase::Move, .position = screen.pixelOf(kMeadow)});
+    pressEscape(screen);  // a pointer left over the city would show its card again
+    EXPECT_FALSE(shown("dynmenu1") || shown("citydetail"));
+    EXPECT_TRUE(shown("run"));
+
+    panel<ui_minimap>().open(Datacenter::getGroup(1));
+    std::optional<std::optional<std::vector<int>>> picked;
+    tasks::scene().start([&] {
+        picked = panel<ui_listv3>().pick(
+            {.title = "Go to", .celllist = ui_listv3_helper::FromHerolist({&world.hero(1)})});
+    });
+    screen.app.step();
+    pressEscape(screen);
+    ASSERT_TRUE(picked.has_value());
+    EXPECT_FALSE(picked->has_value());
+    EXPECT_FALSE(panel<ui_listv3>().isShown());
+    EXPECT_TRUE(shown("minimap_window")) << "the map behind the list is still open";
+    pressEscape(screen);
+    EXPECT_FALSE(shown("minimap_window"));
+
+    click("shortcuts/navigator");
+    ASSERT_TRUE(shown("navigator_panel"));
+    pressEscape(screen);
+    EXPECT_FALSE(shown("navigator_panel") || Datacenter::datasyssetting.nav_enable) << "as its switch would";
+    EXPECT_TRUE(shown("run"));
+}
+
+TEST_F(OnTheMap, EscapeTakesAnOrderBackAStepAtATime) {
+    tap(kOwnArmy);
+    tap(kMeadow);
+    ASSERT_TRUE(screen.app.stepUntil([&] { return shown("dynmenu1"); }, 10));
+    pressEscape(screen);
+    EXPECT_TRUE(TurnLoop::cmdProcess() && shown("globalcancel")) << "he may pick another tile";
+    pressEscape(screen);
+    screen.app.stepFor(0.5f);
+    EXPECT_EQ(world.army(1).cxy, kOwnArmy);
+    EXPECT_FALSE(world.army(1).acted || TurnLoop::cmdProcess());
+    EXPECT_TRUE(shown("run"));
+}
+
+TEST_F(OnTheMap, EscapeLeavesABackThatIsCoveredAndTheFieldsOwnEscape) {
+    panel<ui_minimap>().open(Datacenter::getGroup(1));
+    const auto talk = tasks::scene().start([&] { panel<ui_talk>().Open(world.hero(1), "Hear me first."); });
+    screen.app.step();
+    pressEscape(screen);
+    EXPECT_TRUE(shown("minimap_window") && shown("talk")) << "he speaks over the map";
+    click("talk");
+    ASSERT_TRUE(screen.app.stepUntil([&] { return talk.done(); }, 10));
+
+    auto& field = Canvas::current()->add<InputField>("field");
+    field.size(300, 40).at(Align::Top, 0, 10);
+    Canvas::current()->setFocus(&field);
+    pressEscape(screen);
+    EXPECT_TRUE(shown("minimap_window"));
+    EXPECT_FALSE(Canvas::current()->focus()) << "the field's own Escape only lets go of the keys";
+    pressEscape(screen);
+    EXPECT_FALSE(shown("minimap_window"));
+    field.remove();
 }
 
 TEST_F(OnTheMap, AMarchingHerosRowLeadsToHisArmy) {

@@ -78,6 +78,16 @@ Widget* Canvas::hitTest(Vec2 pixel) {
     return topmostAt(pixel);
 }
 
+bool Canvas::clickForKey(Widget& widget) {
+    if (!widget.isShown() || !widget.enabled() || widget.canvas() != this) return false;
+    const Vec2 pixel = widget.toScreen().apply(widget.size() * 0.5f);
+    Widget* listener = hitTest(pixel);
+    while (listener && !listener->accepts(Gesture::Click)) listener = listener->parent();
+    if (listener != &widget) return false;
+    widget.deliver({Gesture::Click, pixel, pixel / scaleFactor()});
+    return true;
+}
+
 InputField* Canvas::focus() const { return m_focus.get(); }
 
 void Canvas::setFocus(InputField* field) {

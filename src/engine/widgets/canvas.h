@@ -35,6 +35,9 @@ public:
 
     /// The topmost touchable widget at a screen pixel.
     Widget* hitTest(Vec2 pixel);
+    /// Clicks the widget for a key, as the pointer would at its middle: only when it is shown and enabled,
+    /// and nothing covers it there. True when it was clicked.
+    bool clickForKey(Widget& widget);
 
     /// The field that typing goes to, if any.
     InputField* focus() const;

@@ -19,6 +19,7 @@ public:
     Dialog(std::string name, std::string title, DialogLook look = {});
 
     void setTitle(std::string title);
+    engine::Widget* backControl() override { return &m_back; }
 
 protected:
     engine::Widget& board() const { return m_board; }

@@ -51,6 +51,9 @@ public:
     bool isOpen() const { return m_opening != nullptr; }
     /// A task is waiting for the player to answer it.
     bool isAwaited() const { return m_opening && m_opening->waiters > 0; }
+    /// What the player clicks now to go back from the panel, such as its Back button, or null. The back key
+    /// clicks it.
+    virtual engine::Widget* backControl() { return nullptr; }
 
     // How the last opening was answered; neither is set after a close by force.
     bool YesClicked = false;

@@ -1,8 +1,10 @@
 #include "ui/panels/registry.h"
 
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
+#include "engine/widgets/canvas.h"
 #include "services/resources/pictures.h"
 #include "ui/panels/panel_ports.h"
 
@@ -54,6 +56,18 @@ void resRef::closeDynUI() {
     for (const Entry& entry : std::vector(m_entries)) {
         if (entry.transient) entry.panel->Close();
     }
+}
+
+bool resRef::goBack() {
+    for (const auto& mode : m_top->children() | std::views::reverse) {
+        for (const auto& child : mode->children() | std::views::reverse) {
+            auto* shown = dynamic_cast<Panel*>(child.get());
+            if (!shown || !shown->isShown()) continue;
+            Widget* back = shown->backControl();
+            if (back && back->isShown()) return m_top->canvas()->clickForKey(*back);
+        }
+    }
+    return false;
 }
 
 SpritePtr resRef::getUISprite(const std::string& name, bool shared) {

@@ -48,6 +48,9 @@ public:
 
     /// Closes every transient panel. Whoever waits for one of them is told "no".
     void closeDynUI();
+    /// The back key: clicks the way back of the frontmost shown panel that offers one, as the player would,
+    /// unless something covers it. True when it did.
+    bool goBack();
 
     static void setWidgetGray(engine::Widget& widget, bool gray) { widget.grey(gray); }
     static void setButtonState(engine::Widget& button, bool active) { button.enabled(active); }

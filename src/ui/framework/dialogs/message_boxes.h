@@ -125,6 +125,7 @@ public:
     void Show(bool yes, bool no);
     void OnYesClicked();
     void OnNoClicked();
+    engine::Widget* backControl() override { return m_btnno; }
 
 private:
     engine::Button* m_btnno;

@@ -86,14 +86,16 @@ void ui_pkbutton::fixedUpdate(float seconds) {
     label().color(m_c);
 }
 
-ui_globalcancel::ui_globalcancel() : Panel("globalcancel"), m_hint(add<Label>("hint")) {
+ui_globalcancel::ui_globalcancel()
+    : Panel("globalcancel"),
+      m_hint(add<Label>("hint")),
+      m_button(add<Button>("cancel", tr("UI.CANCEL")).icon("icon_back", 28)) {
     m_hint.background("tooltip")
         .padding({24, 10})
         .passThrough()
         .at(Align::Top, 0, 84)
         .fitParent(style::kScale);
-    Button& button = add<Button>("cancel", tr("UI.CANCEL")).icon("icon_back", 28);
-    button.at(Align::BottomRight, 40, 40).fitParent(style::kScale).onClick([this] {
+    m_button.at(Align::BottomRight, 40, 40).fitParent(style::kScale).onClick([this] {
         Clicked = true;
         decline();
     });

@@ -84,6 +84,7 @@ public:
 
     /// The hint, if any, says what the command waits for.
     void open(std::string hint = {});
+    engine::Widget* backControl() override { return &m_button; }
     /// Null while no hint is in sight. Other notes at the top of the screen keep clear of it.
     const engine::Widget* shownHint() const { return m_hint.isShown() ? &m_hint : nullptr; }
 
@@ -91,4 +92,5 @@ public:
 
 private:
     engine::Label& m_hint;
+    engine::Button& m_button;
 };

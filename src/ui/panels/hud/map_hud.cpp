@@ -2,6 +2,7 @@
 
 #include "commands/info_menu.h"
 #include "commands/system_menu.h"
+#include "engine/input/input.h"
 #include "map3d/view/map_view.h"
 #include "services/resources/pictures.h"
 #include "state/records/save.h"
@@ -57,9 +58,20 @@ std::optional<engine::SpritePtr> loadingCover() {
     return picture;
 }
 
+// Like a click on the Back that the player sees in front, it may take a march back or answer a question "no".
+void followBackKey() {
+    for (;; tasks::nextFrame()) {
+        if (engine::input::keyReleased(engine::Key::Escape) || engine::input::backReleased())
+            resRef::Inst().goBack();
+    }
+}
+
 }  // namespace
 
+MapHud::~MapHud() { m_backKey.cancel(); }
+
 void MapHud::connect() {
+    m_backKey = tasks::scene().start(followBackKey);
     m_input.emplace(*MapView3D::Instance);
     ui_run& buttons = panel<ui_run>();
     wire(buttons.btnInfo, BigMapCmd::asyncCmdInfo);

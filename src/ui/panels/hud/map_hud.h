@@ -13,7 +13,9 @@
 class MapHud : public ports::HudPort, public ports::SystemDialogsPort {
 public:
     /// Once the map view is up: listens to it, and to the buttons "info", "run" and "system".
+    /// Also follows the back key, which does what the frontmost panel's Back would, and nothing else.
     void connect();
+    ~MapHud() override;
 
     void setGroup(const DataGroup* group) override;
     void setTime(int year, int month, int xun) override;
@@ -44,6 +46,7 @@ public:
 private:
     MapControls m_controls;
     std::optional<MapInput> m_input;
+    tasks::Task m_backKey;
     ports::Plug<ports::HudPort> m_hudPlug{*this};
     ports::Plug<ports::SystemDialogsPort> m_dialogsPlug{*this};
     ports::Plug<ports::ControlsPort> m_controlsPlug{m_controls};

@@ -34,6 +34,8 @@ public:
     void SetRows(int rows) { m_rows = std::max(rows, 1); }
     /// A touch beside the menu then closes it. Each showing switches this off.
     void setTouchToClose(bool on);
+    /// A touch beside the menu, while that closes it.
+    engine::Widget* backControl() override { return m_touchToClose ? this : nullptr; }
     /// For placing the menu.
     engine::Widget& board() const { return m_board; }
 

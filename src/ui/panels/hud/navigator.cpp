@@ -118,6 +118,8 @@ ui_navigator::ui_navigator() : HudPanel("navigator_panel") {
     });
 }
 
+engine::Widget* ui_navigator::backControl() { return panel<ui_mainboard>().find("shortcuts/navigator"); }
+
 void ui_navigator::open() {
     showPage();
     reveal();

@@ -28,6 +28,8 @@ public:
 
     /// Reads the game afresh.
     void open();
+    /// Its switch on the main board, which closes it.
+    engine::Widget* backControl() override;
 
 private:
     void showPage();
