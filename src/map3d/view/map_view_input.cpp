@@ -23,7 +23,7 @@ constexpr float kPinchPixels = 10.f;
 constexpr double kSummaryDoubleClickSeconds = 0.5;
 constexpr float kSurfaceThickness = 0.1f;
 /// A marching army that comes closer than this to the screen's edge, in world units, brings the camera.
-constexpr float kFollowMargin = 4.f;
+constexpr float kFollowMargin = 6.f;
 /// About how long the camera takes to come to rest over a marching army.
 constexpr float kGlideSeconds = 0.5f;
 constexpr float kGlideRest = 0.02f;  // near enough and slow enough to stop, in units and units a second
