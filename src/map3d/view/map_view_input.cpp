@@ -22,8 +22,9 @@ constexpr float kZoomSteps = 10.f;
 constexpr float kPinchPixels = 10.f;
 constexpr double kSummaryDoubleClickSeconds = 0.5;
 constexpr float kSurfaceThickness = 0.1f;
-/// A marching army that comes closer than this to the screen's edge, in world units, brings the camera.
-constexpr float kFollowMargin = 6.f;
+/// A marching army that leaves the middle of the screen brings the camera: it keeps a quarter of the width
+/// from each side, where the army's menu opens, and a fifth of the height, where the bars and hints lie.
+constexpr Vec2 kFollowBorder{0.25f, 0.2f};
 /// About how long the camera takes to come to rest over a marching army.
 constexpr float kGlideSeconds = 0.5f;
 constexpr float kGlideRest = 0.02f;  // near enough and slow enough to stop, in units and units a second
@@ -103,7 +104,7 @@ void MapView3D::CamMoveTo(Vec3 gpos, bool animate, float speed) {
 bool MapView3D::keepInView(GridXY from, GridXY to, GridXY ahead) {
     if (m_summary_mode || m_grabbed || !m_rig.cam().running() || fogged(to)) return false;
     const Vec3 next = GridToGPos(to);
-    if (m_rig.Contain(next, -kFollowMargin)) return false;
+    if (m_rig.inMiddle(next, kFollowBorder)) return false;
     if (!m_glideTo) m_glideVelocity = Vec3(0.f);
     // Near the edge the camera keeps pace with the army; off the screen it goes to meet it, halfway to the
     // end so that the rest of the way shows too.
