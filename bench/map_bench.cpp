@@ -172,6 +172,38 @@ void StillArmies(benchmark::State& state) {
     state.counters["screen_drawn"] = area / frames / (1280.0 * 720.0);
 }
 
+// The player's army marches east and back again without end: four tiles stay within the screen, and over
+// sixteen the camera follows it off the screen's edge.
+void March(benchmark::State& state) {
+    const int tiles = static_cast<int>(state.range(0));
+    const Game game;
+    MapScreen screen(engine::Display::Offscreen);
+    musterArmies(kCentralPlain, 1);
+    DataArmy& army = *Datacenter::getArmys().front();
+    army.group->isplayer = true;
+    army.subgroupid = CONST::SUBGROUP::ID_1;
+    army.subgroup = army.group->getSubGroup(CONST::SUBGROUP::ID_1);
+    std::vector<GridXY> east;
+    std::vector<GridXY> west;
+    for (int step = 1; step <= tiles; ++step) {
+        east.push_back({army.cxy.x + step, army.cxy.y});
+        west.push_back({army.cxy.x + tiles - step, army.cxy.y});
+    }
+    screen.lookAt(army.cxy);
+    finishPainting(screen);
+    tasks::scene().start([&] {
+        for (;;) {
+            LogicHelper::marchArmy(army, east);
+            LogicHelper::marchArmy(army, west);
+        }
+    });
+    const engine::Vec3 rigBefore = Camera3D::Instance->cloneGPos();
+    const long drawnBefore = screen.app.framesDrawn();
+    for ([[maybe_unused]] auto frame : state) playFrame(screen);
+    state.counters["frames_drawn"] = static_cast<double>(screen.app.framesDrawn() - drawnBefore);
+    state.counters["camera_moved"] = glm::distance(rigBefore, Camera3D::Instance->cloneGPos());
+}
+
 // A screenshot of the map: drawn, read back and converted.
 void Screenshot(benchmark::State& state) {
     const Game game;
@@ -183,6 +215,7 @@ void Screenshot(benchmark::State& state) {
 
 BENCHMARK(Screenshot)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StillArmies)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(March)->Arg(4)->Arg(16)->Iterations(240)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Battle)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenMap)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ChangeSeason)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -7,6 +7,8 @@
 #include "map3d/camera/camera3d.h"
 #include "map3d/camera/special_cameras.h"
 #include "map3d/map_style.h"
+#include "map3d/view/army_view.h"
+#include "rules/field/armies.h"
 #include "state/records/group.h"
 #include "state/records/hero.h"
 #include "state/records/save.h"
@@ -251,6 +253,76 @@ TEST_F(MapCamera, AMoveTakesItsTimeAndStopsWhereTheViewMeetsTheEdge) {
 
     screen->lookAt({0, 119}, 0.5f);
     EXPECT_LT(glm::length(rig().groundAt({0.f, 0.f})), 0.01f);
+}
+
+/// Army 1 is the player's and army 2 the computer's, both on the same row of an open map, in sight.
+struct MarchCamera : testing::Test {
+    MarchCamera() {
+        world.addTwoRealms();
+        world.addArmy(1, kStart, {1}).weapon(CONST::WEAPON::QIANG);
+        world.addArmy(2, {kStart.x, kStart.y + 1}, {3}).weapon(CONST::WEAPON::QIANG);
+        world.start();
+        screen.emplace();
+        screen->lookAt(kStart);
+    }
+
+    /// Marches army `id` east by `tiles`, and gives the rig's place at every frame until it has come to rest.
+    std::vector<Vec3> march(int id, int tiles) {
+        DataArmy& army = *Datacenter::getArmy(id);
+        std::vector<GridXY> path;
+        for (int step = 1; step <= tiles; ++step) path.push_back({army.cxy.x + step, army.cxy.y});
+        std::vector<Vec3> places{Camera3D::Instance->cloneGPos()};
+        hidden = false;
+        tasks::Scope watching;
+        watching.start([&] {
+            for (;; tasks::nextFrame()) {
+                places.push_back(Camera3D::Instance->cloneGPos());
+                hidden = hidden || !screen->view().viewOf(army)->node().active();
+            }
+        });
+        const double began = tasks::now();
+        screen->run([&] { LogicHelper::marchArmy(army, path); });
+        seconds = tasks::now() - began;
+        screen->app.stepFor(2.f);
+        return places;
+    }
+
+    static constexpr GridXY kStart{40, 60};
+    World world{120, 120};
+    std::optional<MapScreen> screen;
+    double seconds = 0;
+    bool hidden = false;
+};
+
+TEST_F(MarchCamera, ThePlayersArmyWalkingOffTheScreenTakesTheCameraAlongSmoothly) {
+    march(2, 16);
+    const double unfollowed = seconds;
+    const std::vector<Vec3> places = march(1, 16);
+    EXPECT_NEAR(seconds, unfollowed, 0.01);  // the march keeps its time
+    EXPECT_FALSE(hidden);
+    EXPECT_TRUE(screen->view().isInCamera({kStart.x + 16, kStart.y}));
+    EXPECT_GT(places.back().x - places.front().x, 10.f);
+
+    float fastest = 0.f;
+    float sharpest = 0.f;
+    for (std::size_t i = 2; i < places.size(); ++i) {
+        const Vec3 step = places[i] - places[i - 1];
+        fastest = std::max(fastest, glm::length(step));
+        sharpest = std::max(sharpest, glm::length(step - (places[i - 1] - places[i - 2])));
+    }
+    // The army walks two units in 0.3 s, about 0.22 a frame: the camera keeps near that pace and never
+    // lurches.
+    EXPECT_LT(fastest, 0.3f);
+    EXPECT_LT(sharpest, 0.05f);
+    EXPECT_FALSE(screen->view().CamMoving());
+    EXPECT_EQ(Camera3D::Instance->cloneGPos(), places.back());  // and it stays where it came to rest
+}
+
+TEST_F(MarchCamera, AMarchWithinTheScreenOrTheComputersLeavesTheCameraAlone) {
+    const Vec3 rig = Camera3D::Instance->cloneGPos();
+    EXPECT_THAT(march(1, 2), testing::Each(rig));
+    EXPECT_THAT(march(2, 16), testing::Each(rig));
+    EXPECT_TRUE(hidden);  // the computer's army walked out of sight
 }
 
 }  // namespace

@@ -99,6 +99,12 @@ bool Camera3D::Contain(Vec3 gpos, float margin) const {
     return Rect::between(Vec2(-pixels), screen + pixels).contains(seen);
 }
 
+bool Camera3D::inMiddle(Vec3 gpos, Vec2 border) const {
+    const Vec3 seen = m_cam->worldToScreen(gpos);
+    const Vec2 screen = m_cam->pixelSize();
+    return seen.z > 0.f && Rect::between(screen * border, screen * (1.f - border)).contains(seen);
+}
+
 Vec3 Camera3D::groundAt(Vec2 pixel) const {
     const Ray ray = m_cam->rayThrough(pixel);
     return ray.at(-ray.origin.y / std::min(ray.direction.y, -0.01f));

@@ -40,6 +40,9 @@ public:
     engine::Vec2 CaclViewSize(float dist) const;
     /// Whether a world point shows on the screen, or would within `margin` world units of its edge.
     bool Contain(engine::Vec3 gpos, float margin = 0.f) const;
+    /// Whether a world point shows in the middle of the screen, with `border` of its width and of its height
+    /// left clear at each side.
+    bool inMiddle(engine::Vec3 gpos, engine::Vec2 border) const;
     /// The level ground seen at a pixel.
     engine::Vec3 groundAt(engine::Vec2 pixel) const;
 

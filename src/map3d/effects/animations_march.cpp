@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "base/random.h"
 #include "base/tasks.h"
 #include "engine/effects/particle_system.h"
@@ -11,6 +13,7 @@
 #include "state/map/hex.h"
 #include "state/map/map_data.h"
 #include "state/records/army.h"
+#include "state/records/group.h"
 
 using namespace engine;
 using CONST::ARMYFORMAT;
@@ -35,11 +38,15 @@ void setEmitting(const Lent& effect, bool on) {
     on ? particles.play() : particles.stop();
 }
 
+/// The player's own army, whose march the camera keeps in sight; the computer's are watched only on request.
+bool isFollowed(const DataArmy& army) { return army.subgroup && army.subgroup->isPlayerSb1(); }
+
 /// An army under way, with the dust or the wake that it raises.
 class Column {
 public:
-    explicit Column(const Troop& troop)
+    Column(const Troop& troop, std::optional<GridXY> followTo)
         : m_troop(troop),
+          m_followTo(followTo),
           m_smoke(troop.wear(POOLITEM::MOVE_SMOKE)),
           m_wave(troop.wear(POOLITEM::MOVE_WAVE)),
           m_onLand(troop.army().onLand()) {
@@ -50,7 +57,8 @@ public:
         ViewArmy3D& view = *m_troop.view();
         if (isLand(to) != m_onLand) crossShore(view);
         view.OnDir(MapData::calcGridDir(from, to));
-        view.show(MapView3D::Instance->isVisible(to));
+        MapView3D& map = *MapView3D::Instance;
+        view.show((m_followTo && map.keepInView(from, to, *m_followTo)) || map.isVisible(to));
         raiseTrail();
     }
 
@@ -68,6 +76,7 @@ private:
     }
 
     const Troop& m_troop;
+    std::optional<GridXY> m_followTo;  // the end of the way, when the camera follows
     Lent m_smoke;
     Lent m_wave;
     bool m_onLand;
@@ -105,15 +114,20 @@ void MapAnimations::faceExactly(const DataArmy& army, GridXY xy) {
 void MapAnimations::playArmyMoving(const DataArmy& army, std::span<const GridXY> path) {
     if (!isShown(path)) return;
     const Troop troop(army);
+    // The camera that follows the army takes its starting tile out of sight, but the march keeps the time
+    // that it would take under a camera that stood still.
+    const bool startSeen = MapView3D::Instance->isVisible(army.cxy);
     troop.playArmyFormat(ARMYFORMAT::F_MOVEING, kFormingSeconds, 0.f);
 
-    Column column(troop);
+    const bool followed = isFollowed(army);
+    Column column(troop, followed ? std::optional(path.back()) : std::nullopt);
     if (army.onLand())
         Fx::sound(DataHelper::isLandBigWp(army.weapon) ? BATTLE_EFFECT::LANDWP_MOVE : BATTLE_EFFECT::MOVE);
     const TweenPath walk{.onStep = [&](GridXY from, GridXY to) { column.step(from, to); }};
     if (troop.view()) walk.play(troop.node(), path);
     // The dust and the wake go on while the ranks are dressed.
-    troop.playArmyFormat(ARMYFORMAT::F_DEFAULT, kFormingSeconds, 0.f);
+    if (followed) troop.playArmyFormat(ARMYFORMAT::F_DEFAULT, kFormingSeconds, 0.f, startSeen);
+    else troop.playArmyFormat(ARMYFORMAT::F_DEFAULT, kFormingSeconds, 0.f);
 }
 
 void MapAnimations::playArmyMovingV2(const DataArmy& army, std::span<const GridXY> path) {

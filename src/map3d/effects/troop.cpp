@@ -86,8 +86,11 @@ void Troop::startAimAt(GridXY xy) const {
 void Troop::setAngle(float degrees) const { m_node->setRotation({0.f, degrees, 0.f}); }
 
 void Troop::playArmyFormat(ARMYFORMAT format, float interval, float delay) const {
+    if (view()) playArmyFormat(format, interval, delay, MapView3D::Instance->isVisible(m_army->cxy));
+}
+
+void Troop::playArmyFormat(ARMYFORMAT format, float interval, float delay, bool visible) const {
     if (!view()) return;
-    const bool visible = MapView3D::Instance->isVisible(m_army->cxy);
     if (const std::vector<NodePtr> units = view()->GetUnit(); !units.empty())
         applyArmyUnitsPos(units, format, visible ? interval : 0.f);
     if (visible && delay > 0.f) tasks::delay(delay);

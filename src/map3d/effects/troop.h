@@ -34,6 +34,8 @@ public:
 
     /// Draws the figures up over `interval` seconds, and then holds for `delay`. Unseen, it takes no time.
     void playArmyFormat(CONST::ARMYFORMAT format, float interval = 0.5f, float delay = 0.3f) const;
+    /// The same, seen or not as `seen` says rather than as the army's tile shows now.
+    void playArmyFormat(CONST::ARMYFORMAT format, float interval, float delay, bool seen) const;
     void playUnderAttack() const;
     void startUnderAttack() const;
     /// The flash of a blow where it stands, and its reaction.

@@ -108,12 +108,16 @@ public:
     bool isSummaryMode() const override { return m_summary_mode; }
     bool isDragging() const { return m_isDragging; }
     bool CamDragging() const { return m_grabbed.has_value(); }
-    bool CamMoving() const { return m_cameraMoves > 0; }
+    bool CamMoving() const { return m_cameraMoves > 0 || m_glideTo.has_value(); }
     GridXY cameraTile() const override;
     ports::CameraSpot cameraSpot() const override;
     void CamMoveTo(GridXY xy, bool animate, float speed) override;
     void CamMoveTo(engine::Vec3 gpos, bool animate, float speed);
     void CamReturnTo(ports::CameraSpot spot, bool animate, float speed) override;
+    /// Glides the camera, while the game goes on, so that an army stepping from `from` to `to` on its way to
+    /// `ahead` stays well inside the screen. True when the camera takes the tile in; false when it lies well
+    /// inside already, under fog, or the map is summarised or in the player's hand. Another move ends it.
+    bool keepInView(GridXY from, GridXY to, GridXY ahead);
 
     // For the views
 
@@ -140,6 +144,7 @@ private:
     void onHover(engine::Vec3 point);
     void onDrag(DRAG_STATE state);
     void followPinch();
+    void glide(float seconds);
     void stepZoom(int steps);
 
     MapBuilder3D& m_terrain;
@@ -164,6 +169,8 @@ private:
 
     bool m_isDragging = false;
     int m_cameraMoves = 0;
+    std::optional<engine::Vec3> m_glideTo;  // where the rig glides, easing in and out
+    engine::Vec3 m_glideVelocity{0.f};
     std::optional<engine::Vec3> m_grabbed;  // the ground that a drag keeps under the pointer
     std::optional<float> m_pinchSpan;
     std::optional<double> m_click_last_time;

@@ -10,6 +10,8 @@
 #include "ports/hud.h"
 #include "services/device/device_helper.h"
 #include "state/map/map_data.h"
+#include "state/records/save.h"
+#include "state/store/datacenter.h"
 #include "turn/controls.h"
 
 using namespace engine;
@@ -20,6 +22,12 @@ constexpr float kZoomSteps = 10.f;
 constexpr float kPinchPixels = 10.f;
 constexpr double kSummaryDoubleClickSeconds = 0.5;
 constexpr float kSurfaceThickness = 0.1f;
+/// A marching army that leaves the middle of the screen brings the camera: it keeps a quarter of the width
+/// from each side, where the army's menu opens, and a fifth of the height, where the bars and hints lie.
+constexpr Vec2 kFollowBorder{0.25f, 0.2f};
+/// About how long the camera takes to come to rest over a marching army.
+constexpr float kGlideSeconds = 0.5f;
+constexpr float kGlideRest = 0.02f;  // near enough and slow enough to stop, in units and units a second
 
 LayerMask layersFor(bool summaryMode, RENDER_METH method) {
     using namespace MapLayers;
@@ -27,6 +35,23 @@ LayerMask layersFor(bool summaryMode, RENDER_METH method) {
     if (method == RENDER_METH::DIRECT)
         return layerMask({kSummary, kTerrain});  // nothing is baked to summarise
     return layerMask({kSummary});
+}
+
+bool fogged(GridXY xy) {
+    const TileData* tile = MapData::getTile(xy);
+    return !tile || (Datacenter::curGame->setting.mapfog && tile->fow > 0);
+}
+
+/// One step of a critically damped spring from `at` towards `to`: it sets off and arrives without a jerk,
+/// and a new goal on the way bends its course instead of breaking it.
+Vec3 springTowards(Vec3 at, Vec3 to, Vec3& velocity, float seconds) {
+    const float omega = 2.f / kGlideSeconds;
+    const float x = omega * seconds;
+    const float decay = 1.f / (1.f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const Vec3 offset = at - to;
+    const Vec3 pull = (velocity + omega * offset) * seconds;
+    velocity = (velocity - omega * pull) * decay;
+    return to + (offset + pull) * decay;
 }
 
 std::optional<GridXY> tileAt(Vec3 point) {
@@ -61,6 +86,7 @@ void MapView3D::CamReturnTo(ports::CameraSpot spot, bool animate, float speed) {
 }
 
 void MapView3D::CamMoveTo(Vec3 gpos, bool animate, float speed) {
+    m_glideTo.reset();
     const Vec3 from = m_rig.cloneGPos();
     const Vec3 to = m_rig.reachable(gpos);
     ports::hud().showUserInterface(false);
@@ -73,6 +99,29 @@ void MapView3D::CamMoveTo(Vec3 gpos, bool animate, float speed) {
     m_rig.moveOver(to);
     updateAllArmyVisiable();
     if (TurnLoop::cmdEnable() && !TurnLoop::cmdProcess()) ports::hud().showUserInterface(true);
+}
+
+bool MapView3D::keepInView(GridXY from, GridXY to, GridXY ahead) {
+    if (m_summary_mode || m_grabbed || !m_rig.cam().running() || fogged(to)) return false;
+    const Vec3 next = GridToGPos(to);
+    if (m_rig.inMiddle(next, kFollowBorder)) return false;
+    if (!m_glideTo) m_glideVelocity = Vec3(0.f);
+    // Near the edge the camera keeps pace with the army; off the screen it goes to meet it, halfway to the
+    // end so that the rest of the way shows too.
+    const Vec3 goal = m_rig.Contain(next) ? m_glideTo.value_or(m_rig.cloneGPos()) + next - GridToGPos(from)
+                                          : (next + GridToGPos(ahead)) / 2.f;
+    m_glideTo = m_rig.reachable(goal);
+    return true;
+}
+
+void MapView3D::glide(float seconds) {
+    if (!m_glideTo) return;
+    if (m_grabbed) return m_glideTo.reset();  // the player's hand has the camera
+    const Vec3 at = springTowards(m_rig.cloneGPos(), *m_glideTo, m_glideVelocity, seconds);
+    m_rig.moveOver(at);
+    if (glm::distance(at, *m_glideTo) > kGlideRest || glm::length(m_glideVelocity) > kGlideRest) return;
+    m_rig.moveOver(*std::exchange(m_glideTo, std::nullopt));
+    updateAllArmyVisiable();
 }
 
 void MapView3D::hookTouches() {
@@ -121,7 +170,8 @@ void MapView3D::onDrag(DRAG_STATE state) {
     OnMapDrag.emit(state);
 }
 
-void MapView3D::update(float /*seconds*/) {
+void MapView3D::update(float seconds) {
+    glide(seconds);
     if (!acceptsTouches()) return m_grabbed.reset();
     if (DeviceHelper::isDesktopPlatform() && input::wheel() != 0.f) stepZoom(input::wheel() > 0.f ? 1 : -1);
     if (input::touches().size() > 1) return followPinch();
