@@ -81,9 +81,10 @@ void destroyArmy(DataArmy& victim, DataArmy& victor, CONST::ZHANFAID tactic) {
 
 void destroyFacility(DataSheshi& victim, DataArmy& victor) {
     if (victim.removed()) return;
-    // An attacker that fell to the same blow still brought it down; then nobody takes what falls.
-    if (victor.groupid != victim.groupid) LogicHelper::doSheshiDead(victim, &victor);
-    else if (!victim.building) LogicHelper::doSheshiDead(victim, nullptr);
+    // An attacker that fell to the same blow still brought it down; then nobody takes what falls. What falls
+    // to its own side's blow falls as if to no army: a force neither takes its own building nor holds a
+    // grudge against itself.
+    LogicHelper::doSheshiDead(victim, victor.groupid != victim.groupid ? &victor : nullptr);
 }
 
 }  // namespace BattleHelper

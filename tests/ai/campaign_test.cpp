@@ -843,6 +843,24 @@ TEST_F(Campaign, ATransportLogsWhatItTriesWhyItStaysAndWhatItCarries) {
                             Datacenter::getArmys().front()->DebugName(), world.facility(3).DebugName())));
 }
 
+// A legion whose order is no longer to supply a city still names the city it tests, and moves nothing.
+TEST_F(Campaign, ATransportUnderAnotherOrderIsTestedAndCanceledForWantOfLoad) {
+    DataCity& city = beginToSupplyCity3();
+    city.soldier = 30000;
+    city.food = 100000;
+    world.legion(2).fangzheng1 = SB_FANGZHEN::ZHUANSHOUFANGWEI;
+    const Logged logged;
+
+    world.run([] { AI_JUNSHI::doTrans(plans(2)); });
+
+    EXPECT_THAT(Datacenter::getArmys(), testing::IsEmpty());
+    const std::string names =
+        strFormat("{0} {{0}} trans to {1}", city.DebugName(), world.city(3).DebugName());
+    const int tested = logged.find(strFormat(names, "test"));
+    EXPECT_NE(tested, -1);
+    EXPECT_GT(logged.find(strFormat(names, "canceled") + " caused 0 res"), tested);
+}
+
 // A city that is told to supply itself sends a transport, which finds itself where it is bound and is taken
 // back in at once, with all it carried.
 TEST_F(Campaign, ACityToldToSupplyItselfSendsATransportThatComesStraightBackIn) {

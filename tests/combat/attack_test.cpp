@@ -7,6 +7,7 @@
 #include "combat/facilities/facility_fire.h"
 #include "combat/facilities/field_works.h"
 #include "combat/targets/attack_targets.h"
+#include "ports/effects.h"
 #include "ports/plug.h"
 #include "ports/script.h"
 #include "rules/effects/army_death.h"
@@ -122,6 +123,76 @@ TEST_F(Attack, SurvivesAScriptThatRemovesTheTargetOrNamesAnAbsurdDamage) {
     script.damage = INT_MIN;
     attack({14, 7});
     EXPECT_EQ(army(3).soldier, army(3).MaxSoldier());
+}
+
+// Nothing is shown, and an army's plain strike can hand the game to other work while it plays.
+struct SilentBlows final : ports::EffectsPort {
+    std::function<void()> whileStriking = [] {};
+
+    bool isVisible(GridXY) const override { return false; }
+    void queueFlyNumber(GridXY, int, FLYNUMBERTYPE) override {}
+    bool isPlayingFlyNumber() const override { return false; }
+    void playFlyNumber(GridXY, int, FLYNUMBERTYPE, bool) override {}
+    void playFlyText(GridXY, FLYTEXTTYPE, bool) override {}
+    void playBubbleTalk(GridXY, const std::string&) override {}
+    void playFaceTo(const DataArmy&, GridXY) override {}
+    void playArmyMoving(const DataArmy&, std::span<const GridXY>) override {}
+    void faceExactly(const DataArmy&, GridXY) override {}
+    void lightFire(GridXY) override {}
+    void putOutFire(GridXY, bool) override {}
+    void playAddQili(GridXY) override {}
+    void playJunyuetai(GridXY) override {}
+    void playUpgrade(GridXY) override {}
+    void playSheshiCompleted(GridXY) override {}
+    void playExplosion(GridXY, float) override {}
+    void playFirework(GridXY, int) override {}
+    void playShezhi(const DataArmy&, GridXY, int) override {}
+    void playArmyAttackNormal(const DataArmy&, GridXY, MapObject, bool) override { whileStriking(); }
+    void playArchAttack(GridXY, GridXY, EF_ARCHTYPE, MapObject, MapObject) override {}
+    void playToushitaiToushi(const DataSheshi&, const DataArmy&, GridXY) override {}
+    void playLuoshi(GridXY, GridXY) override {}
+    void playArmyDead(const DataArmy&) override {}
+    void playQiangZhanfa(const DataArmy&, GridXY, ZHANFAID, const DataArmy&, GridXY, GridXY) override {}
+    void playJiZhanfa(const DataArmy&, const DataArmy&, ZHANFAID, GridXY, GridXY, Armies) override {}
+    void playArchZhanfa(const DataArmy&, ZHANFAID, Armies) override {}
+    void playQiZhanfa(const DataArmy&, const DataArmy&, ZHANFAID, GridXY, GridXY, GridXY) override {}
+    void playWp1Zhanfa(const DataArmy&, MapObject, GridXY, ZHANFAID) override {}
+    void playWp2Zhanfa(const DataArmy&, MapObject, ZHANFAID, GridXY, GridXY) override {}
+    void playZhanfaToushi(const DataArmy&, MapObject, GridXY, ZHANFAID) override {}
+    void playZhanfaFail(GridXY) override {}
+    void playFubing(const DataArmy&, bool) override {}
+    void playYaoshu(const DataArmy&, bool) override {}
+    void playLuolei(GridXY) override {}
+};
+
+// An attacker taken off the map while its blow plays has still struck: the gate it emptied keeps its owner,
+// and the wall it broke is gone.
+TEST(Assault, AFacilityFallsToAPlainBlowThoughTheAttackerIsGoneBeforeItLands) {
+    for (const bool gate : {true, false}) {
+        SCOPED_TRACE(gate ? "a gate" : "a wall");
+        FixedDamage script;
+        const ports::Plug<ports::ScriptPort> scripted{script};
+        SilentBlows effects;
+        const ports::Plug<ports::EffectsPort> shown{effects};
+        Battlefield field;
+        field.mine(Battlefield::kCentre);
+        if (gate) field.addGate(3, Battlefield::kSouth, 2).soldiers(300).stock(WEAPON::QIANG, 500);
+        else field.addFacility(SHESHITYPE::SHIQIANG, Battlefield::kSouth, 2);
+        field.begin();
+        DataSheshi& target = field.facilityAt(Battlefield::kSouth);
+        target.hp = 50;
+        DataArmy& attacker = field.army(1);
+        effects.whileStriking = [&] { LogicHelper::removeArmy(attacker); };
+        field.attack(Battlefield::kSouth);
+
+        EXPECT_TRUE(attacker.removed());
+        EXPECT_EQ(target.removed(), !gate);
+        if (gate) {
+            EXPECT_EQ(target.groupid, 2);  // nobody is left to take it
+            EXPECT_EQ(field.building(3).soldier, 0);
+            EXPECT_EQ(field.building(3).weapons[WEAPON::QIANG], 0);
+        }
+    }
 }
 
 TEST_F(Attack, AMightSkillNeedsMoreStrengthThanTheTargetHas) {

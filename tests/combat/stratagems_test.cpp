@@ -2,7 +2,10 @@
 #include "combat/stratagems/stratagems.h"
 
 #include "combat/battlefield.h"
+#include "ports/plug.h"
+#include "ports/script.h"
 #include "rules/field/fires.h"
+#include "state/records/sheshi.h"
 
 namespace {
 
@@ -179,6 +182,38 @@ TEST_F(Stratagems, ThunderSparesOnlyItsCasterButConquersNoCityOfHisOwn) {
     EXPECT_EQ(city(1).soldier, 0);
     EXPECT_EQ(city(1).gold, 5000);
     EXPECT_EQ(force(1).sp, 0);
+}
+
+// Thunder that beats down its caster's own gate empties it, which keeps its owner, and it does away with a
+// wall of his own.
+TEST_F(Stratagems, ThunderBringsDownItsCastersOwnFacilitiesAsIfNoArmyHadStruck) {
+    for (const bool gate : {true, false}) {
+        SCOPED_TRACE(gate ? "a gate" : "a wall");
+        struct Script : ports::ScriptPort {
+            void Handle_OnFacilityDead(int facilityid, int armyid) override {
+                ports::note({.what = "OnFacilityDead", .id = facilityid, .value = armyid});
+            }
+        } script;
+        const ports::Plug<ports::ScriptPort> plug{script};
+        Battlefield field;
+        field.mine(kCentre, SKILLID::GUIMEN);
+        if (gate) field.addGate(3, kBehind, 1).soldiers(3000).stock(WEAPON::QIANG, 500);
+        else field.addFacility(SHESHITYPE::SHIQIANG, kBehind, 1);
+        field.begin(0);
+        DataSheshi& target = field.facilityAt(kBehind);
+        target.hp = 1;
+        Rng::rules().forceNext({0, 1});  // a success, but not a critical one
+        field.run([&] { doLuolei(field.army(1), kBehind); });
+
+        EXPECT_EQ(target.removed(), !gate);
+        EXPECT_EQ(ports::transcript().count("OnFacilityDead"), 1);
+        EXPECT_EQ(field.force(1).sp, 0);
+        if (gate) {
+            EXPECT_EQ(target.groupid, 1);
+            EXPECT_EQ(field.building(3).soldier, 0);
+            EXPECT_EQ(field.building(3).weapons[WEAPON::QIANG], 0);
+        }
+    }
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ void doTrans(const AIBuilding& ab) {
     DataBuilding& city = *ab.building;
     const DataSubGroup& legion = *city.subgroup;
     const DataCity* dest = Datacenter::getCity(legion.targetid1);
-    if (!suppliesOneCity(legion) || !dest) return;
+    // The turn has already dropped an order whose city is gone; there is nobody to name in the log.
+    if (!dest) return;
     trace(Dbg::AIJunshilog, "{0} test trans to {1}", city, *dest);
     if (dest->group != city.group) return;
     if (AIMap::getAIBuilding(dest->sheshi->id)->state == AI_BUILDING_STATE::DEFEND) return;
@@ -102,6 +103,7 @@ void doTrans(const AIBuilding& ab) {
         trace(Dbg::AIJunshilog, "{0} canceled trans to {1} {2}", city, *dest, reason);
     };
 
+    if (!suppliesOneCity(legion)) return cancel("caused 0 res");
     Cargo cargo =
         legion.fangzheng1 == SB_FANGZHEN::CHONGSHIJUNBEI ? armsFor(ab, *dest) : storesFor(ab, *dest);
     if (cargo.empty()) return cancel("caused 0 res");

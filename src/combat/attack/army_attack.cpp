@@ -41,8 +41,10 @@ bool shootsBack(DataSheshi& sheshi, DataArmy& army) {
 
 void assault(DataArmy& army, DataSheshi& sheshi, GridXY xy, Blow blow) {
     attackAtom(army, sheshi, xy, blow);
-    if (army.removed() || sheshi.removed()) return;
+    if (sheshi.removed()) return;
+    // An attacker gone before its blow landed has still struck it.
     if (isBeaten(sheshi)) return destroyFacility(sheshi, army);
+    if (army.removed()) return;
 
     LogicHelper::addSheshiFire(sheshi, xy, kBurnLevelsOfABlow);
     if (!shootsBack(sheshi, army)) return;
