@@ -178,17 +178,21 @@ std::int64_t ScriptRunningMachine::AsyncCall(const Value& code, int milliseconds
                                              Arguments args, const ScriptContext* setter) {
     if (IsForceStop()) return 0;
 
-    // Text is read afresh, in a context of its own.
-    std::shared_ptr<std::size_t> stack;
-    if (setter && code.as<FunctionObject>()) stack = setter->sharedDepth();
+    // Text is read afresh, in a context of its own. A function runs as if called by the setter, where the
+    // setter is when it fires: a named inner function then sees the variables of the call that the setter
+    // is in, if it is still running.
+    ChainStart start;
+    if (setter && code.as<FunctionObject>()) start = setter->startHere();
 
     const Chain firing = [code, extra = ValueList(args.begin(), args.end())](ScriptContext& context) {
         if (!code.as<FunctionObject>()) return calculate(context, hostText(code), true);
         return invokeValue(context, &context.GlobalObject(), code, extra.empty() ? Arguments::none() : extra);
     };
-    const auto fire = [this, firing, stack] {
+    const auto fire = [this, firing, start] {
+        const ScriptContext* running = start.starter ? *start.starter : nullptr;
         try {
-            startChain(firing, nullptr, {stack});
+            if (running) startChain(firing, running->CurrentCallScope(), running->startHere());
+            else startChain(firing, nullptr, {start.depth});
         } catch (const KeloScriptException& refused) {
             UnhandledErrorHandler(refused.error());
         }
