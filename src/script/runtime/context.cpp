@@ -15,13 +15,14 @@ const ScopeLayout& noVariables() {
 
 }  // namespace
 
-ScriptContext::ScriptContext(ScriptRunningMachine& srm, bool mayWait, CallScope* inherited,
-                             std::shared_ptr<std::size_t> starterDepth)
+ScriptContext::ScriptContext(ScriptRunningMachine& srm, bool mayWait, CallScope* inherited, ChainStart start)
     : canWait(mayWait),
       m_link(srm.m_link),
       m_global(&srm.GlobalObject()),
       m_entry(CallScope::create(noVariables(), m_global, nullptr)),
-      m_inherited(inherited) {
+      m_inherited(inherited),
+      m_starter(std::move(start.starter)),
+      m_starterLevels(start.starterLevels) {
     checkStack();
     m_stack[m_depth++] = m_entry.get();
     ++m_ownCount;
@@ -29,8 +30,8 @@ ScriptContext::ScriptContext(ScriptRunningMachine& srm, bool mayWait, CallScope*
     // A started chain runs as if on its starter's stack: our entry scope stands for the starter's, and the
     // inherited scope is the starter's current one, so neither counts again. From here on, what either
     // chain pushes or pops counts for both, also while the other waits.
-    if (starterDepth) {
-        m_sharedCount = std::move(starterDepth);
+    if (start.depth) {
+        m_sharedCount = std::move(start.depth);
         m_count = m_sharedCount.get();
     }
 }
@@ -41,6 +42,12 @@ std::shared_ptr<std::size_t> ScriptContext::sharedDepth() const {
         m_count = m_sharedCount.get();
     }
     return m_sharedCount;
+}
+
+ChainStart ScriptContext::startHere() const {
+    if (!m_self) m_self = std::make_shared<const ScriptContext*>(this);
+    // The new chain's inherited scope is our current one, which it lists itself.
+    return {sharedDepth(), m_self, m_current ? m_depth - 1 : m_depth};
 }
 
 ScriptContext::ScriptContext(const ScriptContext& caller, bool mayWait)
@@ -72,9 +79,17 @@ Ref<ErrorObject> ScriptContext::CreateErrorObject(SourcePosition position, std::
     Ref<ErrorObject> error =
         Srm().Adopt(make<ErrorObject>(std::move(message), position), *Srm().Builtins().ErrorFunction);
     topScope().Position = position;
-    for (std::size_t level = m_depth; level-- > 0;)
-        error->CallStack.push_back(make<CallScopeObject>(*m_stack[level]));
+    listCallStack(*error, m_depth);
     return error;
+}
+
+void ScriptContext::listCallStack(ErrorObject& error, std::size_t levels) const {
+    // While the starter runs, its scopes stand in for our entry scope: it ended at the level where we began,
+    // or lower if its calls have ended since.
+    const ScriptContext* starter = m_starter ? *m_starter : nullptr;
+    for (std::size_t level = levels; level-- > (starter ? 1 : 0);)
+        error.CallStack.push_back(make<CallScopeObject>(*m_stack[level]));
+    if (starter) starter->listCallStack(error, std::min(m_starterLevels, starter->m_depth));
 }
 
 KeloScriptRuntimeException ScriptContext::CreateRuntimeError(SourcePosition position, std::string message) {

@@ -46,21 +46,35 @@ struct EngineLink final : Cell {
     std::int64_t largestCall = 0;   // the most steps that a chain has taken without waiting
 };
 
+class ScriptContext;
+
+/// What a chain that another starts takes from it: the count of scopes that the two share, and where on
+/// the starter's stack it began, so that its errors list the starter's calls below its own for as long as
+/// the starter runs.
+struct ChainStart {
+    std::shared_ptr<std::size_t> depth;
+    std::shared_ptr<const ScriptContext*> starter;  // null once the starter has ended
+    std::size_t starterLevels = 0;                  // of the starter's scopes that lie below the new chain
+};
+
 class ScriptContext {
 public:
     /// The most scopes on one stack, the entry scope included.
     static constexpr int MAX_STACK = 50;
 
     /// A chain may begin inside a scope of another, and then sees its variables. One that another chain
-    /// starts is given the starter's `sharedDepth()`: the two stand on one stack, whose scopes count
+    /// starts is given the starter's `startHere()`: the two stand on one stack, whose scopes count
     /// against the limit whichever chain pushed them.
     ScriptContext(ScriptRunningMachine& srm, bool mayWait, CallScope* inherited = nullptr,
-                  std::shared_ptr<std::size_t> starterDepth = nullptr);
+                  ChainStart start = {});
     /// A fresh stack for a function that the engine calls back: a comparer, a reviver, an appendChild.
     ScriptContext(const ScriptContext& caller, bool mayWait);
     ScriptContext(const ScriptContext&) = delete;
     ScriptContext& operator=(const ScriptContext&) = delete;
-    ~ScriptContext() { m_link->largestCall = std::max(m_link->largestCall, m_budget->taken()); }
+    ~ScriptContext() {
+        m_link->largestCall = std::max(m_link->largestCall, m_budget->taken());
+        if (m_self) *m_self = nullptr;
+    }
 
     /// Keeps a scope on the stack for as long as it lives.
     class Activation {
@@ -100,6 +114,8 @@ public:
     std::size_t depth() const { return *m_count; }
     /// The count of scopes that a chain this one starts is to share.
     std::shared_ptr<std::size_t> sharedDepth() const;
+    /// What a chain that this one starts now, inside its current scope, is to be given.
+    ChainStart startHere() const;
     const Value& ThisObject() const { return topScope().ThisObject; }
     Value& slot(int index) const { return m_current->slots()[index]; }
 
@@ -130,6 +146,9 @@ private:
         m_current = --m_depth > 1 ? &topScope() : nullptr;
     }
     void pause();
+    /// Lists, innermost first, the lowest `levels` scopes of this stack, and below them the starter's that
+    /// are still there.
+    void listCallStack(ErrorObject& error, std::size_t levels) const;
 
     Ref<EngineLink> m_link;
     StepBudget m_ownBudget;
@@ -144,6 +163,9 @@ private:
     std::size_t m_ownCount = 0;
     mutable std::shared_ptr<std::size_t> m_sharedCount;  // once a chain that shares it has been started
     mutable std::size_t* m_count = &m_ownCount;
+    mutable std::shared_ptr<const ScriptContext*> m_self;  // once a chain has been started from here
+    std::shared_ptr<const ScriptContext*> m_starter;
+    std::size_t m_starterLevels = 0;
     // A started chain's stack repeats its starter's entry and current scope, which count once, and the
     // starter's calls may have ended since: so it may hold one scope more than the limit.
     std::array<CallScope*, MAX_STACK + 1> m_stack;

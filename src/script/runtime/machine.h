@@ -17,6 +17,7 @@
 
 #include "base/tasks.h"
 #include "script/runtime/builtins/builtins.h"
+#include "script/runtime/context.h"
 #include "script/runtime/event.h"
 #include "script/runtime/features.h"
 #include "script/runtime/standard_io.h"
@@ -170,10 +171,9 @@ public:
 private:
     friend class ScriptContext;
 
-    Value startChain(Chain chain, CallScope* inheritedScope, std::shared_ptr<std::size_t> starterDepth);
+    Value startChain(Chain chain, CallScope* inheritedScope, ChainStart start);
 
-    Value enter(bool canWait, const Chain& chain, CallScope* inheritedScope = nullptr,
-                std::shared_ptr<std::size_t> starterDepth = nullptr);
+    Value enter(bool canWait, const Chain& chain, CallScope* inheritedScope = nullptr, ChainStart start = {});
     Value run(const CompiledScript& script, bool canWait);
     CompiledScript compileFile(const std::filesystem::path& path);
     void providePrototype(AbstractFunctionObject& function);

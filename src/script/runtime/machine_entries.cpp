@@ -38,8 +38,8 @@ std::optional<fs::path> resolveImport(const fs::path& root, const std::string& n
 
 /// Every chain of calls begins here.
 Value ScriptRunningMachine::enter(bool canWait, const Chain& chain, CallScope* inheritedScope,
-                                  std::shared_ptr<std::size_t> starterDepth) {
-    ScriptContext context(*this, canWait, inheritedScope, std::move(starterDepth));
+                                  ChainStart start) {
+    ScriptContext context(*this, canWait, inheritedScope, std::move(start));
     try {
         return chain(context);
     } catch (const RunAbandoned&) {
@@ -150,12 +150,11 @@ Value ScriptRunningMachine::InvokeFunctionIfExistedAsync(const Value& owner, con
 }
 
 Value ScriptRunningMachine::StartChain(Chain chain, const ScriptContext* starter) {
-    return starter ? startChain(std::move(chain), starter->CurrentCallScope(), starter->sharedDepth())
-                   : startChain(std::move(chain), nullptr, nullptr);
+    return starter ? startChain(std::move(chain), starter->CurrentCallScope(), starter->startHere())
+                   : startChain(std::move(chain), nullptr, {});
 }
 
-Value ScriptRunningMachine::startChain(Chain chain, CallScope* inheritedScope,
-                                       std::shared_ptr<std::size_t> starterDepth) {
+Value ScriptRunningMachine::startChain(Chain chain, CallScope* inheritedScope, ChainStart start) {
     // Too many chains waiting at once is the starter's doing, and stops it; too deep a nesting of starts
     // fails the one start that goes too deep, as any error of a started chain would.
     if (waitingChainCount() >= kMaxWaitingChains) throw CallStackOverflowException();
@@ -164,14 +163,14 @@ Value ScriptRunningMachine::startChain(Chain chain, CallScope* inheritedScope,
         return make<PendingOperation>();
     }
     const ScopedValue nested(nestedChainStarts, nestedChainStarts + 1);
-    m_tasks.start([link = m_link, chain = std::move(chain), scope = Ref(inheritedScope),
-                   depth = std::move(starterDepth)] {
-        try {
-            link->machine->enter(true, chain, scope.get(), depth);
-        } catch (const KeloScriptException& failure) {
-            if (link->machine) link->machine->UnhandledErrorHandler(failure.error());
-        }
-    });
+    m_tasks.start(
+        [link = m_link, chain = std::move(chain), scope = Ref(inheritedScope), start = std::move(start)] {
+            try {
+                link->machine->enter(true, chain, scope.get(), start);
+            } catch (const KeloScriptException& failure) {
+                if (link->machine) link->machine->UnhandledErrorHandler(failure.error());
+            }
+        });
     return make<PendingOperation>();
 }
 
@@ -179,17 +178,21 @@ std::int64_t ScriptRunningMachine::AsyncCall(const Value& code, int milliseconds
                                              Arguments args, const ScriptContext* setter) {
     if (IsForceStop()) return 0;
 
-    // Text is read afresh, in a context of its own.
-    std::shared_ptr<std::size_t> stack;
-    if (setter && code.as<FunctionObject>()) stack = setter->sharedDepth();
+    // Text is read afresh, in a context of its own. A function runs as if called by the setter, where the
+    // setter is when it fires: a named inner function then sees the variables of the call that the setter
+    // is in, if it is still running.
+    ChainStart start;
+    if (setter && code.as<FunctionObject>()) start = setter->startHere();
 
     const Chain firing = [code, extra = ValueList(args.begin(), args.end())](ScriptContext& context) {
         if (!code.as<FunctionObject>()) return calculate(context, hostText(code), true);
         return invokeValue(context, &context.GlobalObject(), code, extra.empty() ? Arguments::none() : extra);
     };
-    const auto fire = [this, firing, stack] {
+    const auto fire = [this, firing, start] {
+        const ScriptContext* running = start.starter ? *start.starter : nullptr;
         try {
-            startChain(firing, nullptr, stack);
+            if (running) startChain(firing, running->CurrentCallScope(), running->startHere());
+            else startChain(firing, nullptr, {start.depth});
         } catch (const KeloScriptException& refused) {
             UnhandledErrorHandler(refused.error());
         }

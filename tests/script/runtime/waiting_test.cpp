@@ -46,6 +46,29 @@ TEST_F(Waiting, ErrorsThatNobodyWaitsForAreReported) {
                 ElementsAre("syntax error at char 3 on line 1, unexpected token ", "call", "timer"));
 }
 
+TEST_F(Waiting, AStartedChainsErrorListsWhatIsLeftOfItsStartersCalls) {
+    const std::string starts =
+        "var stacks = [];\n"
+        "function f() { wait(); try { missing(); } catch (e) { stacks.push(e.dumpStack()); } }\n"
+        "function g() { f.call(null); }\n"
+        "function h() { g(); wait(); wait(); }\n";
+    const std::string ending =
+        "    at f(test.js) (2:29)\n"
+        "    at g(test.js) (0:0)\n";
+
+    // The starter has ended, and only the started chain's own scopes are left.
+    run(starts + "h();");
+    runFrames(2);
+    EXPECT_EQ(run("stacks[0];"),
+              "Function is not defined: missing\n" + ending + "    at __entry__(unknown) (0:0)\n");
+
+    // The starter has left the call that started the chain, and waits.
+    run("stacks = [];");
+    runAsync(starts + "h();");
+    EXPECT_EQ(run("stacks[0];"), "Function is not defined: missing\n" + ending +
+                                     "    at h(test.js) (4:15)\n    at __entry__(unknown) (5:0)\n");
+}
+
 TEST_F(Waiting, ATimerThatRearmsAtOnceFiresOnceAFrame) {
     run("var n = 0, m = 0; function again() { n++; setTimeout(again, -1); } again(); setInterval(() => m++, "
         "0);");

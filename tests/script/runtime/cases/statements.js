@@ -59,10 +59,19 @@ try { deep(); } catch (e) { __stdout__(e.dumpStack()); }
 //: Function is not defined: missing
 //:     at deep(statements.js) (57:25)
 //:     at __entry__(unknown) (58:6)
+function started() { try { missing(); } catch (e) { __stdout__(e.dumpStack()); } }
+function starts() { started.call(null); }
+function startsDeeper() { starts(); }
+startsDeeper();
+//: Function is not defined: missing
+//:     at started(statements.js) (62:27)
+//:     at starts(statements.js) (0:0)
+//:     at startsDeeper(statements.js) (64:26)
+//:     at __entry__(unknown) (65:0)
 function logs() { __stdoutln__("a", null, 1); }
 logs();
-//: [at __entry__(unknown) (63:0)]a
-//: [at __entry__(unknown) (63:0)] undefined 1
+//: [at __entry__(unknown) (72:0)]a
+//: [at __entry__(unknown) (72:0)] undefined 1
 
 debug.assert(3, "3");
 fails(() => debug.assert(3, 4));                  //: expect '4' but '3'

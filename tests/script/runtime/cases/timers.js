@@ -13,8 +13,25 @@ var interval = setInterval(function () {
     if (ticks == 2) clearInterval(interval);
 }, 100);
 
+var seen = "the global";
+function setsAndWaits() {
+    var seen = "the setter's call";
+    function sees() { show("sees", seen); }
+    setTimeout(sees, 0);
+    for (var i = 0; i < 3; i++) wait();
+}
+function setsAndEnds() {
+    var seen = "an ended call";
+    function sees() { show("then sees", seen); }
+    setTimeout(sees, 0);
+}
+setsAndWaits.call(null);
+setsAndEnds();
+
 //: text
 //: True null
+//: sees the setter's call
+//: then sees the global
 //: tick 1
 //: tick 2
 //: late 1 2
