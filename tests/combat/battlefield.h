@@ -7,6 +7,8 @@
 
 #include "base/random.h"
 #include "combat/attack/army_attack.h"
+#include "ports/script.h"
+#include "ports/windowless/transcript.h"
 #include "state/map/hex.h"
 #include "state/map/map_data.h"
 #include "support/world.h"
@@ -79,3 +81,11 @@ private:
 };
 
 class Battle : public testing::Test, protected Battlefield {};
+
+/// A scenario's script that notes in the transcript each facility that falls, and the army it is told took
+/// it.
+struct FacilityDeaths : ports::ScriptPort {
+    void Handle_OnFacilityDead(int facilityid, int armyid) override {
+        ports::note({.what = "OnFacilityDead", .id = facilityid, .value = armyid});
+    }
+};

@@ -189,11 +189,7 @@ TEST_F(Stratagems, ThunderSparesOnlyItsCasterButConquersNoCityOfHisOwn) {
 TEST_F(Stratagems, ThunderBringsDownItsCastersOwnFacilitiesAsIfNoArmyHadStruck) {
     for (const bool gate : {true, false}) {
         SCOPED_TRACE(gate ? "a gate" : "a wall");
-        struct Script : ports::ScriptPort {
-            void Handle_OnFacilityDead(int facilityid, int armyid) override {
-                ports::note({.what = "OnFacilityDead", .id = facilityid, .value = armyid});
-            }
-        } script;
+        FacilityDeaths script;
         const ports::Plug<ports::ScriptPort> plug{script};
         Battlefield field;
         field.mine(kCentre, SKILLID::GUIMEN);

@@ -168,11 +168,7 @@ TEST_F(Tactics, ACatapultsSplashCanWipeOutItsOwnCrewWhichThenLearnsNothing) {
 TEST(SiegeTactics, AFacilityFallsThoughTheCatapultsCrewDiesInItsOwnSplash) {
     for (const bool gate : {true, false}) {
         SCOPED_TRACE(gate ? "a gate" : "a wall");
-        struct Script : ports::ScriptPort {
-            void Handle_OnFacilityDead(int facilityid, int armyid) override {
-                ports::note({.what = "OnFacilityDead", .id = facilityid, .value = armyid});
-            }
-        } script;
+        FacilityDeaths script;
         const ports::Plug<ports::ScriptPort> plug{script};
         Battlefield field;
         field.editForce(1).techs({TECHID::KAIFATOUSHI, TECHID::PILI});
