@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <new>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,13 +56,19 @@ private:
 /// whatever it means further out.
 class CallScope final : public Container {
 public:
-    /// Without a function, it is the scope at the bottom of every call stack.
+    /// Without a function, it is the scope at the bottom of every call stack. The scope keeps the program
+    /// that owns the layout.
     static Ref<CallScope> create(const ScopeLayout& layout, const Value& thisObject,
                                  AbstractFunctionObject* function);
+    /// A call's scope, whose function keeps the program that owns the layout for as long as the scope is
+    /// in use.
+    static Ref<CallScope> createFor(const ScopeLayout& layout, const Value& thisObject,
+                                    AbstractFunctionObject& function);
     ~CallScope() override;
     static void operator delete(CallScope* scope, std::destroying_delete_t);
 
     Value* slots() { return reinterpret_cast<Value*>(this + 1); }
+    std::span<Value> variables() { return {slots(), m_size}; }
     /// The variable, if it has been declared in this very scope.
     Value* find(const Name& name, SlotMemo& memo) {
         const int slot = m_layout.slotOf(name, memo);
@@ -84,10 +91,12 @@ public:
     SourcePosition Position;  // of the call it is making, or of the error last raised in it
 
 private:
-    CallScope(const ScopeLayout& layout, const Value& thisObject, AbstractFunctionObject* function);
+    CallScope(const ScopeLayout& layout, const Value& thisObject, AbstractFunctionObject* function,
+              Program* program);
 
     const ScopeLayout& m_layout;
-    Ref<Program> m_program;
+    std::size_t m_size;      // of the layout, which may be gone before the scope when a cycle is cut
+    Ref<Program> m_program;  // where the function does not keep it
 };
 
 }  // namespace script

@@ -43,7 +43,7 @@ public:
             --code.spareScopes;
             m_scope->occupy(owner, function);
         } else {
-            m_scope = CallScope::create(code.layout, owner, &function);
+            m_scope = CallScope::createFor(code.layout, owner, function);
         }
     }
     ScopeLease(const ScopeLease&) = delete;
