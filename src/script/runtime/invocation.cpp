@@ -24,9 +24,18 @@ CallScope* outerScopeOfInner(const ScriptContext& context, const FunctionObject&
 
 /// A parameter without an argument stays undeclared.
 void declareOnEntry(ScriptContext& context, const FunctionCode& code, const Arguments& args, Value* slots) {
+    const std::size_t given = std::min(args.size(), code.parameterSlots.size());
+    if (code.bindsInPlace) {
+        for (std::size_t i = 0; i < given; ++i) {
+            Value& parameter = slots[code.parameterSlots[i]];
+            // The scope's variables are all unset, but for a parameter that has the name of an earlier one.
+            if (parameter.isUnset()) ::new (&parameter) Value(args[i]);
+            else parameter = args[i];
+        }
+        return;
+    }
     for (const auto& [slot, inner] : code.innerFunctions)
         slots[slot] = CreateAndInitFunction(context, *inner);
-    const std::size_t given = std::min(args.size(), code.parameterSlots.size());
     for (std::size_t i = 0; i < given; ++i) slots[code.parameterSlots[i]] = args[i];
     if (code.argumentsSlot != kNoSlot) {
         slots[code.argumentsSlot] =
