@@ -124,7 +124,7 @@ Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject&
 }
 
 Value invokeInPlace(ScriptContext& context, const Value& owner, FunctionObject& function,
-                    std::span<const Node* const> arguments, SourcePosition site) {
+                    std::span<const Node* const> arguments, SourcePosition site) try {
     const FunctionCode& code = *function.code();
     const ScopeLease scope(code, owner, function);
     Value* slots = scope->slots();
@@ -142,6 +142,11 @@ Value invokeInPlace(ScriptContext& context, const Value& owner, FunctionObject& 
     context.topScope().Position = site;
     checkStack();
     return runScripted(context, function, code, scope);
+} catch (const KeloScriptException&) {
+    throw;
+} catch (const std::exception& failure) {
+    throw KeloScriptRuntimeException(context.CreateErrorObject(site, failure.what()),
+                                     std::current_exception());
 }
 
 Value invokeValue(ScriptContext& context, const Value& owner, const Value& function, Arguments args) {

@@ -18,7 +18,8 @@ Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject&
 Value invokeNative(ScriptContext& context, const Value& owner, NativeFunctionObject& function,
                    const Arguments& args);
 /// The same as evaluating the arguments and then calling `invoke`, for a function whose code binds its
-/// arguments in place.
+/// arguments in place. Whatever fails in the arguments or inside the call leaves it as a script error that
+/// `try` can catch, at the site when it has no place of its own.
 Value invokeInPlace(ScriptContext& context, const Value& owner, FunctionObject& function,
                     std::span<const Node* const> arguments, SourcePosition site);
 /// Fails if the value is no function.

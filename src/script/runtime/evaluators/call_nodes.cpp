@@ -73,16 +73,6 @@ Value CallSite::call(ScriptContext& context, const Value& owner, const Value& ca
     }
 }
 
-Value CallSite::callInPlace(ScriptContext& context, const Value& owner, FunctionObject& function) const {
-    try {
-        return invokeInPlace(context, owner, function, m_arguments, m_position);
-    } catch (const KeloScriptException&) {
-        throw;
-    } catch (const std::exception& failure) {
-        failInside(context, failure);
-    }
-}
-
 void CallSite::failInside(ScriptContext& context, const std::exception& failure) const {
     throw KeloScriptRuntimeException(context.CreateErrorObject(m_position, failure.what()),
                                      std::current_exception());
