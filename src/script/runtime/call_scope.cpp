@@ -58,26 +58,6 @@ CallScope::CallScope(const ScopeLayout& layout, const Value& thisObject, Abstrac
 
 CallScope::~CallScope() { std::destroy_n(slots(), m_size); }
 
-Ref<AbstractFunctionObject> CallScope::vacate() {
-    // Each place is left as a fresh one is made, without the swap and the test of an assignment.
-    for (Value& variable : variables()) {
-        if (variable.isUnset()) continue;
-        std::destroy_at(&variable);
-        std::construct_at(&variable, Value::unset());
-    }
-    std::destroy_at(&ThisObject);
-    std::construct_at(&ThisObject);
-    Position = {};
-    return std::move(CurrentFunction);
-}
-
-void CallScope::occupy(const Value& thisObject, AbstractFunctionObject& function) {
-    // A vacant scope holds nothing: its `this`, function and outer scope are all null.
-    std::construct_at(&ThisObject, thisObject);
-    std::construct_at(&CurrentFunction, &function);
-    if (CallScope* outer = function.OuterCallScope.get()) std::construct_at(&Outer, outer);
-}
-
 void CallScope::operator delete(CallScope* scope, std::destroying_delete_t) {
     const std::size_t bytes = bytesFor(scope->m_size);
     scope->~CallScope();

@@ -77,9 +77,25 @@ public:
 
     /// Lets go of all it holds, so that a later call of the same function can run in it; all but the
     /// function, which it hands to the caller to let go of last.
-    Ref<AbstractFunctionObject> vacate();
+    Ref<AbstractFunctionObject> vacate() {
+        // Each place is left as a fresh one is made, without the swap and the test of an assignment.
+        for (Value& variable : variables()) {
+            if (variable.isUnset()) continue;
+            std::destroy_at(&variable);
+            std::construct_at(&variable, Value::unset());
+        }
+        std::destroy_at(&ThisObject);
+        std::construct_at(&ThisObject);
+        Position = {};
+        return std::move(CurrentFunction);
+    }
     /// Takes up a scope that `vacate` left, for a call of the function.
-    void occupy(const Value& thisObject, AbstractFunctionObject& function);
+    void occupy(const Value& thisObject, AbstractFunctionObject& function) {
+        // A vacant scope holds nothing: its `this`, function and outer scope are all null.
+        std::construct_at(&ThisObject, thisObject);
+        std::construct_at(&CurrentFunction, &function);
+        if (CallScope* outer = function.OuterCallScope.get()) std::construct_at(&Outer, outer);
+    }
 
     /// The scope's line in the text of an error.
     std::string ToString() const;
