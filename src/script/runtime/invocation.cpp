@@ -70,8 +70,8 @@ public:
     CallScope& operator*() const { return *m_scope; }
 
 private:
-    /// Enough for a recursion that soon returns; a deeper one makes the rest anew.
-    static constexpr int kMostSpareScopes = 8;
+    /// As many as calls can nest: a recursion makes no scope anew once it has been as deep before.
+    static constexpr int kMostSpareScopes = ScriptContext::MAX_STACK - 1;
 
     const FunctionCode& m_code;
     Ref<CallScope> m_scope;
