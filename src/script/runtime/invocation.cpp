@@ -25,6 +25,11 @@ CallScope* outerScopeOfInner(const ScriptContext& context, const FunctionObject&
 /// A parameter without an argument stays undeclared.
 void declareOnEntry(ScriptContext& context, const FunctionCode& code, const Arguments& args, Value* slots) {
     const std::size_t given = std::min(args.size(), code.parameterSlots.size());
+    if (code.bindsInPlace && code.parametersFirst) {
+        // The scope's variables are all unset.
+        std::uninitialized_copy_n(args.begin(), given, slots);
+        return;
+    }
     if (code.bindsInPlace) {
         for (std::size_t i = 0; i < given; ++i) {
             Value& parameter = slots[code.parameterSlots[i]];
