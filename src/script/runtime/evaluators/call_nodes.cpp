@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/format.h"
+#include "script/runtime/call_frames.h"
 #include "script/runtime/evaluators/access_nodes.h"
 #include "script/runtime/evaluators/program.h"
 #include "script/runtime/interop/host_access.h"
@@ -76,6 +77,10 @@ Value CallSite::call(ScriptContext& context, const Value& owner, const Value& ca
 void CallSite::failInside(ScriptContext& context, const std::exception& failure) const {
     throw KeloScriptRuntimeException(context.CreateErrorObject(m_position, failure.what()),
                                      std::current_exception());
+}
+
+Value CallSite::callInPlace(ScriptContext& context, const Value& owner, FunctionObject& function) const {
+    return invokeInPlace(context, owner, function, m_arguments, m_position);
 }
 
 void CallSite::fail(ScriptContext& context, const std::string& message) const {

@@ -5,7 +5,6 @@
 
 #include "script/runtime/evaluators/node.h"
 #include "script/runtime/evaluators/variable_nodes.h"
-#include "script/runtime/invocation.h"
 
 namespace script {
 
@@ -18,9 +17,7 @@ public:
     /// Whatever fails inside a call leaves it as a script error that `try` can catch.
     Value call(ScriptContext& context, const Value& owner, const Value& callee) const;
     /// The same, for a function whose call binds its arguments in place.
-    Value callInPlace(ScriptContext& context, const Value& owner, FunctionObject& function) const {
-        return invokeInPlace(context, owner, function, m_arguments, m_position);
-    }
+    Value callInPlace(ScriptContext& context, const Value& owner, FunctionObject& function) const;
 
     const Nodes& arguments() const { return m_arguments; }
     const std::string& calleeText() const { return m_calleeText; }
