@@ -2,6 +2,7 @@
 // evaluators of calls, which run all this where the call is made.
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "base/scoped.h"
@@ -19,7 +20,8 @@ class ScopeLease {
 public:
     ScopeLease(const FunctionCode& code, const Value& owner, FunctionObject& function) : m_code(code) {
         if (code.spareScope) {
-            m_scope = std::exchange(code.spareScope, std::move(code.spareScope->Outer));
+            moveInto(m_scope, code.spareScope);
+            moveInto(code.spareScope, m_scope->Outer);
             --code.spareScopes;
             m_scope->occupy(owner, function);
         } else {
@@ -33,7 +35,7 @@ public:
         // Letting go of the function may end its program, and the code with it; so that comes last.
         const Ref<AbstractFunctionObject> function = m_scope->vacate();
         m_scope->Outer = std::move(m_code.spareScope);
-        m_code.spareScope = std::move(m_scope);
+        moveInto(m_code.spareScope, m_scope);
         ++m_code.spareScopes;
     }
 
@@ -41,6 +43,11 @@ public:
     CallScope& operator*() const { return *m_scope; }
 
 private:
+    /// Moves a reference to a place that holds none, without the test and the swap of an assignment.
+    static void moveInto(Ref<CallScope>& empty, Ref<CallScope>& from) {
+        std::construct_at(&empty, std::move(from));
+    }
+
     /// As many as calls can nest: a recursion makes no scope anew once it has been as deep before.
     static constexpr int kMostSpareScopes = ScriptContext::MAX_STACK - 1;
 
