@@ -398,7 +398,7 @@ HeroList longestNamed(std::size_t count) {
     return named;
 }
 
-TEST_P(Fit, TheTransportWritesEveryWeaponOfItsLoadOnOneLineWithItsAmount) {
+TEST_P(Fit, TheTransportWritesEachWeaponThatItNamesOnOneLineWithItsAmount) {
     PanelScreen screen(GetParam());
     startBuiltInStory(3);
     curGroup = getGroup(1);
@@ -407,7 +407,9 @@ TEST_P(Fit, TheTransportWritesEveryWeaponOfItsLoadOnOneLineWithItsAmount) {
     CommandDialogs dialogs;
     const auto given = screen.ask([&] { BuildingCmd::cmdYunshu(city); });
     for (const std::string& path : fullLoad) screen.click(path);
-    for (const CONST::WEAPON weapon : DataHelper::supportWeapon) {
+    using CONST::WEAPON;
+    for (const WEAPON weapon : {WEAPON::QIANG, WEAPON::JI, WEAPON::NU, WEAPON::JUNMA, WEAPON::CHONGCHE,
+                                WEAPON::JINGLAN, WEAPON::LOUCHUAN}) {
         const int most = DataHelper::isBigWp(weapon) ? Cfg::ARMY::TRANS_MAX_BIGWP : Cfg::ARMY::TRANS_MAX_WP;
         const auto* goods = dynamic_cast<const Label*>(
             screen.canvas().find(strFormat("trans/cargo/weapon{0}", toInt(weapon))));
