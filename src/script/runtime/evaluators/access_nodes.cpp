@@ -51,9 +51,11 @@ Value PropertyAccessNode::eval(ScriptContext& context) const {
     // of the owner.
     const Value* ownerInPlace = nullptr;
     if (const Value* member = plainMember(context, ownerInPlace)) return *member;
+    if (ownerInPlace && isLengthOfText(*ownerInPlace)) return static_cast<int>(ownerInPlace->text().size());
     const Value owner = evaluateOwner(context, ownerInPlace);
     if (ownerInPlace) return GetProperty(context, owner, m_name, m_hints);  // it has no plain member
     if (const Value* member = plainMemberOf(owner)) return *member;
+    if (isLengthOfText(owner)) return static_cast<int>(owner.text().size());
     return GetProperty(context, owner, m_name, m_hints);
 }
 

@@ -66,6 +66,8 @@ private:
     }
     /// A variable of an outer scope, a global, or a member.
     const Value* ownerFurtherOut(const ScriptContext& context) const;
+    /// A text's length is its own, ahead of anything that its prototype holds.
+    bool isLengthOfText(const Value& owner) const { return owner.isText() && m_name == KEY_LENGTH; }
 
     OwnerExpression m_owner;
     Name m_name;

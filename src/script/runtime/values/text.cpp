@@ -1,6 +1,7 @@
 #include "script/runtime/values/text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -10,8 +11,6 @@
 namespace script {
 namespace {
 
-/// With the usual heap limit, some sixteen million code units.
-constexpr std::size_t kHeapBytesPerCodeUnit = 32;
 constexpr std::size_t kFirstBucketCount = 1024;
 
 std::size_t bytesFor(std::size_t capacity) { return sizeof(TextBuffer) + capacity * sizeof(char16_t); }
@@ -64,9 +63,7 @@ private:
     static constinit inline std::size_t m_count = 0;
 };
 
-void checkTextLength(std::size_t length) {
-    if (length > heap::limit() / kHeapBytesPerCodeUnit) throw HostError("The text is too long.");
-}
+void failTextTooLong() { throw HostError("The text is too long."); }
 
 Ref<TextBuffer> TextBuffer::create(std::u16string_view text, std::size_t capacity) {
     checkTextLength(text.size());
@@ -87,7 +84,10 @@ void TextBuffer::operator delete(TextBuffer* buffer, std::destroying_delete_t) {
 }
 
 void TextBuffer::append(std::u16string_view text) {
-    std::ranges::copy(text, reinterpret_cast<char16_t*>(this + 1) + m_used);
+    // A plain copy of the code units: a copy by elements is not made into one here.
+    if (!text.empty())
+        std::memcpy(reinterpret_cast<char16_t*>(this + 1) + m_used, text.data(),
+                    text.size() * sizeof(char16_t));
     m_used += static_cast<std::uint32_t>(text.size());
 }
 

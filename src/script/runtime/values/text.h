@@ -9,8 +9,16 @@
 
 namespace script {
 
+/// With the usual heap limit, some sixteen million code units.
+inline constexpr std::size_t kHeapBytesPerCodeUnit = 32;
+
+[[noreturn]] void failTextTooLong();
+
 /// Fails with a HostError if a text of this length would be beyond reason.
-void checkTextLength(std::size_t length);
+inline void checkTextLength(std::size_t length) {
+    if (length > heap::limit() / kHeapBytesPerCodeUnit) [[unlikely]]
+        failTextTooLong();
+}
 
 /// UTF-16 code units that are only ever added to. A text is a buffer and a length, so `s += x` can write
 /// behind `s` in the same buffer without disturbing anyone who holds the shorter text.
