@@ -15,6 +15,15 @@ constexpr std::size_t kFirstBucketCount = 1024;
 
 std::size_t bytesFor(std::size_t capacity) { return sizeof(TextBuffer) + capacity * sizeof(char16_t); }
 
+/// The heap hands out blocks in steps: a buffer takes the room up to the end of its block, free of charge, so
+/// that a short text joined to another often has room for it behind.
+constexpr std::size_t kBlockStep = 16;
+
+std::size_t filledCapacity(std::size_t capacity) {
+    const std::size_t block = (bytesFor(capacity) + kBlockStep - 1) / kBlockStep * kBlockStep;
+    return (block - sizeof(TextBuffer)) / sizeof(char16_t);
+}
+
 }  // namespace
 
 /// Holds no references: a name leaves the table with its last user. It has neither constructor nor destructor
@@ -67,6 +76,7 @@ void failTextTooLong() { throw HostError("The text is too long."); }
 
 Ref<TextBuffer> TextBuffer::create(std::u16string_view text, std::size_t capacity) {
     checkTextLength(text.size());
+    capacity = filledCapacity(capacity);
     auto* buffer =
         ::new (heap::allocate(bytesFor(capacity))) TextBuffer(static_cast<std::uint32_t>(capacity));
     buffer->append(text);

@@ -30,7 +30,8 @@ public:
 
     const char16_t* data() const { return reinterpret_cast<const char16_t*>(this + 1); }
     std::u16string_view view() const { return {data(), m_used}; }
-    std::size_t room() const { return m_capacity - m_used; }
+    /// A name's buffer has none: its text is what the name is.
+    std::size_t room() const { return m_interned ? 0 : m_capacity - m_used; }
     void append(std::u16string_view text);
 
 private:
