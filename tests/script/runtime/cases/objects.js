@@ -44,6 +44,21 @@ function shadowing() {
     return seen.join(",");
 }
 show(shadowing());  //: unitFalse,ownFalse,unitFalse,unitFalse,horseFalse,horseFalse,otherFalse
+// A name that nothing on the chain has reads null, till something on the chain takes it; a null on the way
+// is passed over, and a chain that reaches a text goes on to the text's own.
+function absent() {
+    var u = new Horse(), seen = [];
+    for (var step = 0; step < 6; step++) {
+        if (step == 1) Unit.prototype.rank = "unit";
+        if (step == 2) Horse.prototype.rank = null;
+        if (step == 3) u.__proto__ = "text";
+        if (step == 4) u.__proto__ = null;
+        if (step == 5) u.rank = 7;
+        seen.push((u.rank == null ? "none" : u.rank) + "/" + (u.length == null ? "none" : u.length));
+    }
+    return seen.join(",");
+}
+show(absent());  //: none/none,unit/none,unit/none,none/4,none/none,7/none
 p.color = "blue";
 show(p.color, Point.prototype.color);            //: blue red
 p.color = null;
