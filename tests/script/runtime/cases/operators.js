@@ -48,6 +48,7 @@ var stem = "0123456789".repeat(4) + "-";
 var left = stem + "L";
 var right = stem + "R";
 show(stem.length, left.substr(40), right.substr(40), (left + left).length);  //: 41 -L -R 84
+show("" + 100 + "," + 1005 + "," + 10 + "," + 0 + "," + -10 + "," + 65536 + "," + 9);  //: 100,1005,10,0,-10,65536,9
 // The name of a member, joined to more, stays the name that it was.
 var named = {ab: 1};
 var longer = "";
