@@ -13,12 +13,6 @@ constexpr std::uint32_t kMostShared = 32;
 
 }  // namespace
 
-Shape& Shape::none() {
-    // Never freed, so that objects may outlive the end of the program's statics.
-    static Shape* const shape = make<Shape>(true).detach();
-    return *shape;
-}
-
 Shape::~Shape() {
     if (!m_previous) return;
     auto& nexts = m_previous->m_nexts;

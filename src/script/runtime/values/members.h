@@ -26,7 +26,7 @@ public:
 
     /// Of no members: where every object starts. It is never freed.
     static Shape& none();
-    explicit Shape(bool isShared) : m_isShared(isShared) {}
+    constexpr explicit Shape(bool isShared) : m_isShared(isShared) {}
     ~Shape() override;
 
     std::uint32_t size() const { return static_cast<std::uint32_t>(m_names.size()); }
@@ -79,6 +79,21 @@ private:
     heap::Vector<std::pair<const TextBuffer*, Shape*>> m_nexts;
 };
 
+namespace detail {
+
+/// Made before anything runs, and never destroyed, so that objects may be made and freed at any time.
+union NoShape {
+    constexpr NoShape() : shape(true) {}
+    ~NoShape() {}  // NOLINT(modernize-use-equals-default): a default one would destroy the shape
+
+    Shape shape;
+};
+inline constinit NoShape noShape;
+
+}  // namespace detail
+
+inline Shape& Shape::none() { return detail::noShape.shape; }
+
 /// Members keep the order in which they came, except that a new one takes the place most recently freed.
 /// Adding a member invalidates pointers to the others.
 class Members {
@@ -89,7 +104,7 @@ public:
     Members& operator=(Members other) noexcept;
     ~Members() {
         std::destroy_n(m_values, m_count);
-        releaseRoom();
+        if (!isInline()) heap::deallocate(m_values, m_capacity * sizeof(Value));
     }
 
     bool mayHave(const Name& name) const { return m_shape->mayHave(name); }
