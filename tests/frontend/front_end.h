@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "app/application.h"
 #include "base/preference.h"
@@ -16,8 +17,8 @@
 
 class FrontEnd {
 public:
-    FrontEnd() {
-        Preference::setSysLanguage(LANG::EN);
+    explicit FrontEnd(std::string language = LANG::EN) {
+        Preference::setSysLanguage(std::move(language));
         m_game.emplace().start();
     }
 

@@ -248,6 +248,21 @@ TEST(ScenarioList, ABuiltInScenarioIsDescribedWithoutCreditsInAListOfNine) {
                 testing::StartsWith("About: "));
 }
 
+TEST(ScenarioList, EveryBuiltInTitleStandsWholeOnItsButtonInEveryLanguage) {
+    for (const char* language : {LANG::ZHS, LANG::EN, LANG::JPN, LANG::KOR}) {
+        FrontEnd game(language);
+        game.openMainMenu();
+        game.play("click newgame; click history; wait story0");
+        for (int cell = 0; engine::Canvas::current()->find(strFormat("story{0}", cell)); ++cell) {
+            const auto& title =
+                static_cast<engine::Button&>(game.widget(strFormat("story{0}", cell))).label();
+            if (title.text().empty()) continue;
+            EXPECT_FALSE(title.elided() || title.shrunk() || title.overflows())
+                << language << ": " << title.text();
+        }
+    }
+}
+
 // The bonuses of an advert watched in the last game go once the map is shown, after the opening callback.
 TEST(Opening, TheBonusesAreClearedAfterTheMapIsOnTheScreen) {
     FrontEnd game;

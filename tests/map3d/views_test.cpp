@@ -293,8 +293,11 @@ TEST_F(MapViews, ZoomedOutAGateGivesWayToTheCityWhosePlateItWouldLieOn) {
     EXPECT_THAT(shown(), testing::Contains("Gate3")) << "close by, each has room";
 }
 
-TEST_F(MapViews, ZoomedOutTheNamesOfNeighbouringCitiesStandClearOfEachOther) {
-    world.addCity(3, {7, 8}, 1);  // two tiles east of the first city: their plates would overlap
+class NeighbouringCities : public MapViews, public testing::WithParamInterface<GridXY> {};
+
+// East of the first city, level with it or a little north or south: their plates would overlap or touch.
+TEST_P(NeighbouringCities, ZoomedOutTheirNamesStandClearOfEachOther) {
+    world.addCity(3, GetParam(), 1);
     open();
     screen->lookAt({20, 20}, 1.f);
     screen->app.step();
@@ -304,8 +307,12 @@ TEST_F(MapViews, ZoomedOutTheNamesOfNeighbouringCitiesStandClearOfEachOther) {
     ASSERT_EQ(plates.size(), 3u);
     for (std::size_t i = 0; i < plates.size(); ++i)
         for (std::size_t j = i + 1; j < plates.size(); ++j)
-            EXPECT_TRUE(plates[i].intersection(plates[j]).empty()) << i << " and " << j;
+            EXPECT_TRUE(inset(plates[i], Insets(-1.5f)).intersection(plates[j]).empty()) << i << " and " << j;
 }
+
+INSTANTIATE_TEST_SUITE_P(MapViews, NeighbouringCities,
+                         testing::Values(GridXY{7, 8}, GridXY{7, 7}, GridXY{7, 9}, GridXY{8, 8},
+                                         GridXY{8, 7}));
 
 TEST_F(MapViews, TheLabelOfTheNearerArmyIsDrawnOverTheOneBehindIt) {
     world.addHero(6, 1);

@@ -370,15 +370,51 @@ TEST_F(Dialogs, TheMarchOutAndTheTransportChooseInSilenceAndTheirSettersBackAsAB
 }
 
 TEST_F(Dialogs, ATransportCarriesOneEngineOfAKind) {
-    world.editBuilding(1).stock(WEAPON::CHONGCHE, 3);
+    world.editBuilding(1).stock(WEAPON::CHONGCHE, 3).stock(WEAPON::TOUSHI, 2);
     start();
     const auto asked = screen->ask([&] { return dialogs.trans(draft()); });
+    EXPECT_EQ(screen->text("trans/cargo/weapon6"),
+              strFormat("{0} 0", Datacenter::getWeaponInfo(WEAPON::CHONGCHE)->Name()))
+        << "named while none is loaded";
     click({"trans/officers", "list/row0", "list/ok", "trans/goods"});
     screen->canvas().get<engine::Slider>("wuzi_set/weapon6/slider").setValue(3);
+    screen->canvas().get<engine::Slider>("wuzi_set/weapon8/slider").setValue(1);
     screen->snapshot("wuzi_set");
-    click({"wuzi_set/ok", "trans/ok"});
+    click({"wuzi_set/ok"});
+    EXPECT_EQ(screen->text("trans/cargo/weapon6"),
+              strFormat("{0} 1", Datacenter::getWeaponInfo(WEAPON::CHONGCHE)->Name()));
+    EXPECT_EQ(screen->canvas().find("trans/cargo/weapon8"), nullptr) << "a catapult travels unnamed";
+    EXPECT_EQ(screen->canvas().get("trans/cargo").children().size(), 7u);
+    click({"trans/ok"});
     EXPECT_EQ(asked.answer()->cargo.at(WEAPON::CHONGCHE), 1);
+    EXPECT_EQ(asked.answer()->cargo.at(WEAPON::TOUSHI), 1);
     EXPECT_EQ(asked.answer()->food, 5000);
+}
+
+TEST_F(Dialogs, TheStrengthSetterSoundsOnceForEachMoveOfASliderAndTheGoodsSetterNotForItsKeypad) {
+    world.editBuilding(1).stock(WEAPON::QIANG, 2000);
+    start();
+    const auto asked = screen->ask([&] { return dialogs.trans(draft()); });
+    const auto sounds = [&](const std::function<void()>& act) {
+        ports::transcript().clear();
+        act();
+        screen->app.step();
+        return ports::transcript().count("PlayEF");
+    };
+    click({"trans/officers", "list/row0", "list/ok", "trans/soldiers"});
+    auto& soldiers = screen->canvas().get<engine::Slider>("zhanli_set/soldiers/slider");
+    EXPECT_EQ(sounds([&] { engine::driver::drag(soldiers, {0.9f, 0.5f}, {0.2f, 0.5f}); }), 1);
+    EXPECT_EQ(sounds([&] { screen->click("zhanli_set/food/number"); }), 1) << "the keypad's button";
+    click({"calc/back", "zhanli_set/ok", "trans/goods"});
+    EXPECT_EQ(sounds([&] { screen->click("wuzi_set/weapon2/number"); }), 0);
+    click({"calc/back"});
+    EXPECT_EQ(sounds([&] {
+                  engine::driver::drag(screen->canvas().get<engine::Slider>("wuzi_set/weapon2/slider"),
+                                       {0.9f, 0.5f}, {0.2f, 0.5f});
+              }),
+              0);
+    click({"wuzi_set/back", "trans/back"});
+    EXPECT_EQ(asked.answer(), std::nullopt);
 }
 
 TEST_F(Dialogs, ResearchIsChosenInTheTreeAndAnotherPageForgetsTheChoice) {

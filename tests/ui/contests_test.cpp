@@ -286,6 +286,7 @@ TEST_F(Contest, TheMarksOfWhoArguesFirstAreWrittenInThePlayersScript) {
         {LANG::ZHS, "sz_ui_first", "sz_ui_second"},
         {LANG::JPN, "sz_ui_first", "sz_ui_second"},
         {LANG::KOR, "sz_ui_first_kr", "sz_ui_second_kr"},
+        {LANG::EN, "sz_ui_first_en", "sz_ui_second_en"},
     };
     ports::DebateStagePort& stage = *debateStage;
     const auto marks = [&] {

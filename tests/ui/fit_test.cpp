@@ -36,10 +36,12 @@
 #include "ui/framework/lists/list_view.h"
 #include "ui/framework/lists/lists.h"
 #include "ui/framework/style.h"
+#include "ui/panels/contests/debate_screen.h"
 #include "ui/panels/hud/details.h"
 #include "ui/panels/hud/map_info.h"
 #include "ui/panels/hud/place_details.h"
 #include "ui/panels/panel_ports.h"
+#include "ui/panels/registry.h"
 #include "ui/panels/system/settings.h"
 
 namespace {
@@ -398,7 +400,7 @@ HeroList longestNamed(std::size_t count) {
     return named;
 }
 
-TEST_P(Fit, TheTransportWritesEveryWeaponOfItsLoadOnOneLineWithItsAmount) {
+TEST_P(Fit, TheTransportWritesEachWeaponThatItNamesOnOneLineWithItsAmount) {
     PanelScreen screen(GetParam());
     startBuiltInStory(3);
     curGroup = getGroup(1);
@@ -407,7 +409,9 @@ TEST_P(Fit, TheTransportWritesEveryWeaponOfItsLoadOnOneLineWithItsAmount) {
     CommandDialogs dialogs;
     const auto given = screen.ask([&] { BuildingCmd::cmdYunshu(city); });
     for (const std::string& path : fullLoad) screen.click(path);
-    for (const CONST::WEAPON weapon : DataHelper::supportWeapon) {
+    using CONST::WEAPON;
+    for (const WEAPON weapon : {WEAPON::QIANG, WEAPON::JI, WEAPON::NU, WEAPON::JUNMA, WEAPON::CHONGCHE,
+                                WEAPON::JINGLAN, WEAPON::LOUCHUAN}) {
         const int most = DataHelper::isBigWp(weapon) ? Cfg::ARMY::TRANS_MAX_BIGWP : Cfg::ARMY::TRANS_MAX_WP;
         const auto* goods = dynamic_cast<const Label*>(
             screen.canvas().find(strFormat("trans/cargo/weapon{0}", toInt(weapon))));
@@ -619,6 +623,32 @@ TEST_P(Fit, EveryTextOfTheSettingsFitsItsPlace) {
     screen.click("setting/ok");
     for (int frame = 0; frame < 60 && !shown.done(); ++frame) screen.app.step();
     EXPECT_TRUE(shown.done());
+    misfits.report();
+}
+
+TEST_P(Fit, EveryDebateCardNamesItselfAtTheSizeOfTheOthers) {
+    PanelScreen screen(GetParam());
+    startBuiltInStory(3);
+    curGroup = getGroup(1);
+    std::vector<const SzCardInfo*> cards;
+    for (int id = 1; const SzCardInfo* card = getSzCardInfo(CONST::SZ_CARD_ID{id}); ++id)
+        cards.push_back(card);
+    ASSERT_GT(cards.size(), 10u);
+    resRef::Inst().showMode(PanelRoot::Debate);
+    ui_sz& debate = panel<ui_sz>();
+    debate.open(*curGroup->heros[0], *curGroup->heros[1]);
+    debate.setHand(ports::Side::A, cards);
+    Misfits misfits{.where = "debate card"};
+    std::vector<const Label*> labels;
+    collectLabels(screen.canvas().get("debate/a/hand"), labels);
+    EXPECT_EQ(labels.size(), cards.size());
+    for (const Label* label : labels) {
+        // A card's name may stand on several lines, one word to a line.
+        if (label->overflows() || label->shrunk() || label->elided() || cutsAWord(*label))
+            misfits.found.push_back(strFormat("{0}: {1}", misfits.where, label->text()));
+    }
+    debate.hide();
+    resRef::Inst().showMode(PanelRoot::BigMap);
     misfits.report();
 }
 

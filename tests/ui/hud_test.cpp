@@ -272,6 +272,36 @@ TEST_F(OnTheMap, EscapeClosesOnlyTheFrontPanelAsItsBackWould) {
     EXPECT_TRUE(shown("run"));
 }
 
+TEST_F(OnTheMap, EscapeClosesACardAsATapBesideItWould) {
+    tap(kEnemyArmy);
+    ASSERT_TRUE(shown("armyinfo") && !shown("run"));
+    pressEscape(screen);
+    EXPECT_FALSE(shown("armyinfo"));
+    EXPECT_TRUE(shown("run")) << "the turn is his again";
+
+    screen.view().OnMapHover.emit(kOwnCity);
+    ASSERT_TRUE(shown("citydetail"));
+    panel<ui_minimap>().open(Datacenter::getGroup(1));
+    pressEscape(screen);
+    EXPECT_FALSE(shown("minimap_window"));
+    EXPECT_TRUE(shown("citydetail")) << "the map window stood in front of it";
+    pressEscape(screen);
+    EXPECT_FALSE(shown("citydetail"));
+}
+
+TEST_F(OnTheMap, EscapeClosesTheGoToListWhileItsSwitchIsFoldedAway) {
+    click("shortcuts/navigator");
+    click("shortcuts/fold");
+    ASSERT_FALSE(shown("shortcuts/navigator"));
+    ASSERT_TRUE(shown("navigator_panel"));
+    pressEscape(screen);
+    EXPECT_FALSE(shown("navigator_panel") || Datacenter::datasyssetting.nav_enable);
+    click("shortcuts/fold");
+    EXPECT_EQ(Canvas::current()->get<Button>("shortcuts/navigator").get<Picture>("icon").color(),
+              hud_style::kGrey)
+        << "its switch shows it off";
+}
+
 TEST_F(OnTheMap, EscapeTakesAnOrderBackAStepAtATime) {
     tap(kOwnArmy);
     tap(kMeadow);

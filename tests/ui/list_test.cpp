@@ -225,6 +225,31 @@ TEST(ListHead, AHeadKeepsItsSizeUnlessBrokenAtItsWidthItStandsTallerThanItIsWide
     }
 }
 
+// A figure set to the right keeps clear of the text that begins the next column, in a wide column and a
+// narrow.
+TEST(ListCell, AFigureAtTheRightOfItsColumnStandsClearOfTheNextText) {
+    PanelScreen screen(LANG::EN);
+    listv3_celllist table;
+    table.m_tabs = {"only"};
+    table.m_title = {
+        listv3_atom::Create(-1, "Name", 110, ALIGN::LEFT), listv3_atom::Create(0, "Slots", 128, ALIGN::RIGHT),
+        listv3_atom::Create(0, "Item 1", 196, ALIGN::LEFT), listv3_atom::Create(0, "HP", 56, ALIGN::RIGHT),
+        listv3_atom::Create(0, "Hurt", -1, ALIGN::LEFT)};
+    table.m_celllist = {{"Cao Cao", "3", "Shadowless", "100", "Well"}};
+    table.CopyIdx();
+    const std::vector<int> none;
+    auto& view = screen.canvas().add<ListView>(table, none, 900.f, 3);
+    view.RefreshScrollview(0, 0, 0);
+    screen.app.step();
+    const auto textOf = [&](int cell) -> const engine::Widget& {
+        return view.get<ui_text>("row0/cell" + std::to_string(cell)).label();
+    };
+    for (const auto& [figure, next] : {std::pair{1, 2}, {3, 4}}) {
+        const float gap = textOf(next).screenRect().x - textOf(figure).screenRect().right();
+        EXPECT_GE(gap, 8) << figure;
+    }
+}
+
 // Too long for its column, a cell's text keeps its size and is cut off at the column's end.
 TEST(ListCell, ATextTooLongKeepsItsSizeAndIsCut) {
     PanelScreen screen;

@@ -62,6 +62,14 @@ picture sz_ui_second 56 56 | use token 28 28 2.35 tone=azurite glyph=後
 # The same for Korean, which writes them in Hangul.
 picture sz_ui_first_kr 56 56 | use token 28 28 2.35 tone=cinnabar glyph=선
 picture sz_ui_second_kr 56 56 | use token 28 28 2.35 tone=azurite glyph=후
+# And for English, in words small enough for the disc.
+part token_word {
+  shape gold_light>gold_dark 0.8 : oval 0 0 11.4
+  fill tone+12>tone-25 : oval 0 0 9.6
+  text paper_light 8.5 0 0 $glyph
+}
+picture sz_ui_first_en 56 56 | use token_word 28 28 2.35 tone=cinnabar glyph=1st
+picture sz_ui_second_en 56 56 | use token_word 28 28 2.35 tone=azurite glyph=2nd
 
 picture minimap_city 24 24 {
   shape paper_light>paper_dark 1.1 : poly 3,22 4,13 20,13 21,22

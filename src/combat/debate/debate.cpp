@@ -154,7 +154,7 @@ private:
         return {.index = aiInput(side, opponent, m_cur_title)};
     }
 
-    // The winner of a turn chooses first in the next. Sophistry changes the topic, whoever played it.
+    // The winner of a turn chooses first in the next. A Twist changes the topic, whoever played it.
     void doBattle() {
         const SzCardInfo& cardA = *m_a.m_cur_card;
         const SzCardInfo& cardB = *m_b.m_cur_card;

@@ -35,6 +35,11 @@ Slider& Slider::onChange(std::function<void(float)> handler) {
     return *this;
 }
 
+Slider& Slider::onMoved(std::function<void()> handler) {
+    m_moved.add(std::move(handler));
+    return *this;
+}
+
 Slider& Slider::range(float min, float max) {
     m_min = min;
     m_max = std::max(min, max);
@@ -71,7 +76,12 @@ bool Slider::listensFor(Gesture gesture) const {
 }
 
 void Slider::handle(const GestureEvent& event) {
+    if (event.kind == Gesture::Down) m_movedInPress = false;
+    const float before = m_value;
     setValue(std::lerp(m_min, m_max, clamp01((event.local.x - travel().x) / travel().width)));
+    if (m_value == before || m_movedInPress) return;
+    m_movedInPress = true;
+    m_moved.fire();
 }
 
 }  // namespace engine

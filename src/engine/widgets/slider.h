@@ -15,6 +15,8 @@ public:
     Slider& setValue(float value);
     Slider& setValueSilently(float value);
     Slider& onChange(std::function<void(float)> handler);
+    /// Once in each press of the player's that changes the value, at its first change, as for a sound.
+    Slider& onMoved(std::function<void()> handler);
 
     /// Silently brings the value into the new range. A maximum below the minimum counts as the minimum.
     Slider& range(float min, float max);
@@ -38,10 +40,12 @@ private:
     float m_max = 0;
     float m_value = 0;
     bool m_whole = false;
+    bool m_movedInPress = false;
     SpriteRef m_track;
     SpriteRef m_filling;
     SpriteRef m_knob;
     Handlers<float> m_handlers;
+    Handlers<> m_moved;
 };
 
 }  // namespace engine

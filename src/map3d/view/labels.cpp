@@ -1,6 +1,7 @@
 #include "map3d/view/labels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -23,8 +24,11 @@ constexpr float kBelowArmy = 0.6f;
 constexpr float kBelowOutpost = 1.1f;
 constexpr float kBelowCity = 2.3f;
 constexpr float kScreenMargin = 2.f;
-constexpr float kCompactScale = 0.86f;  // armies stand shoulder to shoulder, and so do summary plates
-constexpr float kPlateGap = 2.f;        // in pixels, between a city's plate that gave way and the other
+constexpr float kCompactScale = 0.86f;    // armies stand shoulder to shoulder, and so do summary plates
+constexpr float kPlateGap = 2.f;          // in pixels, between a city's plate that gave way and the other
+constexpr float kFarthestGiveWay = 1.5f;  // in heights of the plate
+constexpr float kPlateRoom =
+    4.f;  // in pixels, kept free beside a plate, so that two side by side do not touch
 
 void markStale(auto& labels, int id) {
     if (const auto found = labels.find(id); found != labels.end()) found->second.stale = true;
@@ -134,34 +138,44 @@ void MapLabels::labelBuildings(float ceiling) {
         place(*label.hud, *view, isCity ? kBelowCity : kBelowOutpost, m_view.isSummaryMode(), ceiling);
     }
     removeAll(earlier);
-    if (m_view.isSummaryMode()) giveWayToCities();
+    if (m_view.isSummaryMode()) giveWayToCities(ceiling);
 }
 
 /// Zoomed out, the plates of gates and harbours crowd those of cities: one that would lie over another plate
-/// is left out, and cities come first. A city's plate that would lie over another moves just above or below
-/// it where that is free, as long names of neighbouring cities need.
-void MapLabels::giveWayToCities() {
+/// or touch it is left out, and cities come first. A city's plate that would lie over or touch another moves
+/// just above or below what it meets, where that is free, near its city and below the top bar, as long names
+/// of neighbouring cities need.
+void MapLabels::giveWayToCities(float ceiling) {
     std::vector<Rect> taken;
-    const auto isFree = [&taken](const Rect& plate) {
-        return std::ranges::none_of(taken,
-                                    [&](const Rect& other) { return !other.intersection(plate).empty(); });
+    const auto inTheWay = [&taken](const Rect& plate) {
+        const Rect withRoom = inset(plate, Insets(-kPlateRoom, -kPlateGap / 2));
+        std::vector<Rect> found;
+        for (const Rect& other : taken)
+            if (!other.intersection(withRoom).empty()) found.push_back(other);
+        return found;
     };
     for (const bool cities : {true, false}) {
         for (const auto& [id, label] : m_buildings) {
             const bool isCity = static_cast<const DataSheshi*>(label.record)->type == CONST::SHESHITYPE::CITY;
             if (!label.hud || !label.hud->visible() || isCity != cities) continue;
             Rect plate = label.hud->screenRect();
-            if (!isFree(plate) && !cities) {
+            const std::vector<Rect> others = inTheWay(plate);
+            if (!others.empty() && !cities) {
                 label.hud->hide();
                 continue;
             }
-            for (const float step : {0.f, 1.f, -1.f}) {
-                Rect moved = plate;
-                moved.y += step * (plate.height + kPlateGap);
-                if (!isFree(moved)) continue;
-                if (step != 0) label.hud->moveToScreen(moved.center());
-                plate = moved;
-                break;
+            if (!others.empty()) {
+                Rect above = plate, below = plate;
+                above.y = std::ranges::max(others, {}, &Rect::top).top() + kPlateGap;
+                below.y = std::ranges::min(others, {}, &Rect::y).y - plate.height - kPlateGap;
+                for (const Rect& moved : {above, below}) {
+                    const bool nearby =
+                        std::abs(moved.y - plate.y) <= kFarthestGiveWay * (plate.height + kPlateGap);
+                    if (!nearby || moved.top() > ceiling || !inTheWay(moved).empty()) continue;
+                    label.hud->moveToScreen(moved.center());
+                    plate = moved;
+                    break;
+                }
             }
             taken.push_back(plate);
         }

@@ -30,7 +30,7 @@ private:
 
     void labelArmies(float ceiling);
     void labelBuildings(float ceiling);
-    void giveWayToCities();
+    void giveWayToCities(float ceiling);
 
     const MapView3D& m_view;
     Labels<ui_armyhud> m_armies;

@@ -55,12 +55,17 @@ std::optional<std::u16string_view> wholeNumberText(const Value& value, Digits& d
     if (!(number > -kBound && number < kBound) || static_cast<std::int32_t>(number) != number)
         return std::nullopt;
     const std::int64_t whole = static_cast<std::int32_t>(number);
-    std::uint64_t rest = whole < 0 ? static_cast<std::uint64_t>(-whole) : static_cast<std::uint64_t>(whole);
+    auto rest = static_cast<std::uint32_t>(whole < 0 ? -whole : whole);
     std::size_t start = digits.size();
-    do {
-        digits[--start] = static_cast<char16_t>(u'0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
+    // Two digits at a time.
+    constexpr std::uint32_t kPair = 100;
+    while (rest >= kPair / 10) {
+        const std::uint32_t pair = rest % kPair;
+        digits[--start] = static_cast<char16_t>(u'0' + pair % 10);
+        digits[--start] = static_cast<char16_t>(u'0' + pair / 10);
+        rest /= kPair;
+    }
+    if (rest != 0 || start == digits.size()) digits[--start] = static_cast<char16_t>(u'0' + rest);
     if (whole < 0) digits[--start] = u'-';
     return std::u16string_view(digits.data() + start, digits.size() - start);
 }

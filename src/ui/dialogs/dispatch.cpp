@@ -92,6 +92,7 @@ private:
         form.backSound(EFFECT::BTN);
         const auto addAmount = [&](const char* name, const char* caption, int& amount, int most, int stock) {
             SliderRow& row = form.slider(name, tr(caption), amount, std::min(most, stock));
+            row.moveSound(EFFECT::BTN);
             row.add<Label>("stock", strFormat("{0} {1}", tr("ORDER.STOCK"), stock))
                 .width(170)
                 .fontSize(style::kSmallText);
@@ -163,6 +164,7 @@ void setGoods(WeaponStock& cargo, const DataBuilding& home) {
         const int limit = DataHelper::isBigWp(weapon) ? Cfg::ARMY::TRANS_MAX_BIGWP : Cfg::ARMY::TRANS_MAX_WP;
         SliderRow& row = form.slider(strFormat("weapon{0}", toInt(weapon)), weaponName(weapon), entry.second,
                                      std::min(stock, limit));
+        row.typeInSound(std::nullopt);
         row.add<Label>("stock", strFormat("{0} {1}", tr("ORDER.STOCK"), stock))
             .width(170)
             .fontSize(style::kSmallText);
@@ -172,16 +174,21 @@ void setGoods(WeaponStock& cargo, const DataBuilding& home) {
     if (form.ask()) cargo = edited;
 }
 
-/// What the transport carries, a weapon and its amount together in each place of a grid of two columns.
-void showGoods(Widget& goods, const WeaponStock& cargo) {
-    goods.clear();
-    for (const auto& [weapon, amount] : cargo)
-        if (amount > 0)
-            goods
-                .add<Label>(strFormat("weapon{0}", toInt(weapon)),
-                            strFormat("{0} {1}", weaponName(weapon), amount))
-                .shrink(false)
-                .elide();
+/// The goods that the transport's form names, with what it carries of each, also none: the weapons of the
+/// foot, the rams, the towers and the towered ships. Catapults, wooden beasts and fighting ships may be
+/// loaded as well, and travel unnamed.
+constexpr WEAPON kNamedGoods[] = {WEAPON::QIANG,    WEAPON::JI,      WEAPON::NU,      WEAPON::JUNMA,
+                                  WEAPON::CHONGCHE, WEAPON::JINGLAN, WEAPON::LOUCHUAN};
+
+/// A weapon and its amount together in each place of a grid of two columns.
+void addGoods(OrderForm& form, Widget& goods, const WeaponStock& cargo) {
+    for (const WEAPON weapon : kNamedGoods) {
+        Label& label = goods.add<Label>(strFormat("weapon{0}", toInt(weapon))).shrink(false).elide();
+        form.onRefresh([&label, &cargo, weapon] {
+            const int* amount = cargo.find(weapon);
+            label.text(strFormat("{0} {1}", weaponName(weapon), amount ? *amount : 0));
+        });
+    }
 }
 
 }  // namespace
@@ -211,8 +218,7 @@ std::optional<ArmyChoice> CommandDialogs::trans(DataArmy& draft) {
     OrderForm& form = muster.begin("trans", tr("COMMON.YUNSHU"), ui_listv3_helper::ForYunshuHeros);
     form.picker(
         "goods", "ORDER.GOODS", [&] { return tr("ORDER.CHOOSE"); }, [&] { setGoods(choice.cargo, home); });
-    form.onRefresh(
-        [&, &goods = form.right().addGrid("cargo", 2, style::kGap)] { showGoods(goods, choice.cargo); });
+    addGoods(form, form.right().addGrid("cargo", 2, style::kGap), choice.cargo);
     form.commandPoints(DataHelper::calcJunshiMp(home, Cfg::MP::YUNSONG), home);
     return form.ask() ? std::optional(choice) : std::nullopt;
 }

@@ -54,6 +54,11 @@ public:
     /// What the player clicks now to go back from the panel, such as its Back button, or null. The back key
     /// clicks it.
     virtual engine::Widget* backControl() { return nullptr; }
+    /// Where the panel shows no way back, as a card does, or a list whose switch is folded away: the part of
+    /// it that must be in sight and uncovered for the back key to close it, or null.
+    virtual engine::Widget* backKeyArea() { return nullptr; }
+    /// Closes the panel for the back key, as the way back that is out of sight would.
+    virtual void closeForBackKey() { Close(); }
 
     // How the last opening was answered; neither is set after a close by force.
     bool YesClicked = false;

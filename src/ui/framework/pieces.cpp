@@ -93,6 +93,9 @@ SliderRow::SliderRow(std::string name, std::string caption, float captionWidth)
       m_limit(add<Label>("limit")) {
     row(style::kGap);
     m_slider.wholeNumbers().height(kControlHeight).grow().onChange([this](float) { refresh(); });
+    m_slider.onMoved([this] {
+        if (m_moveSound) playSound(*m_moveSound);
+    });
     m_number.look("button_paper").size(120, kControlHeight).padding(6).onClick([this] { typeIn(); });
     m_limit.width(104).fontSize(style::kSmallText).color(style::kSoftInk);
     refresh();
@@ -124,8 +127,18 @@ SliderRow& SliderRow::caption(std::string text) {
     return *this;
 }
 
+SliderRow& SliderRow::moveSound(std::optional<EFFECT> sound) {
+    m_moveSound = sound;
+    return *this;
+}
+
+SliderRow& SliderRow::typeInSound(std::optional<EFFECT> sound) {
+    m_typeInSound = sound;
+    return *this;
+}
+
 void SliderRow::typeIn() {
-    playSound(EFFECT::BTN);
+    if (m_typeInSound) playSound(*m_typeInSound);
     const Handle<Slider> slider = m_slider;
     const int typed =
         panel<ui_calc>().open(value(), toInt(m_slider.minValue()), maxValue(), m_caption.text());

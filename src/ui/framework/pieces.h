@@ -3,10 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
+#include "state/records/sound_ids.h"
 
 inline constexpr float kCaptionWidth = 150;
 
@@ -63,6 +65,10 @@ public:
     /// For a change by the player.
     SliderRow& onChange(std::function<void(int)> handler);
     SliderRow& caption(std::string text);
+    /// The sound of a press of the player's on the slider that moves it, once a press; none at first.
+    SliderRow& moveSound(std::optional<EFFECT> sound);
+    /// The sound of a click on the number, which opens the keypad; the button's at first.
+    SliderRow& typeInSound(std::optional<EFFECT> sound);
 
 private:
     void typeIn();
@@ -72,4 +78,6 @@ private:
     engine::Slider& m_slider;
     engine::Button& m_number;
     engine::Label& m_limit;
+    std::optional<EFFECT> m_moveSound;
+    std::optional<EFFECT> m_typeInSound = EFFECT::BTN;
 };

@@ -58,6 +58,12 @@ void resRef::closeDynUI() {
     }
 }
 
+bool resRef::reachable(Widget& area) const {
+    const Widget* top = m_top->canvas()->hitTest(area.toScreen().apply(area.size() * 0.5f));
+    while (top && top != &area) top = top->parent();
+    return top != nullptr;
+}
+
 bool resRef::goBack() {
     for (const auto& mode : m_top->children() | std::views::reverse) {
         for (const auto& child : mode->children() | std::views::reverse) {
@@ -65,6 +71,11 @@ bool resRef::goBack() {
             if (!shown || !shown->isShown()) continue;
             Widget* back = shown->backControl();
             if (back && back->isShown()) return m_top->canvas()->clickForKey(*back);
+            Widget* area = shown->backKeyArea();
+            if (!area || !area->isShown()) continue;
+            if (!reachable(*area)) return false;
+            shown->closeForBackKey();
+            return true;
         }
     }
     return false;

@@ -49,7 +49,7 @@ public:
     /// Closes every transient panel. Whoever waits for one of them is told "no".
     void closeDynUI();
     /// The back key: clicks the way back of the frontmost shown panel that offers one, as the player would,
-    /// unless something covers it. True when it did.
+    /// or closes a panel that shows none but may be closed so, unless something covers it. True when it did.
     bool goBack();
 
     static void setWidgetGray(engine::Widget& widget, bool gray) { widget.grey(gray); }
@@ -62,6 +62,9 @@ public:
     static engine::SpritePtr getUISpriteByURI(const std::string& uri);
 
 private:
+    /// Nothing covers the middle of it.
+    bool reachable(engine::Widget& area) const;
+
     struct Entry {
         std::type_index kind;
         Panel* panel;

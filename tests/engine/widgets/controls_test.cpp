@@ -29,11 +29,18 @@ TEST_F(Controls, TogglesFireOnChangeAndRadiosExcludeEachOther) {
 
 TEST_F(Controls, ASliderFollowsThePointerWithinItsRange) {
     std::vector<float> heard;
+    int moves = 0;
     Slider& slider = canvas.add<Slider>("troops", 0, 10).wholeNumbers().onChange(recordInto(heard));
+    slider.onMoved([&] { ++moves; });
     driver::drag(slider, {0.5f, 0.5f}, {3, 0.5f});
+    EXPECT_EQ(moves, 1) << "one for the whole press";
     slider.setValue(2.4f).setValue(2).setValueSilently(9).range(0, 4);
     EXPECT_THAT(heard, ElementsAre(5, 10, 2));
     EXPECT_EQ(slider.value(), 4);
+    driver::drag(slider, {0.99f, 0.5f}, {2, 0.5f});
+    EXPECT_EQ(moves, 1) << "a press that leaves the value where it was";
+    driver::drag(slider, {0.01f, 0.5f}, {0.01f, 0.5f});
+    EXPECT_EQ(moves, 2);
 }
 
 TEST_F(Controls, AScrollViewMovesByWheelDragAndBarWithoutClickingItsRows) {

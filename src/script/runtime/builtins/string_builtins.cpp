@@ -1,5 +1,6 @@
 // String, and the methods of texts.
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "base/format.h"
@@ -23,10 +24,28 @@ int position(std::size_t found) { return found == Text::npos ? -1 : static_cast<
 
 bool holds(Text text, int index) { return static_cast<std::size_t>(index) < text.size(); }
 
+/// The first place of a part in a text, as `find` gives it. In a long text the search skips ahead as far as
+/// the code unit under the part's end allows (Horspool's way), with the skips kept by each code unit's low
+/// byte: units that share one get the least of their skips.
+std::size_t firstPlace(Text text, Text part) {
+    constexpr std::size_t kSkippingFrom = 256;
+    if (part.size() < 2 || text.size() < kSkippingFrom) return text.find(part);
+    constexpr std::size_t kByte = 0xff;
+    std::array<std::size_t, kByte + 1> skips;
+    skips.fill(part.size());
+    const std::size_t last = part.size() - 1;
+    for (std::size_t i = 0; i < last; ++i) skips[part[i] & kByte] = last - i;
+    const Text head = part.substr(0, last);
+    for (std::size_t at = 0; at + last < text.size(); at += skips[text[at + last] & kByte]) {
+        if (text[at + last] == part[last] && text.substr(at, last) == head) return at;
+    }
+    return Text::npos;
+}
+
 Value trim(Text text, const NativeCall&) { return trimmed(text); }
 
 Value indexOf(Text text, const NativeCall& call) {
-    return call.args.empty() ? -1 : position(text.find(hostTextValue(call.args[0]).text()));
+    return call.args.empty() ? -1 : position(firstPlace(text, hostTextValue(call.args[0]).text()));
 }
 
 Value lastIndexOf(Text text, const NativeCall& call) {

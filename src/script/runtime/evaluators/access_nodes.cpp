@@ -49,11 +49,18 @@ Value PropertyAccessNode::eval(ScriptContext& context) const {
     // Most reads find a member of an object where they found it last time. One of an object in a variable, of
     // `this`, or of a member of either, is read in place, since nothing can run meanwhile that would let go
     // of the owner.
-    const Value* ownerInPlace = nullptr;
-    if (const Value* member = plainMember(context, ownerInPlace)) return *member;
+    const Value* ownerInPlace = this->ownerInPlace(context);
+    if (ownerInPlace) {
+        if (const ObjectValue::PlainLookup found = plainReadOf(*ownerInPlace); found.member)
+            return *found.member;
+        else if (found.isAbsent) return {};
+        if (isLengthOfText(*ownerInPlace)) return static_cast<int>(ownerInPlace->text().size());
+    }
     const Value owner = evaluateOwner(context, ownerInPlace);
     if (ownerInPlace) return GetProperty(context, owner, m_name, m_hints);  // it has no plain member
-    if (const Value* member = plainMemberOf(owner)) return *member;
+    if (const ObjectValue::PlainLookup found = plainReadOf(owner); found.member) return *found.member;
+    else if (found.isAbsent) return {};
+    if (isLengthOfText(owner)) return static_cast<int>(owner.text().size());
     return GetProperty(context, owner, m_name, m_hints);
 }
 

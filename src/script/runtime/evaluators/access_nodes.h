@@ -31,11 +31,14 @@ public:
         owner = ownerInPlace(context);
         return owner ? plainMemberOf(*owner) : nullptr;
     }
-    const Value* plainMemberOf(const Value& owner) const {
+    const Value* plainMemberOf(const Value& owner) const { return plainReadOf(owner).member; }
+    /// What reading the member gives, where it is found without running any code: the member that the owner
+    /// or a prototype stores, or the null of a name that nothing on the chain has.
+    ObjectValue::PlainLookup plainReadOf(const Value& owner) const {
         auto* object = owner.as<ObjectValue>();
-        if (!object) return nullptr;
-        const Value* own = object->PlainMember(m_name, m_hints.own);
-        return own ? own : object->PlainInheritedMember(m_name, m_hints.inherited);
+        if (!object) return {};
+        if (const Value* own = object->PlainMember(m_name, m_hints.own)) return {own};
+        return object->PlainInheritedMember(m_name, m_hints.inherited);
     }
     /// The method of a text that the String prototype itself stores, as the general lookup would find it, but
     /// without running any code; null where it is not stored there plainly.
@@ -66,6 +69,8 @@ private:
     }
     /// A variable of an outer scope, a global, or a member.
     const Value* ownerFurtherOut(const ScriptContext& context) const;
+    /// A text's length is its own, ahead of anything that its prototype holds.
+    bool isLengthOfText(const Value& owner) const { return owner.isText() && m_name == KEY_LENGTH; }
 
     OwnerExpression m_owner;
     Name m_name;

@@ -18,13 +18,12 @@ constexpr std::size_t kLargeRequest = 4096;
 constexpr int kMaxDestructionDepth = 32;
 
 constinit std::size_t usedBytes = 0;
-constinit std::size_t limitBytes = 512 * kMegabyte;
 constinit std::size_t nextCollection = kFirstCollection;
 
 [[noreturn]] void failOutOfMemory() { throw HostError("The script has run out of memory."); }
 
 void checkRoomFor(std::size_t bytes) {
-    if (bytes >= kLargeRequest && usedBytes + bytes > limitBytes) failOutOfMemory();
+    if (bytes >= kLargeRequest && usedBytes + bytes > heap::limitBytes) failOutOfMemory();
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -195,7 +194,6 @@ Charge::Charge(std::size_t bytes) : m_bytes(bytes) {
 
 Charge::~Charge() { usedBytes -= m_bytes; }
 
-std::size_t limit() { return limitBytes; }
 std::size_t used() { return usedBytes; }
 std::size_t containers() { return Collector::count(); }
 void setLimit(std::size_t bytes) { limitBytes = bytes; }

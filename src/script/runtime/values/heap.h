@@ -16,7 +16,10 @@ namespace heap {
 void* allocate(std::size_t bytes);
 void deallocate(void* memory, std::size_t bytes) noexcept;
 
-std::size_t limit();
+/// The ceiling of all engines' memory, read inline because every text that grows is held to it.
+inline constinit std::size_t limitBytes = std::size_t{512} << 20;
+
+inline std::size_t limit() { return limitBytes; }
 void setLimit(std::size_t bytes);
 /// What the engines hold now: bytes counted against the limit, and cells that can hold references.
 std::size_t used();

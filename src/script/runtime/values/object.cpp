@@ -50,27 +50,32 @@ Value ObjectValue::GetOwnProperty(const Name& name) {
     return read(name, hint);
 }
 
-const Value* ObjectValue::PlainInheritedMember(const Name& name, MemberHint& hint) {
-    // Deeper chains are rare, and left to the general lookup.
-    constexpr int kLevels = 4;
+ObjectValue::PlainLookup ObjectValue::PlainInheritedMember(const Name& name, MemberHint& hint) {
+    // Longer chains are rare, and left to the general lookup.
+    constexpr int kLinks = 8;
+    const auto computesNone = [](const ObjectValue& object) {
+        return object.m_role == Role::Data && !object.m_classMembers && !object.m_firstMembersDeferred &&
+               typeid(object) == typeid(ObjectValue);
+    };
+    if (!computesNone(*this) || m_members.find(name)) return {};
     ObjectValue* object = this;
-    for (int level = 0; level < kLevels; ++level) {
-        const bool isPlain = object->m_role == Role::Data && !object->m_classMembers &&
-                             !object->m_firstMembersDeferred && typeid(*object) == typeid(ObjectValue);
-        if (!isPlain || object->m_members.find(name)) return nullptr;
+    for (int link = 0; link < kLinks; ++link) {
         MemberHint usualPlace = 0;
-        const Value* link = object->storedValue(KEY___PROTO__, usualPlace);
-        if (!link) link = object->m_members.find(KEY___PROTO__);
-        object = link ? link->as<ObjectValue>() : nullptr;
-        if (!object || object->m_firstMembersDeferred) return nullptr;
-        if (const Value* member = object->PlainMember(name, hint)) return member;
-        if (Value* member = object->m_members.find(name, hint)) {
+        const Value* prototype = object->m_members.atHint(KEY___PROTO__, usualPlace);
+        if (!prototype) prototype = object->m_members.find(KEY___PROTO__);
+        // A plain object without a prototype ends the chain, as one whose prototype is null does.
+        if (!prototype || prototype->isNull() || prototype->isUnset()) return {.isAbsent = true};
+        object = prototype->as<ObjectValue>();
+        if (!object || object->m_firstMembersDeferred) return {};
+        if (const Value* member = object->PlainMember(name, hint)) return {member};
+        if (const Value* member = object->m_members.find(name, hint)) {
             const bool isStored =
                 !member->is(Value::Kind::Property) && !member->isUnset() && !member->isNull();
-            return isStored ? member : nullptr;
+            return isStored ? PlainLookup{member} : PlainLookup{};
         }
+        if (!computesNone(*object)) return {};
     }
-    return nullptr;
+    return {};
 }
 
 void ObjectValue::SetOwnProperty(const Name& name, const Value& value) {

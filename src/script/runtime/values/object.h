@@ -60,10 +60,15 @@ public:
         const Value* stored = storedValue(name, hint);
         return stored && !stored->isNull() ? stored : nullptr;
     }
+    /// Where a search among the prototypes ended that ran no code.
+    struct PlainLookup {
+        const Value* member = nullptr;  // what reading gives, as a prototype stores it
+        bool isAbsent = false;          // nothing on the whole chain has the name: reading gives null
+    };
     /// The member that a plain object inherits, where it and the prototypes on the way have no member of that
     /// name and compute none, and the prototype that has it stores it as it is and not null: what reading it
     /// would give, found without running any code. The hint is for the prototype that has it.
-    const Value* PlainInheritedMember(const Name& name, MemberHint& hint);
+    PlainLookup PlainInheritedMember(const Name& name, MemberHint& hint);
     void SetOwnProperty(const Name& name, const Value& value);
     void SetOwnProperty(const Name& name, const Value& value, MemberHint& hint) {
         if (Value* stored = storedValue(name, hint)) *stored = value;

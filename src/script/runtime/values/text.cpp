@@ -1,6 +1,7 @@
 #include "script/runtime/values/text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -10,11 +11,18 @@
 namespace script {
 namespace {
 
-/// With the usual heap limit, some sixteen million code units.
-constexpr std::size_t kHeapBytesPerCodeUnit = 32;
 constexpr std::size_t kFirstBucketCount = 1024;
 
 std::size_t bytesFor(std::size_t capacity) { return sizeof(TextBuffer) + capacity * sizeof(char16_t); }
+
+/// The heap hands out blocks in steps: a buffer takes the room up to the end of its block, free of charge, so
+/// that a short text joined to another often has room for it behind.
+constexpr std::size_t kBlockStep = 16;
+
+std::size_t filledCapacity(std::size_t capacity) {
+    const std::size_t block = (bytesFor(capacity) + kBlockStep - 1) / kBlockStep * kBlockStep;
+    return (block - sizeof(TextBuffer)) / sizeof(char16_t);
+}
 
 }  // namespace
 
@@ -64,12 +72,11 @@ private:
     static constinit inline std::size_t m_count = 0;
 };
 
-void checkTextLength(std::size_t length) {
-    if (length > heap::limit() / kHeapBytesPerCodeUnit) throw HostError("The text is too long.");
-}
+void failTextTooLong() { throw HostError("The text is too long."); }
 
 Ref<TextBuffer> TextBuffer::create(std::u16string_view text, std::size_t capacity) {
     checkTextLength(text.size());
+    capacity = filledCapacity(capacity);
     auto* buffer =
         ::new (heap::allocate(bytesFor(capacity))) TextBuffer(static_cast<std::uint32_t>(capacity));
     buffer->append(text);
@@ -87,7 +94,10 @@ void TextBuffer::operator delete(TextBuffer* buffer, std::destroying_delete_t) {
 }
 
 void TextBuffer::append(std::u16string_view text) {
-    std::ranges::copy(text, reinterpret_cast<char16_t*>(this + 1) + m_used);
+    // A plain copy of the code units: a copy by elements is not made into one here.
+    if (!text.empty())
+        std::memcpy(reinterpret_cast<char16_t*>(this + 1) + m_used, text.data(),
+                    text.size() * sizeof(char16_t));
     m_used += static_cast<std::uint32_t>(text.size());
 }
 

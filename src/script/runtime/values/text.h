@@ -9,8 +9,16 @@
 
 namespace script {
 
+/// With the usual heap limit, some sixteen million code units.
+inline constexpr std::size_t kHeapBytesPerCodeUnit = 32;
+
+[[noreturn]] void failTextTooLong();
+
 /// Fails with a HostError if a text of this length would be beyond reason.
-void checkTextLength(std::size_t length);
+inline void checkTextLength(std::size_t length) {
+    if (length > heap::limit() / kHeapBytesPerCodeUnit) [[unlikely]]
+        failTextTooLong();
+}
 
 /// UTF-16 code units that are only ever added to. A text is a buffer and a length, so `s += x` can write
 /// behind `s` in the same buffer without disturbing anyone who holds the shorter text.
@@ -22,7 +30,8 @@ public:
 
     const char16_t* data() const { return reinterpret_cast<const char16_t*>(this + 1); }
     std::u16string_view view() const { return {data(), m_used}; }
-    std::size_t room() const { return m_capacity - m_used; }
+    /// A name's buffer has none: its text is what the name is.
+    std::size_t room() const { return m_interned ? 0 : m_capacity - m_used; }
     void append(std::u16string_view text);
 
 private:

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/text_layout.h"
 #include "engine/widgets/button.h"
 #include "ui/framework/style.h"
 #include "ui/framework/widgets/texts.h"
@@ -18,8 +20,26 @@ constexpr float kHeaderHeight = 42;
 constexpr float kBarThickness = 16;
 constexpr float kBarGap = 6;
 constexpr float kCellPadding = 3;
+/// A figure set to the right of its column keeps this far from the rule, where it read as the start of the
+/// text in the next column; a little less in a narrow column.
+constexpr float kRightRoom = 10;
+constexpr float kNarrowRightRoom = 6;
+constexpr float kRoomyColumn = 96;
 constexpr float kRowsPerNotch = 3;
 const Color kHeadRule = style::kPaper.withAlpha(0.18f);
+
+Insets paddingOf(ALIGN align, float width) {
+    if (align != ALIGN::RIGHT) return {kCellPadding, 0};
+    return {kCellPadding, 0, width >= kRoomyColumn ? kRightRoom : kNarrowRightRoom, 0};
+}
+
+/// A head has a rule at its right, and keeps the room of a figure there only where its text leaves it.
+Insets headPadding(const Label& head, ALIGN align, float width) {
+    Insets padding = paddingOf(align, width);
+    const float text = layOutText(parseRichText(head.text()), {.fontSize = head.fontSize()}).width;
+    if (text + padding.horizontal() > width) padding.right = kCellPadding;
+    return padding;
+}
 
 Align alignOf(ALIGN align) {
     return align == ALIGN::MID ? Align::Center : align == ALIGN::RIGHT ? Align::Right : Align::Left;
@@ -51,8 +71,9 @@ public:
     void SetCell(std::size_t slot, const std::string& text, ALIGN align, float x, float width) {
         if (slot == m_texts.size()) addSlot();
         ui_text& cell = *m_texts[slot];
-        cell.room(std::max(width - 2 * kCellPadding, 1.0f), alignOf(align)).text(text);
-        cell.position(x + kCellPadding, 0).show();
+        const Insets padding = paddingOf(align, width);
+        cell.room(std::max(width - padding.horizontal(), 1.0f), alignOf(align)).text(text);
+        cell.position(x + padding.left, 0).show();
         m_spliters[slot]->position(x + width, 0).show();
     }
 
@@ -164,7 +185,7 @@ void ListView::fillHeader() {
     while (m_heads.size() < m_slots.size()) {
         const std::size_t slot = m_heads.size();
         Label& head = m_header->add<Label>("head" + std::to_string(slot)).dock(Align::Left);
-        head.fontSize(style::kSmallText).padding({kCellPadding, 0});  // every head in one size
+        head.fontSize(style::kSmallText);  // every head in one size
         if (slot > 0)
             head.onClick([this, slot] {
                 if (onHeadClicked) onHeadClicked(m_slots[slot].column);
@@ -184,6 +205,7 @@ void ListView::fillHeader() {
         label.width(slot.width).position(slot.x, 0).align(alignOf(head.m_aligh));
         label.color(headColor(slot.column == sortedColumn ? sortMode : SORT_METHO::BY_ORG));
         UITextTranslate::ResetTextAttrForFix(label, head.m_text);
+        label.padding(headPadding(label, head.m_aligh, slot.width));
         m_headRules[i]->position(slot.x + slot.width, 0);
     }
 }

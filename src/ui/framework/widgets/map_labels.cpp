@@ -16,6 +16,10 @@ namespace {
 
 constexpr float kGaugeThickness = 7;
 constexpr float kIconSide = 22;
+/// The overview sets the plates of neighbouring cities, such as Jincheng and Anding, close together: there
+/// they are drawn tight.
+constexpr float kSummaryIconSide = 18;
+constexpr float kSummaryGap = 3;
 /// Keeps the figure at the end of a plate clear of its rounded rim, which a 9 or a 3 seemed to run into.
 constexpr float kRimRoom = 14;
 
@@ -42,12 +46,16 @@ const char* iconOf(const DataBuilding& building) {
     return building.sheshiType() == CONST::SHESHITYPE::HARBOR ? "minimap_harbour" : "minimap_station";
 }
 
-Picture& addIcon(Widget& row, std::string name) {
-    return row.add<Picture>(std::move(name)).size(kIconSide, kIconSide).contain();
+Picture& addIcon(Widget& row, std::string name, float side = kIconSide) {
+    return row.add<Picture>(std::move(name)).size(side, side).contain();
 }
 
 Widget& addPlate(Widget& label, std::string name, float right = 8) {
     return label.addRow(std::move(name), 6).background("hud_plate").padding({8, 5, right, 5});
+}
+
+Widget& addSummaryPlate(Widget& label) {
+    return label.addRow("summary", kSummaryGap).background("hud_plate").padding({6, 4, 7, 4});
 }
 
 }  // namespace
@@ -55,9 +63,9 @@ Widget& addPlate(Widget& label, std::string name, float right = 8) {
 MapLabel::MapLabel(std::string name)
     : Widget(std::move(name)),
       m_detail(addPlate(*this, "detail", kRimRoom)),
-      m_summary(addPlate(*this, "summary")),
+      m_summary(addSummaryPlate(*this)),
       m_groupcolor(m_detail.add<Picture>("color", "white").width(8)),
-      m_groupcolor_sum(m_summary.add<Picture>("color", "white").size(8, kIconSide)),
+      m_groupcolor_sum(m_summary.add<Picture>("color", "white").size(6, kSummaryIconSide)),
       m_name_sum(m_summary.add<Label>("name").fontSize(style::kSmallText)),
       m_lines(m_detail.addColumn("lines", 2).pack(Align::Center)),
       m_headline(m_lines.addRow("headline", 6)),
@@ -125,8 +133,8 @@ void ui_armyhud::showStrength(const DataArmy& army) {
 ui_buildinghud::ui_buildinghud()
     : MapLabel("buildinghud"),
       m_subid(addIcon(m_headline, "legion")),
-      m_subid_sum(addIcon(m_summary, "legion")),
-      m_kind(addIcon(m_summary, "kind")),
+      m_subid_sum(addIcon(m_summary, "legion", kSummaryIconSide)),
+      m_kind(addIcon(m_summary, "kind", kSummaryIconSide)),
       m_hp(m_lines.add<Gauge>("hp", "bar_gold", kGaugeThickness)),
       m_qili(m_lines.add<Gauge>("qili", "bar_blue", kGaugeThickness)) {
     m_name.fontSize(24).bold();

@@ -33,15 +33,21 @@ Color suitOf(const SzCardInfo& card) {
     return kSuits.at((static_cast<int>(card.id) + kCardsOfATopic - 1) / kCardsOfATopic);
 }
 
+/// A word to a line: at the spaces, or at the dot between the topic and the strength.
+std::string aWordToALine(std::string words) {
+    for (const std::string_view between : {" ", "·", "・"}) {
+        for (auto at = words.find(between); at != std::string::npos; at = words.find(between, at))
+            words.replace(at, between.size(), "\n");
+    }
+    return words;
+}
+
 ui_sz_card& addCard(Widget& parent, std::string name, const SzCardInfo& info) {
     ui_sz_card& card = parent.add<ui_sz_card>(std::move(name));
     card.setCard(&info);
-    card.size(kCardSize.x, kCardSize.y).padding(8).fontSize(style::kSmallText);
-    // The short name runs downward in Chinese characters. Other languages break the full one at its spaces.
-    if (std::string words = info.Name(); words != info.name) {
-        std::ranges::replace(words, ' ', '\n');
-        card.text(std::move(words));
-    }
+    card.size(kCardSize.x, kCardSize.y).padding({3, 8}).fontSize(style::kSmallText);
+    // The short name runs downward in Chinese characters. Other languages break the full one into its words.
+    if (const std::string& words = info.Name(); words != info.name) card.text(aWordToALine(words));
     card.label().color(suitOf(info)).align(Align::Center).grow();
     card.add<Picture>("suit", "white")
         .color(suitOf(info))
@@ -115,8 +121,10 @@ void ui_sz::setTopic(CONST::HEROTALK topic) {
 }
 
 void ui_sz::setOrder(std::optional<Side> first) {
-    // The marks read 先 and 後, as Chinese and Japanese write them; Korean has them in Hangul.
-    const char* written = Translate::Language() == LANG::KOR ? "_kr" : "";
+    // The marks read 先 and 後, as Chinese and Japanese write them; Korean has them in Hangul, English in
+    // words.
+    const std::string& language = Translate::Language();
+    const char* written = language == LANG::KOR ? "_kr" : language == LANG::EN ? "_en" : "";
     for (const Side side : kBothSides)
         m_seats[indexOf(side)]
             .order->sprite(std::string(side == first ? "sz_ui_first" : "sz_ui_second") + written)

@@ -1,10 +1,13 @@
 #include "ui/panels/hud/info_card.h"
 
 #include "engine/input/input.h"
+#include "ports/hud.h"
+#include "ports/map.h"
 #include "state/records/building.h"
 #include "state/records/sheshi.h"
 #include "ui/framework/style.h"
 #include "ui/framework/widgets/controls.h"
+#include "ui/panels/hud/map_input.h"
 #include "ui/panels/hud/navigator.h"
 #include "ui/panels/registry.h"
 
@@ -66,6 +69,13 @@ std::string InfoCard::titleOf(const DataBuilding& building) {
 
 std::string InfoCard::officersOf(const DataBuilding& building) {
     return strFormat("{0}/{1}", building.getFreeHeroCount(), building.herolist.size());
+}
+
+void InfoCard::closeForBackKey() {
+    Close();
+    if (!awaitsOrders()) return;
+    ports::map().closeIndicator();
+    ports::hud().showRunButton(true);
 }
 
 void InfoCard::update(float seconds) {

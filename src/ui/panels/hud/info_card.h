@@ -19,6 +19,11 @@ public:
     /// "free/all".
     static std::string officersOf(const DataBuilding& building);
 
+    /// The back key closes the card, and while orders may be given, also the range shown with it, as a tap
+    /// on an empty tile would.
+    engine::Widget* backKeyArea() override { return &m_body; }
+    void closeForBackKey() override;
+
 protected:
     engine::Widget& heading() const { return m_heading; }
     engine::Widget& body() const { return m_body; }

@@ -136,20 +136,29 @@ void ui_mainboard::addShortcuts() {
 
 void ui_mainboard::addSwitch(const char* name, const char* key, bool DataSysSetting::* setting,
                              void (*apply)()) {
-    Button& button = addShortcut(*m_btn_shortcut_board, name, key).onClick([this, setting, apply] {
-        playSound(EFFECT::BTN);
-        datasyssetting.*setting = !(datasyssetting.*setting);
-        apply();
-        colorSwitches();
-    });
-    m_switches.push_back({&button, setting});
+    Button& button = addShortcut(*m_btn_shortcut_board, name, key);
+    const Switch change{&button, setting, apply};
+    button.onClick([this, change] { flip(change); });
+    m_switches.push_back(change);
+}
+
+void ui_mainboard::flip(const Switch& change) {
+    playSound(EFFECT::BTN);
+    datasyssetting.*change.setting = !(datasyssetting.*change.setting);
+    change.apply();
+    colorSwitches();
+}
+
+void ui_mainboard::flipSwitch(const std::string& name) {
+    for (const Switch& each : m_switches)
+        if (each.button->name() == name) return flip(each);
 }
 
 void ui_mainboard::colorSwitches() {
-    for (const auto& [button, setting] : m_switches) {
-        const bool on = datasyssetting.*setting;
-        button->get<Picture>("icon").color(on ? kWhite : kGrey);
-        button->label().opacity(on ? 1 : 0.6f);
+    for (const Switch& each : m_switches) {
+        const bool on = datasyssetting.*each.setting;
+        each.button->get<Picture>("icon").color(on ? kWhite : kGrey);
+        each.button->label().opacity(on ? 1 : 0.6f);
     }
 }
 

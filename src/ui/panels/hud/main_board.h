@@ -32,6 +32,8 @@ public:
     /// shows.
     std::optional<float> mapCeiling() const;
     void SetShortcurBoardOnOff(bool isOn);
+    /// What a click on the switch of that name does, also while the bar is folded away.
+    void flipSwitch(const std::string& name);
 
 protected:
     void update(float seconds) override;
@@ -40,11 +42,13 @@ private:
     struct Switch {
         engine::Button* button;
         bool DataSysSetting::* setting;
+        void (*apply)();
     };
 
     void addTopBar();
     void addShortcuts();
     void addSwitch(const char* name, const char* key, bool DataSysSetting::* setting, void (*apply)());
+    void flip(const Switch& change);
     void colorSwitches();
 
     engine::Widget* m_top;

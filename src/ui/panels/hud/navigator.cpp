@@ -105,8 +105,8 @@ void visit(GridXY xy) {
 }  // namespace
 
 ui_navigator::ui_navigator() : HudPanel("navigator_panel") {
-    Widget& board =
-        sheet().addColumn("board", 6).dock(Align::Left, kWidth).background("board_dark").padding(14);
+    m_board = &sheet().addColumn("board", 6).dock(Align::Left, kWidth).background("board_dark").padding(14);
+    Widget& board = *m_board;
     board.margin({kMargin, kTopBarHeight + kMargin, 0, kBottomBarHeight});
     m_dp_page = &board.add<DropDown>("page");
     for (const Page& page : kPages) m_dp_page->addOption(tr(page.key));
@@ -119,6 +119,8 @@ ui_navigator::ui_navigator() : HudPanel("navigator_panel") {
 }
 
 engine::Widget* ui_navigator::backControl() { return panel<ui_mainboard>().find("shortcuts/navigator"); }
+
+void ui_navigator::closeForBackKey() { panel<ui_mainboard>().flipSwitch("navigator"); }
 
 void ui_navigator::open() {
     showPage();

@@ -28,13 +28,17 @@ public:
 
     /// Reads the game afresh.
     void open();
-    /// Its switch on the main board, which closes it.
+    /// Its switch on the main board, which closes it; while the bar of switches is folded away, the back key
+    /// does as the switch would.
     engine::Widget* backControl() override;
+    engine::Widget* backKeyArea() override { return m_board; }
+    void closeForBackKey() override;
 
 private:
     void showPage();
     void addCell();
 
+    engine::Widget* m_board;
     engine::DropDown* m_dp_page;
     engine::ScrollView* m_cellroot;
     std::vector<engine::Button*> m_cells;

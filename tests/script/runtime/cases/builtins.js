@@ -2,6 +2,12 @@ import "lib/prelude.js";
 
 var s = "aXbXc";
 show(s.indexOf("X"), s.lastIndexOf("X"), s.indexOf(), s.charAt(2), s.charCodeAt(0), s.charCodeAt(9));  //: 1 3 -1 b 97 NaN
+// A long text is searched by skips: a part is found where it begins, over others that begin alike, and among
+// code units that share a low byte.
+var sh = String.fromCharCode(353);
+var long = "ab".repeat(200) + "aab" + (sh + "b").repeat(100) + "xa" + sh + "b" + "-".repeat(10);
+show(long.indexOf("aab"), long.indexOf("aaab"), long.indexOf("a" + sh + "b"), long.indexOf("xa" + sh), long.indexOf("b" + sh + "b"));  //: 400 -1 604 603 402
+show(long.indexOf(sh + "bx"), long.indexOf("--"), long.indexOf("ba"), long.indexOf("-".repeat(10)), long.indexOf("-".repeat(11)));  //: 601 607 1 607 -1
 show(s.startsWith("aX"), s.endsWith("b"), s.toUpperCase(), s.toLowerCase(), " a ".trim());  //: True False AXBXC axbxc a
 show("a,,b,c".split(","), "a,b,c".split(",", 2), "abc".split(), "abc".split(""));  //: [a, b, c] [a, b] [abc] []
 show("hello".substr(1, 3), "hello".substr(1), "hello".substr(5) == "", new String("ab").repeat(2));  //: ell ello True abab

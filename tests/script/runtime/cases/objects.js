@@ -44,6 +44,37 @@ function shadowing() {
     return seen.join(",");
 }
 show(shadowing());  //: unitFalse,ownFalse,unitFalse,unitFalse,horseFalse,horseFalse,otherFalse
+// A name that nothing on the chain has reads null, till something on the chain takes it; a null on the way
+// is passed over, and a chain that reaches a text goes on to the text's own.
+function absent() {
+    var u = new Horse(), seen = [];
+    for (var step = 0; step < 6; step++) {
+        if (step == 1) Unit.prototype.rank = "unit";
+        if (step == 2) Horse.prototype.rank = null;
+        if (step == 3) u.__proto__ = "text";
+        if (step == 4) u.__proto__ = null;
+        if (step == 5) u.rank = 7;
+        seen.push((u.rank == null ? "none" : u.rank) + "/" + (u.length == null ? "none" : u.length));
+    }
+    return seen.join(",");
+}
+show(absent());  //: none/none,unit/none,unit/none,none/4,none/none,7/none
+// Objects that got the same members in the same order share their layout; one that loses a member, or has
+// many, keeps the others' as they were.
+var first = {a: 1, b: 2, c: 3}, second = {a: 4, b: 5, c: 6};
+delete first.b;
+first.d = 7;
+second.e = 8;
+show(JSON.stringify(first), JSON.stringify(second), second.b, first.b);  //: {"a":1,"d":7,"c":3} {"a":4,"b":5,"c":6,"e":8} 5 null
+var wide = {}, alike = {};
+for (var i = 0; i < 40; i++) {
+    wide["k" + i] = i;
+    alike["k" + i] = -i;
+}
+delete wide.k3;
+wide.z = "z";
+var wideText = JSON.stringify(wide);
+show(wide.k39, alike.k39, alike.k3, wide.k3, wideText.indexOf('"z"') < wideText.indexOf('"k4"'));  //: 39 -39 -3 null True
 p.color = "blue";
 show(p.color, Point.prototype.color);            //: blue red
 p.color = null;

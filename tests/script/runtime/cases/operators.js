@@ -48,5 +48,11 @@ var stem = "0123456789".repeat(4) + "-";
 var left = stem + "L";
 var right = stem + "R";
 show(stem.length, left.substr(40), right.substr(40), (left + left).length);  //: 41 -L -R 84
+show("" + 100 + "," + 1005 + "," + 10 + "," + 0 + "," + -10 + "," + 65536 + "," + 9);  //: 100,1005,10,0,-10,65536,9
+// The name of a member, joined to more, stays the name that it was.
+var named = {ab: 1};
+var longer = "";
+for (var key in named) longer = key + "c";
+show(longer, key, named.ab, named[key], JSON.stringify(named));              //: abc ab 1 1 {"ab":1}
 function leftFirst() { var k = 1; var a = k + (k = 10); var b = k < (k = 0); var c = (k = 3) * k; return [a, b, c, k & (k = 6), k]; }
 show(leftFirst());                                                           //: [11, False, 9, 2, 6]
