@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/app/app.h"
+#include "engine/app/pace.h"
 #include "engine/effects/decal.h"
+#include "engine/effects/particle_system.h"
 #include "engine/gfx/dxt1.h"
 #include "engine/gfx/gl.h"
 #include "engine/render/passes.h"
@@ -169,16 +171,37 @@ TEST_F(RendererTest, AFrameIsDrawnOnlyWhenItWouldShowSomethingElse) {
         change.make();
         EXPECT_EQ(drawsFor(5), change.drawn) << change.name;
     }
-    // What moves all the time is drawn every frame.
+}
+
+// What moves on its own, such as a shader's wave and dust that lingers, changes on the same frames: every
+// frame while the camera moves, and on every other frame while the screen stands still but for it, so that
+// the frames between are not drawn.
+TEST_F(RendererTest, WhatMovesOnItsOwnChangesTogetherAndOnEveryOtherFrameOfAStillScreen) {
     defineShader("pulsing", {.fragment = "uniform float u_time;"
                                          "void main() { o_color = vec4(fract(u_time), 0, 0, 1); }"});
     addSquare({-2, 0, 3}, kWhite, makeMaterial("pulsing"));
-    const long before = app.framesDrawn();
-    for (int frame = 0; frame < 5; ++frame) {
-        app.step();
-        app.draw();
-    }
-    EXPECT_EQ(app.framesDrawn() - before, 5);
+    Node& dust = root.addChild("dust");
+    dust.setPosition({2, 0, 3});
+    auto& particles = dust.add<ParticleSystem>(ParticleSettings{
+        .looping = true, .playOnEnable = true, .rate = 60, .paced = true, .lifetime = 5, .speed = 0.5f});
+    const auto play = [&](
+                          int frames, const std::function<void()>& each = [] {}) {
+        const long before = app.framesDrawn();
+        for (int frame = 0; frame < frames; ++frame) {
+            each();
+            const std::size_t count = particles.particleCount();
+            app.step();
+            EXPECT_EQ(particles.particleCount() != count, pace::steps()) << "frame " << frame;
+            app.draw();
+        }
+        return app.framesDrawn() - before;
+    };
+    play(4);
+    EXPECT_EQ(play(10), 5);
+    EXPECT_EQ(play(10, [&] { camera.orthographicSize = *camera.orthographicSize + 0.01f; }), 10);
+    play(2);
+    EXPECT_EQ(play(10), 5);
+    EXPECT_TRUE(shownAsWhole());
 }
 
 // Things that move, turn or change with time are drawn again only in their part of the screen, and every

@@ -74,10 +74,12 @@ void GeometryBuffer::drawPasses(int passes, std::size_t firstIndex, std::size_t 
 
 int GeometryBuffer::recordInstances(std::size_t firstIndex, std::size_t indexCount,
                                     std::span<const std::byte> instances, std::size_t instanceSize,
-                                    std::span<const Rect> reaches) {
+                                    std::span<const Rect> reaches, std::optional<std::uint64_t> runContents) {
+    const std::array<std::uint64_t, 3> run =
+        runContents ? std::array<std::uint64_t, 3>{*runContents, 0, 0}
+                    : std::array<std::uint64_t, 3>{m_contents, firstIndex, indexCount};
     const auto callData = [&](std::span<const std::byte> drawn) {
-        return gl::hashOfValue(
-            std::array<std::uint64_t, 4>{m_contents, firstIndex, indexCount, gl::hashOf(drawn)});
+        return gl::hashOfValue(std::array<std::uint64_t, 4>{run[0], run[1], run[2], gl::hashOf(drawn)});
     };
     if (reaches.size() * instanceSize != instances.size()) return gl::drawing(callData(instances));
     std::vector<gl::Part> parts;
@@ -120,9 +122,10 @@ void GeometryBuffer::bindInstances(std::span<const std::byte> instances, std::si
 
 void GeometryBuffer::drawInstanceBytes(std::size_t firstIndex, std::size_t indexCount,
                                        std::span<const std::byte> instances, std::size_t instanceSize,
-                                       std::span<const Rect> reaches) {
+                                       std::span<const Rect> reaches,
+                                       std::optional<std::uint64_t> runContents) {
     if (indexCount == 0 || instances.empty()) return gl::forgetReach();
-    const int passes = recordInstances(firstIndex, indexCount, instances, instanceSize, reaches);
+    const int passes = recordInstances(firstIndex, indexCount, instances, instanceSize, reaches, runContents);
     if (passes == 0) return;
     glBindVertexArray(m_layout.id());
     bindInstances(instances, instanceSize);

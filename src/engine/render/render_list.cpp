@@ -105,13 +105,13 @@ void RenderList::uploadRuns() {
             kept.lastContents = contents;
         }
         if (kept.buffer.uploaded() && contents == kept.contents) {
-            m_placed.push_back({&kept.buffer, 0, m_batch.indices.size()});
+            m_placed.push_back({&kept.buffer, 0, m_batch.indices.size(), contents});
         } else if (quietBefore || kept.framesSame >= kFramesToKeep) {
             kept.buffer.upload(m_batch.vertices, m_batch.indices);
             kept.contents = contents;
-            m_placed.push_back({&kept.buffer, 0, m_batch.indices.size()});
+            m_placed.push_back({&kept.buffer, 0, m_batch.indices.size(), contents});
         } else {
-            m_placed.push_back({nullptr, m_changing.indices.size(), m_batch.indices.size()});
+            m_placed.push_back({nullptr, m_changing.indices.size(), m_batch.indices.size(), contents});
             const auto base = static_cast<std::uint32_t>(m_changing.vertices.size());
             m_changing.vertices.insert(m_changing.vertices.end(), m_batch.vertices.begin(),
                                        m_batch.vertices.end());
@@ -203,10 +203,12 @@ std::size_t RenderList::drawBatch(Items batch) {
         buffer.drawInstances<Instance>(0, mesh->indexCount(), m_instances, m_reaches);
         return mesh->indexCount() * batch.size();
     }
+    // The batch is known by its own triangles, so that it counts as the same call whether it lies in a buffer
+    // of its own or among others that keep changing.
     const Placed& placed = m_placed.at(m_nextPlaced++);
     GeometryBuffer& buffer = placed.buffer ? *placed.buffer : m_changingBuffer;
     m_instances.emplace_back();
-    buffer.drawInstances<Instance>(placed.firstIndex, placed.indexCount, m_instances);
+    buffer.drawRunInstances<Instance>(placed.firstIndex, placed.indexCount, placed.contents, m_instances);
     return placed.indexCount;
 }
 

@@ -97,6 +97,7 @@ private:
         GeometryBuffer* buffer;  // null for `m_changingBuffer`
         std::size_t firstIndex;
         std::size_t indexCount;
+        std::uint64_t contents;  // of the batch's own vertices and indices
     };
     MeshData m_batch;
     MeshData m_changing;
