@@ -84,6 +84,33 @@ TEST_F(RendererTest, LikeThingsShareACallAndThoseOutOfViewCostNothing) {
     EXPECT_EQ(app.renderer().stats().triangles, 20u);
 }
 
+// Loose triangles of one material, such as the dust about two armies, are one call, but a run that changes is
+// drawn again only where it lies, and one that stays the same is not drawn again, whichever buffer holds it.
+TEST_F(RendererTest, ARunOfLooseTrianglesIsDrawnAgainOnlyWhereItLies) {
+    const SpritePtr dot = makeSprite(Texture::white());
+    const auto addDot = [&](Vec3 at) -> Node& {
+        Node& node = root.addChild("dot");
+        node.setTransform({at, {}, Vec3(100)});
+        node.add<SpriteRenderer>(dot);
+        return node;
+    };
+    Node& moving = addDot({-3, -3, 3});
+    addDot({2, 2, 3});
+    for (int frame = 0; frame < 3; ++frame) app.draw();
+    for (int frame = 1; frame <= 4; ++frame) {
+        moving.setPosition({-3.f, -3.f + 0.25f * static_cast<float>(frame), 3.f});
+        const long before = app.framesDrawnInPart();
+        app.draw();
+        EXPECT_EQ(app.renderer().stats().calls, 1u);
+        ASSERT_EQ(app.framesDrawnInPart(), before + 1) << "frame " << frame;
+        EXPECT_LT(app.lastPartDrawn()->max().x, 32.f) << "frame " << frame;
+        EXPECT_TRUE(shownAsWhole()) << "frame " << frame;
+    }
+    const long before = app.framesDrawn();
+    for (int frame = 0; frame < 4; ++frame) app.draw();
+    EXPECT_EQ(app.framesDrawn(), before);
+}
+
 // A mesh drawn in two batches keeps the copies of both, and loose triangles that stay where they are are not
 // sent again while others move.
 TEST_F(RendererTest, AFrameSendsTheDriverOnlyWhatChanged) {

@@ -188,6 +188,26 @@ void RenderList::noteReach(Items batch) const {
     if (reach) gl::noteReach(*reach);
 }
 
+void RenderList::findRunParts(Items batch) {
+    m_runParts.clear();
+    if (batch.size() < 2) return;
+    for (const Item* item : batch) {
+        const auto run = std::span(m_loose.indices).subspan(item->firstIndex, item->indexCount);
+        if (run.empty()) continue;
+        const auto [low, high] = std::ranges::minmax(run);
+        const auto vertices = std::span(m_loose.vertices).subspan(low, high - low + 1);
+        Bounds box;
+        for (const Vertex& vertex : vertices) box.include(vertex.position);
+        const std::optional<Rect> reach = reachOf(box);
+        if (!reach) return m_runParts.clear();
+        m_runIndices.assign(run.begin(), run.end());
+        for (std::uint32_t& index : m_runIndices) index -= low;
+        m_runParts.push_back({gl::hashOf(std::as_bytes(vertices)) ^
+                                  std::rotl(gl::hashOf(std::as_bytes(std::span(m_runIndices))), 1),
+                              *reach});
+    }
+}
+
 /// Gives the number of indices drawn.
 std::size_t RenderList::drawBatch(Items batch) {
     m_instances.clear();
@@ -204,11 +224,14 @@ std::size_t RenderList::drawBatch(Items batch) {
         return mesh->indexCount() * batch.size();
     }
     // The batch is known by its own triangles, so that it counts as the same call whether it lies in a buffer
-    // of its own or among others that keep changing.
+    // of its own or among others that keep changing; and each of its runs where it lies, so that the dust of
+    // two armies apart is drawn again about each, not over all between them.
     const Placed& placed = m_placed.at(m_nextPlaced++);
     GeometryBuffer& buffer = placed.buffer ? *placed.buffer : m_changingBuffer;
     m_instances.emplace_back();
-    buffer.drawRunInstances<Instance>(placed.firstIndex, placed.indexCount, placed.contents, m_instances);
+    findRunParts(batch);
+    buffer.drawRunInstances<Instance>(placed.firstIndex, placed.indexCount, placed.contents, m_instances,
+                                      m_runParts);
     return placed.indexCount;
 }
 
