@@ -22,8 +22,8 @@ void ViewPointer::pointAt(GridXY xy) {
 }
 
 // By the seconds since the scene was loaded, as the clock's last step has them, so that the pointer moves on
-// the same frames as the flags and the dust while the screen stands still.
-void ViewPointer::fixedUpdate(float /*seconds*/) {
+// the same frames as the flags and the dust while the screen stands still, even a frame without a fixed step.
+void ViewPointer::lateUpdate(float /*seconds*/) {
     const float time = pace::time();
     const Vec3 position = node().position();
     node().setPosition(

@@ -9,7 +9,7 @@ class ViewPointer : public engine::Component {
 public:
     /// `GridXY::Invalid` hides it.
     void pointAt(GridXY xy);
-    void fixedUpdate(float seconds) override;
+    void lateUpdate(float seconds) override;
 };
 
 class ViewMystery : public ViewBase {
