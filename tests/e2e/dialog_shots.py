@@ -85,8 +85,8 @@ def war(folder, language):
            "; click war/ok; pass 1; tap 120 74; pass 3; click dynmenu1/1; proceed")
     yield NEXT_TURN
     yield "tap 120 74; pass 1; tap 126 74; pass 3; click dynmenu1/6; idle"
-    yield shot.format("stratagems") + "; escape"
-    yield "idle; click dynmenu1/7; pass 1; tap 126 75; idle"
+    yield shot.format("stratagems") + "; escape"  # takes the army back to its tile, as Cancel would
+    yield "idle; tap 126 74; pass 3; click dynmenu1/7; pass 1; tap 126 75; idle"
     yield shot.format("shezhi") + "; click shezhi/card0; " + shot.format("shezhi_card")
     yield "click shezhi/back"
     yield "pass 1; tap 126 74; pass 3; click dynmenu1/1; proceed"  # Back put the army where it stood
