@@ -325,6 +325,32 @@ TEST_F(MapViews, TheLabelOfTheNearerArmyIsDrawnOverTheOneBehindIt) {
     EXPECT_GT(drawn[0]->position().y, drawn[1]->position().y);
 }
 
+// Hung below an army just north of a city, a plate would lie over the city's walls: it stands over the
+// army instead, while an army in the open keeps its plate below it.
+TEST_F(MapViews, AnArmyJustNorthOfACityHasItsPlateOverItNotOverTheWalls) {
+    world.addHero(6, 1);
+    world.addArmy(2, {5, 6}, {6}).soldiers(777);  // two rows north of the first city
+    open();
+    const auto plateAgainstArmy = [&](DataArmy& army, const std::string& soldiers) {
+        screen->lookAt(army.xy());
+        screen->view().enableAllHud(true);
+        screen->app.step();
+        const Vec2 at(
+            Camera3D::Instance->cam().worldToScreen(screen->view().viewOf(army)->node().position()));
+        for (const auto& plate : resRef::Inst().armyhudroot().children()) {
+            if (plate->isShown() && plate->get<Label>("soldier").text() == soldiers)
+                return std::pair{plate->screenRect(), at};
+        }
+        ADD_FAILURE() << "no plate of " << soldiers;
+        return std::pair{Rect{}, at};
+    };
+    const auto [nearCity, northOfCity] = plateAgainstArmy(world.army(2), "777");
+    EXPECT_GT(nearCity.y, northOfCity.y) << "above the army";
+    const auto [inTheOpen, openField] =
+        plateAgainstArmy(world.army(1), std::to_string(world.army(1).soldier));
+    EXPECT_LT(inTheOpen.top(), openField.y) << "below the army";
+}
+
 TEST_F(MapViews, ADialogLocksTheMapUntilItCloses) {
     open();
     ui_base& dialog = Canvas::current()->add<ui_base>("dialog");

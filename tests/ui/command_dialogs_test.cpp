@@ -282,6 +282,11 @@ TEST_F(Dialogs, TheAdviserJudgesTheChanceOfARecruitWithoutHoldingUpTheChoice) {
     EXPECT_THAT(screen->text("dengyong/rate"), testing::EndsWith("%"));
     EXPECT_TRUE(canConfirm("dengyong"));
     EXPECT_THROW(screen->click("dengyong/ok"), std::exception) << "his box takes the click";
+    // His box hides nothing by which the player decides.
+    const engine::Rect box = screen->canvas().get("talk/speaker").screenRect();
+    for (const char* figure : {"dengyong/force", "dengyong/loyalty", "dengyong/home", "dengyong/time",
+                               "dengyong/rate", "dengyong/ok"})
+        EXPECT_TRUE(box.intersection(screen->canvas().get(figure).screenRect()).empty()) << figure;
     const auto hearOut = [&] {
         click({"talk"});
         screen->app.stepFor(5);  // the rest of the line is typed out first

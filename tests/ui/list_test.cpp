@@ -250,6 +250,21 @@ TEST(ListCell, AFigureAtTheRightOfItsColumnStandsClearOfTheNextText) {
     }
 }
 
+// The selected row's marker, a band at its left edge, stands clear of the first letter of the row.
+TEST(ListCell, TheSelectedRowsMarkerStandsClearOfItsFirstText) {
+    PanelScreen screen(LANG::EN);
+    listv3_celllist table = scores(3);
+    table.CopyIdx();
+    const std::vector<int> selection{0};
+    auto& view = screen.canvas().add<ListView>(table, selection, 600.f, 3);
+    view.RefreshScrollview(0, 0, 0);
+    screen.app.step();
+    const engine::Widget& row = view.get("row0");
+    const engine::Widget& name = view.get<ui_text>("row0/cell0").label();
+    EXPECT_EQ(row.screenRect().x, view.screenRect().x);
+    EXPECT_GE(name.screenRect().x - row.screenRect().x, 8);
+}
+
 // Too long for its column, a cell's text keeps its size and is cut off at the column's end.
 TEST(ListCell, ATextTooLongKeepsItsSizeAndIsCut) {
     PanelScreen screen;

@@ -23,6 +23,13 @@ namespace {
 constexpr float kBelowArmy = 0.6f;
 constexpr float kBelowOutpost = 1.1f;
 constexpr float kBelowCity = 2.3f;
+// Over its flag, the plate of an army whose plate below would lie over a city.
+constexpr float kOverArmy = 3.f;
+// The ground a city's model stands on about its centre, and how tall it rises.
+constexpr float kCityHalfWidth = 1.9f;
+constexpr float kCityNorth = 1.1f;
+constexpr float kCitySouth = 2.1f;
+constexpr float kCityHeight = 1.2f;
 constexpr float kScreenMargin = 2.f;
 constexpr float kCompactScale = 0.86f;    // armies stand shoulder to shoulder, and so do summary plates
 constexpr float kPlateGap = 2.f;          // in pixels, between a city's plate that gave way and the other
@@ -69,6 +76,41 @@ void place(MapLabel& hud, const Component& view, float below, bool summary, floa
     hud.visible(hud.screenRect().top() <= ceiling);
 }
 
+/// An army just north of a city would hang its plate over the city's walls: it stands over its flag instead,
+/// unless it would lie over a city there too.
+void liftOffCities(MapLabel& hud, const Component& army, const std::vector<Rect>& cities, float ceiling) {
+    const auto overCity = [&cities](const Rect& plate) {
+        return std::ranges::any_of(cities,
+                                   [&](const Rect& city) { return !city.intersection(plate).empty(); });
+    };
+    const Vec2 below = hud.position();
+    if (!overCity(hud.screenRect())) return;
+    hud.pivot({0.5f, 0.f});
+    const Vec3 anchor = army.node().position() + Vec3(0.f, kOverArmy, 0.f);
+    hud.moveToScreen(glm::round(Vec2(Camera3D::Instance->cam().worldToScreen(anchor))));
+    if (overCity(hud.screenRect())) {
+        hud.pivot({0.5f, 1.f}).position(below);
+    }
+    hud.visible(hud.screenRect().top() <= ceiling);
+}
+
+/// The rectangle that a city's model covers on the screen.
+Rect cityOnScreen(const Component& city) {
+    const Camera& cam = Camera3D::Instance->cam();
+    const Vec3 centre = city.node().position();
+    Vec2 low(std::numeric_limits<float>::infinity()), high(-std::numeric_limits<float>::infinity());
+    for (const float x : {-kCityHalfWidth, kCityHalfWidth}) {
+        for (const float y : {0.f, kCityHeight}) {
+            for (const float z : {-kCitySouth, kCityNorth}) {
+                const Vec2 corner(cam.worldToScreen(centre + Vec3(x, y, z)));
+                low = glm::min(low, corner);
+                high = glm::max(high, corner);
+            }
+        }
+    }
+    return Rect::between(low, high);
+}
+
 using Plate = std::pair<float, Widget*>;  // its height on the screen, and the plate
 
 /// Armies lower on the screen stand nearer the eye, so their plates are drawn over those behind them.
@@ -101,6 +143,13 @@ void MapLabels::lateUpdate(float /*seconds*/) {
 void MapLabels::labelArmies(float ceiling) {
     Labels<ui_armyhud> earlier = std::exchange(m_armies, {});
     std::vector<Plate> plates;
+    std::vector<Rect> cities;
+    if (!m_view.isSummaryMode()) {
+        for (const auto& [id, view] : m_view.sheshiViews()) {
+            if (view->sheshi().type == CONST::SHESHITYPE::CITY && isOnScreen(*view))
+                cities.push_back(cityOnScreen(*view));
+        }
+    }
     for (const auto& [id, view] : m_view.armyViews()) {
         if (!view->hudEnabled() || !isOnScreen(*view)) continue;
         auto& label = m_armies[id] = takeOver(earlier, id, &view->army());
@@ -113,6 +162,7 @@ void MapLabels::labelArmies(float ceiling) {
             label.hud->updateArmy(view->army());
         }
         place(*label.hud, *view, kBelowArmy, m_view.isSummaryMode(), ceiling);
+        if (!cities.empty()) liftOffCities(*label.hud, *view, cities, ceiling);
         plates.emplace_back(label.hud->position().y, label.hud.get());
     }
     removeAll(earlier);

@@ -28,6 +28,7 @@
 #include "ui/framework/pieces.h"
 #include "ui/framework/style.h"
 #include "ui/panels/hud/map_info.h"
+#include "ui/panels/hud/talks.h"
 #include "ui/panels/panel_ports.h"
 
 using MODE = ui_hero5w::MODE;
@@ -79,9 +80,11 @@ void adviseOn(const RecruitChoice& choice, const DataBuilding& building) {
     Log::info("pre dengyong {0}->{1} = {2}", choice.recruiter->DebugName(), choice.target->DebugName(), rate);
     const DataHero* adviser = building.group->junshi;
     if (!adviser) return;
-    // The form does not wait for him: it shows the chance at once, under his box, which takes every click
-    // until it is tapped away or the next line replaces it.
+    // The form does not wait for him: it shows the chance at once, and his box, which takes every click
+    // until it is tapped away or the next line replaces it, stands at the top, clear of the candidate's
+    // loyalty, place and journey and of the chance.
     tasks::scene().start([adviserid = adviser->id, verdict = tr(verdictOn(rate, *adviser))] {
+        const ui_talk::AtTop atTop;
         if (const DataHero* speaker = Datacenter::getHero(adviserid))
             ports::messages().talk(*speaker, verdict);
     });

@@ -20,6 +20,9 @@ constexpr float kHeaderHeight = 42;
 constexpr float kBarThickness = 16;
 constexpr float kBarGap = 6;
 constexpr float kCellPadding = 3;
+/// The selected row's marker is a band 3.5 px wide at its left edge: the first column's text, and its head
+/// with it, begin clear of it.
+constexpr float kMarkerRoom = 9;
 /// A figure set to the right of its column keeps this far from the rule, where it read as the start of the
 /// text in the next column; a little less in a narrow column.
 constexpr float kRightRoom = 10;
@@ -28,14 +31,15 @@ constexpr float kRoomyColumn = 96;
 constexpr float kRowsPerNotch = 3;
 const Color kHeadRule = style::kPaper.withAlpha(0.18f);
 
-Insets paddingOf(ALIGN align, float width) {
-    if (align != ALIGN::RIGHT) return {kCellPadding, 0};
-    return {kCellPadding, 0, width >= kRoomyColumn ? kRightRoom : kNarrowRightRoom, 0};
+Insets paddingOf(ALIGN align, float x, float width) {
+    const float left = x > 0 ? kCellPadding : kMarkerRoom;
+    if (align != ALIGN::RIGHT) return {left, 0, kCellPadding, 0};
+    return {left, 0, width >= kRoomyColumn ? kRightRoom : kNarrowRightRoom, 0};
 }
 
 /// A head has a rule at its right, and keeps the room of a figure there only where its text leaves it.
-Insets headPadding(const Label& head, ALIGN align, float width) {
-    Insets padding = paddingOf(align, width);
+Insets headPadding(const Label& head, ALIGN align, float x, float width) {
+    Insets padding = paddingOf(align, x, width);
     const float text = layOutText(parseRichText(head.text()), {.fontSize = head.fontSize()}).width;
     if (text + padding.horizontal() > width) padding.right = kCellPadding;
     return padding;
@@ -71,7 +75,7 @@ public:
     void SetCell(std::size_t slot, const std::string& text, ALIGN align, float x, float width) {
         if (slot == m_texts.size()) addSlot();
         ui_text& cell = *m_texts[slot];
-        const Insets padding = paddingOf(align, width);
+        const Insets padding = paddingOf(align, x, width);
         cell.room(std::max(width - padding.horizontal(), 1.0f), alignOf(align)).text(text);
         cell.position(x + padding.left, 0).show();
         m_spliters[slot]->position(x + width, 0).show();
@@ -205,7 +209,7 @@ void ListView::fillHeader() {
         label.width(slot.width).position(slot.x, 0).align(alignOf(head.m_aligh));
         label.color(headColor(slot.column == sortedColumn ? sortMode : SORT_METHO::BY_ORG));
         UITextTranslate::ResetTextAttrForFix(label, head.m_text);
-        label.padding(headPadding(label, head.m_aligh, slot.width));
+        label.padding(headPadding(label, head.m_aligh, slot.x, slot.width));
         m_headRules[i]->position(slot.x + slot.width, 0);
     }
 }

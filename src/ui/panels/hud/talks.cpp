@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kAboveFoot = 36;
 constexpr float kAboveButtons = 210;  // the end-turn button is the tallest thing there
+constexpr float kBelowTopBar = 56;
 
 }  // namespace
 
@@ -62,11 +63,24 @@ private:
 };
 
 ui_talk::ui_talk() : Panel("talk"), m_board(add<TalkBoard>("speaker", /*portraitOnRight=*/false)) {
-    m_board.at(Align::Bottom, 0, kAboveFoot).fitParent(style::kScale);
+    m_board.fitParent(style::kScale);
+    place();
     onClick([this] { m_clicked = true; });
 }
 
-void ui_talk::clearFoot(bool clear) { m_board.at(Align::Bottom, 0, clear ? kAboveButtons : kAboveFoot); }
+void ui_talk::clearFoot(bool clear) {
+    m_clearFoot = clear;
+    place();
+}
+
+ui_talk::AtTop::AtTop() { ++s_heldAtTop; }
+
+ui_talk::AtTop::~AtTop() { --s_heldAtTop; }
+
+void ui_talk::place() {
+    if (s_heldAtTop > 0) m_board.at(Align::Top, 0, kBelowTopBar);
+    else m_board.at(Align::Bottom, 0, m_clearFoot ? kAboveButtons : kAboveFoot);
+}
 
 void ui_talk::Open(const DataHero& hero, std::string content) { say(&hero, std::move(content)); }
 
@@ -79,6 +93,7 @@ void ui_talk::Open(std::span<const TalkContent> talklist) {
 bool ui_talk::say(const DataHero* hero, std::string line) {
     Close();
     m_clicked = false;
+    place();
     m_board.say(hero, std::move(line));
     return present();
 }

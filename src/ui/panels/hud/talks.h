@@ -22,15 +22,27 @@ public:
     void Open(std::span<const TalkContent> talklist);
     /// Lifts the box over the buttons along the foot of the screen, for a guide who speaks of them.
     void clearFoot(bool clear);
+    /// While held, a line is shown along the top of the screen: for a comment that a form does not wait for,
+    /// so that it hides none of the figures at the form's foot by which the player decides.
+    class AtTop {
+    public:
+        AtTop();
+        ~AtTop();
+        AtTop(const AtTop&) = delete;
+        AtTop& operator=(const AtTop&) = delete;
+    };
 
 protected:
     void update(float seconds) override;
 
 private:
     bool say(const DataHero* hero, std::string line);
+    void place();
 
     TalkBoard& m_board;
     bool m_clicked = false;
+    bool m_clearFoot = false;
+    static inline int s_heldAtTop = 0;
 };
 
 /// Two boards that take turns; the silent one is grey.
