@@ -71,6 +71,15 @@ def repeated(path, folder, seconds, commands, start_up):
     return file, times
 
 
+def taking_turns(commands, file, first):
+    """One round of all the engines, beginning with the given one, so that none always runs first and after the
+    same engine: in rounds that always began with the plain form, it came out up to half again slower than the
+    waiting form of the same build. The results are in the order of the commands."""
+    order = [(first + offset) % len(commands) for offset in range(len(commands))]
+    results = {index: timed([*commands[index], file]) for index in order}
+    return [results[index] for index in range(len(commands))]
+
+
 def load():
     return "{:.1f} {:.1f} {:.1f}".format(*os.getloadavg())
 
@@ -98,7 +107,7 @@ def main():
         start_up = start_ups(commands, folder, options.runs)
         for path in paths:
             file, times = repeated(path, folder, options.seconds, commands, start_up)
-            rounds = [[timed([*command, file]) for command in commands.values()] for _ in range(options.runs)]
+            rounds = [taking_turns(list(commands.values()), file, first) for first in range(options.runs)]
             outputs = {output for results in rounds for _, output in results}
             if len(outputs) != 1:
                 sys.exit(f"{path.name} prints different results: {sorted(outputs)}")

@@ -6,6 +6,7 @@
 #include "base/scoped.h"
 #include "engine/app/loop.h"
 #include "engine/app/overlay.h"
+#include "engine/app/pace.h"
 #include "engine/input/input.h"
 
 using namespace engine;
@@ -130,6 +131,37 @@ TEST_F(AppTest, TwoTouchesAreFollowedAndTheFirstIsThePointer) {
     app.stepFor(0.1f);
     EXPECT_EQ(input::touches().size(), 1u);
     EXPECT_TRUE(input::held());
+}
+
+// What moves on its own keeps time with every frame, but for a screen that stands still, where it steps 15
+// times a second whatever the frame rate, and spends at each step all the time since the last.
+TEST(Pace, StepsWithEveryFrameUnlessTheScreenStandsStill) {
+    struct Case {
+        int framesPerSecond;
+        bool still;
+        int steps;
+    };
+    for (const Case c : {Case{30, false, 30}, Case{30, true, 15}, Case{60, true, 15}, Case{20, true, 10},
+                         Case{10, true, 10}}) {
+        pace::restart();
+        const float frame = 1.f / static_cast<float>(c.framesPerSecond);
+        pace::Collected collected;
+        int steps = 0;
+        float spent = 0.f;
+        for (int i = 0; i < c.framesPerSecond; ++i) {
+            pace::beginFrame(frame, c.still);
+            const float given = collected.add(frame);
+            EXPECT_EQ(given > 0.f, pace::steps());
+            if (pace::steps()) ++steps;
+            spent += given;
+            EXPECT_NEAR(pace::time(), spent, 1e-5f);
+        }
+        EXPECT_EQ(steps, c.steps) << c.framesPerSecond << " frames a second, still " << c.still;
+        EXPECT_NEAR(pace::time(), 1.f, 1e-5f) << c.framesPerSecond << " frames a second";
+    }
+    pace::restart();
+    EXPECT_EQ(pace::time(), 0.f);
+    EXPECT_TRUE(pace::steps());
 }
 
 TEST(Links, OnlyWebAddressesMayBeOpened) {

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/app/app.h"
+#include "engine/app/pace.h"
 #include "engine/effects/decal.h"
+#include "engine/effects/particle_system.h"
 #include "engine/gfx/dxt1.h"
 #include "engine/gfx/gl.h"
 #include "engine/render/passes.h"
@@ -80,6 +82,33 @@ TEST_F(RendererTest, LikeThingsShareACallAndThoseOutOfViewCostNothing) {
     app.draw();
     EXPECT_EQ(app.renderer().stats().calls, 2u);
     EXPECT_EQ(app.renderer().stats().triangles, 20u);
+}
+
+// Loose triangles of one material, such as the dust about two armies, are one call, but a run that changes is
+// drawn again only where it lies, and one that stays the same is not drawn again, whichever buffer holds it.
+TEST_F(RendererTest, ARunOfLooseTrianglesIsDrawnAgainOnlyWhereItLies) {
+    const SpritePtr dot = makeSprite(Texture::white());
+    const auto addDot = [&](Vec3 at) -> Node& {
+        Node& node = root.addChild("dot");
+        node.setTransform({at, {}, Vec3(100)});
+        node.add<SpriteRenderer>(dot);
+        return node;
+    };
+    Node& moving = addDot({-3, -3, 3});
+    addDot({2, 2, 3});
+    for (int frame = 0; frame < 3; ++frame) app.draw();
+    for (int frame = 1; frame <= 4; ++frame) {
+        moving.setPosition({-3.f, -3.f + 0.25f * static_cast<float>(frame), 3.f});
+        const long before = app.framesDrawnInPart();
+        app.draw();
+        EXPECT_EQ(app.renderer().stats().calls, 1u);
+        ASSERT_EQ(app.framesDrawnInPart(), before + 1) << "frame " << frame;
+        EXPECT_LT(app.lastPartDrawn()->max().x, 32.f) << "frame " << frame;
+        EXPECT_TRUE(shownAsWhole()) << "frame " << frame;
+    }
+    const long before = app.framesDrawn();
+    for (int frame = 0; frame < 4; ++frame) app.draw();
+    EXPECT_EQ(app.framesDrawn(), before);
 }
 
 // A mesh drawn in two batches keeps the copies of both, and loose triangles that stay where they are are not
@@ -169,16 +198,37 @@ TEST_F(RendererTest, AFrameIsDrawnOnlyWhenItWouldShowSomethingElse) {
         change.make();
         EXPECT_EQ(drawsFor(5), change.drawn) << change.name;
     }
-    // What moves all the time is drawn every frame.
+}
+
+// What moves on its own, such as a shader's wave and dust that lingers, changes on the same frames: every
+// frame while the camera moves, and on every other frame while the screen stands still but for it, so that
+// the frames between are not drawn.
+TEST_F(RendererTest, WhatMovesOnItsOwnChangesTogetherAndOnEveryOtherFrameOfAStillScreen) {
     defineShader("pulsing", {.fragment = "uniform float u_time;"
                                          "void main() { o_color = vec4(fract(u_time), 0, 0, 1); }"});
     addSquare({-2, 0, 3}, kWhite, makeMaterial("pulsing"));
-    const long before = app.framesDrawn();
-    for (int frame = 0; frame < 5; ++frame) {
-        app.step();
-        app.draw();
-    }
-    EXPECT_EQ(app.framesDrawn() - before, 5);
+    Node& dust = root.addChild("dust");
+    dust.setPosition({2, 0, 3});
+    auto& particles = dust.add<ParticleSystem>(ParticleSettings{
+        .looping = true, .playOnEnable = true, .rate = 60, .paced = true, .lifetime = 5, .speed = 0.5f});
+    const auto play = [&](
+                          int frames, const std::function<void()>& each = [] {}) {
+        const long before = app.framesDrawn();
+        for (int frame = 0; frame < frames; ++frame) {
+            each();
+            const std::size_t count = particles.particleCount();
+            app.step();
+            EXPECT_EQ(particles.particleCount() != count, pace::steps()) << "frame " << frame;
+            app.draw();
+        }
+        return app.framesDrawn() - before;
+    };
+    play(4);
+    EXPECT_EQ(play(10), 5);
+    EXPECT_EQ(play(10, [&] { camera.orthographicSize = *camera.orthographicSize + 0.01f; }), 10);
+    play(2);
+    EXPECT_EQ(play(10), 5);
+    EXPECT_TRUE(shownAsWhole());
 }
 
 // Things that move, turn or change with time are drawn again only in their part of the screen, and every

@@ -17,7 +17,8 @@
 
 class FrontEnd {
 public:
-    explicit FrontEnd(std::string language = LANG::EN) {
+    explicit FrontEnd(std::string language = LANG::EN, engine::IVec2 screen = engine::screen::kInitialSize)
+        : app({.display = engine::Display::None, .size = screen}) {
         Preference::setSysLanguage(std::move(language));
         m_game.emplace().start();
     }
@@ -52,7 +53,7 @@ public:
         return true;
     }
 
-    engine::App app{{.display = engine::Display::None}};
+    engine::App app;
 
 private:
     std::optional<Application> m_game;

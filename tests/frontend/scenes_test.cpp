@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include <gmock/gmock.h>
 
 #include "base/files.h"
@@ -378,6 +380,39 @@ TEST(ForceSelection, EveryForceOfEveryScenarioShowsItsRankAndAdviserWhole) {
     }
     EXPECT_GT(shown, 40) << "forces looked at";
     EXPECT_THAT(misfits, testing::IsEmpty());
+}
+
+// Any city may be the chosen force's, and so blink within a ring: here all of them do at once.
+TEST(ForceSelection, NoRingOnTheMapTouchesANameInAnyLanguageAtEitherSize) {
+    std::vector<std::string> touching;
+    for (const char* language : {LANG::ZHS, LANG::EN, LANG::JPN, LANG::KOR}) {
+        for (const engine::IVec2 size : {engine::IVec2{1280, 720}, engine::IVec2{1600, 900}}) {
+            FrontEnd game(language, size);
+            game.openMainMenu();
+            game.play("click newgame; click history; wait story0");
+            for (int story = 0; engine::Canvas::current()->find(strFormat("story{0}", story)); ++story) {
+                if (!game.widget(strFormat("story{0}", story)).enabled()) break;
+                game.play(strFormat("click story{0}; click selectstory/ok; wait selectgroup", story));
+                auto& map = dynamic_cast<minimap&>(game.widget("minimap"));
+                std::vector<int> everyCity(Datacenter::getCitys().size());
+                std::iota(everyCity.begin(), everyCity.end(), 0);
+                map.indicateCitys(everyCity);
+                game.app.step();
+                for (const auto& indicator : map.get("map/indicators").children()) {
+                    const engine::Rect ring = indicator->get("ring").screenRect();
+                    for (const auto& unit : map.get("map/buildings").children()) {
+                        const auto* city = dynamic_cast<const minimap_unit*>(unit.get());
+                        if (!city || !city->m_text_name.isShown()) continue;
+                        if (ring.intersection(city->m_text_name.screenRect()).empty()) continue;
+                        touching.push_back(strFormat("{0} {1}x{2} story{3}: {4}", language, size.x, size.y,
+                                                     story, city->m_text_name.text()));
+                    }
+                }
+                game.play("click selectgroup/back; wait selectstory");
+            }
+        }
+    }
+    EXPECT_THAT(touching, testing::IsEmpty());
 }
 
 TEST(ForceSelection, WithNoForceOnOfferThereIsOnlyTheWayBack) {

@@ -296,6 +296,27 @@ TEST_F(Dialogs, TheAdviserJudgesTheChanceOfARecruitWithoutHoldingUpTheChoice) {
     EXPECT_EQ(asked.answer()->recruiter, &world.hero(2));
 }
 
+TEST_F(Dialogs, TheCandidateIsShownBeforeHisBestEnvoyOffersToGo) {
+    world.addHero(9, 1).unattached();
+    start();
+    const auto asked = screen->ask([&] { return dialogs.dengyong(world.city(1), nullptr); });
+    click({"dengyong/target"});
+    const std::string candidate = screen->text("list/row0/cell0/label");
+    click({"list/row0", "list/ok"});
+    ASSERT_TRUE(screen->isShown("talk")) << "the best envoy offers to go";
+    EXPECT_EQ(screen->text("dengyong/target_card/name"), candidate);
+    EXPECT_EQ(screen->text("dengyong/officer_card/name"), "") << "until he has spoken";
+    click({"talk"});
+    screen->app.stepFor(5);
+    EXPECT_NE(screen->text("dengyong/officer_card/name"), "");
+    while (screen->isShown("talk")) {  // and the adviser has judged the chance
+        click({"talk"});
+        screen->app.stepFor(5);
+    }
+    click({"dengyong/back"});
+    EXPECT_FALSE(asked.answer());
+}
+
 TEST_F(Dialogs, AMoveSaysThatItsDestinationsAreNotCheckedForAWay) {
     start();
     const auto asked = screen->ask([&] { return dialogs.yidong(world.city(1)); });

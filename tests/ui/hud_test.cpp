@@ -8,6 +8,9 @@
 #include "engine/input/input.h"
 #include "engine/widgets/drop_down.h"
 #include "engine/widgets/input_field.h"
+#include "map3d/map_geometry.h"
+#include "map3d/terrain/chunk_view.h"
+#include "map3d/terrain/map_builder.h"
 #include "services/resources/res_helper.h"
 #include "state/map/map_data.h"
 #include "state/records/army.h"
@@ -287,6 +290,32 @@ TEST_F(OnTheMap, EscapeClosesACardAsATapBesideItWould) {
     EXPECT_TRUE(shown("citydetail")) << "the map window stood in front of it";
     pressEscape(screen);
     EXPECT_FALSE(shown("citydetail"));
+}
+
+// The second of two taps on a facility closes its range, and Escape stands for a tap on an empty tile.
+TEST_F(OnTheMap, AfterEscapeATapOnTheSameFacilityShowsItsRangeAgain) {
+    const DataSheshi& city = *Datacenter::getSheshi(MapData::getTile(kEnemyCity)->sheshiid);
+    ASSERT_FALSE(city.range2.empty());
+    const auto rangeShown = [near = city.range2.front()] {
+        const ViewMapChunk& chunk = MapBuilder3D::Instance->chunkOf(near);
+        const int size = Config::chunk_size;
+        return chunk.statusTex().image().pixel(near.x % size, (MapData::grid.height - 1 - near.y) % size).b >
+               0;
+    };
+    tap(kEnemyCity);
+    ASSERT_TRUE(shown("buildinginfo") && rangeShown());
+    tap(kEnemyCity);
+    EXPECT_TRUE(shown("buildinginfo"));
+    EXPECT_FALSE(rangeShown()) << "a second tap closes the range";
+    tap(kMeadow);
+    tap(kEnemyCity);
+    EXPECT_TRUE(rangeShown()) << "after a tap beside it";
+
+    pressEscape(screen);
+    EXPECT_FALSE(shown("buildinginfo") || rangeShown());
+    tap(kEnemyCity);
+    EXPECT_TRUE(shown("buildinginfo"));
+    EXPECT_TRUE(rangeShown()) << "after Escape";
 }
 
 TEST_F(OnTheMap, EscapeClosesTheGoToListWhileItsSwitchIsFoldedAway) {

@@ -11,6 +11,7 @@
 #include "base/log.h"
 #include "engine/app/loop.h"
 #include "engine/app/overlay.h"
+#include "engine/app/pace.h"
 #include "engine/app/window.h"
 #include "engine/input/input.h"
 
@@ -37,6 +38,7 @@ App::App(const AppOptions& options) : m_display(options.display), m_screenSize(o
     if (g_current) throw std::logic_error("there is already an application");
     screen::resize(options.size);
     input::reset();
+    pace::restart();
     if (m_display != Display::None) {
         m_window = std::make_unique<Window>(options.title, options.size, m_display == Display::Window);
     }
@@ -70,6 +72,7 @@ void App::loadScene(const std::string& name) {
     closeScene();
     m_sceneName = name;
     m_sceneTime = 0.0;
+    pace::restart();
     ++m_scenesLoaded;
     m_scene = factory();
     loop().sceneLoaded.emit();
@@ -126,6 +129,8 @@ void App::step(float seconds) {
     guarded([this] { input::beginFrame(inTransition()); });
     guarded([&] { m_curtain.update(seconds); });
     m_sceneTime += seconds;
+    // What moves on its own keeps time with every frame while the screen changes whole.
+    pace::beginFrame(seconds, m_rehearse);
 
     for (m_unsteppedTime += seconds; m_unsteppedTime >= kFixedStep; m_unsteppedTime -= kFixedStep) {
         guarded([] { loop().fixedUpdate.emit(kFixedStep); });
@@ -160,7 +165,7 @@ bool App::stepUntil(const std::function<bool()>& condition, float limitSeconds) 
 }
 
 void App::drawInto(RenderTarget& target) {
-    m_renderer.drawScene(m_scene->root(), target, sceneTime());
+    m_renderer.drawScene(m_scene->root(), target, pace::time());
     target.bind();
     overlays::draw(target.size());
     target.bind();

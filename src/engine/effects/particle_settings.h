@@ -50,6 +50,9 @@ struct ParticleSettings {
     float radius = 0.f;
     float spread = 15.f;
     bool followsNode = false;  ///< false leaves particles behind in the world as the node moves
+    /// Moves at the steps of the clock of what moves on its own (`engine/app/pace.h`): for what lingers for
+    /// as long as it is shown, such as the dust about an army that stands, not for a passing effect.
+    bool paced = false;
 
     Range lifetime = 1.f;
     Range speed = 1.f;

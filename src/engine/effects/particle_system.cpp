@@ -100,6 +100,10 @@ void ParticleSystem::emit(int count) {
 }
 
 void ParticleSystem::update(float seconds) {
+    if (settings.paced) {
+        seconds = m_paced.add(seconds);
+        if (seconds <= 0.f) return;
+    }
     moveParticles(seconds);
     if (m_emitting) runEmitter(seconds);
 }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/app/pace.h"
 #include "engine/core/bounds.h"
 #include "engine/effects/particle_settings.h"
 #include "engine/scene/component.h"
@@ -61,6 +62,7 @@ private:
     std::vector<Particle> m_particles;
     float m_time = 0.f;
     float m_owed = 0.f;  // the fraction of a particle that the rate has earned
+    pace::Collected m_paced;
     bool m_emitting = false;
 };
 

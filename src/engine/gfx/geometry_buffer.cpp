@@ -74,10 +74,19 @@ void GeometryBuffer::drawPasses(int passes, std::size_t firstIndex, std::size_t 
 
 int GeometryBuffer::recordInstances(std::size_t firstIndex, std::size_t indexCount,
                                     std::span<const std::byte> instances, std::size_t instanceSize,
-                                    std::span<const Rect> reaches) {
+                                    std::span<const Rect> reaches, std::optional<RunKnown> run) {
+    if (run && !run->parts.empty()) {
+        const std::uint64_t drawn = gl::hashOf(instances);
+        std::vector<gl::Part> parts(run->parts.begin(), run->parts.end());
+        for (gl::Part& part : parts)
+            part.data = gl::hashOfValue(std::array<std::uint64_t, 2>{part.data, drawn});
+        return gl::drawingParts(parts);
+    }
+    const std::array<std::uint64_t, 3> known =
+        run ? std::array<std::uint64_t, 3>{run->contents, 0, 0}
+            : std::array<std::uint64_t, 3>{m_contents, firstIndex, indexCount};
     const auto callData = [&](std::span<const std::byte> drawn) {
-        return gl::hashOfValue(
-            std::array<std::uint64_t, 4>{m_contents, firstIndex, indexCount, gl::hashOf(drawn)});
+        return gl::hashOfValue(std::array<std::uint64_t, 4>{known[0], known[1], known[2], gl::hashOf(drawn)});
     };
     if (reaches.size() * instanceSize != instances.size()) return gl::drawing(callData(instances));
     std::vector<gl::Part> parts;
@@ -120,9 +129,9 @@ void GeometryBuffer::bindInstances(std::span<const std::byte> instances, std::si
 
 void GeometryBuffer::drawInstanceBytes(std::size_t firstIndex, std::size_t indexCount,
                                        std::span<const std::byte> instances, std::size_t instanceSize,
-                                       std::span<const Rect> reaches) {
+                                       std::span<const Rect> reaches, std::optional<RunKnown> run) {
     if (indexCount == 0 || instances.empty()) return gl::forgetReach();
-    const int passes = recordInstances(firstIndex, indexCount, instances, instanceSize, reaches);
+    const int passes = recordInstances(firstIndex, indexCount, instances, instanceSize, reaches, run);
     if (passes == 0) return;
     glBindVertexArray(m_layout.id());
     bindInstances(instances, instanceSize);

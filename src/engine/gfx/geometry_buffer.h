@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -47,19 +48,33 @@ public:
     template <class I>
     void drawInstances(std::size_t firstIndex, std::size_t indexCount, std::span<const I> instances,
                        std::span<const Rect> reaches = {}) {
-        drawInstanceBytes(firstIndex, indexCount, std::as_bytes(instances), sizeof(I), reaches);
+        drawInstanceBytes(firstIndex, indexCount, std::as_bytes(instances), sizeof(I), reaches, std::nullopt);
+    }
+    /// As `drawInstances`, for a run of a buffer that holds others beside it, whose own vertices and indices
+    /// hash to `runContents`: the frame's record knows the call by the run alone, wherever it lies and
+    /// whatever lies beside it, or by the `parts` of the run when they are given.
+    template <class I>
+    void drawRunInstances(std::size_t firstIndex, std::size_t indexCount, std::uint64_t runContents,
+                          std::span<const I> instances, std::span<const gl::Part> parts = {}) {
+        drawInstanceBytes(firstIndex, indexCount, std::as_bytes(instances), sizeof(I), {},
+                          RunKnown{runContents, parts});
     }
 
 private:
+    struct RunKnown {
+        std::uint64_t contents;
+        std::span<const gl::Part> parts;
+    };
+
     /// The indices, once for each pass that the frame's record asks for.
     void drawPasses(int passes, std::size_t firstIndex, std::size_t indexCount);
     void uploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
     void drawInstanceBytes(std::size_t firstIndex, std::size_t indexCount,
                            std::span<const std::byte> instances, std::size_t instanceSize,
-                           std::span<const Rect> reaches);
+                           std::span<const Rect> reaches, std::optional<RunKnown> run);
     /// How many times to make the call, told to the frame's record as one call or as one part an instance.
     int recordInstances(std::size_t firstIndex, std::size_t indexCount, std::span<const std::byte> instances,
-                        std::size_t instanceSize, std::span<const Rect> reaches);
+                        std::size_t instanceSize, std::span<const Rect> reaches, std::optional<RunKnown> run);
     /// A buffer that holds these instances, sent now if none does, with the vertex's instance attributes
     /// pointing into it.
     void bindInstances(std::span<const std::byte> instances, std::size_t instanceSize);

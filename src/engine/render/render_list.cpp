@@ -105,13 +105,13 @@ void RenderList::uploadRuns() {
             kept.lastContents = contents;
         }
         if (kept.buffer.uploaded() && contents == kept.contents) {
-            m_placed.push_back({&kept.buffer, 0, m_batch.indices.size()});
+            m_placed.push_back({&kept.buffer, 0, m_batch.indices.size(), contents});
         } else if (quietBefore || kept.framesSame >= kFramesToKeep) {
             kept.buffer.upload(m_batch.vertices, m_batch.indices);
             kept.contents = contents;
-            m_placed.push_back({&kept.buffer, 0, m_batch.indices.size()});
+            m_placed.push_back({&kept.buffer, 0, m_batch.indices.size(), contents});
         } else {
-            m_placed.push_back({nullptr, m_changing.indices.size(), m_batch.indices.size()});
+            m_placed.push_back({nullptr, m_changing.indices.size(), m_batch.indices.size(), contents});
             const auto base = static_cast<std::uint32_t>(m_changing.vertices.size());
             m_changing.vertices.insert(m_changing.vertices.end(), m_batch.vertices.begin(),
                                        m_batch.vertices.end());
@@ -188,6 +188,26 @@ void RenderList::noteReach(Items batch) const {
     if (reach) gl::noteReach(*reach);
 }
 
+void RenderList::findRunParts(Items batch) {
+    m_runParts.clear();
+    if (batch.size() < 2) return;
+    for (const Item* item : batch) {
+        const auto run = std::span(m_loose.indices).subspan(item->firstIndex, item->indexCount);
+        if (run.empty()) continue;
+        const auto [low, high] = std::ranges::minmax(run);
+        const auto vertices = std::span(m_loose.vertices).subspan(low, high - low + 1);
+        Bounds box;
+        for (const Vertex& vertex : vertices) box.include(vertex.position);
+        const std::optional<Rect> reach = reachOf(box);
+        if (!reach) return m_runParts.clear();
+        m_runIndices.assign(run.begin(), run.end());
+        for (std::uint32_t& index : m_runIndices) index -= low;
+        m_runParts.push_back({gl::hashOf(std::as_bytes(vertices)) ^
+                                  std::rotl(gl::hashOf(std::as_bytes(std::span(m_runIndices))), 1),
+                              *reach});
+    }
+}
+
 /// Gives the number of indices drawn.
 std::size_t RenderList::drawBatch(Items batch) {
     m_instances.clear();
@@ -203,10 +223,15 @@ std::size_t RenderList::drawBatch(Items batch) {
         buffer.drawInstances<Instance>(0, mesh->indexCount(), m_instances, m_reaches);
         return mesh->indexCount() * batch.size();
     }
+    // The batch is known by its own triangles, so that it counts as the same call whether it lies in a buffer
+    // of its own or among others that keep changing; and each of its runs where it lies, so that the dust of
+    // two armies apart is drawn again about each, not over all between them.
     const Placed& placed = m_placed.at(m_nextPlaced++);
     GeometryBuffer& buffer = placed.buffer ? *placed.buffer : m_changingBuffer;
     m_instances.emplace_back();
-    buffer.drawInstances<Instance>(placed.firstIndex, placed.indexCount, m_instances);
+    findRunParts(batch);
+    buffer.drawRunInstances<Instance>(placed.firstIndex, placed.indexCount, placed.contents, m_instances,
+                                      m_runParts);
     return placed.indexCount;
 }
 

@@ -74,6 +74,9 @@ private:
     void uploadRuns();
     std::size_t drawBatch(Items batch);
     void noteReach(Items batch) const;
+    /// Each run of a loose batch as a part of its own, known by its own triangles, where it lies; none when
+    /// one of them cannot be told.
+    void findRunParts(Items batch);
     std::optional<Rect> reachOf(std::span<const Vec3> points) const;
     std::optional<Rect> reachOf(const Bounds& box) const;
     std::optional<Rect> reachFacingEye(const Bounds& local, const Mat4& model) const;
@@ -85,6 +88,8 @@ private:
     MeshData m_loose;
     std::vector<Instance> m_instances;
     std::vector<Rect> m_reaches;
+    std::vector<gl::Part> m_runParts;
+    std::vector<std::uint32_t> m_runIndices;
 
     // The runs of each batch, in the order of drawing, in their buffers.
     struct KeptRuns {
@@ -97,6 +102,7 @@ private:
         GeometryBuffer* buffer;  // null for `m_changingBuffer`
         std::size_t firstIndex;
         std::size_t indexCount;
+        std::uint64_t contents;  // of the batch's own vertices and indices
     };
     MeshData m_batch;
     MeshData m_changing;

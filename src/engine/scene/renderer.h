@@ -15,7 +15,8 @@ class Node;
 class Renderer {
 public:
     /// Draws the running cameras with targets of their own, then the last of the others into `screen`,
-    /// which turns black when there is none. Shaders read `time` as `u_time`.
+    /// which turns black when there is none. Shaders read `time` as `u_time`: the application gives them the
+    /// clock of what moves on its own (`engine/app/pace.h`).
     void drawScene(const Node& root, RenderTarget& screen, float time);
 
     /// Draws one camera, running or not, into a target of its `pixelSize`.

@@ -29,6 +29,7 @@ void idleSmoke(Node& node) {
         .maxParticles = 6,
         .radius = 0.7f,
         .spread = 50.f,
+        .paced = true,
         .lifetime = {1.6f, 2.4f},
         .speed = {0.08f, 0.2f},
         .size = {0.6f, 0.9f},

@@ -49,10 +49,11 @@ void Figures::face(MAP_DIR dir) {
 void Figures::play() {
     m_playing = true;
     m_time = 0.f;
+    m_paced = {};
 }
 
 void Figures::lateUpdate(float seconds) {
-    if (m_playing) m_time += seconds;
+    if (m_playing) m_time += m_paced.add(seconds);
 }
 
 void Figures::draw(RenderList& list) const {

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/app/pace.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/node.h"
 #include "state/records/const/armies.h"
@@ -38,4 +39,5 @@ private:
     std::vector<engine::SpritePtr> m_frames;
     bool m_playing = true;
     float m_time = 0.f;
+    engine::pace::Collected m_paced;  // so that the next picture shows on the same frame as the flags move
 };

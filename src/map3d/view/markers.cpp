@@ -1,5 +1,6 @@
 #include "map3d/view/markers.h"
 
+#include "engine/app/pace.h"
 #include "engine/effects/decal.h"
 #include "engine/effects/particle_system.h"
 #include "engine/scene/node.h"
@@ -20,12 +21,14 @@ void ViewPointer::pointAt(GridXY xy) {
     if (node().active()) node().setPosition(GridToGPos(xy, std::max(node().position().y, kLowest)));
 }
 
-void ViewPointer::fixedUpdate(float seconds) {
-    m_time += seconds;
+// By the seconds since the scene was loaded, as the clock's last step has them, so that the pointer moves on
+// the same frames as the flags and the dust while the screen stands still, even a frame without a fixed step.
+void ViewPointer::lateUpdate(float /*seconds*/) {
+    const float time = pace::time();
     const Vec3 position = node().position();
     node().setPosition(
-        {position.x, std::lerp(kLowest, kHighest, std::abs(std::sin(2.f * m_time))), position.z});
-    node().setRotation({0.f, std::fmod(kSpin * m_time, 360.f), 0.f});
+        {position.x, std::lerp(kLowest, kHighest, std::abs(std::sin(2.f * time))), position.z});
+    node().setRotation({0.f, std::fmod(kSpin * time, 360.f), 0.f});
 }
 
 void ViewMystery::setEnable(bool lit) {

@@ -4,15 +4,12 @@
 #include "map3d/view/view_base.h"
 #include "state/map/grid_xy.h"
 
-/// Bobs and spins.
+/// Bobs and spins, by the clock of what moves on its own.
 class ViewPointer : public engine::Component {
 public:
     /// `GridXY::Invalid` hides it.
     void pointAt(GridXY xy);
-    void fixedUpdate(float seconds) override;
-
-private:
-    float m_time = 0.f;
+    void lateUpdate(float seconds) override;
 };
 
 class ViewMystery : public ViewBase {

@@ -9,7 +9,7 @@
 namespace script {
 namespace {
 
-std::size_t bytesFor(const ScopeLayout& layout) { return sizeof(CallScope) + layout.size() * sizeof(Value); }
+std::size_t bytesFor(std::size_t slots) { return sizeof(CallScope) + slots * sizeof(Value); }
 
 std::string GetFunctionNameAndFile(const AbstractFunctionObject* function) {
     if (!function) return "__entry__(unknown)";
@@ -35,47 +35,31 @@ int ScopeLayout::search(const Name& name) const {
 
 Ref<CallScope> CallScope::create(const ScopeLayout& layout, const Value& thisObject,
                                  AbstractFunctionObject* function) {
-    return Ref<CallScope>::adopt(::new (heap::allocate(bytesFor(layout)))
-                                     CallScope(layout, thisObject, function));
+    return Ref<CallScope>::adopt(::new (heap::allocate(bytesFor(layout.size())))
+                                     CallScope(layout, thisObject, function, layout.program()));
 }
 
-CallScope::CallScope(const ScopeLayout& layout, const Value& thisObject, AbstractFunctionObject* function)
+Ref<CallScope> CallScope::createFor(const ScopeLayout& layout, const Value& thisObject,
+                                    AbstractFunctionObject& function) {
+    return Ref<CallScope>::adopt(::new (heap::allocate(bytesFor(layout.size())))
+                                     CallScope(layout, thisObject, &function, nullptr));
+}
+
+CallScope::CallScope(const ScopeLayout& layout, const Value& thisObject, AbstractFunctionObject* function,
+                     Program* program)
     : ThisObject(thisObject),
       CurrentFunction(function),
       Outer(function ? function->OuterCallScope.get() : nullptr),
       m_layout(layout),
-      m_program(layout.program()) {
-    for (std::size_t slot = 0; slot < layout.size(); ++slot)
-        std::construct_at(slots() + slot, Value::unset());
+      m_size(layout.size()),
+      m_program(program) {
+    std::uninitialized_fill_n(slots(), m_size, Value::unset());
 }
 
-CallScope::~CallScope() { std::destroy_n(slots(), m_layout.size()); }
-
-Ref<AbstractFunctionObject> CallScope::vacate() {
-    // Each place is left as a fresh one is made, without the swap and the test of an assignment.
-    for (Value& variable : std::span(slots(), m_layout.size())) {
-        if (variable.isUnset()) continue;
-        std::destroy_at(&variable);
-        std::construct_at(&variable, Value::unset());
-    }
-    std::destroy_at(&ThisObject);
-    std::construct_at(&ThisObject);
-    Outer = nullptr;
-    Position = {};
-    m_program = nullptr;  // whoever keeps the empty scope keeps the program
-    return std::move(CurrentFunction);
-}
-
-void CallScope::occupy(const Value& thisObject, AbstractFunctionObject& function) {
-    std::destroy_at(&ThisObject);  // null, and so nothing to let go of
-    std::construct_at(&ThisObject, thisObject);
-    CurrentFunction = Ref(&function);
-    if (CallScope* outer = function.OuterCallScope.get()) Outer = Ref(outer);
-    m_program = m_layout.program();
-}
+CallScope::~CallScope() { std::destroy_n(slots(), m_size); }
 
 void CallScope::operator delete(CallScope* scope, std::destroying_delete_t) {
-    const std::size_t bytes = bytesFor(scope->m_layout);
+    const std::size_t bytes = bytesFor(scope->m_size);
     scope->~CallScope();
     heap::deallocate(scope, bytes);
 }
@@ -89,7 +73,7 @@ void CallScope::trace(Tracer& tracer) {
     tracer(ThisObject);
     tracer(CurrentFunction);
     tracer(Outer);
-    for (Value& variable : std::span(slots(), m_layout.size())) tracer(variable);
+    for (Value& variable : variables()) tracer(variable);
 }
 
 }  // namespace script

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <new>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,13 +56,19 @@ private:
 /// whatever it means further out.
 class CallScope final : public Container {
 public:
-    /// Without a function, it is the scope at the bottom of every call stack.
+    /// Without a function, it is the scope at the bottom of every call stack. The scope keeps the program
+    /// that owns the layout.
     static Ref<CallScope> create(const ScopeLayout& layout, const Value& thisObject,
                                  AbstractFunctionObject* function);
+    /// A call's scope, whose function keeps the program that owns the layout for as long as the scope is
+    /// in use.
+    static Ref<CallScope> createFor(const ScopeLayout& layout, const Value& thisObject,
+                                    AbstractFunctionObject& function);
     ~CallScope() override;
     static void operator delete(CallScope* scope, std::destroying_delete_t);
 
     Value* slots() { return reinterpret_cast<Value*>(this + 1); }
+    std::span<Value> variables() { return {slots(), m_size}; }
     /// The variable, if it has been declared in this very scope.
     Value* find(const Name& name, SlotMemo& memo) {
         const int slot = m_layout.slotOf(name, memo);
@@ -70,9 +77,25 @@ public:
 
     /// Lets go of all it holds, so that a later call of the same function can run in it; all but the
     /// function, which it hands to the caller to let go of last.
-    Ref<AbstractFunctionObject> vacate();
+    Ref<AbstractFunctionObject> vacate() {
+        // Each place is left as a fresh one is made, without the swap and the test of an assignment.
+        for (Value& variable : variables()) {
+            if (variable.isUnset()) continue;
+            std::destroy_at(&variable);
+            std::construct_at(&variable, Value::unset());
+        }
+        std::destroy_at(&ThisObject);
+        std::construct_at(&ThisObject);
+        Position = {};
+        return std::move(CurrentFunction);
+    }
     /// Takes up a scope that `vacate` left, for a call of the function.
-    void occupy(const Value& thisObject, AbstractFunctionObject& function);
+    void occupy(const Value& thisObject, AbstractFunctionObject& function) {
+        // A vacant scope holds nothing: its `this`, function and outer scope are all null.
+        std::construct_at(&ThisObject, thisObject);
+        std::construct_at(&CurrentFunction, &function);
+        if (CallScope* outer = function.OuterCallScope.get()) std::construct_at(&Outer, outer);
+    }
 
     /// The scope's line in the text of an error.
     std::string ToString() const;
@@ -84,10 +107,12 @@ public:
     SourcePosition Position;  // of the call it is making, or of the error last raised in it
 
 private:
-    CallScope(const ScopeLayout& layout, const Value& thisObject, AbstractFunctionObject* function);
+    CallScope(const ScopeLayout& layout, const Value& thisObject, AbstractFunctionObject* function,
+              Program* program);
 
     const ScopeLayout& m_layout;
-    Ref<Program> m_program;
+    std::size_t m_size;      // of the layout, which may be gone before the scope when a cycle is cut
+    Ref<Program> m_program;  // where the function does not keep it
 };
 
 }  // namespace script

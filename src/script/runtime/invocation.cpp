@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/scoped.h"
+#include "script/runtime/call_frames.h"
 #include "script/runtime/context.h"
 #include "script/runtime/evaluators/program.h"
 #include "script/runtime/interop/host_object.h"
@@ -11,7 +12,6 @@
 #include "script/runtime/values/conversions.h"
 
 namespace script {
-namespace {
 
 /// A named inner function sees the variables of whoever calls it. When it calls itself, directly or not, it
 /// sees what its first call saw.
@@ -22,62 +22,32 @@ CallScope* outerScopeOfInner(const ScriptContext& context, const FunctionObject&
     return context.CurrentCallScope();
 }
 
+namespace {
+
 /// A parameter without an argument stays undeclared.
 void declareOnEntry(ScriptContext& context, const FunctionCode& code, const Arguments& args, Value* slots) {
+    const std::size_t given = std::min(args.size(), code.parameterSlots.size());
+    if (code.bindsInPlace && code.parametersFirst) {
+        // The scope's variables are all unset.
+        std::uninitialized_copy_n(args.begin(), given, slots);
+        return;
+    }
+    if (code.bindsInPlace) {
+        for (std::size_t i = 0; i < given; ++i) {
+            Value& parameter = slots[code.parameterSlots[i]];
+            // The scope's variables are all unset, but for a parameter that has the name of an earlier one.
+            if (parameter.isUnset()) ::new (&parameter) Value(args[i]);
+            else parameter = args[i];
+        }
+        return;
+    }
     for (const auto& [slot, inner] : code.innerFunctions)
         slots[slot] = CreateAndInitFunction(context, *inner);
-    const std::size_t given = std::min(args.size(), code.parameterSlots.size());
     for (std::size_t i = 0; i < given; ++i) slots[code.parameterSlots[i]] = args[i];
     if (code.argumentsSlot != kNoSlot) {
         slots[code.argumentsSlot] =
             args.isNone() ? Value() : make<HostList>(ValueList(args.begin(), args.end()));
     }
-}
-
-/// A call's scope, which goes back to its function for a later call when nothing else has kept it.
-class ScopeLease {
-public:
-    ScopeLease(const FunctionCode& code, const Value& owner, FunctionObject& function) : m_code(code) {
-        if (code.spareScope) {
-            m_scope = std::exchange(code.spareScope, std::move(code.spareScope->Outer));
-            --code.spareScopes;
-            m_scope->occupy(owner, function);
-        } else {
-            m_scope = CallScope::create(code.layout, owner, &function);
-        }
-    }
-    ScopeLease(const ScopeLease&) = delete;
-    ScopeLease& operator=(const ScopeLease&) = delete;
-    ~ScopeLease() {
-        if (m_scope->isShared() || m_code.spareScopes == kMostSpareScopes) return;
-        // Letting go of the function may end its program, and the code with it; so that comes last.
-        const Ref<AbstractFunctionObject> function = m_scope->vacate();
-        m_scope->Outer = std::move(m_code.spareScope);
-        m_code.spareScope = std::move(m_scope);
-        ++m_code.spareScopes;
-    }
-
-    CallScope* operator->() const { return m_scope.get(); }
-    CallScope& operator*() const { return *m_scope; }
-
-private:
-    /// Enough for a recursion that soon returns; a deeper one makes the rest anew.
-    static constexpr int kMostSpareScopes = 8;
-
-    const FunctionCode& m_code;
-    Ref<CallScope> m_scope;
-};
-
-[[gnu::always_inline]] inline Value runScripted(ScriptContext& context, FunctionObject& function,
-                                                const FunctionCode& code, const ScopeLease& scope) {
-    if (code.isInner) scope->Outer = outerScopeOfInner(context, function);
-    const Finally forgetCaller([&] {
-        if (code.isInner) scope->Outer = nullptr;
-    });
-
-    const ScriptContext::Activation activation(context, *scope);
-    if (code.returned) return code.returned->value(context);  // what running the body would give
-    return code.body->run(context) == Signal::Return ? context.takeResult() : Value();
 }
 
 Value invokeScripted(ScriptContext& context, const Value& owner, FunctionObject& function,
@@ -112,27 +82,6 @@ Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject&
     context.step();
     context.topScope().Position = site;
     return invokeScripted(context, owner, static_cast<FunctionObject&>(function), args);
-}
-
-Value invokeInPlace(ScriptContext& context, const Value& owner, FunctionObject& function,
-                    std::span<const Node* const> arguments, SourcePosition site) {
-    const FunctionCode& code = *function.code();
-    const ScopeLease scope(code, owner, function);
-    Value* slots = scope->slots();
-    const std::size_t bound = std::min(arguments.size(), code.parameterSlots.size());
-    for (std::size_t i = 0; i < bound; ++i) {
-        Value& parameter = slots[code.parameterSlots[i]];
-        // The scope's variables are all unset, but for a parameter that has the name of an earlier one.
-        if (parameter.isUnset()) ::new (&parameter) Value(arguments[i]->value(context));
-        else parameter = arguments[i]->value(context);
-    }
-    for (std::size_t i = bound; i < arguments.size(); ++i) arguments[i]->value(context);
-
-    if (context.IsForceStop()) return {};
-    context.step();
-    context.topScope().Position = site;
-    checkStack();
-    return runScripted(context, function, code, scope);
 }
 
 Value invokeValue(ScriptContext& context, const Value& owner, const Value& function, Arguments args) {

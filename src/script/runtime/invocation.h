@@ -17,10 +17,6 @@ Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject&
 /// The same as `invoke`, for a native function.
 Value invokeNative(ScriptContext& context, const Value& owner, NativeFunctionObject& function,
                    const Arguments& args);
-/// The same as evaluating the arguments and then calling `invoke`, for a function whose code binds its
-/// arguments in place.
-Value invokeInPlace(ScriptContext& context, const Value& owner, FunctionObject& function,
-                    std::span<const Node* const> arguments, SourcePosition site);
 /// Fails if the value is no function.
 Value invokeValue(ScriptContext& context, const Value& owner, const Value& function, Arguments args);
 /// Gives null if the owner has no such function.

@@ -79,13 +79,15 @@ public:
     void onRefresh(std::function<void()> update) { m_updates.push_back(std::move(update)); }
     /// A handler that runs `act` as part of this opening, and then refreshes the form.
     std::function<void()> acting(Action act);
+    /// Shows what has been chosen so far, as the form does once a handler ends; for a handler that goes on
+    /// to speak of the choice.
+    void refresh();
 
 protected:
     void onOk() override;
     void onBack() override;
 
 private:
-    void refresh();
     void bind(engine::Label& label, Text shown);
     void enableWhen(engine::Widget& widget, Condition enabled);
     void clearLines();

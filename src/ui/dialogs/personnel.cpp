@@ -87,7 +87,7 @@ void adviseOn(const RecruitChoice& choice, const DataBuilding& building) {
     });
 }
 
-bool chooseTarget(RecruitChoice& choice, const DataBuilding& building) {
+bool chooseTarget(RecruitChoice& choice, const DataBuilding& building, OrderForm& form) {
     const HeroList targets = DataHelper::getDengyongDestHeroList(building);
     DataHelper::updateBestDengyong(building.getFreeHero(), targets);
     const DataHero* before = choice.target;
@@ -98,6 +98,7 @@ bool chooseTarget(RecruitChoice& choice, const DataBuilding& building) {
     DataHero* best = choice.target->bestDengyongHero;
     if (choice.target != before && best && choice.target->bestDengyongSuccRate >= kWorthVolunteering) {
         Log::info("best hero={0},rate={1}", best->DebugName(), choice.target->bestDengyongSuccRate);
+        form.refresh();  // he offers to go to the candidate shown
         ports::messages().talk(*best, tr("TALK.DENGYONG_REQUEST"));
         choice.recruiter = best;
     }
@@ -179,6 +180,7 @@ DataHero* CommandDialogs::sousuo(DataBuilding& building) {
                 !adviser)
                 return;
             const bool promising = LogicHelper::preSousuo(building, *searcher) != nullptr;
+            form.refresh();  // he speaks of the searcher shown
             ports::messages().talk(*adviser,
                                    tr(promising ? "TALK.ADV_SOUSUO_RATE_2" : "TALK.ADV_SOUSUO_RATE_1"));
         });
@@ -193,7 +195,7 @@ std::optional<RecruitChoice> CommandDialogs::dengyong(DataBuilding& building, Da
     form.hero(
         "target", "ORDER.CANDIDATE", [&] { return choice.target; }, MODE::DEFAULT,
         [&] {
-            if (chooseTarget(choice, building)) adviseOn(choice, building);
+            if (chooseTarget(choice, building, form)) adviseOn(choice, building);
         },
         [&] { return !target; });
     describeTarget(form, choice, building);

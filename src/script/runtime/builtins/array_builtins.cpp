@@ -1,5 +1,6 @@
 // Array, and the methods of arrays.
 #include <algorithm>
+#include <limits>
 
 #include "script/runtime/builtins/library.h"
 #include "script/runtime/comparisons.h"
@@ -12,24 +13,30 @@
 namespace script::builtins {
 namespace {
 
-using ComesFirst = std::function<bool(const Value&, const Value&)>;
-
-/// The standard sorts may leave their range if the order contradicts itself. This
-/// one only asks its questions.
-void mergeSort(std::span<Value> values, const ComesFirst& comesFirst) {
+/// The standard sorts may leave their range if the order contradicts itself. This one only asks its
+/// questions. The front half of each merge is moved aside into `spare`, which is as long as the values.
+template <class ComesFirst>
+void mergeSort(std::span<Value> values, std::span<Value> spare, const ComesFirst& comesFirst) {
     if (values.size() < 2) return;
     const std::span<Value> front = values.first(values.size() / 2);
     const std::span<Value> back = values.subspan(front.size());
-    mergeSort(front, comesFirst);
-    mergeSort(back, comesFirst);
+    mergeSort(front, spare, comesFirst);
+    mergeSort(back, spare, comesFirst);
 
-    ValueList aside(std::make_move_iterator(front.begin()), std::make_move_iterator(front.end()));
+    const std::span<Value> aside = spare.first(front.size());
+    std::move(front.begin(), front.end(), aside.begin());
     auto out = values.begin();
     auto right = back.begin();
     for (Value& left : aside) {
         while (right != back.end() && comesFirst(*right, left)) *out++ = std::move(*right++);
         *out++ = std::move(left);
     }
+}
+
+template <class ComesFirst>
+void mergeSort(std::span<Value> values, const ComesFirst& comesFirst) {
+    ValueList spare(values.size() / 2);
+    mergeSort(values, std::span(spare), comesFirst);
 }
 
 bool comesFirstByDefault(const Value& a, const Value& b) {
@@ -40,17 +47,34 @@ bool comesFirstByDefault(const Value& a, const Value& b) {
     throw HostError::invalidCast();
 }
 
-/// Sorts a copy, so that the comparing function cannot pull the array from under it.
+/// Most comparers give a whole number, which needs no rounding.
+bool isPositive(const Value& compared) {
+    if (compared.isNumber()) {
+        const double number = compared.number();
+        if (number >= 1 && number <= std::numeric_limits<std::int32_t>::max()) {
+            if (static_cast<std::int32_t>(number) == number) return true;
+        } else if (number <= 0 && number >= std::numeric_limits<std::int32_t>::min()) {
+            return false;
+        }
+    }
+    return roundToInt32(compared) > 0;
+}
+
+/// Sorts a copy, so that the comparing function cannot pull the array from under it. The function is
+/// checked once, and called as the engine calls any function.
 Value sort(ArrayObject& array, const NativeCall& call) {
     ScriptContext context(call.context, false);
     const Value function = call.args[0].as<FunctionObject>();
-    const ComesFirst asTheScriptSays = [&](const Value& a, const Value& b) {
-        return roundToInt32(invokeValue(context, {}, function, {b, a})) > 0;
+    auto* comparer = function.as<FunctionObject>();
+    const auto asTheScriptSays = [&](const Value& a, const Value& b) {
+        if (!comparer) return isPositive(invokeValue(context, {}, function, {b, a}));
+        return isPositive(invoke(context, {}, *comparer, {b, a}));
     };
 
     ValueList values = array.List();
     try {
-        mergeSort(values, call.args.empty() ? comesFirstByDefault : asTheScriptSays);
+        if (call.args.empty()) mergeSort(std::span(values), comesFirstByDefault);
+        else mergeSort(std::span(values), asTheScriptSays);
     } catch (const std::exception& failure) {
         throw HostError(std::string("Failed to compare two elements in the array: ") + failure.what());
     }

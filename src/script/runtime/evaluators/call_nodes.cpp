@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/format.h"
+#include "script/runtime/call_frames.h"
 #include "script/runtime/evaluators/access_nodes.h"
 #include "script/runtime/evaluators/program.h"
 #include "script/runtime/interop/host_access.h"
@@ -69,9 +70,17 @@ Value CallSite::call(ScriptContext& context, const Value& owner, const Value& ca
     } catch (const KeloScriptException&) {
         throw;
     } catch (const std::exception& failure) {
-        throw KeloScriptRuntimeException(context.CreateErrorObject(m_position, failure.what()),
-                                         std::current_exception());
+        failInside(context, failure);
     }
+}
+
+void CallSite::failInside(ScriptContext& context, const std::exception& failure) const {
+    throw KeloScriptRuntimeException(context.CreateErrorObject(m_position, failure.what()),
+                                     std::current_exception());
+}
+
+Value CallSite::callInPlace(ScriptContext& context, const Value& owner, FunctionObject& function) const {
+    return invokeInPlace(context, owner, function, m_arguments, m_position);
 }
 
 void CallSite::fail(ScriptContext& context, const std::string& message) const {
@@ -86,19 +95,22 @@ void CallSite::failNotFunction(ScriptContext& context, const Value& callee) cons
 namespace {
 
 /// A function whose call takes its own hold on it, and on its owner, before anything else runs.
-bool holdsItselfAtOnce(const Value& callee) {
-    const AbstractFunctionObject* function = asFunction(callee);
-    if (!function || function->role() != ObjectValue::Role::ScriptFunction) return false;
-    const FunctionCode* code = static_cast<const FunctionObject*>(function)->code();
-    return code && code->bindsInPlace;
+FunctionObject* holdsItselfAtOnce(const Value& callee) {
+    auto* object = callee.as<ObjectValue>();
+    if (!object || object->role() != ObjectValue::Role::ScriptFunction) return nullptr;
+    auto* function = static_cast<FunctionObject*>(object);
+    const FunctionCode* code = function->code();
+    return code && code->bindsInPlace ? function : nullptr;
 }
 
 }  // namespace
 
 Value NamedCallNode::eval(ScriptContext& context) const {
     // Most callees are functions that a variable or a global holds, called where they are found.
-    if (const Value* callee = m_callee.inPlace(context); callee && holdsItselfAtOnce(*callee))
-        return m_site.call(context, context.ThisObject(), *callee);
+    if (const Value* callee = m_callee.inPlace(context)) {
+        if (FunctionObject* function = holdsItselfAtOnce(*callee))
+            return m_site.callInPlace(context, context.ThisObject(), *function);
+    }
     Value callee = m_callee.value(context);
     // A local variable that is null does not hide a function of an enclosing call.
     if (CallScope* scope = context.CurrentCallScope(); scope && callee.isNull()) {
@@ -117,7 +129,8 @@ Value FunctionCallNode::eval(ScriptContext& context) const {
     // holds them itself before anything runs.
     const Value* ownerInPlace = nullptr;
     if (const Value* method = m_member->plainMember(context, ownerInPlace)) {
-        if (holdsItselfAtOnce(*method)) return m_site.call(context, *ownerInPlace, *method);
+        if (FunctionObject* function = holdsItselfAtOnce(*method))
+            return m_site.callInPlace(context, *ownerInPlace, *function);
         const Value owner = *ownerInPlace;
         return m_site.call(context, owner, Value(*method));
     }

@@ -16,6 +16,8 @@ public:
 
     /// Whatever fails inside a call leaves it as a script error that `try` can catch.
     Value call(ScriptContext& context, const Value& owner, const Value& callee) const;
+    /// The same, for a function whose call binds its arguments in place.
+    Value callInPlace(ScriptContext& context, const Value& owner, FunctionObject& function) const;
 
     const Nodes& arguments() const { return m_arguments; }
     const std::string& calleeText() const { return m_calleeText; }
@@ -23,6 +25,7 @@ public:
 
 private:
     [[noreturn, gnu::cold]] void failNotFunction(ScriptContext& context, const Value& callee) const;
+    [[noreturn, gnu::cold]] void failInside(ScriptContext& context, const std::exception& failure) const;
 
     Nodes m_arguments;
     std::string m_calleeText;

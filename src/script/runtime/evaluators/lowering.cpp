@@ -96,6 +96,7 @@ const FunctionCode& Lowerer::function(const FunctionInfo& info) {
     code.isInner = info.IsInner;
     for (const std::u16string& parameter : info.Args)
         code.parameterSlots.push_back(code.layout.declare(parameter));
+    code.parametersFirst = code.layout.size() == code.parameterSlots.size();
     if (info.InnerScope) {
         for (const FunctionCode* inner : namedFunctions(*info.InnerScope)) {
             code.innerFunctions.emplace_back(code.layout.declare(inner->name), inner);

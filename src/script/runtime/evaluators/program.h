@@ -19,6 +19,8 @@ struct FunctionCode {
     /// declares no inner functions, and cannot see `__args__`.
     bool bindsInPlace = false;
     bool isInner = false;
+    /// Whether the parameters have names of their own, and so the first slots, in their order.
+    bool parametersFirst = false;
     int argumentsSlot = kNoSlot;  // only where the body can see `__args__`
     const Node* body = nullptr;
     const Node* returned = nullptr;  // where the body is one `return` and nothing else, what it returns

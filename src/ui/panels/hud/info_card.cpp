@@ -74,6 +74,7 @@ std::string InfoCard::officersOf(const DataBuilding& building) {
 void InfoCard::closeForBackKey() {
     Close();
     if (!awaitsOrders()) return;
+    forgetTappedFacility();
     ports::map().closeIndicator();
     ports::hud().showRunButton(true);
 }

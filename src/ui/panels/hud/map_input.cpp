@@ -36,6 +36,9 @@ namespace {
 
 using Datacenter::curGroup;
 
+// The facility tapped last, whose range a second tap closes and does not draw again. The map has one input.
+int lastTappedFacility = 0;
+
 bool isOwn(const DataSheshi& sheshi) { return sheshi.group && sheshi.group == curGroup; }
 
 bool takesOrders(const DataArmy& army) {
@@ -120,6 +123,8 @@ void asyncBuildingL1Menu(DataBuilding& building) {
 
 bool awaitsOrders() { return TurnLoop::cmdEnable() && !TurnLoop::cmdProcess(); }
 
+void forgetTappedFacility() { lastTappedFacility = 0; }
+
 MapInput::MapInput(MapView3D& view) : m_view(view) {
     m_connections = {
         view.OnMapClicked.connect([this](GridXY xy) { OnMapClicked(xy); }),
@@ -130,6 +135,8 @@ MapInput::MapInput(MapView3D& view) : m_view(view) {
     if (DeviceHelper::isDesktopPlatform())
         m_connections.push_back(view.OnMapHover.connect([this](GridXY xy) { OnMapHover(xy); }));
 }
+
+MapInput::~MapInput() { forgetTappedFacility(); }
 
 void MapInput::pointAt(GridXY xy, const TileData& tile) {
     m_view.setPointer(MapData::Movable(tile, curGroup) ? xy : GridXY::Invalid);
@@ -150,12 +157,12 @@ void MapInput::OnMapClicked(GridXY xy) {
     m_view.closeIndicator();
     if (DataArmy* army = Datacenter::getArmy(tile.armyid)) return tapArmy(*army);
     if (DataSheshi* sheshi = Datacenter::getSheshi(tile.sheshiid)) return tapFacility(*sheshi);
-    m_last_sheshiid = 0;
+    lastTappedFacility = 0;
     ports::hud().showRunButton(true);
 }
 
 void MapInput::tapArmy(DataArmy& army) {
-    m_last_sheshiid = 0;
+    lastTappedFacility = 0;
     panel<ui_armyinfo>().open(army);
     BuffHelper::showBuf(&army);
     army.DebugDelegateInfo();
@@ -176,8 +183,8 @@ void MapInput::markDelegation(const DataArmy& army) {
 
 void MapInput::tapFacility(DataSheshi& sheshi) {
     showCard(sheshi);
-    if (!sheshi.range2.empty() && sheshi.id != m_last_sheshiid) showRange(sheshi);
-    m_last_sheshiid = sheshi.id;
+    if (!sheshi.range2.empty() && sheshi.id != lastTappedFacility) showRange(sheshi);
+    lastTappedFacility = sheshi.id;
     if (sheshi.building && sheshi.group && !sheshi.group->isplayer)
         AIMap::PrintAIBuildingInfo(*sheshi.building);
 
@@ -194,7 +201,7 @@ void MapInput::asyncSheshiCmd(DataSheshi& sheshi) {
         const MenuFlow::CommandRunning running;
         if (SheshiCmd::asyncSheshiCmd2(sheshi) == SheshiCmd::CMD::REMOVE) m_view.closeIndicator();
     }
-    m_last_sheshiid = 0;
+    lastTappedFacility = 0;
     awaitNextOrder();
 }
 

@@ -14,12 +14,16 @@ class MapView3D;
 /// It is the player's turn, and no command is running.
 bool awaitsOrders();
 
+/// The next tap on the facility tapped last shows its range again, as after a tap on an empty tile.
+void forgetTappedFacility();
+
 /// Listens to the view for as long as it lives.
 class MapInput {
 public:
     explicit MapInput(MapView3D& view);
     MapInput(const MapInput&) = delete;
     MapInput& operator=(const MapInput&) = delete;
+    ~MapInput();
 
 private:
     void OnMapClicked(GridXY xy);
@@ -36,7 +40,6 @@ private:
     void asyncSheshiCmd(DataSheshi& sheshi);
 
     MapView3D& m_view;
-    int m_last_sheshiid = 0;
     tasks::Task m_buildingMenu;
     std::vector<engine::Connection> m_connections;
 };

@@ -26,7 +26,11 @@ namespace {
 constexpr float kCitySide = 20;
 constexpr float kOutpostSide = 11;
 constexpr float kArmySide = 15;
-constexpr float kIndicatorSide = 32;
+// The blinking ring about a chosen city. Names stand outside a square a little wider about each city's
+// middle.
+constexpr float kIndicatorSide = 24;
+constexpr float kNamesClearSide = kIndicatorSide + 2;
+constexpr float kNamesGap = 2;  // between two names
 constexpr float kAreaOpacity = 0.8f;
 constexpr float kBlinksPerSecond = 1.2f;
 
@@ -86,16 +90,35 @@ struct Box {
     }
 };
 
-/// Where a name may stand beside its marker, in order of preference: below, above, right, left.
+/// Where a name may stand beside its marker, in order of preference: below, above, right, left; then below
+/// or above, beginning or ending at its middle; then off each corner; and then below or above, a little
+/// further away. `reach` widens the square about the marker that the name keeps outside.
 struct NameSpot {
     Vec2 anchor, pivot;
+    float reach = 1;
 };
+// clang-format off
 constexpr NameSpot kNameSpots[] = {
-    {{0.5f, 0}, {0.5f, 1}}, {{0.5f, 1}, {0.5f, 0}}, {{1, 0.5f}, {0, 0.5f}}, {{0, 0.5f}, {1, 0.5f}}};
+    {{0.5f, 0}, {0.5f, 1}}, {{0.5f, 1}, {0.5f, 0}}, {{1, 0.5f}, {0, 0.5f}}, {{0, 0.5f}, {1, 0.5f}},
+    {{0.5f, 0}, {0, 1}},    {{0.5f, 0}, {1, 1}},    {{0.5f, 1}, {0, 0}},    {{0.5f, 1}, {1, 0}},
+    {{1, 0}, {0, 1}},       {{0, 0}, {1, 1}},       {{1, 1}, {0, 0}},       {{0, 1}, {1, 0}},
+    {{0.5f, 0}, {0.5f, 1}, 1.5f}, {{0.5f, 1}, {0.5f, 0}, 1.5f}};
+// clang-format on
 
-Box boxAt(const NameSpot& spot, Vec2 marker, float side, Vec2 name) {
+Box boxAt(const NameSpot& spot, Vec2 marker, Vec2 name) {
+    const float side = kNamesClearSide * spot.reach;
     const Vec2 corner = marker + (spot.anchor - Vec2(0.5f, 0.5f)) * side - spot.pivot * name;
     return {corner, corner + name};
+}
+
+float overlap(const Box& one, const Box& other) {
+    const Vec2 shared = glm::min(one.high, other.high) - glm::max(one.low, other.low);
+    return std::max(shared.x, 0.f) * std::max(shared.y, 0.f);
+}
+
+Box ringAbout(Vec2 marker) {
+    const Vec2 half(kNamesClearSide / 2);
+    return {marker - half, marker + half};
 }
 
 float cityNameSize(std::size_t cities) {
@@ -242,7 +265,7 @@ void minimap::indicateCitys(const std::vector<int>& city_idxs) {
         const DataSheshi* city = Datacenter::getSheshi(m_unit_city[index].sheshiid);
         if (!city) continue;
         Widget& indicator = m_indicators.add("indicator").size(kIndicatorSide, kIndicatorSide);
-        indicator.add<Picture>("ring", "minimap_ring").color(style::kLacquer).fill(2);
+        indicator.add<Picture>("ring", "minimap_ring").color(style::kLacquer).fill();
         indicator.add<Picture>("dot", "minimap_color").color(Color::rgb(0xff4a2a)).fill(kIndicatorSide / 4);
         pin(indicator, percentOfMap(city->xy));
     }
@@ -266,25 +289,51 @@ void minimap::fitMapWithParent() {
     Log::info("reset minimap:{0},{1},parent:{2},{3}", size.x, size.y, width(), height());
 }
 
-// Each name takes the first spot beside its marker that no earlier name holds, so that crowded
-// land stays legible in any language.
+// Each name takes the first spot beside its marker that neither another name nor any city's ring holds,
+// or else the one that covers least, a ring before a name, so that crowded land stays legible in any
+// language, whichever cities blink. A second round lets a name placed early make way for a later one.
 void minimap::spreadCityNames() {
+    constexpr float kRingWeight = 100;
+    constexpr int kRounds = 2;
     m_namesSpreadFor = m_map.size();
-    std::vector<Box> taken;
+    std::vector<std::pair<minimap_unit*, Vec2>> cities;
+    std::vector<Box> rings;
     for (const auto& [unit, sheshiid] : m_unit_city) {
-        const DataSheshi* sheshi = Datacenter::getSheshi(sheshiid);
-        if (!sheshi) continue;
-        Label& name = unit->m_text_name;
-        const Vec2 marker = percentOfMap(sheshi->xy) * m_map.size();
-        const Vec2 extent(name.preferredWidth(), name.preferredHeight());
-        const auto free = [&](const NameSpot& spot) {
-            const Box box = boxAt(spot, marker, unit->width(), extent);
-            return std::ranges::none_of(taken, [&](const Box& other) { return box.overlaps(other); });
-        };
-        const auto spot = std::ranges::find_if(kNameSpots, free);
-        const NameSpot& chosen = spot == std::end(kNameSpots) ? kNameSpots[0] : *spot;
-        name.anchors(chosen.anchor, chosen.anchor).pivot(chosen.pivot);
-        taken.push_back(boxAt(chosen, marker, unit->width(), extent));
+        if (const DataSheshi* sheshi = Datacenter::getSheshi(sheshiid)) {
+            cities.emplace_back(unit, percentOfMap(sheshi->xy) * m_map.size());
+            rings.push_back(ringAbout(cities.back().second));
+        }
+    }
+    std::vector<Box> names(cities.size());  // none yet
+    for (int round = 0; round < kRounds; ++round) {
+        for (std::size_t index = 0; index < cities.size(); ++index) {
+            const auto& [unit, marker] = cities[index];
+            names[index] = {};
+            Label& name = unit->m_text_name;
+            const Vec2 extent(name.preferredWidth(), name.preferredHeight());
+            const auto covered = [&](const NameSpot& spot) {
+                const Box box = boxAt(spot, marker, extent);
+                float area = 0;
+                for (const Box& ring : rings) area += kRingWeight * overlap(box, ring);
+                for (const Box& other : names) area += overlap(box, other);
+                return area;
+            };
+            const NameSpot* chosen = &kNameSpots[0];
+            float least = covered(*chosen);
+            for (const NameSpot& spot : kNameSpots) {
+                if (least == 0) break;
+                const float area = covered(spot);
+                if (area < least) {
+                    chosen = &spot;
+                    least = area;
+                }
+            }
+            const Vec2 outward =
+                (chosen->anchor - Vec2(0.5f, 0.5f)) * (kNamesClearSide * chosen->reach - unit->width());
+            name.anchors(chosen->anchor, chosen->anchor).pivot(chosen->pivot).position(outward);
+            const Box box = boxAt(*chosen, marker, extent);
+            names[index] = {box.low - Vec2(kNamesGap), box.high + Vec2(kNamesGap)};
+        }
     }
 }
 

@@ -56,6 +56,10 @@ var hostile = [5, 4, 3, 2, 1, 0];
 hostile.sort(function (x, y) { hostile.length = 0; return Math.random() * 4 - 2; });
 show(sorted(hostile));                                              //: [0, 1, 2, 3, 4, 5]
 fails(() => [1, "a"].sort());  //: Failed to compare two elements in the array: The value cannot be converted to the kind required.
+show(sorted([3, 1, 2], (x, y) => 0.5), sorted([3, 1, 2], (x, y) => 0.6), sorted([1, 3, 2], (x, y) => -2147483648));  //: [3, 1, 2] [2, 1, 3] [1, 3, 2]
+show(sorted([1, 3, 2], (x, y) => x < y ? "1" : -1), sorted([1, 3, 2], (x, y) => x < y), sorted([3, 2], (x, y) => 2147483647));  //: [3, 2, 1] [3, 2, 1] [2, 3]
+fails(() => [1, 2].sort((x, y) => 2147483648));  //: Failed to compare two elements in the array: The number is too large or too small.
+fails(() => [1, 2].sort(Math.max));  //: Failed to compare two elements in the array:  is not a function
 
 function sets(first, second) { seen = this.tag + first + second; return "lost"; }
 show(sets.call({tag: "t"}, 1, 2), seen);                            //: [operation] t12
