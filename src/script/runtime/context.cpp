@@ -15,11 +15,27 @@ const ScopeLayout& noVariables() {
 
 }  // namespace
 
+Ref<CallScope> ScriptContext::entryScope(ScriptRunningMachine& srm, const Ref<ObjectValue>& global) {
+    // The host calls its handlers one after another, each in a chain of its own.
+    if (Ref<CallScope> spare = std::move(srm.m_spareEntry);
+        spare && spare->ThisObject.as<ObjectValue>() == global.get()) {
+        spare->Position = {};
+        return spare;
+    }
+    return CallScope::create(noVariables(), global, nullptr);
+}
+
+ScriptContext::~ScriptContext() {
+    m_link->largestCall = std::max(m_link->largestCall, m_budget->taken());
+    if (m_self) *m_self = nullptr;
+    if (m_link->machine && !m_entry->isShared()) m_link->machine->m_spareEntry = std::move(m_entry);
+}
+
 ScriptContext::ScriptContext(ScriptRunningMachine& srm, bool mayWait, CallScope* inherited, ChainStart start)
     : canWait(mayWait),
       m_link(srm.m_link),
       m_global(&srm.GlobalObject()),
-      m_entry(CallScope::create(noVariables(), m_global, nullptr)),
+      m_entry(entryScope(srm, m_global)),
       m_inherited(inherited),
       m_starter(std::move(start.starter)),
       m_starterLevels(start.starterLevels) {

@@ -71,10 +71,7 @@ public:
     ScriptContext(const ScriptContext& caller, bool mayWait);
     ScriptContext(const ScriptContext&) = delete;
     ScriptContext& operator=(const ScriptContext&) = delete;
-    ~ScriptContext() {
-        m_link->largestCall = std::max(m_link->largestCall, m_budget->taken());
-        if (m_self) *m_self = nullptr;
-    }
+    ~ScriptContext();
 
     /// Keeps a scope on the stack for as long as it lives.
     class Activation {
@@ -146,6 +143,9 @@ private:
         m_current = --m_depth > 1 ? &topScope() : nullptr;
     }
     void pause();
+    /// The scope at the bottom of a new stack: the one that the last chain to end left, where nothing kept
+    /// it.
+    static Ref<CallScope> entryScope(ScriptRunningMachine& srm, const Ref<ObjectValue>& global);
     /// Lists, innermost first, the lowest `levels` scopes of this stack, and below them the starter's that
     /// are still there.
     void listCallStack(ErrorObject& error, std::size_t levels) const;

@@ -181,6 +181,7 @@ private:
     Ref<EngineLink> m_link;  // goes last, and takes the engine's cycles with it
     MachineWorkMode m_workMode = MachineWorkMode::Default;
     Ref<ObjectValue> m_global;
+    Ref<CallScope> m_spareEntry;  // of a chain that has ended, for the next one, where nothing else kept it
     BuiltinConstructors m_builtins;
     std::unique_ptr<HostInterop> m_interop;
     std::map<std::string, Ref<AbstractFunctionObject>> m_classDefines;

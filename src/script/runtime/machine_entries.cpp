@@ -34,6 +34,15 @@ std::optional<fs::path> resolveImport(const fs::path& root, const std::string& n
     return Files::resolve(root, (fullRoot / name).lexically_normal().lexically_relative(fullRoot).string());
 }
 
+/// What the host hands a call of a function: in one place, so that the chain that makes the call is small
+/// enough to need no memory of its own.
+template <class Callee>
+struct HostCall {
+    const Value& owner;
+    const Callee& callee;
+    Arguments args;
+};
+
 }  // namespace
 
 /// Every chain of calls begins here.
@@ -125,11 +134,17 @@ Value ScriptRunningMachine::CalcExpression(std::string_view expression, bool ign
 }
 
 Value ScriptRunningMachine::InvokeFunction(const Value& owner, const Value& function, Arguments args) {
-    return enter(false, [&](ScriptContext& context) { return invokeValue(context, owner, function, args); });
+    const HostCall<Value> call{owner, function, args};
+    return enter(false, [&call](ScriptContext& context) {
+        return invokeValue(context, call.owner, call.callee, call.args);
+    });
 }
 
 Value ScriptRunningMachine::InvokeFunctionAsync(const Value& owner, const Value& function, Arguments args) {
-    return enter(true, [&](ScriptContext& context) { return invokeValue(context, owner, function, args); });
+    const HostCall<Value> call{owner, function, args};
+    return enter(true, [&call](ScriptContext& context) {
+        return invokeValue(context, call.owner, call.callee, call.args);
+    });
 }
 
 Value ScriptRunningMachine::InvokeFunctionIfExisted(const Name& name, Arguments args) {
@@ -141,12 +156,18 @@ Value ScriptRunningMachine::InvokeFunctionIfExistedAsync(const Name& name, Argum
 }
 
 Value ScriptRunningMachine::InvokeFunctionIfExisted(const Value& owner, const Name& name, Arguments args) {
-    return enter(false, [&](ScriptContext& context) { return invokeIfPresent(context, owner, name, args); });
+    const HostCall<Name> call{owner, name, args};
+    return enter(false, [&call](ScriptContext& context) {
+        return invokeIfPresent(context, call.owner, call.callee, call.args);
+    });
 }
 
 Value ScriptRunningMachine::InvokeFunctionIfExistedAsync(const Value& owner, const Name& name,
                                                          Arguments args) {
-    return enter(true, [&](ScriptContext& context) { return invokeIfPresent(context, owner, name, args); });
+    const HostCall<Name> call{owner, name, args};
+    return enter(true, [&call](ScriptContext& context) {
+        return invokeIfPresent(context, call.owner, call.callee, call.args);
+    });
 }
 
 Value ScriptRunningMachine::StartChain(Chain chain, const ScriptContext* starter) {

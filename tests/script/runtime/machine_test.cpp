@@ -69,6 +69,21 @@ TEST_F(Machine, CallsFunctionsForTheHost) {
     EXPECT_EQ(outcomeOf([&] { return engine->InvokeFunction({}, 5); }), "error: 5 is not a function");
 }
 
+TEST_F(Machine, KeepsTheCallsThatAnErrorListsWhileLaterChainsRun) {
+    run("function fail(n) {\n  if (n > 0) throw 'deep';\n  return n;\n}");
+    std::string kept;
+    try {
+        engine->Run("fail(1);");
+        FAIL();
+    } catch (const KeloScriptException& failure) {
+        const KeloScriptException copy = failure;
+        EXPECT_EQ(utf8Of(engine->InvokeFunctionIfExisted("fail", {0})), "0");
+        EXPECT_EQ(run("\n\nvar x = fail(0) + fail(2);"), "error: deep");
+        kept = copy.GetFullErrorInfo();
+    }
+    EXPECT_EQ(kept, "deep\n    at fail(test.js) (2:13)\n    at __entry__(unknown) (1:0)\n");
+}
+
 TEST_F(Machine, KeepsTheKindsOfTheHostsNumbers) {
     engine->SetGlobalVariable("rate", 0.1f);
     engine->SetGlobalVariable("id", std::int64_t{1} << 60);
