@@ -17,6 +17,10 @@ Shape::~Shape() {
     if (!m_previous) return;
     auto& nexts = m_previous->m_nexts;
     std::erase_if(nexts, [this](const auto& next) { return next.second == this; });
+    if (m_previous->m_lastNext == this) {
+        m_previous->m_lastNextName = nullptr;
+        m_previous->m_lastNext = nullptr;
+    }
 }
 
 std::uint32_t Shape::placeOf(const Name& name) const {
@@ -156,14 +160,14 @@ void Members::grow() {
     m_capacity = capacity;
 }
 
-Value* Members::find(const Name& name, MemberHint& hint) {
+Value* Members::search(const Name& name, MemberHint& hint) {
     const std::uint32_t place = m_shape->placeOf(name);
     if (place == Shape::kNowhere) return nullptr;
     hint = place;
     return &m_values[place];
 }
 
-const Value* Members::find(const Name& name) const {
+const Value* Members::search(const Name& name) const {
     const std::uint32_t place = m_shape->placeOf(name);
     return place == Shape::kNowhere ? nullptr : &m_values[place];
 }

@@ -47,8 +47,12 @@ public:
     Added add(const Name& name) {
         // Objects made alike gain their members in the same order: a shared shape has most often led to the
         // next one already.
+        if (name.buffer() == m_lastNextName) return {Ref<Shape>(m_lastNext), size()};
         for (const auto& [nextName, next] : m_nexts) {
-            if (nextName == name.buffer()) return {Ref<Shape>(next), size()};
+            if (nextName != name.buffer()) continue;
+            m_lastNextName = nextName;
+            m_lastNext = next;
+            return {Ref<Shape>(next), size()};
         }
         return addAnew(name);
     }
@@ -77,6 +81,9 @@ private:
     // A shared shape holds the one it came from, which knows it, without a hold, by the name that led to it.
     Ref<Shape> m_previous;
     heap::Vector<std::pair<const TextBuffer*, Shape*>> m_nexts;
+    const TextBuffer* m_lastNextName =
+        nullptr;  // the name that led last to one of the next shapes, and that one
+    Shape* m_lastNext = nullptr;
 };
 
 namespace detail {
@@ -111,8 +118,9 @@ public:
     Value* atHint(const Name& name, MemberHint hint) {
         return hint < m_count && m_names[hint] == name ? &m_values[hint] : nullptr;
     }
-    Value* find(const Name& name, MemberHint& hint);
-    const Value* find(const Name& name) const;
+    /// Most names that are not here are turned away without a call.
+    Value* find(const Name& name, MemberHint& hint) { return mayHave(name) ? search(name, hint) : nullptr; }
+    const Value* find(const Name& name) const { return mayHave(name) ? search(name) : nullptr; }
 
     /// The name must be new.
     void add(const Name& name, Value value);
@@ -129,6 +137,8 @@ private:
 
     Value* inlineValues() { return reinterpret_cast<Value*>(m_inline); }
     bool isInline() const { return m_values == reinterpret_cast<const Value*>(m_inline); }
+    Value* search(const Name& name, MemberHint& hint);
+    const Value* search(const Name& name) const;
     void reserveOneMore() {
         if (m_count == m_capacity) grow();
     }
