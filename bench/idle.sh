@@ -1,7 +1,10 @@
 #!/bin/bash
 # How much of a core the game takes while nobody touches it, in a real window: at the title, on the map of a
-# scenario after its opening messages, and on a game loaded after a few turns with armies and their flags in
-# sight. Run under xvfb-run with the paths of meridox and meridox-drive; prints the share of one core that the whole process (its render threads too) used over SECONDS (20 by default).
+# scenario after its opening messages, and on a game loaded after a few turns with armies and their flags in sight
+# or, with SLOT=2, on one whose camera looks over a river, and with SLOT=3 on one with a fire burning beside two
+# armies; WATER_AND_CLOUDS=1 switches on the water's ripples and the clouds, as a player can in the settings. Run
+# under xvfb-run with the paths of meridox and meridox-drive; prints the share of one core that the whole process
+# (its render threads too) used over SECONDS (20 by default).
 #   xvfb-run -a -s "-screen 0 1280x720x24" bench/idle.sh build/bin/meridox build/bin/meridox-drive
 set -euo pipefail
 game=$1
@@ -25,8 +28,27 @@ march_out() {
         "click slot1" proceed "click system" idle dump "clicktext Load game" idle dump "click slot1" idle dump
 } | "$drive" --lang en --seed 1 --data-dir "$played" >"$played/layout"
 
+# A second game, saved twice in its first turn: with the camera over the river north of Chenliu, and with two
+# armies out of Chenliu, the second of which has set fire to the tile beside it.
+{
+    printf '%s\n' "wait start/tap" "click tap" "click newgame" "click history" "click story3" "click ok" \
+        "click ok" "click ok" proceed "look 114 68 0.3" "click system" idle "clicktext Save game" idle \
+        "click slot2" proceed
+    march_out "117 73"
+    printf '%s\n' "tap 114 74" idle "clicktext Military" idle "clicktext March out" idle "click war/officers" \
+        "click list/row0" "click list/ok" "click war/ok" "pass 1" "tap 116 76" "pass 3" "clicktext Stratagems" \
+        idle "clicktext Set fire (10 morale)" idle "tap 116 77" "pass 3" proceed "click system" idle \
+        "clicktext Save game" idle "click slot3" proceed
+} | "$drive" --lang en --seed 1 --data-dir "$played" >"$played/layout_2"
+
 source "$(dirname "$0")/../tools/drive/window.sh"
-window_start "$game" "$drive" 3 "$played/save_1.dat"
+# The game that is loaded last: 1, with armies; 2, over the river; 3, with a fire beside the armies.
+slot=${SLOT:-1}
+# The ripples on the water and the drifting clouds are off unless a player switches them on.
+if [ -n "${WATER_AND_CLOUDS:-}" ]; then
+    echo '{"sys_language":"en","INIT":1,"gfx_water":1,"nature_evt":1}' >"$played/settings.json"
+fi
+window_start "$game" "$drive" 3 "$played"/save_*.dat ${WATER_AND_CLOUDS:+"$played/settings.json"}
 trap 'kill $player 2>/dev/null; wait $player || true; rm -rf "$folder" "$played"' EXIT
 
 # The share of a core from the process's user and system ticks over the seconds.
@@ -77,8 +99,15 @@ press() {
 }
 press system
 press 'label "Load game"'
-press slot1
+press "slot$slot"
 press 'ok button'
 sleep 15
-# The adviser asks what the ten days are for.
-talkThrough 3 "the map with armies in sight, waiting for orders"
+case $slot in
+1) # The adviser asks what the ten days are for.
+    talkThrough 3 "the map with armies in sight, waiting for orders" ;;
+# Saved within their turn, these games greet the player with the adviser's one question when loaded.
+2) sleep 15  # a load takes longer on a busy machine
+    talkThrough 1 "the map with a river and two cities' flags in sight, waiting for orders" ;;
+3) sleep 15
+    talkThrough 1 "the map with a fire burning beside two armies, waiting for orders" ;;
+esac

@@ -2,6 +2,8 @@
 
 #include "base/log.h"
 #include "base/preference.h"
+#include "engine/app/pace.h"
+#include "engine/scene/mesh_renderer.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
 #include "map3d/camera/camera3d.h"
@@ -9,6 +11,7 @@
 #include "map3d/effects/movers.h"
 #include "map3d/map_style.h"
 #include "map3d/terrain/map_builder.h"
+#include "map3d/terrain/water.h"
 #include "map3d/view/army_view.h"
 #include "map3d/view/frame_edge.h"
 #include "map3d/view/sheshi_view.h"
@@ -408,7 +411,9 @@ TEST_F(MapViews, AThingJustPastTheEdgeOfTheScreenIsStillOnIt) {
     }
 }
 
-TEST_F(MapViews, ASpinningMarkerTurnsItsPartsByFixedStepsEachFrameOnlyWhileOnScreen) {
+// The marker's parts turn by 10, 20 and -20 degrees at each of the game's 30 frames a second, and by as much
+// in a second whatever the frames.
+TEST_F(MapViews, ASpinningMarkerTurnsItsPartsAtFixedSpeedsOnlyWhileOnScreen) {
     open();
     Node& marker = screen->view().node().addChild("chaos");
     marker.setWorldPosition(GridToGPos(kCamp));
@@ -424,15 +429,62 @@ TEST_F(MapViews, ASpinningMarkerTurnsItsPartsByFixedStepsEachFrameOnlyWhileOnScr
     screen->app.step(0.05f);
     screen->app.step(0.2f);
     const std::vector<float> after = turned();
-    constexpr std::array kTwoFrames{20.f, 40.f, -40.f};
+    constexpr std::array kQuarterSecond{75.f, 150.f, -150.f};
     for (std::size_t i = 0; i < parts.size(); ++i)
-        EXPECT_FLOAT_EQ(after[i] - before[i], kTwoFrames[i]) << "the rate follows the frames";
+        EXPECT_NEAR(after[i] - before[i], kQuarterSecond[i], 1e-3f) << "the speed follows the time";
 
     screen->lookAt({50, 35});
     screen->app.step();
     const std::vector<float> away = turned();
     screen->app.step();
     EXPECT_EQ(turned(), away);
+}
+
+// On a screen that stands still but for what moves on its own, the ripples and a spinning marker change only
+// on the frames where the clock of the flags steps, and as much in three seconds as on a moving screen.
+TEST_F(MapViews, OnAStillScreenTheWaterAndTheMarkersMoveOnlyWithTheFlags) {
+    Preference::setGfxWaterEnable(true);
+    world.paint(CONST::TERRAIN::HE, {16, 4}, {18, 8});
+    open();
+    Node& marker = screen->view().node().addChild("chaos");
+    marker.setWorldPosition(GridToGPos(kCamp));
+    const std::array parts{&marker.addChild("outer"), &marker.addChild("inner"), &marker.addChild("ring")};
+    EfChaos& chaos = marker.add<EfChaos>(parts);
+    screen->app.step();
+    Node* ripples = screen->app.scene().root().findBelow("ripples");
+    ASSERT_NE(ripples, nullptr);
+    ViewWater& water = *ripples->parent()->get<ViewWater>();
+    const auto picture = [&] {
+        return ripples->get<MeshRenderer>()->material->get<TexturePtr>("_NormalMap").get();
+    };
+
+    struct Run {
+        bool still;
+        int turns;  // frames of the 90 on which the marker turned
+    };
+    for (const Run run : {Run{false, 90}, Run{true, 45}}) {
+        engine::pace::restart();
+        int turns = 0, changes = 0, changesBetweenSteps = 0;
+        float outer = parts[0]->rotation().y;
+        for (int frame = 0; frame < 90; ++frame) {
+            const Texture* shown = picture();
+            const float angle = parts[0]->rotation().y;
+            engine::pace::beginFrame(1.f / 30, run.still);
+            water.fixedUpdate(1.f / 30);
+            chaos.lateUpdate(1.f / 30);
+            if (parts[0]->rotation().y != angle) ++turns;
+            if (picture() != shown) {
+                ++changes;
+                if (!engine::pace::steps()) ++changesBetweenSteps;
+            }
+        }
+        EXPECT_EQ(turns, run.turns) << "still " << run.still;
+        EXPECT_EQ(changesBetweenSteps, 0);
+        EXPECT_THAT(changes, testing::AllOf(testing::Ge(18), testing::Le(19)))
+            << "a picture every 0.16 s, still " << run.still;
+        EXPECT_NEAR(std::fmod(parts[0]->rotation().y - outer + 720.f, 360.f), 180.f, 1e-2f)
+            << "900 degrees, still " << run.still;
+    }
 }
 
 TEST(ArmyFacing, AnglesFallToTheirDirections) {

@@ -45,8 +45,9 @@ void Clouds::fixedUpdate(float seconds) {
         Rng::cosmetic().value() < kLaunchChance)
         launch();
 
+    const float drifted = m_paced.add(seconds);
     for (Cloud& cloud : m_drifting)
-        cloud.object->setPosition(cloud.object->position() + cloud.speed * seconds);
+        cloud.object->setPosition(cloud.object->position() + cloud.speed * drifted);
     if (!cameraAtRest) return;
     std::erase_if(m_drifting, [](const Cloud& cloud) {
         return !Camera3D::Instance->Contain(cloud.object->position(), kMargin);

@@ -1,6 +1,7 @@
-// The few clouds that drift past, just in front of the camera.
+// The few clouds that drift past, just in front of the camera, by the clock of what moves on its own.
 #pragma once
 
+#include "engine/app/pace.h"
 #include "engine/gfx/sprite.h"
 #include "map3d/effects/effect_pool.h"
 
@@ -24,4 +25,5 @@ private:
 
     std::vector<Cloud> m_drifting;
     std::vector<engine::SpritePtr> m_cloud_sprs;
+    engine::pace::Collected m_paced;  // so that the clouds drift on the same frames as the flags move
 };

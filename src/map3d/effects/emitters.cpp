@@ -52,6 +52,12 @@ Emitter Emitter::raised(float by) const {
     return moved;
 }
 
+Emitter Emitter::paced() const {
+    Emitter lingering = *this;
+    lingering.particles.paced = true;
+    return lingering;
+}
+
 Emitter Emitter::after(float seconds) const {
     Emitter later = *this;
     for (Burst& burst : later.particles.bursts) burst.time += seconds;

@@ -15,6 +15,8 @@ struct Emitter {
     Emitter raised(float by) const;
     /// Its burst comes this much later.
     Emitter after(float seconds) const;
+    /// It moves by the clock of what moves on its own, for what lingers for as long as it is shown.
+    Emitter paced() const;
 };
 
 /// The duration of an effect that goes on until it is stopped.

@@ -1,5 +1,7 @@
 #include "map3d/effects/movers.h"
 
+#include <cmath>
+
 #include "base/tasks.h"
 #include "engine/scene/mesh_renderer.h"
 #include "map3d/view/map_view.h"
@@ -12,7 +14,10 @@ constexpr float kTroopSpeed = 2.5f;
 constexpr float kGravity = 9.8f;
 constexpr float kLinkRepeatsPerUnit = 4.f;
 constexpr float kLinkWidth = 0.4f;
-constexpr std::array kChaosDegreesPerFrame{10.f, 20.f, -20.f};  // the spin follows the frame rate
+// Each part of a spinning marker turns by its step at every frame of the game's 30 a second; at the steps of
+// the clock of what moves on its own it turns by as many steps as frames have gone by.
+constexpr std::array kChaosDegreesPerFrame{10.f, 20.f, -20.f};
+constexpr float kChaosFramesPerSecond = 30.f;
 
 /// One arrowhead, pointing along u.
 TexturePtr chevronTexture() {
@@ -93,6 +98,10 @@ void EfBufLink::fixedUpdate(float seconds) {
 void EfChaos::lateUpdate(float seconds) {
     ViewBase::lateUpdate(seconds);
     if (!IsInCamera()) return;
-    for (std::size_t i = 0; i < m_parts.size(); ++i)
-        m_parts[i]->setRotation(m_parts[i]->rotation() + Vec3(0.f, kChaosDegreesPerFrame[i], 0.f));
+    const float frames = m_paced.add(seconds) * kChaosFramesPerSecond;
+    if (frames <= 0.f) return;
+    for (std::size_t i = 0; i < m_parts.size(); ++i) {
+        const float turned = std::fmod(m_parts[i]->rotation().y + kChaosDegreesPerFrame[i] * frames, 360.f);
+        m_parts[i]->setRotation({m_parts[i]->rotation().x, turned, m_parts[i]->rotation().z});
+    }
 }

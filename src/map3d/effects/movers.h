@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/anim/tween.h"
+#include "engine/app/pace.h"
 #include "engine/render/material.h"
 #include "engine/scene/node.h"
 #include "map3d/view/view_base.h"
@@ -60,7 +61,7 @@ private:
     engine::Vec2 m_v2_tilling{1.f};
 };
 
-/// Spins three parts, each by its own step every frame, while on screen.
+/// Spins three parts, each at its own speed, while on screen, by the clock of what moves on its own.
 class EfChaos : public ViewBase {
 public:
     explicit EfChaos(std::array<engine::Node*, 3> parts) : m_parts(parts) {}
@@ -68,4 +69,5 @@ public:
 
 private:
     std::array<engine::Node*, 3> m_parts;
+    engine::pace::Collected m_paced;
 };

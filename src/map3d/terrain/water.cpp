@@ -1,6 +1,7 @@
 #include "map3d/terrain/water.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/format.h"
 #include "engine/scene/mesh_renderer.h"
@@ -63,6 +64,7 @@ void ViewWater::build(const Config& config) {
     m_mat->set("_NormalMap", m_frames.front());
     m_frame_idx = 0;
     m_timer = 0.f;
+    m_paced = {};
 
     node().setPosition({0.f, kWaterLevel + kLift, 0.f});
     for (int cx = 0; cx < config.chunks().x; ++cx) {
@@ -74,10 +76,12 @@ void ViewWater::build(const Config& config) {
     }
 }
 
+// What is left over a picture's time is kept, so that the ripples change as often in a second when the clock
+// steps in longer strides as when it keeps time with every fixed step.
 void ViewWater::fixedUpdate(float seconds) {
-    m_timer += seconds;
+    m_timer += m_paced.add(seconds);
     if (!m_mat || m_timer < kFrameSeconds) return;
-    m_timer = 0.f;
+    m_timer = std::fmod(m_timer - kFrameSeconds, kFrameSeconds);
     m_frame_idx = (m_frame_idx + 1) % kFrames;
     m_mat->set("_NormalMap", m_frames[static_cast<std::size_t>(m_frame_idx)]);
 }

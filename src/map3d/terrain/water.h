@@ -1,8 +1,10 @@
-// The ripples that move over rivers and the sea. The water's colour is painted with the ground.
+// The ripples that move over rivers and the sea, by the clock of what moves on its own. The water's colour is
+// painted with the ground.
 #pragma once
 
 #include <vector>
 
+#include "engine/app/pace.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 #include "map3d/map_geometry.h"
@@ -24,4 +26,5 @@ private:
     std::vector<engine::TexturePtr> m_frames;
     int m_frame_idx = 0;
     float m_timer = 0.f;
+    engine::pace::Collected m_paced;  // so that the ripples change on the same frames as the flags move
 };
