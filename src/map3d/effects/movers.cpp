@@ -14,10 +14,9 @@ constexpr float kTroopSpeed = 2.5f;
 constexpr float kGravity = 9.8f;
 constexpr float kLinkRepeatsPerUnit = 4.f;
 constexpr float kLinkWidth = 0.4f;
-// Each part of a spinning marker turns by its step at every frame of the game's 30 a second; at the steps of
-// the clock of what moves on its own it turns by as many steps as frames have gone by.
+// Each part of a spinning marker turns by its step at every frame, so that the spin follows the frame rate;
+// on a still screen the steps of the frames gone by are shown together at the clock of what moves on its own.
 constexpr std::array kChaosDegreesPerFrame{10.f, 20.f, -20.f};
-constexpr float kChaosFramesPerSecond = 30.f;
 
 /// One arrowhead, pointing along u.
 TexturePtr chevronTexture() {
@@ -98,10 +97,12 @@ void EfBufLink::fixedUpdate(float seconds) {
 void EfChaos::lateUpdate(float seconds) {
     ViewBase::lateUpdate(seconds);
     if (!IsInCamera()) return;
-    const float frames = m_paced.add(seconds) * kChaosFramesPerSecond;
-    if (frames <= 0.f) return;
+    ++m_frames;
+    if (!engine::pace::steps()) return;
     for (std::size_t i = 0; i < m_parts.size(); ++i) {
-        const float turned = std::fmod(m_parts[i]->rotation().y + kChaosDegreesPerFrame[i] * frames, 360.f);
+        const float step = kChaosDegreesPerFrame[i] * static_cast<float>(m_frames);
+        const float turned = std::fmod(m_parts[i]->rotation().y + step, 360.f);
         m_parts[i]->setRotation({m_parts[i]->rotation().x, turned, m_parts[i]->rotation().z});
     }
+    m_frames = 0;
 }

@@ -61,7 +61,8 @@ private:
     engine::Vec2 m_v2_tilling{1.f};
 };
 
-/// Spins three parts, each at its own speed, while on screen, by the clock of what moves on its own.
+/// Spins three parts, each by its own step every frame, while on screen; on a still screen they turn at the
+/// clock of what moves on its own.
 class EfChaos : public ViewBase {
 public:
     explicit EfChaos(std::array<engine::Node*, 3> parts) : m_parts(parts) {}
@@ -69,5 +70,5 @@ public:
 
 private:
     std::array<engine::Node*, 3> m_parts;
-    engine::pace::Collected m_paced;
+    int m_frames = 0;  // in sight since its parts last turned
 };

@@ -76,12 +76,12 @@ void ViewWater::build(const Config& config) {
     }
 }
 
-// What is left over a picture's time is kept, so that the ripples change as often in a second when the clock
-// steps in longer strides as when it keeps time with every fixed step.
+// On a still screen the timer moves only at the steps of the clock of what moves on its own, by the time gone
+// by; after each picture it starts again from 0.
 void ViewWater::fixedUpdate(float seconds) {
     m_timer += m_paced.add(seconds);
     if (!m_mat || m_timer < kFrameSeconds) return;
-    m_timer = std::fmod(m_timer - kFrameSeconds, kFrameSeconds);
+    m_timer = 0.f;
     m_frame_idx = (m_frame_idx + 1) % kFrames;
     m_mat->set("_NormalMap", m_frames[static_cast<std::size_t>(m_frame_idx)]);
 }
