@@ -11,7 +11,7 @@ constexpr std::size_t kMaxUnhashed = 8;
 /// Beyond this, an object is more likely a table than one of many alike, and gets a shape of its own.
 constexpr std::uint32_t kMostShared = 32;
 /// The shapes that a shared one leads to that are searched in a list.
-constexpr std::size_t kFewNexts = 8;
+constexpr std::size_t kFewNexts = 32;
 
 }  // namespace
 
