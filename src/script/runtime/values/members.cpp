@@ -10,13 +10,17 @@ namespace {
 constexpr std::size_t kMaxUnhashed = 8;
 /// Beyond this, an object is more likely a table than one of many alike, and gets a shape of its own.
 constexpr std::uint32_t kMostShared = 32;
+/// The shapes that a shared one leads to that are searched in a list.
+constexpr std::size_t kFewNexts = 32;
 
 }  // namespace
 
 Shape::~Shape() {
     if (!m_previous) return;
     auto& nexts = m_previous->m_nexts;
-    std::erase_if(nexts, [this](const auto& next) { return next.second == this; });
+    const auto listed = std::ranges::find(nexts, this, &std::pair<const TextBuffer*, Shape*>::second);
+    if (listed != nexts.end()) nexts.erase(listed);
+    else m_previous->m_manyNexts->erase(m_names.back().buffer());  // the name that led here
     if (m_previous->m_lastNext == this) {
         m_previous->m_lastNextName = nullptr;
         m_previous->m_lastNext = nullptr;
@@ -39,6 +43,10 @@ std::uint32_t Shape::placeOf(const Name& name) const {
 Shape::Added Shape::addAnew(const Name& name) {
     if (m_isShared && size() < kMostShared) {
         const std::uint32_t place = size();
+        if (m_manyNexts) {
+            if (const auto found = m_manyNexts->find(name.buffer()); found != m_manyNexts->end())
+                return {Ref<Shape>(found->second), place};
+        }
         return {sharedNext(name), place};
     }
     Ref<Shape> own = m_isShared ? ownCopy() : Ref<Shape>(this);
@@ -53,7 +61,12 @@ Ref<Shape> Shape::sharedNext(const Name& name) {
     next->m_next.assign(size(), kNowhere);
     next->m_nameBits = m_nameBits;
     next->append(name);
-    m_nexts.emplace_back(name.buffer(), next.get());
+    if (m_nexts.size() < kFewNexts) {
+        m_nexts.emplace_back(name.buffer(), next.get());
+    } else {
+        if (!m_manyNexts) m_manyNexts = std::make_unique<ManyNexts>();
+        m_manyNexts->emplace(name.buffer(), next.get());
+    }
     next->m_previous = this;
     return next;
 }

@@ -3,9 +3,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <new>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,7 +48,7 @@ public:
     };
     Added add(const Name& name) {
         // Objects made alike gain their members in the same order: a shared shape has most often led to the
-        // next one already.
+        // next one already, and to few others.
         if (name.buffer() == m_lastNextName) return {Ref<Shape>(m_lastNext), size()};
         for (const auto& [nextName, next] : m_nexts) {
             if (nextName != name.buffer()) continue;
@@ -78,11 +80,17 @@ private:
     std::uint64_t m_nameBits = 0;           // of every name that was ever here
     std::uint32_t m_lastFreed = kNowhere;
     bool m_isShared;
-    // A shared shape holds the one it came from, which knows it, without a hold, by the name that led to it.
+    // A shared shape holds the one it came from, which knows it, without a hold, by the name that led to it:
+    // the first few in a list, the rest, of a shape that leads to many as the shape of no members does, in a
+    // table, so that neither finding one nor forgetting it takes longer the more there are.
+    using ManyNexts =
+        std::unordered_map<const TextBuffer*, Shape*, std::hash<const TextBuffer*>, std::equal_to<>,
+                           heap::Allocator<std::pair<const TextBuffer* const, Shape*>>>;
     Ref<Shape> m_previous;
     heap::Vector<std::pair<const TextBuffer*, Shape*>> m_nexts;
+    std::unique_ptr<ManyNexts> m_manyNexts;
     const TextBuffer* m_lastNextName =
-        nullptr;  // the name that led last to one of the next shapes, and that one
+        nullptr;  // the name that led last to one of the listed next shapes, and that one
     Shape* m_lastNext = nullptr;
 };
 

@@ -75,6 +75,16 @@ delete wide.k3;
 wide.z = "z";
 var wideText = JSON.stringify(wide);
 show(wide.k39, alike.k39, alike.k3, wide.k3, wideText.indexOf('"z"') < wideText.indexOf('"k4"'));  //: 39 -39 -3 null True
+
+// Objects that each gain a different member first read what they hold, also after others like them have gone
+// and been made again.
+var tables = [];
+for (var i = 0; i < 20; i++) { var t = {}; t["t" + i] = i; t.then = -i; tables.push(t); }
+tables[3] = null; tables[12] = null; tables[19] = null;
+tables[3] = {t3: "again"}; tables[3].then = "later";
+var held = "";
+for (var i = 0; i < 19; i++) if (tables[i] != null) held += tables[i]["t" + i] + "" + tables[i].then + ",";
+show(held);  //: 00,1-1,2-2,againlater,4-4,5-5,6-6,7-7,8-8,9-9,10-10,11-11,13-13,14-14,15-15,16-16,17-17,18-18,
 p.color = "blue";
 show(p.color, Point.prototype.color);            //: blue red
 p.color = null;
