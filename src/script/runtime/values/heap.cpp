@@ -37,15 +37,8 @@ public:
         return cells;
     }
 
-    static void unlink(Container& cell) {
-        if (!cell.m_previous && m_first != &cell) return;
-        (cell.m_previous ? cell.m_previous->m_next : m_first) = cell.m_next;
-        if (cell.m_next) cell.m_next->m_previous = cell.m_previous;
-        cell.m_previous = nullptr;
-    }
-
     static void destroy(Container& cell) {
-        unlink(cell);
+        cell.leaveList();
         if (m_destructionDepth == kMaxDestructionDepth) {
             cell.m_next = std::exchange(m_putOff, &cell);
             return;
@@ -114,7 +107,6 @@ private:
 
 void Cell::destroy() { delete this; }
 
-Container::~Container() { Collector::unlink(*this); }
 void Container::destroy() { Collector::destroy(*this); }
 
 void Tracer::operator()(Value& value) {

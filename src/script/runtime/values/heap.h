@@ -198,7 +198,7 @@ public:
     Container() : m_next(std::exchange(heap::detail::firstContainer, this)) {
         if (m_next) m_next->m_previous = this;
     }
-    ~Container() override;
+    ~Container() override { leaveList(); }
 
     /// Shows the tracer every Value and Ref that this holds. One left out is safe,
     /// but a cycle through it leaks.
@@ -208,6 +208,13 @@ private:
     friend class Collector;
 
     void destroy() final;
+    /// Takes this off the collector's list, if it is on it.
+    void leaveList() {
+        if (!m_previous && heap::detail::firstContainer != this) return;
+        (m_previous ? m_previous->m_next : heap::detail::firstContainer) = m_next;
+        if (m_next) m_next->m_previous = m_previous;
+        m_previous = nullptr;
+    }
 
     std::uint32_t m_outsideReferences = 0;
     Container* m_previous = nullptr;
