@@ -1,7 +1,6 @@
 #include "script/runtime/values/heap.h"
 
 #include <algorithm>
-#include <array>
 #include <new>
 
 #include "script/runtime/values/host_error.h"
@@ -17,7 +16,7 @@ constexpr std::size_t kLargeRequest = 4096;
 /// Deeper down, destruction is put off: a long linked list must not unwind on the stack.
 constexpr int kMaxDestructionDepth = 32;
 
-constinit std::size_t usedBytes = 0;
+using heap::detail::usedBytes;
 constinit std::size_t nextCollection = kFirstCollection;
 
 [[noreturn]] void failOutOfMemory() { throw HostError("The script has run out of memory."); }
@@ -26,76 +25,20 @@ void checkRoomFor(std::size_t bytes) {
     if (bytes >= kLargeRequest && usedBytes + bytes > heap::limitBytes) failOutOfMemory();
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kKeepsFreedBlocks = false;  // so that the sanitizer sees every use of freed memory
-#else
-constexpr bool kKeepsFreedBlocks = true;
-#endif
-
-/// Scripts make and drop small objects, scopes and member tables at a great rate. Freed small blocks are kept
-/// for reuse, one list for each size rounded up to a step; only so much memory is kept in all.
-class FreedBlocks {
-public:
-    static constexpr std::size_t kStep = 16;
-    static constexpr std::size_t kLargest = 512;
-    static constexpr std::size_t kMostKept = 8 * kMegabyte;
-
-    static void* take(std::size_t bytes) {
-        if (!kKeepsFreedBlocks || bytes > kLargest) return ::operator new(bytes);
-        Block*& first = m_lists[listOf(bytes)];
-        if (!first) return ::operator new(roundedUp(bytes));
-        m_keptBytes -= roundedUp(bytes);
-        return std::exchange(first, first->next);
-    }
-
-    static void give(void* memory, std::size_t bytes) noexcept {
-        if (!kKeepsFreedBlocks || bytes > kLargest || m_keptBytes + roundedUp(bytes) > kMostKept) {
-            ::operator delete(memory);
-            return;
-        }
-        Block*& first = m_lists[listOf(bytes)];
-        first = ::new (memory) Block{first};
-        m_keptBytes += roundedUp(bytes);
-    }
-
-private:
-    struct Block {
-        Block* next;
-    };
-
-    static std::size_t listOf(std::size_t bytes) { return (std::max<std::size_t>(bytes, 1) - 1) / kStep; }
-    static std::size_t roundedUp(std::size_t bytes) { return (listOf(bytes) + 1) * kStep; }
-
-    static constinit inline std::array<Block*, kLargest / kStep> m_lists{};
-    static constinit inline std::size_t m_keptBytes = 0;
-};
-
 }  // namespace
 
 /// Trial deletion: take away the references that containers hold to one another. Whatever still has one is
 /// held from outside, and whatever cannot be reached from there is garbage.
 class Collector {
 public:
-    static void link(Container& cell) {
-        cell.m_next = std::exchange(m_first, &cell);
-        if (cell.m_next) cell.m_next->m_previous = &cell;
-    }
-
     static std::size_t count() {
         std::size_t cells = 0;
         for (const Container* cell = m_first; cell; cell = cell->m_next) ++cells;
         return cells;
     }
 
-    static void unlink(Container& cell) {
-        if (!cell.m_previous && m_first != &cell) return;
-        (cell.m_previous ? cell.m_previous->m_next : m_first) = cell.m_next;
-        if (cell.m_next) cell.m_next->m_previous = cell.m_previous;
-        cell.m_previous = nullptr;
-    }
-
     static void destroy(Container& cell) {
-        unlink(cell);
+        cell.leaveList();
         if (m_destructionDepth == kMaxDestructionDepth) {
             cell.m_next = std::exchange(m_putOff, &cell);
             return;
@@ -157,15 +100,13 @@ private:
         }
     }
 
-    static constinit inline Container* m_first = nullptr;
+    static inline Container*& m_first = heap::detail::firstContainer;
     static constinit inline Container* m_putOff = nullptr;
     static constinit inline int m_destructionDepth = 0;
 };
 
 void Cell::destroy() { delete this; }
 
-Container::Container() { Collector::link(*this); }
-Container::~Container() { Collector::unlink(*this); }
 void Container::destroy() { Collector::destroy(*this); }
 
 void Tracer::operator()(Value& value) {
@@ -175,17 +116,22 @@ void Tracer::operator()(Value& value) {
 
 namespace heap {
 
-void* allocate(std::size_t bytes) {
+namespace detail {
+
+void* allocateAnew(std::size_t bytes) {
     checkRoomFor(bytes);
-    void* memory = FreedBlocks::take(bytes);
+    const bool isKept = kKeepsFreedBlocks && bytes <= FreedBlocks::kLargest;
+    void* memory = ::operator new(isKept ? FreedBlocks::roundedUp(bytes) : bytes);
     usedBytes += bytes;
     return memory;
 }
 
-void deallocate(void* memory, std::size_t bytes) noexcept {
+void release(void* memory, std::size_t bytes) noexcept {
     usedBytes -= bytes;
-    FreedBlocks::give(memory, bytes);
+    ::operator delete(memory);
 }
+
+}  // namespace detail
 
 Charge::Charge(std::size_t bytes) : m_bytes(bytes) {
     checkRoomFor(bytes);

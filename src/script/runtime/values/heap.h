@@ -5,16 +5,78 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <utility>
 #include <vector>
 
 namespace script {
 
+class Container;
+
 namespace heap {
 
+namespace detail {
+
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kKeepsFreedBlocks = false;  // so that the sanitizer sees every use of freed memory
+#else
+inline constexpr bool kKeepsFreedBlocks = true;
+#endif
+
+/// Scripts make and drop small objects, scopes and member tables at a great rate. Freed small blocks are kept
+/// for reuse, one list for each size rounded up to a step; only so much memory is kept in all. Taking a block
+/// from its list and giving it back are inline, for they come with every object made and freed.
+struct FreedBlocks {
+    struct Block {
+        Block* next;
+    };
+
+    static constexpr std::size_t kStep = 16;
+    static constexpr std::size_t kLargest = 512;
+    static constexpr std::size_t kMostKept = std::size_t{8} << 20;
+
+    static std::size_t listOf(std::size_t bytes) { return ((bytes > 0 ? bytes : 1) - 1) / kStep; }
+    static std::size_t roundedUp(std::size_t bytes) { return (listOf(bytes) + 1) * kStep; }
+
+    static constinit inline Block* lists[kLargest / kStep] = {};
+    static constinit inline std::size_t keptBytes = 0;
+};
+
+inline constinit std::size_t usedBytes = 0;
+/// The first of the collector's list of all containers, which are put at its head when they are made.
+inline constinit Container* firstContainer = nullptr;
+
+void* allocateAnew(std::size_t bytes);
+void release(void* memory, std::size_t bytes) noexcept;
+
+}  // namespace detail
+
 /// Large requests beyond the limit fail with a HostError; small ones are caught by the next `tidy`.
-void* allocate(std::size_t bytes);
-void deallocate(void* memory, std::size_t bytes) noexcept;
+inline void* allocate(std::size_t bytes) {
+    using detail::FreedBlocks;
+    if (detail::kKeepsFreedBlocks && bytes <= FreedBlocks::kLargest) {
+        FreedBlocks::Block*& first = FreedBlocks::lists[FreedBlocks::listOf(bytes)];
+        if (first) {
+            FreedBlocks::keptBytes -= FreedBlocks::roundedUp(bytes);
+            detail::usedBytes += bytes;
+            return std::exchange(first, first->next);
+        }
+    }
+    return detail::allocateAnew(bytes);
+}
+
+inline void deallocate(void* memory, std::size_t bytes) noexcept {
+    using detail::FreedBlocks;
+    if (detail::kKeepsFreedBlocks && bytes <= FreedBlocks::kLargest &&
+        FreedBlocks::keptBytes + FreedBlocks::roundedUp(bytes) <= FreedBlocks::kMostKept) {
+        FreedBlocks::Block*& first = FreedBlocks::lists[FreedBlocks::listOf(bytes)];
+        first = ::new (memory) FreedBlocks::Block{first};
+        FreedBlocks::keptBytes += FreedBlocks::roundedUp(bytes);
+        detail::usedBytes -= bytes;
+        return;
+    }
+    detail::release(memory, bytes);
+}
 
 /// The ceiling of all engines' memory, read inline because every text that grows is held to it.
 inline constinit std::size_t limitBytes = std::size_t{512} << 20;
@@ -133,8 +195,10 @@ class Value;
 /// A cell that can hold references, and so can be part of a cycle.
 class Container : public Cell {
 public:
-    Container();
-    ~Container() override;
+    Container() : m_next(std::exchange(heap::detail::firstContainer, this)) {
+        if (m_next) m_next->m_previous = this;
+    }
+    ~Container() override { leaveList(); }
 
     /// Shows the tracer every Value and Ref that this holds. One left out is safe,
     /// but a cycle through it leaks.
@@ -144,6 +208,13 @@ private:
     friend class Collector;
 
     void destroy() final;
+    /// Takes this off the collector's list, if it is on it.
+    void leaveList() {
+        if (!m_previous && heap::detail::firstContainer != this) return;
+        (m_previous ? m_previous->m_next : heap::detail::firstContainer) = m_next;
+        if (m_next) m_next->m_previous = m_previous;
+        m_previous = nullptr;
+    }
 
     std::uint32_t m_outsideReferences = 0;
     Container* m_previous = nullptr;
