@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
@@ -146,15 +147,19 @@ TEST_F(Workshop, AConfigurationThatListsNoStoryServerLeavesTheWebServersOwn) {
     awaitShown(game, "storymanager/row0");
 }
 
-TEST_F(Workshop, BadServersLeaveTheMenuReachableAndTheFilesWhole) {
-    struct Case {
-        const char* what;
-        Handler download;
-    };
-    const auto sending = [](std::function<std::string()> body) -> Handler {
+/// A story server that goes wrong in one way when a scenario is downloaded from it.
+struct BadServer {
+    const char* what;
+    std::function<void(const httplib::Request&, httplib::Response&)> download;
+};
+
+void PrintTo(const BadServer& bad, std::ostream* out) { *out << bad.what; }
+
+std::vector<BadServer> badServers() {
+    const auto sending = [](std::function<std::string()> body) {
         return [body = std::move(body)](const auto&, auto& reply) { reply.set_content(body(), "text/json"); };
     };
-    const Case cases[] = {
+    return {
         {"silent",
          [](const auto&, auto& reply) {
              std::this_thread::sleep_for(4000ms), reply.set_content("", "text/json");
@@ -181,21 +186,39 @@ TEST_F(Workshop, BadServersLeaveTheMenuReachableAndTheFilesWhole) {
         {"wrong id", sending([] { return envelope(workshopScenario(kSid + 1)); })},
         {"refusing", sending([] { return envelope("", 3); })},
     };
-    for (const Case& bad : cases) {
-        SCOPED_TRACE(bad.what);
-        on("getbysid", bad.download);
-        FrontEnd game;
-        game.openMainMenu();
-        const auto before = localFiles();
-        game.play("click newgame; click download; click story0");
-        awaitShown(game, "storymanager/row0");
-        game.play("wait storymanager/row0; click storymanager/row0; click storymanager/ok");
-        closeOf(game, "storymanager");
-        game.play("click back; wait newgame");
-        EXPECT_EQ(localFiles(), before);
-        EXPECT_EQ(Datacenter::getMetaStory(kSid), nullptr);
-    }
 }
+
+/// Each bad server is a case of its own, with a fresh server: a loopback server answers for a bounded time
+/// only, and all of them one after another outlast it under the sanitizers on a loaded machine.
+class BadWorkshopServer : public Workshop, public testing::WithParamInterface<BadServer> {};
+
+TEST_P(BadWorkshopServer, LeavesTheMenuReachableAndTheFilesWhole) {
+    on("getbysid", GetParam().download);
+    FrontEnd game;
+    game.openMainMenu();
+    const auto before = localFiles();
+    game.play("click newgame; click download; click story0");
+    awaitShown(game, "storymanager/row0");
+    game.play("wait storymanager/row0; click storymanager/row0; click storymanager/ok");
+    closeOf(game, "storymanager");
+    game.play("click back; wait newgame");
+    EXPECT_EQ(localFiles(), before);
+    EXPECT_EQ(Datacenter::getMetaStory(kSid), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BadWorkshopServer, testing::ValuesIn(badServers()), [](const auto& info) {
+    std::string name;
+    bool startsWord = true;
+    for (const char c : std::string_view(info.param.what)) {
+        if (c == ' ') {
+            startsWord = true;
+            continue;
+        }
+        name += startsWord ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        startsWord = false;
+    }
+    return name;
+});
 
 // Each of these once said that the network had failed.
 TEST_F(Workshop, ADownloadRefusedForWhatItHoldsSaysSo) {
