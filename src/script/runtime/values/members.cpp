@@ -12,6 +12,10 @@ constexpr std::size_t kMaxUnhashed = 8;
 constexpr std::uint32_t kMostShared = 32;
 /// The shapes that a shared one leads to that are searched in a list.
 constexpr std::size_t kFewNexts = 32;
+/// Beyond this many shapes led to from one, as from the shape of no members by objects that are small tables
+/// keyed by names of their own, an object that gains yet another name takes a shape of its own, as a table
+/// does.
+constexpr std::size_t kMostNexts = 64;
 
 }  // namespace
 
@@ -47,7 +51,8 @@ Shape::Added Shape::addAnew(const Name& name) {
             if (const auto found = m_manyNexts->find(name.buffer()); found != m_manyNexts->end())
                 return {Ref<Shape>(found->second), place};
         }
-        return {sharedNext(name), place};
+        if (m_nexts.size() + (m_manyNexts ? m_manyNexts->size() : 0) < kMostNexts)
+            return {sharedNext(name), place};
     }
     Ref<Shape> own = m_isShared ? ownCopy() : Ref<Shape>(this);
     const std::uint32_t place = own->append(name);
