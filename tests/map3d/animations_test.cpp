@@ -13,6 +13,7 @@
 #include "map3d/effects/missiles.h"
 #include "map3d/effects/playback.h"
 #include "map3d/effects/troop.h"
+#include "map3d/terrain/map_builder.h"
 #include "map3d/view/army_view.h"
 #include "map3d/view/formations.h"
 #include "ports/messages.h"
@@ -316,6 +317,32 @@ TEST_F(Battle, AMarchEmbarksAtTheShoreAndCanBeHurriedOrGoUnseen) {
     EXPECT_LT(march({{14, 7}, {14, 8}}), 0.05);
     EXPECT_TRUE(shown.viewsStandOnTheirTiles());
     EXPECT_THAT(shown.unreturned(), IsEmpty());
+}
+
+// An army that stands in sight, its soldiers marking time beside the map's pointer, changes the screen only
+// at the steps of the clock of what moves on its own: on every other frame at 30 frames a second, not on
+// frames of its own between them.
+TEST_F(Battle, AStandingArmyChangesTheStillScreenOnlyOnEveryOtherFrame) {
+    mine(kCentre);
+    begin();
+    MapScreen screen(engine::Display::Offscreen);
+    BigMapEffect::Inst->EnableCloud(false);
+    screen.lookAt(kCentre);
+    engine::App& app = screen.app;
+    app.stepUntil([] { return MapBuilder3D::Instance->IsGenTextureCompleted(); });
+    MapView3D::Instance->setPointer(kSouth);
+    app.stepFor(2.f);
+    for (int frame = 0; frame < 4; ++frame) {
+        app.step();
+        app.draw();
+    }
+    const long before = app.framesDrawn();
+    for (int frame = 0; frame < 60; ++frame) {
+        app.step();
+        app.draw();
+    }
+    EXPECT_GT(app.framesDrawn() - before, 10) << "the soldiers and the pointer move";
+    EXPECT_LE(app.framesDrawn() - before, 30);
 }
 
 // The factors of a hit are drawn once, so that two hits scatter the ranks alike; a march loosens them across

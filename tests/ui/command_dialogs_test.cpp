@@ -322,6 +322,24 @@ TEST_F(Dialogs, TheCandidateIsShownBeforeHisBestEnvoyOffersToGo) {
     EXPECT_FALSE(asked.answer());
 }
 
+// The adviser's word on a searcher is said with him already in the form, not the officer chosen before.
+TEST_F(Dialogs, TheChosenSearcherIsShownBeforeTheAdviserSpeaksOfHim) {
+    world.editHero(1).adviser();
+    start();
+    const auto asked = screen->ask([&] { return dialogs.sousuo(world.city(1)); });
+    const std::string before = screen->text("sousuo/officer_card/name");
+    click({"sousuo/officer"});
+    const std::string chosen = screen->text("list/row1/cell0/label");
+    ASSERT_NE(chosen, before);
+    click({"list/row1", "list/ok"});
+    ASSERT_TRUE(screen->isShown("talk")) << "the adviser speaks of the searcher";
+    EXPECT_EQ(screen->text("sousuo/officer_card/name"), chosen);
+    click({"talk"});
+    screen->app.stepFor(5);
+    click({"sousuo/back"});
+    EXPECT_EQ(asked.answer(), nullptr);
+}
+
 TEST_F(Dialogs, AMoveSaysThatItsDestinationsAreNotCheckedForAWay) {
     start();
     const auto asked = screen->ask([&] { return dialogs.yidong(world.city(1)); });
