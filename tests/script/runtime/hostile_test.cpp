@@ -55,6 +55,31 @@ TEST_F(Hostile, ScriptsEndAsErrors) {
     EXPECT_EQ(ObjectValue::js_obj_count, 0);
 }
 
+TEST_F(Hostile, AnArgumentThatFailsLeavesNothingBehind) {
+    // Parsing goes on past a syntax error, as for a scenario's pack, and what the parser could build is run.
+    const std::pair<const char*, bool> cases[] = {
+        {"show(Math,d.;", true},
+        {"show(Math, d.x);", false},
+        {"show(1, 2, 3, 4, Math, d.x);", false},
+        {"try { show(Math, [1], d.x); } catch (e) {} show({}, JSON, d.;", true},
+    };
+    addFunction(engine->GlobalObject(), "show", [](const NativeCall&) {});
+    for (const auto& [source, hasSyntaxErrors] : cases) {
+        int errors = 0;
+        tasks::run([&] {
+            try {
+                engine->RunAsync(source, "dir/test.js", [&](ErrorObject&) { ++errors; });
+                ADD_FAILURE() << source;
+            } catch (const KeloScriptException& failure) {
+                EXPECT_THAT(failure.what(), HasSubstr("property of null or undefined object: d")) << source;
+            }
+        });
+        EXPECT_EQ(errors > 0, hasSyntaxErrors) << source;
+    }
+    engine.reset();
+    EXPECT_EQ(ObjectValue::js_obj_count, 0);
+}
+
 TEST_F(Hostile, ATextOfMillionsOfTokensIsRefusedRatherThanReadAsEmpty) {
     heap::setLimit(256 << 20);
     EXPECT_THAT(run("JSON.parse('{a: [' + ','.repeat(2000000) + ']}');"), HasSubstr("the text is too long"));

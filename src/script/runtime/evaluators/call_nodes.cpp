@@ -20,7 +20,8 @@ namespace {
 /// Evaluates a call's arguments, on the stack unless they are many.
 class ArgumentValues {
 public:
-    ArgumentValues(ScriptContext& context, const Nodes& nodes) {
+    // Made whole by the empty constructor first, so that an argument that fails frees those before it.
+    ArgumentValues(ScriptContext& context, const Nodes& nodes) : ArgumentValues() {
         if (nodes.size() > kFew) {
             auto& many = m_many.emplace();
             many.reserve(nodes.size());
@@ -43,6 +44,8 @@ public:
 
 private:
     static constexpr std::size_t kFew = 4;
+
+    ArgumentValues() = default;
 
     Value* few() { return reinterpret_cast<Value*>(m_few); }
 
