@@ -4,11 +4,13 @@
 #include "combat/battlefield.h"
 #include "combat/facilities/field_works.h"
 #include "combat/stratagems/stratagems.h"
+#include "engine/app/pace.h"
 #include "engine/effects/particle_system.h"
 #include "engine/scene/sprite_renderer.h"
 #include "map3d/camera/camera3d.h"
 #include "map3d/effects/auras.h"
 #include "map3d/effects/big_map_effect.h"
+#include "map3d/effects/clouds.h"
 #include "map3d/effects/components.h"
 #include "map3d/effects/missiles.h"
 #include "map3d/effects/playback.h"
@@ -652,6 +654,47 @@ TEST_F(Battle, ACloudDriftsIntoViewBeforeItIsRecycled) {
     shown.screen.app.stepFor(1.f);
     EXPECT_GT(cloud.position().z, halted.z);
     EXPECT_TRUE(cloud.get<engine::SpriteRenderer>()->running());
+}
+
+// On a screen that stands still but for what moves on its own, the flames, smoke and glints of a burning tile
+// and the drifting clouds change only on the frames where the clock of the flags steps.
+TEST_F(Battle, OnAStillScreenAFireAndTheCloudsChangeOnlyWithTheFlags) {
+    begin();
+    Shown shown;
+    BigMapEffect::Inst->EnableCloud(true);
+    const std::vector<engine::ParticleSystem*> earlier = pool().root().all<engine::ParticleSystem>();
+    ports::effects().lightFire(kCentre);
+    ASSERT_TRUE(shown.screen.app.stepUntil([] { return pool().lentCount(POOLITEM::CLOUD) == 2; }, 5.f));
+    std::vector<engine::ParticleSystem*> fire;
+    for (engine::ParticleSystem* system : pool().root().all<engine::ParticleSystem>()) {
+        if (system->isPlaying() && std::ranges::count(earlier, system) == 0) fire.push_back(system);
+    }
+    ASSERT_EQ(fire.size(), 4u) << "the fire's own, and its flames, smoke and glints";
+    std::vector<const engine::Node*> drifting;
+    for (const engine::SpriteRenderer* cloud : pool().root().all<engine::SpriteRenderer>()) {
+        if (cloud->node().activeInTree()) drifting.push_back(&cloud->node());
+    }
+    ASSERT_EQ(drifting.size(), 2u);
+    Clouds& clouds = *shown.screen.app.scene().root().first<Clouds>();
+    const auto shownNow = [&] {
+        std::vector<float> state;
+        for (const engine::ParticleSystem* system : fire)
+            state.push_back(static_cast<float>(system->particleCount()));
+        for (const engine::Node* cloud : drifting) state.push_back(cloud->position().z);
+        return state;
+    };
+
+    engine::pace::restart();
+    int changedAtSteps = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        const std::vector<float> before = shownNow();
+        engine::pace::beginFrame(1.f / 30, /*still=*/true);
+        clouds.fixedUpdate(1.f / 30);
+        for (engine::ParticleSystem* system : fire) system->update(1.f / 30);
+        if (!engine::pace::steps()) EXPECT_EQ(shownNow(), before) << "frame " << frame;
+        else if (shownNow() != before) ++changedAtSteps;
+    }
+    EXPECT_EQ(changedAtSteps, 45) << "the clouds drift at every step";
 }
 
 }  // namespace
