@@ -144,6 +144,14 @@ void collectLabels(const Widget& widget, std::vector<const Label*>& labels) {
     for (const auto& child : widget.children()) collectLabels(*child, labels);
 }
 
+/// Clicks what ends a dialog, and lets the screen run until the dialog has answered, for at most 60 frames.
+template <typename Asked>
+bool closes(PanelScreen& screen, const std::string& control, const Asked& asked) {
+    screen.click(control);
+    for (int frame = 0; frame < 60 && !asked.done(); ++frame) screen.app.step();
+    return asked.done();
+}
+
 /// What does not fit, each as "where: text (why)".
 struct Misfits {
     std::string where;
@@ -310,9 +318,7 @@ TEST_P(Fit, EveryTextOfTheCommandsFormsFitsItsPlace) {
         }
         misfits.where = order.form;
         misfits.checkTexts(screen.canvas());
-        screen.click(order.form + "/back");
-        for (int frame = 0; frame < 60 && !given.done(); ++frame) screen.app.step();
-        ASSERT_TRUE(given.done()) << order.form;
+        ASSERT_TRUE(closes(screen, order.form + "/back", given)) << order.form;
     }
     misfits.report();
 }
@@ -374,18 +380,14 @@ TEST_P(Fit, EveryTextOfTheFormsFitsItsPlaceWithTheGamesOwnNames) {
         }
         for (const char* detail : {"tech_set", "wuzi_set"})
             if (screen.isShown(detail)) screen.click(strFormat("{0}/back", detail));
-        screen.click(form.name + "/back");
-        for (int frame = 0; frame < 60 && !given.done(); ++frame) screen.app.step();
-        ASSERT_TRUE(given.done()) << form.name;
+        ASSERT_TRUE(closes(screen, form.name + "/back", given)) << form.name;
     }
     for (DataHero* captive : getHerosEx()) {
         const auto fate =
             screen.ask([captive] { return askCaptiveFate({.destHero = captive, .releaseEnable = true}); });
         misfits.where = strFormat("captive {0}", captive->Name());
         misfits.checkTexts(screen.canvas().get("zhanfu"));
-        screen.click("zhanfu/release");
-        for (int frame = 0; frame < 60 && !fate.done(); ++frame) screen.app.step();
-        ASSERT_TRUE(fate.done()) << misfits.where;
+        ASSERT_TRUE(closes(screen, "zhanfu/release", fate)) << misfits.where;
     }
     misfits.report();
 }
@@ -421,9 +423,7 @@ TEST_P(Fit, TheTransportWritesEachWeaponThatItNamesOnOneLineWithItsAmount) {
         EXPECT_FALSE(goods->elided() || goods->shrunk()) << goods->text();
     }
     screen.snapshot(strFormat("trans_full_{0}", GetParam()));
-    screen.click("trans/back");
-    for (int frame = 0; frame < 60 && !given.done(); ++frame) screen.app.step();
-    EXPECT_TRUE(given.done());
+    EXPECT_TRUE(closes(screen, "trans/back", given));
 }
 
 TEST_P(Fit, TheThreeOfficersWithTheLongestNamesKeepTheirSizeInAFormOfOneColumn) {
@@ -438,9 +438,7 @@ TEST_P(Fit, TheThreeOfficersWithTheLongestNamesKeepTheirSizeInAFormOfOneColumn) 
     });
     Misfits misfits{.where = "crew"};
     misfits.checkTexts(screen.canvas().get("crew"));
-    screen.click("crew/back");
-    for (int frame = 0; frame < 60 && !given.done(); ++frame) screen.app.step();
-    EXPECT_TRUE(given.done());
+    EXPECT_TRUE(closes(screen, "crew/back", given));
     misfits.report();
 }
 
@@ -484,9 +482,7 @@ TEST_P(Fit, EveryFormOfThreeOfficersFitsTheLongestNames) {
         ASSERT_EQ(screen.canvas().get<ui_3hero>(form.name + "/heroes").herolist.size(), 3u) << form.name;
         screen.snapshot(strFormat("{0}_longest_{1}", form.name, GetParam()));
         misfits.checkTexts(screen.canvas().get(form.name));
-        screen.click(form.name + "/back");
-        for (int frame = 0; frame < 60 && !given.done(); ++frame) screen.app.step();
-        ASSERT_TRUE(given.done()) << form.name;
+        ASSERT_TRUE(closes(screen, form.name + "/back", given)) << form.name;
     }
     misfits.report();
 }
@@ -506,9 +502,7 @@ TEST_P(Fit, EveryTextOfTheWeaponPickersFitsItsPlace) {
             misfits.where = strFormat("weapons {0}, card {1}", static_cast<int>(mode), card);
             misfits.checkTexts(screen.canvas().get("bingzhuang_set"));
         }
-        screen.click("bingzhuang_set/back");
-        for (int frame = 0; frame < 60 && !picked.done(); ++frame) screen.app.step();
-        ASSERT_TRUE(picked.done()) << misfits.where;
+        ASSERT_TRUE(closes(screen, "bingzhuang_set/back", picked)) << misfits.where;
     }
     misfits.report();
 }
@@ -571,9 +565,7 @@ TEST_P(Fit, EveryTextOfTheMarchOutAndOfTheArmysCardFitsWithTheWidestValues) {
     misfits.where = "war";
     screen.snapshot(strFormat("war_widest_{0}", GetParam()));
     misfits.checkTexts(screen.canvas().get("war"));
-    screen.click("war/ok");
-    for (int frame = 0; frame < 60 && !asked.done(); ++frame) screen.app.step();
-    ASSERT_TRUE(asked.done());
+    ASSERT_TRUE(closes(screen, "war/ok", asked));
     const ArmyChoice choice = asked.answer().value();
     ASSERT_EQ(choice.herolist.size(), 3u);
 
@@ -620,9 +612,7 @@ TEST_P(Fit, EveryTextOfTheSettingsFitsItsPlace) {
         misfits.checkTexts(screen.canvas().get("setting"));
     }
     ASSERT_GT(misfits.where.size(), 0u) << "the settings show no tabs";
-    screen.click("setting/ok");
-    for (int frame = 0; frame < 60 && !shown.done(); ++frame) screen.app.step();
-    EXPECT_TRUE(shown.done());
+    EXPECT_TRUE(closes(screen, "setting/ok", shown));
     misfits.report();
 }
 
