@@ -170,6 +170,12 @@ void ObjectValue::LinkTo(AbstractFunctionObject& constructor) {
     DefineOwnProperty(KEY___PROTO__, constructor.InstancePrototype());
 }
 
+void ObjectValue::LinkAlong(AbstractFunctionObject& constructor, const Ref<Shape>& shape,
+                            std::span<Value> values) {
+    m_constructor = &constructor;
+    members().addAlong(shape, values);
+}
+
 std::string ObjectValue::ClassName() const { return m_constructor ? Constructor()->FunName : "Object"; }
 
 std::u16string ObjectValue::ToString() const { return Unicode::toUtf16("[object " + ClassName() + "]"); }
