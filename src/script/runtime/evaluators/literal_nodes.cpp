@@ -42,7 +42,8 @@ public:
     std::span<Value> all() { return {values(), m_count}; }
 
 private:
-    MemberValues() = default;
+    // A defaulted one would clear the whole buffer first, as the delegating constructor value-initialises.
+    MemberValues() {}  // NOLINT(modernize-use-equals-default)
 
     Value* values() { return reinterpret_cast<Value*>(m_values); }
 
