@@ -32,8 +32,7 @@ private:
 };
 
 bool showsItsValue(const ObjectValue& object) {
-    return object.role() == ObjectValue::Role::Array || dynamic_cast<const StringObject*>(&object) ||
-           dynamic_cast<const NumberObject*>(&object) || dynamic_cast<const BooleanObject*>(&object);
+    return object.role() == ObjectValue::Role::Array || object.role() == ObjectValue::Role::Wrapper;
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ private:
 /// A derived class that holds script values shows them to the collector by overriding `trace`.
 class ObjectValue : public Container {
 public:
-    /// The kinds that the evaluator must tell apart at once.
-    enum class Role : std::uint8_t { Data, Array, ScriptFunction, NativeFunction };
+    /// The kinds that the evaluator must tell apart at once. A wrapper holds a text, a number or a boolean.
+    enum class Role : std::uint8_t { Data, Array, Wrapper, ScriptFunction, NativeFunction };
 
     /// The objects alive in the whole process.
     static inline int js_obj_count = 0;
