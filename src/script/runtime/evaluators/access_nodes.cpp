@@ -81,9 +81,15 @@ const Value* PropertyAccessNode::plainMethodOfText(const ScriptContext& context)
 
 Place PropertyAccessNode::place(ScriptContext& context) const { return placeOn(evaluateOwner(context)); }
 
-void PropertyAccessNode::write(ScriptContext& context, const Value& owner, const Value& value) const {
-    if (auto* object = owner.as<ObjectValue>()) object->SetOwnProperty(m_name, value, m_hints.own);
-    else SetProperty(context, owner, m_name, value);
+void PropertyAccessNode::addOrWrite(ScriptContext& context, const Value& owner, const Value& value) const {
+    auto* object = owner.as<ObjectValue>();
+    if (!object) return SetProperty(context, owner, m_name, value);
+    // A write that adds a member, as a constructor's do, most often meets objects of the shape that the last
+    // one had, and takes them where it took that one.
+    if (m_addedShape && object->AddAsBefore(m_addedShape, value)) return;
+    const Ref<Shape> before = object->MemberShape();
+    object->SetOwnProperty(m_name, value, m_hints.own);
+    if (object->AddedAlongShared(*before, m_name)) m_addedShape = object->MemberShape();
 }
 
 IndexAccessNode::InPlace IndexAccessNode::elementInPlace(const ScriptContext& context) const {

@@ -56,11 +56,17 @@ public:
         return GetProperty(context, owner, m_name, m_hints);
     }
     const Name& name() const { return m_name; }
-    void write(ScriptContext& context, const Value& owner, const Value& value) const;
+    void write(ScriptContext& context, const Value& owner, const Value& value) const {
+        auto* object = owner.as<ObjectValue>();
+        if (!object || !object->SetStoredProperty(m_name, value, m_hints.own))
+            addOrWrite(context, owner, value);
+    }
 
 private:
     Value eval(ScriptContext& context) const override;
     void checkOwner(ScriptContext& context, const Value& owner) const;
+    /// Where the member is not stored where the hint points.
+    [[gnu::noinline]] void addOrWrite(ScriptContext& context, const Value& owner, const Value& value) const;
     /// The owner, where it is `this`, a variable, or a member of one of them that is read in place.
     const Value* ownerInPlace(const ScriptContext& context) const {
         if (m_ownerIsThis) return &context.ThisObject();
@@ -78,6 +84,7 @@ private:
     const VariableNode* m_ownerVariable;      // if the owner is one
     const PropertyAccessNode* m_ownerMember;  // if the owner is one
     mutable PropertyHints m_hints;
+    mutable Ref<Shape> m_addedShape;  // that the last write which added the member led to
 };
 
 class IndexAccessNode final : public Node {

@@ -52,11 +52,7 @@ Value ObjectValue::GetOwnProperty(const Name& name) {
 ObjectValue::PlainLookup ObjectValue::PlainInheritedMember(const Name& name, MemberHint& hint) {
     // Longer chains are rare, and left to the general lookup.
     constexpr int kLinks = 8;
-    const auto computesNone = [](const ObjectValue& object) {
-        return object.m_role == Role::Data && !object.m_classMembers && !object.m_firstMembersDeferred &&
-               typeid(object) == typeid(ObjectValue);
-    };
-    if (!computesNone(*this) || m_members.find(name)) return {};
+    if (!computesNothing() || m_members.find(name)) return {};
     ObjectValue* object = this;
     for (int link = 0; link < kLinks; ++link) {
         MemberHint usualPlace = 0;
@@ -72,7 +68,7 @@ ObjectValue::PlainLookup ObjectValue::PlainInheritedMember(const Name& name, Mem
                 !member->is(Value::Kind::Property) && !member->isUnset() && !member->isNull();
             return isStored ? PlainLookup{member} : PlainLookup{};
         }
-        if (!computesNone(*object)) return {};
+        if (!object->computesNothing()) return {};
     }
     return {};
 }

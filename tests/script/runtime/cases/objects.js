@@ -95,6 +95,26 @@ for (var i = 0; i < 3; i++) {
 }
 show(failures);  //: {"a":0,"b":0,"c":3}!!
 
+// A write that adds a member puts it where it put it on the last object of the same shape, on objects of any
+// shape and kind.
+function Tagged(flag) {
+    if (flag) this.first = 1;
+    this.a = "a";
+    this.b = "b";
+}
+function tag(target) {
+    target.a = "A";
+    target.c = "C";
+    return target;
+}
+var tagged = [];
+for (var i = 0; i < 4; i++) tagged.push(new Tagged(i % 2 == 0));
+var lost = new Tagged(false);
+delete lost.a;
+var wrapped = tag(new String("xy"));
+show(JSON.stringify(tagged), JSON.stringify(tag(lost)), JSON.stringify(tag({})), wrapped.c, wrapped.length);
+//: [{"first":1,"a":"a","b":"b"},{"a":"a","b":"b"},{"first":1,"a":"a","b":"b"},{"a":"a","b":"b"}] {"a":"A","b":"b","c":"C"} {"a":"A","c":"C"} C 2
+
 // Objects that each gain a different member first read what they hold, also after others like them have gone
 // and been made again.
 var tables = [];
