@@ -1,9 +1,13 @@
 #include "script/runtime/evaluators/access_nodes.h"
 
+#include <functional>
+
 #include "base/format.h"
 #include "script/runtime/evaluators/literal_nodes.h"
+#include "script/runtime/evaluators/program.h"
 #include "script/runtime/interop/host_object.h"
 #include "script/runtime/machine.h"
+#include "script/runtime/operators.h"
 #include "script/runtime/values/conversions.h"
 #include "script/runtime/values/host_error.h"
 
@@ -141,6 +145,18 @@ Value AssignPlaceNode::eval(ScriptContext& context) const {
     if (!target.isNowhere()) target.Set(context, value);
     else if (m_fallback && m_fallback->hasSlot()) m_fallback->declare(context, value);
     return value;
+}
+
+const Node* addUpdateMemberNode(Program& program, TokenType operation, const PropertyAccessNode& member,
+                                const Node& operand, const Node& general) {
+    using enum TokenType;
+    switch (operation) {
+        case PLUS: return &program.add<UpdateMemberNode<std::plus{}>>(member, operand, general);
+        case MINUS: return &program.add<UpdateMemberNode<std::minus{}>>(member, operand, general);
+        case MUL: return &program.add<UpdateMemberNode<arithmetic::product>>(member, operand, general);
+        case DIV: return &program.add<UpdateMemberNode<arithmetic::quotient>>(member, operand, general);
+        default: return nullptr;
+    }
 }
 
 Value StepPlaceNode::eval(ScriptContext& context) const {

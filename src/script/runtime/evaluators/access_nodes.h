@@ -56,6 +56,13 @@ public:
         return GetProperty(context, owner, m_name, m_hints);
     }
     const Name& name() const { return m_name; }
+    /// The member, where the owner is read in place and stores it as a plain number where the hint points.
+    Value* ownNumberInPlace(const ScriptContext& context) const {
+        const Value* owner = ownerInPlace(context);
+        auto* object = owner ? owner->as<ObjectValue>() : nullptr;
+        Value* member = object ? object->StoredMember(m_name, m_hints.own) : nullptr;
+        return member && member->isPlainNumber() ? member : nullptr;
+    }
     void write(ScriptContext& context, const Value& owner, const Value& value) const {
         auto* object = owner.as<ObjectValue>();
         if (!object || !object->SetStoredProperty(m_name, value, m_hints.own))
@@ -131,6 +138,36 @@ private:
     const Node& m_value;
     const VariableNode* m_fallback;
 };
+
+/// "owner.name += operand" and the like, whose target the tree holds twice, to be evaluated twice. Where
+/// the owner is read in place, the member is a number stored where the hint points and the operand a number
+/// in a constant or a local variable, nothing can run meanwhile: the member is read and written where it is,
+/// and the owner is found once. Anything else goes the way of the `general` assignment.
+template <auto calculate>
+class UpdateMemberNode final : public Node {
+public:
+    UpdateMemberNode(const PropertyAccessNode& member, const Node& operand, const Node& general)
+        : m_member(member), m_operand(operand), m_general(general) {}
+
+private:
+    Value eval(ScriptContext& context) const override {
+        if (Value* member = m_member.ownNumberInPlace(context)) {
+            if (const Value* operand = m_operand.direct(context); operand && operand->isPlainNumber())
+                return *member = calculate(member->plainNumber(), operand->plainNumber());
+        }
+        return m_general.value(context);
+    }
+
+    const PropertyAccessNode& m_member;
+    const Node& m_operand;
+    const Node& m_general;
+};
+
+class Program;
+/// The node of "member op= operand" for the operators that have one, given the general assignment; null for
+/// the others.
+const Node* addUpdateMemberNode(Program& program, TokenType operation, const PropertyAccessNode& member,
+                                const Node& operand, const Node& general);
 
 /// Unlike a variable, a member that is null or absent counts as 0.
 class StepPlaceNode final : public Node {

@@ -82,6 +82,9 @@ public:
     /// What `LinkTo` and then adding the values' names in order would do to an object without members, given
     /// the shared shape to which doing so led before: the first value is the prototype.
     void LinkAlong(AbstractFunctionObject& constructor, const Ref<Shape>& shape, std::span<Value> values);
+    /// The own member to which the hint points, if it is stored as it is: what reading it gives, and where
+    /// writing it stores.
+    Value* StoredMember(const Name& name, MemberHint hint) { return storedValue(name, hint); }
     /// Writes a member that the hint finds stored as it is, and tells whether it did.
     bool SetStoredProperty(const Name& name, const Value& value, MemberHint hint) {
         Value* stored = storedValue(name, hint);

@@ -115,6 +115,29 @@ var wrapped = tag(new String("xy"));
 show(JSON.stringify(tagged), JSON.stringify(tag(lost)), JSON.stringify(tag({})), wrapped.c, wrapped.length);
 //: [{"first":1,"a":"a","b":"b"},{"a":"a","b":"b"},{"first":1,"a":"a","b":"b"},{"a":"a","b":"b"}] {"a":"A","b":"b","c":"C"} {"a":"A","c":"C"} C 2
 
+// A member updated by an operator is read before the operand is evaluated, and written to the object itself;
+// its owner is evaluated twice, as the target stands twice in "t = t + v".
+function Counter() { this.n = 2; this.t = "a"; }
+Counter.prototype.up = 10;
+function bump(c) { c.n = 100; return 1; }
+function updates() {
+    var c = new Counter(), k = 3, seen = [];
+    for (var i = 0; i < 3; i++) {
+        c.n += k; c.n -= 1; c.n *= k; c.n /= 2;
+        c.t += k;
+        c.up += 1;
+        seen.push(c.n + "/" + c.t + "/" + c.up);
+    }
+    c.n += bump(c);
+    c.missing += 1;
+    var calls = 0, holder = {v: 1};
+    function get() { calls++; return holder; }
+    get().v += 2;
+    seen.push(c.n, c.missing, Counter.prototype.up, holder.v, calls);
+    return seen.join(" ");
+}
+show(updates());  //: 6/a3/11 12/a33/12 21/a333/13 22 1 10 3 2
+
 // Objects that each gain a different member first read what they hold, also after others like them have gone
 // and been made again.
 var tables = [];
