@@ -70,6 +70,15 @@ void ArrayObject::growToHold(int index) {
     m_list.resize(length);
 }
 
+void ArrayObject::setBeyond(int index, const Value& value) {
+    if (static_cast<std::size_t>(index) == m_list.size()) {
+        Add(value);
+        return;
+    }
+    growToHold(index);
+    m_list[index] = value;
+}
+
 void ArrayObject::Add(Value value) {
     if (m_list.size() == m_list.capacity()) checkLength(m_list.size() + 1);
     m_list.push_back(std::move(value));

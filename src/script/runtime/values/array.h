@@ -21,8 +21,10 @@ public:
     Value At(int index) const { return holds(index) ? m_list[index] : Value(); }
     /// Grows the array as needed.
     void Set(int index, const Value& value) {
-        if (!holds(index)) growToHold(index);
-        m_list[index] = value;
+        if (holds(index)) m_list[index] = value;
+        else if (static_cast<std::size_t>(index) == m_list.size() && m_list.size() < m_list.capacity())
+            m_list.push_back(value);  // an array filled in order, within its room
+        else setBeyond(index, value);
     }
 
     void Add(Value value);
@@ -44,6 +46,7 @@ public:
 private:
     bool holds(int index) const { return static_cast<std::size_t>(index) < m_list.size(); }
     void growToHold(int index);
+    void setBeyond(int index, const Value& value);
     void checkRange(int index, int count) const;
 
     ValueList m_list;
