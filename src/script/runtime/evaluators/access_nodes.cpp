@@ -42,6 +42,7 @@ PropertyAccessNode::PropertyAccessNode(OwnerExpression owner, Name name)
     : m_owner(std::move(owner)),
       m_name(std::move(name)),
       m_ownerIsThis(dynamic_cast<const ThisNode*>(&m_owner.node) != nullptr),
+      m_isLength(m_name == KEY_LENGTH),
       m_ownerVariable(dynamic_cast<const VariableNode*>(&m_owner.node)),
       m_ownerMember(dynamic_cast<const PropertyAccessNode*>(&m_owner.node)) {}
 
@@ -51,16 +52,16 @@ Value PropertyAccessNode::eval(ScriptContext& context) const {
     // of the owner.
     const Value* ownerInPlace = this->ownerInPlace(context);
     if (ownerInPlace) {
+        if (const std::optional<int> length = plainLengthOf(*ownerInPlace)) return *length;
         if (const ObjectValue::PlainLookup found = plainReadOf(*ownerInPlace); found.member)
             return *found.member;
         else if (found.isAbsent) return {};
-        if (isLengthOfText(*ownerInPlace)) return static_cast<int>(ownerInPlace->text().size());
     }
     const Value owner = evaluateOwner(context, ownerInPlace);
     if (ownerInPlace) return GetProperty(context, owner, m_name, m_hints);  // it has no plain member
+    if (const std::optional<int> length = plainLengthOf(owner)) return *length;
     if (const ObjectValue::PlainLookup found = plainReadOf(owner); found.member) return *found.member;
     else if (found.isAbsent) return {};
-    if (isLengthOfText(owner)) return static_cast<int>(owner.text().size());
     return GetProperty(context, owner, m_name, m_hints);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/format.h"
+#include "script/runtime/builtins/array_push.h"
 #include "script/runtime/call_frames.h"
 #include "script/runtime/evaluators/access_nodes.h"
 #include "script/runtime/evaluators/program.h"
@@ -86,6 +87,29 @@ Value CallSite::callInPlace(ScriptContext& context, const Value& owner, Function
     return invokeInPlace(context, owner, function, m_arguments, m_position);
 }
 
+Value CallSite::pushOnto(ScriptContext& context, ArrayObject& array) const {
+    // As a native call does: the arguments first, then the checks, then the body.
+    try {
+        if (const Value* value = m_arguments.size() == 1 ? m_arguments.front()->direct(context) : nullptr) {
+            // Read in place, it runs nothing that could let go of the array.
+            if (context.IsForceStop()) return {};
+            context.step();
+            array.Add(*value);
+            return {};
+        }
+        const Ref<ArrayObject> kept(&array);
+        const ArgumentValues args(context, m_arguments);
+        if (context.IsForceStop()) return {};
+        context.step();
+        for (const Value& value : Arguments(args)) array.Add(value);
+        return {};
+    } catch (const KeloScriptException&) {
+        throw;
+    } catch (const std::exception& failure) {
+        failInside(context, failure);
+    }
+}
+
 void CallSite::fail(ScriptContext& context, const std::string& message) const {
     throw context.CreateRuntimeError(m_position, message);
 }
@@ -134,6 +158,8 @@ Value FunctionCallNode::eval(ScriptContext& context) const {
     if (const Value* method = m_member->plainMember(context, ownerInPlace)) {
         if (FunctionObject* function = holdsItselfAtOnce(*method))
             return m_site.callInPlace(context, *ownerInPlace, *function);
+        if (ArrayObject* array = asArray(*ownerInPlace); array && isArrayPush(*method))
+            return m_site.pushOnto(context, *array);
         const Value owner = *ownerInPlace;
         return m_site.call(context, owner, Value(*method));
     }

@@ -14,6 +14,9 @@ public:
 
     const ValueList& List() const { return m_list; }
     int Length() const { return static_cast<int>(m_list.size()); }
+    /// Whether reading its "length" gives `Length()`: unless a member of that name was stored or deleted in
+    /// the place of the count.
+    bool HasPlainLength() const { return !StoresOwnProperty(KEY_LENGTH); }
     /// Drops elements, or adds nulls.
     void SetLength(int length);
 

@@ -57,7 +57,9 @@ ObjectValue::PlainLookup ObjectValue::PlainInheritedMember(const Name& name, Mem
         return object.m_role == Role::Data && !object.m_classMembers && !object.m_firstMembersDeferred &&
                typeid(object) == typeid(ObjectValue);
     };
-    if (!computesNone(*this) || m_members.find(name)) return {};
+    // An array computes only the members of its class, such as its length.
+    const bool isPlainArray = m_role == Role::Array && !m_firstMembersDeferred && !classMember(name);
+    if (!(computesNone(*this) || isPlainArray) || m_members.find(name)) return {};
     ObjectValue* object = this;
     for (int link = 0; link < kLinks; ++link) {
         MemberHint usualPlace = 0;

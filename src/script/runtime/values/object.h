@@ -80,6 +80,8 @@ public:
     void AddProperties(const Properties& properties);
 
     bool HasOwnProperty(const Name& name) const;
+    /// Whether the object itself stores a member of that name, in the place of what its class computes.
+    bool StoresOwnProperty(const Name& name) const { return members().find(name) != nullptr; }
     bool RemoveOwnProperty(const Name& name);
     /// The names that `for ... in` and JSON see, in order.
     std::vector<Name> OwnPropertyNames() const;
