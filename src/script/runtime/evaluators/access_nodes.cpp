@@ -10,13 +10,8 @@
 namespace script {
 namespace {
 
-bool isUsualIndex(const Value& index) {
-    constexpr double kSafelyAnInt = 1e9;
-    return index.isPlainNumber() && index.plainNumber() >= 0 && index.plainNumber() < kSafelyAnInt;
-}
-
 int indexFrom(const Value& index) {
-    return isUsualIndex(index) ? static_cast<int>(index.plainNumber()) : GetIntValue(index);
+    return IndexAccessNode::isUsualIndex(index) ? static_cast<int>(index.plainNumber()) : GetIntValue(index);
 }
 
 }  // namespace
@@ -87,14 +82,6 @@ void PropertyAccessNode::write(ScriptContext& context, const Value& owner, const
     else SetProperty(context, owner, m_name, value);
 }
 
-IndexAccessNode::InPlace IndexAccessNode::elementInPlace(const ScriptContext& context) const {
-    const Value* owner = m_owner.direct(context);
-    ArrayObject* array = owner ? asArray(*owner) : nullptr;
-    const Value* index = array ? m_index.direct(context) : nullptr;
-    if (!index || !isUsualIndex(*index)) return {};
-    return {array, static_cast<int>(index->plainNumber())};
-}
-
 Value IndexAccessNode::eval(ScriptContext& context) const {
     if (const InPlace element = elementInPlace(context); element.array)
         return element.array->At(element.index);
@@ -113,6 +100,24 @@ Place IndexAccessNode::place(ScriptContext& context) const {
     }
     if (!owner.isObject() && !index.isText()) return Place::nowhere({});
     return Place::member(std::move(owner), ConvertToString(index).name(), m_hints);
+}
+
+Signal AssignPlaceNode::run(ScriptContext& context) const {
+    if (const IndexAccessNode::InPlace element =
+            m_element ? m_element->elementInPlace(context) : IndexAccessNode::InPlace{};
+        element.array) {
+        // A value read in place runs nothing meanwhile; evaluating any other may let go of the variable that
+        // holds the array.
+        if (const Value* value = m_value.direct(context)) {
+            element.array->Set(element.index, *value);
+        } else {
+            const Ref<ArrayObject> array(element.array);
+            array->Set(element.index, m_value.value(context));
+        }
+        return Signal::None;
+    }
+    eval(context);
+    return Signal::None;
 }
 
 Value AssignPlaceNode::eval(ScriptContext& context) const {

@@ -101,7 +101,18 @@ public:
         ArrayObject* array = nullptr;
         int index = 0;
     };
-    InPlace elementInPlace(const ScriptContext& context) const;
+    [[gnu::always_inline]] InPlace elementInPlace(const ScriptContext& context) const {
+        const Value* owner = m_owner.direct(context);
+        ArrayObject* array = owner ? asArray(*owner) : nullptr;
+        const Value* index = array ? m_index.direct(context) : nullptr;
+        if (!index || !isUsualIndex(*index)) return {};
+        return {array, static_cast<int>(index->plainNumber())};
+    }
+    /// A number that surely converts to the same whole number by any rule.
+    static bool isUsualIndex(const Value& index) {
+        constexpr double kSafelyAnInt = 1e9;
+        return index.isPlainNumber() && index.plainNumber() >= 0 && index.plainNumber() < kSafelyAnInt;
+    }
 
 private:
     Value eval(ScriptContext& context) const override;
@@ -122,6 +133,8 @@ public:
           m_element(dynamic_cast<const IndexAccessNode*>(&target)),
           m_value(value),
           m_fallback(fallback) {}
+
+    Signal run(ScriptContext& context) const override;
 
 private:
     Value eval(ScriptContext& context) const override;

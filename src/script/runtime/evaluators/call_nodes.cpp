@@ -90,11 +90,20 @@ Value CallSite::callInPlace(ScriptContext& context, const Value& owner, Function
 Value CallSite::pushOnto(ScriptContext& context, ArrayObject& array) const {
     // As a native call does: the arguments first, then the checks, then the body.
     try {
-        if (const Value* value = m_arguments.size() == 1 ? m_arguments.front()->direct(context) : nullptr) {
+        if (m_arguments.size() == 1) {
+            const Node& argument = *m_arguments.front();
             // Read in place, it runs nothing that could let go of the array.
+            if (const Value* value = argument.direct(context)) {
+                if (context.IsForceStop()) return {};
+                context.step();
+                array.Add(*value);
+                return {};
+            }
+            const Ref<ArrayObject> kept(&array);
+            Value value = argument.value(context);
             if (context.IsForceStop()) return {};
             context.step();
-            array.Add(*value);
+            array.Add(std::move(value));
             return {};
         }
         const Ref<ArrayObject> kept(&array);

@@ -30,7 +30,10 @@ public:
         else setBeyond(index, value);
     }
 
-    void Add(Value value);
+    void Add(Value value) {
+        if (m_list.size() == m_list.capacity()) checkLength(m_list.size() + 1);
+        m_list.push_back(std::move(value));
+    }
     void Insert(int index, Arguments values);
     void RemoveRange(int index, int count);
     void RemoveAt(int index) { RemoveRange(index, 1); }
@@ -51,6 +54,7 @@ private:
     void growToHold(int index);
     void setBeyond(int index, const Value& value);
     void checkRange(int index, int count) const;
+    static void checkLength(std::size_t length);
 
     ValueList m_list;
 };
