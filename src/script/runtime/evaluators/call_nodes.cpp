@@ -22,11 +22,9 @@ namespace {
 class ArgumentValues {
 public:
     // Made whole by the empty constructor first, so that an argument that fails frees those before it.
-    ArgumentValues(ScriptContext& context, const Nodes& nodes) : ArgumentValues() {
-        if (nodes.size() > kFew) {
-            auto& many = m_many.emplace();
-            many.reserve(nodes.size());
-            for (const Node* node : nodes) many.push_back(node->value(context));
+    [[gnu::always_inline]] ArgumentValues(ScriptContext& context, const Nodes& nodes) : ArgumentValues() {
+        if (nodes.size() > kFew) [[unlikely]] {
+            evaluateMany(context, nodes);
             return;
         }
         for (const Node* node : nodes) {
@@ -46,7 +44,13 @@ public:
 private:
     static constexpr std::size_t kFew = 4;
 
-    ArgumentValues() = default;
+    // A defaulted one would clear the whole buffer first, as the delegating constructor value-initialises.
+    ArgumentValues() {}  // NOLINT(modernize-use-equals-default)
+    [[gnu::noinline]] void evaluateMany(ScriptContext& context, const Nodes& nodes) {
+        auto& many = m_many.emplace();
+        many.reserve(nodes.size());
+        for (const Node* node : nodes) many.push_back(node->value(context));
+    }
 
     Value* few() { return reinterpret_cast<Value*>(m_few); }
 
