@@ -103,6 +103,12 @@ function whoAmI() { return this.name; }
 var hero = {name: "Zhao Yun", ask: function () { return whoAmI(); }};
 show(hero.ask(), this === script);              //: Zhao Yun True
 
+// An element of an array, and a function that a call gives, are called with the caller's `this`.
+function maker() { return whoAmI; }
+var roster = {name: "roster", run: function (i) { var steps = [whoAmI]; return steps[i]() + " " + maker()(); }};
+show(roster.run(0));                            //: roster roster
+fails(() => roster.run(1));                     //: Function is not defined: ARRAY_ACCESS
+
 function shadowsScript() { var script = 1; delete x; return script.x; }
 show(shadowsScript());                          //: null
 
