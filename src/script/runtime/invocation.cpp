@@ -140,7 +140,7 @@ Value construct(ScriptContext& context, AbstractFunctionObject& constructor, Arg
 Ref<FunctionObject> CreateAndInitFunction(ScriptContext& context, const FunctionCode& code) {
     ScriptRunningMachine& srm = context.Srm();
     AbstractFunctionObject& functionConstructor = *srm.Builtins().FunctionFunction;
-    Ref<FunctionObject> function = make<FunctionObject>(code, code.name, code.layout.program());
+    Ref<FunctionObject> function = FunctionObject::make(&code);
     function->link(functionConstructor, *srm.Builtins().ObjectFunction);
     srm.CountCreatedObject();
     if (srm.NewObjectCreated.hasHandlers()) srm.NewObjectCreated.raise({function, functionConstructor});

@@ -109,6 +109,16 @@ var roster = {name: "roster", run: function (i) { var steps = [whoAmI]; return s
 show(roster.run(0));                            //: roster roster
 fails(() => roster.run(1));                     //: Function is not defined: ARRAY_ACCESS
 
+// A function that nothing holds any more leaves nothing of itself to those made after it.
+function withInner() { function inner() { return 1; } return inner; }
+var dropped = withInner(), marked = withInner();
+marked.mark = 1;
+dropped = null;
+marked = null;
+var lambda = () => 2, other = () => 3;
+show("" + lambda, lambda.mark, other.mark, "" + withInner(), withInner() == withInner());
+                                                //: function() {...} null null function inner() {...} False
+
 function shadowsScript() { var script = 1; delete x; return script.x; }
 show(shadowsScript());                          //: null
 
