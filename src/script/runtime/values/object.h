@@ -131,6 +131,14 @@ protected:
         m_firstMembersDeferred = true;
     }
     virtual void addFirstMembers(Members&) {}
+    /// Whether the first members wait still, and so the object has no member yet.
+    bool firstMembersDeferred() const { return m_firstMembersDeferred; }
+    /// Makes an object whose first members wait still as it was before `deferFirstMembers`, letting go of the
+    /// constructor: so that it can be used again as a new one of its class.
+    void forgetDeferredMembers() {
+        m_constructor = nullptr;
+        m_firstMembersDeferred = false;
+    }
 
 private:
     Members& members() {
