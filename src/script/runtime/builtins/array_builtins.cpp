@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "script/runtime/builtins/array_push.h"
 #include "script/runtime/builtins/library.h"
 #include "script/runtime/comparisons.h"
 #include "script/runtime/context.h"
@@ -68,7 +69,7 @@ Value sort(ArrayObject& array, const NativeCall& call) {
     auto* comparer = function.as<FunctionObject>();
     const auto asTheScriptSays = [&](const Value& a, const Value& b) {
         if (!comparer) return isPositive(invokeValue(context, {}, function, {b, a}));
-        return isPositive(invoke(context, {}, *comparer, {b, a}));
+        return isPositive(invoke(context, {}, *comparer, b, a));
     };
 
     ValueList values = array.List();
@@ -79,11 +80,6 @@ Value sort(ArrayObject& array, const NativeCall& call) {
         throw HostError(std::string("Failed to compare two elements in the array: ") + failure.what());
     }
     array.Replace(std::move(values));
-    return {};
-}
-
-Value push(ArrayObject& array, const NativeCall& call) {
-    for (const Value& value : call.args) array.Add(value);
     return {};
 }
 
@@ -154,7 +150,7 @@ void addMethod(ObjectValue& prototype, const char* name, Value (*body)(ArrayObje
 }
 
 void buildPrototype(ObjectValue& prototype) {
-    addMethod(prototype, "push", push);
+    prototype.DefineOwnProperty("push", make<ArrayPushFunction>());
     addMethod(prototype, "slice", slice, false);
     addMethod(prototype, "splice", splice, false);
     addMethod(prototype, "remove", remove);

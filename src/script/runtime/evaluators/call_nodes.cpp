@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/format.h"
+#include "script/runtime/builtins/array_push.h"
 #include "script/runtime/call_frames.h"
 #include "script/runtime/evaluators/access_nodes.h"
 #include "script/runtime/evaluators/program.h"
@@ -90,6 +91,38 @@ Value CallSite::callInPlace(ScriptContext& context, const Value& owner, Function
     return invokeInPlace(context, owner, function, m_arguments, m_position);
 }
 
+Value CallSite::pushOnto(ScriptContext& context, ArrayObject& array) const {
+    // As a native call does: the arguments first, then the checks, then the body.
+    try {
+        if (m_arguments.size() == 1) {
+            const Node& argument = *m_arguments.front();
+            // Read in place, it runs nothing that could let go of the array.
+            if (const Value* value = argument.direct(context)) {
+                if (context.IsForceStop()) return {};
+                context.step();
+                array.Add(*value);
+                return {};
+            }
+            const Ref<ArrayObject> kept(&array);
+            Value value = argument.value(context);
+            if (context.IsForceStop()) return {};
+            context.step();
+            array.Add(std::move(value));
+            return {};
+        }
+        const Ref<ArrayObject> kept(&array);
+        const ArgumentValues args(context, m_arguments);
+        if (context.IsForceStop()) return {};
+        context.step();
+        for (const Value& value : Arguments(args)) array.Add(value);
+        return {};
+    } catch (const KeloScriptException&) {
+        throw;
+    } catch (const std::exception& failure) {
+        failInside(context, failure);
+    }
+}
+
 void CallSite::fail(ScriptContext& context, const std::string& message) const {
     throw context.CreateRuntimeError(m_position, message);
 }
@@ -127,10 +160,26 @@ Value NamedCallNode::eval(ScriptContext& context) const {
 }
 
 FunctionCallNode::FunctionCallNode(const Node& callee, CallSite site)
-    : m_callee(callee), m_member(dynamic_cast<const PropertyAccessNode*>(&callee)), m_site(std::move(site)) {}
+    : m_callee(callee),
+      m_member(dynamic_cast<const PropertyAccessNode*>(&callee)),
+      m_element(dynamic_cast<const IndexAccessNode*>(&callee)),
+      m_calleeIsCall(dynamic_cast<const NamedCallNode*>(&callee) ||
+                     dynamic_cast<const FunctionCallNode*>(&callee)),
+      m_site(std::move(site)) {}
 
 Value FunctionCallNode::eval(ScriptContext& context) const {
-    if (!m_member) return callAt(context, m_callee.place(context));
+    if (m_member) return callMember(context);
+    // An element of an array is called with the caller's `this`, as a function that a call gives is: both
+    // are found without the place that a member's call needs for its owner.
+    if (m_element) {
+        if (const IndexAccessNode::InPlace element = m_element->elementInPlace(context); element.array)
+            return m_site.call(context, context.ThisObject(), element.array->At(element.index));
+    }
+    if (m_calleeIsCall) return m_site.call(context, context.ThisObject(), m_callee.value(context));
+    return callAt(context, m_callee.place(context));
+}
+
+Value FunctionCallNode::callMember(ScriptContext& context) const {
     // Most methods are found where they were last time, on an object in a variable or in `this`. The owner
     // and the method are copied before the call, which may change where they came from, unless the call
     // holds them itself before anything runs.
@@ -138,6 +187,8 @@ Value FunctionCallNode::eval(ScriptContext& context) const {
     if (const Value* method = m_member->plainMember(context, ownerInPlace)) {
         if (FunctionObject* function = holdsItselfAtOnce(*method))
             return m_site.callInPlace(context, *ownerInPlace, *function);
+        if (ArrayObject* array = asArray(*ownerInPlace); array && isArrayPush(*method))
+            return m_site.pushOnto(context, *array);
         const Value owner = *ownerInPlace;
         return m_site.call(context, owner, Value(*method));
     }

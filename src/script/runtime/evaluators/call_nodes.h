@@ -18,6 +18,8 @@ public:
     Value call(ScriptContext& context, const Value& owner, const Value& callee) const;
     /// The same, for a function whose call binds its arguments in place.
     Value callInPlace(ScriptContext& context, const Value& owner, FunctionObject& function) const;
+    /// The same, for the Array prototype's `push` on an array, which is appended to here.
+    Value pushOnto(ScriptContext& context, ArrayObject& array) const;
 
     const Nodes& arguments() const { return m_arguments; }
     const std::string& calleeText() const { return m_calleeText; }
@@ -44,6 +46,7 @@ private:
     CallSite m_site;
 };
 
+class IndexAccessNode;
 class PropertyAccessNode;
 
 /// A call of anything else. If that is a member, its owner becomes `this`.
@@ -53,12 +56,15 @@ public:
 
 private:
     Value eval(ScriptContext& context) const override;
+    Value callMember(ScriptContext& context) const;
     Value callAt(ScriptContext& context, const Place& place) const;
     std::optional<Value> callHostMethod(ScriptContext& context, const Place& method) const;
     [[noreturn]] void failNoMethod(ScriptContext& context, const Value& owner, const Name& name) const;
 
     const Node& m_callee;
     const PropertyAccessNode* m_member;  // if the callee is one
+    const IndexAccessNode* m_element;    // if the callee is one
+    bool m_calleeIsCall;                 // whose result is a plain value, never a member to call on
     CallSite m_site;
 };
 

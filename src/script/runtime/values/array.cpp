@@ -22,10 +22,6 @@ const MemberTable& arrayMembers() {
     return table;
 }
 
-void checkLength(std::size_t length) {
-    if (length > heap::limit() / kHeapBytesPerElement) throw HostError("The array is too long.");
-}
-
 bool matches(const Value& element, const Value& wanted) {
     if (element.isNumber() && wanted.isNumber()) {
         return element.number() == wanted.number() ||
@@ -70,9 +66,17 @@ void ArrayObject::growToHold(int index) {
     m_list.resize(length);
 }
 
-void ArrayObject::Add(Value value) {
-    if (m_list.size() == m_list.capacity()) checkLength(m_list.size() + 1);
-    m_list.push_back(std::move(value));
+void ArrayObject::setBeyond(int index, const Value& value) {
+    if (static_cast<std::size_t>(index) == m_list.size()) {
+        Add(value);
+        return;
+    }
+    growToHold(index);
+    m_list[index] = value;
+}
+
+void ArrayObject::checkLength(std::size_t length) {
+    if (length > heap::limit() / kHeapBytesPerElement) throw HostError("The array is too long.");
 }
 
 void ArrayObject::Insert(int index, Arguments values) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <new>
 #include <string>
 
 #include "script/runtime/values/arguments.h"
@@ -42,11 +43,14 @@ private:
 
 class FunctionObject final : public AbstractFunctionObject {
 public:
-    /// Without code it cannot be called.
-    explicit FunctionObject(const FunctionCode* code = nullptr);
-    /// The name and the program are the code's.
-    FunctionObject(const FunctionCode& code, const std::string& name, Program* program);
+    /// Its name and its program are the code's; without code it cannot be called.
+    ///
+    /// Scripts make closures and drop them at a great rate. A function that nothing holds any more, and
+    /// whose members nothing has looked at, is emptied and kept for the next that is made: that one is
+    /// spared the making and freeing of an object.
+    static Ref<FunctionObject> make(const FunctionCode* code = nullptr);
     ~FunctionObject() override;
+    static void operator delete(FunctionObject* function, std::destroying_delete_t);
 
     const FunctionCode* code() const { return m_code; }
     std::u16string ToString() const override;
@@ -63,8 +67,13 @@ public:
     }
 
 private:
+    explicit FunctionObject(const FunctionCode* code);
+    [[gnu::noinline]] static Ref<FunctionObject> makeAnew(const FunctionCode* code);
+
     Value makeDeferred(const Name& name) override;
     void addFirstMembers(Members& members) override;
+    /// Lets go of all it holds, so that it is as a function just made, but for its code.
+    void vacate();
 
     const FunctionCode* m_code;
     Ref<Program> m_program;                              // owns the code

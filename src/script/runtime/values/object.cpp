@@ -52,7 +52,9 @@ Value ObjectValue::GetOwnProperty(const Name& name) {
 ObjectValue::PlainLookup ObjectValue::PlainInheritedMember(const Name& name, MemberHint& hint) {
     // Longer chains are rare, and left to the general lookup.
     constexpr int kLinks = 8;
-    if (!computesNothing() || m_members.find(name)) return {};
+    // An array computes only the members of its class, such as its length.
+    const bool isPlainArray = m_role == Role::Array && !m_firstMembersDeferred && !classMember(name);
+    if (!(computesNothing() || isPlainArray) || m_members.find(name)) return {};
     ObjectValue* object = this;
     for (int link = 0; link < kLinks; ++link) {
         MemberHint usualPlace = 0;

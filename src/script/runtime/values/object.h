@@ -111,6 +111,8 @@ public:
     void AddProperties(const Properties& properties);
 
     bool HasOwnProperty(const Name& name) const;
+    /// Whether the object itself stores a member of that name, in the place of what its class computes.
+    bool StoresOwnProperty(const Name& name) const { return members().find(name) != nullptr; }
     bool RemoveOwnProperty(const Name& name);
     /// The names that `for ... in` and JSON see, in order.
     std::vector<Name> OwnPropertyNames() const;
@@ -153,6 +155,14 @@ protected:
         m_firstMembersDeferred = true;
     }
     virtual void addFirstMembers(Members&) {}
+    /// Whether the first members wait still, and so the object has no member yet.
+    bool firstMembersDeferred() const { return m_firstMembersDeferred; }
+    /// Makes an object whose first members wait still as it was before `deferFirstMembers`, letting go of the
+    /// constructor: so that it can be used again as a new one of its class.
+    void forgetDeferredMembers() {
+        m_constructor = nullptr;
+        m_firstMembersDeferred = false;
+    }
 
 private:
     Members& members() {
