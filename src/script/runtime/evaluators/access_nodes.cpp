@@ -157,10 +157,12 @@ const Node* addUpdateMemberNode(Program& program, TokenType operation, const Pro
                                 const Node& operand, const Node& general) {
     using enum TokenType;
     switch (operation) {
-        case PLUS: return &program.add<UpdateMemberNode<std::plus{}>>(member, operand, general);
-        case MINUS: return &program.add<UpdateMemberNode<std::minus{}>>(member, operand, general);
-        case MUL: return &program.add<UpdateMemberNode<arithmetic::product>>(member, operand, general);
-        case DIV: return &program.add<UpdateMemberNode<arithmetic::quotient>>(member, operand, general);
+        case PLUS: return &program.add<UpdateMemberNode<std::plus{}>>(member, operation, operand, general);
+        case MINUS: return &program.add<UpdateMemberNode<std::minus{}>>(member, operation, operand, general);
+        case MUL:
+            return &program.add<UpdateMemberNode<arithmetic::product>>(member, operation, operand, general);
+        case DIV:
+            return &program.add<UpdateMemberNode<arithmetic::quotient>>(member, operation, operand, general);
         default: return nullptr;
     }
 }

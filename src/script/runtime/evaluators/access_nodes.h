@@ -6,6 +6,7 @@
 
 #include "script/runtime/evaluators/node.h"
 #include "script/runtime/evaluators/variable_nodes.h"
+#include "script/runtime/operators.h"
 
 namespace script {
 
@@ -57,12 +58,17 @@ public:
         return GetProperty(context, owner, m_name, m_hints);
     }
     const Name& name() const { return m_name; }
-    /// The member, where the owner is read in place and stores it as a plain number where the hint points.
-    Value* ownNumberInPlace(const ScriptContext& context) const {
+    /// The member, where the owner is read in place and stores it as a plain number where the hint points,
+    /// and the owner; nothing otherwise.
+    struct OwnNumber {
+        const Value* owner = nullptr;
+        Value* member = nullptr;
+    };
+    OwnNumber ownNumberInPlace(const ScriptContext& context) const {
         const Value* owner = ownerInPlace(context);
         auto* object = owner ? owner->as<ObjectValue>() : nullptr;
         Value* member = object ? object->StoredMember(m_name, m_hints.own) : nullptr;
-        return member && member->isPlainNumber() ? member : nullptr;
+        return member && member->isPlainNumber() ? OwnNumber{owner, member} : OwnNumber{};
     }
     void write(ScriptContext& context, const Value& owner, const Value& value) const {
         auto* object = owner.as<ObjectValue>();
@@ -161,26 +167,46 @@ private:
 };
 
 /// "owner.name += operand" and the like, whose target the tree holds twice, to be evaluated twice. Where
-/// the owner is read in place, the member is a number stored where the hint points and the operand a number
-/// in a constant or a local variable, nothing can run meanwhile: the member is read and written where it is,
-/// and the owner is found once. Anything else goes the way of the `general` assignment.
+/// the owner is read in place and the member is a number stored where the hint points, evaluating the owner
+/// again would run nothing: it is found once. Where the operand, too, is a constant, a local variable or a
+/// member read in place, nothing runs at all, and the member is read and written where it is. Anything else
+/// goes the way of the `general` assignment.
 template <auto calculate>
 class UpdateMemberNode final : public Node {
 public:
-    UpdateMemberNode(const PropertyAccessNode& member, const Node& operand, const Node& general)
-        : m_member(member), m_operand(operand), m_general(general) {}
+    UpdateMemberNode(const PropertyAccessNode& member, TokenType operation, const Node& operand,
+                     const Node& general)
+        : m_member(member),
+          m_operation(operation),
+          m_operand(operand),
+          m_operandMember(dynamic_cast<const PropertyAccessNode*>(&operand)),
+          m_general(general) {}
 
 private:
     Value eval(ScriptContext& context) const override {
-        if (Value* member = m_member.ownNumberInPlace(context)) {
-            if (const Value* operand = m_operand.direct(context); operand && operand->isPlainNumber())
-                return *member = calculate(member->plainNumber(), operand->plainNumber());
-        }
-        return m_general.value(context);
+        const PropertyAccessNode::OwnNumber found = m_member.ownNumberInPlace(context);
+        if (!found.member) return m_general.value(context);
+        if (const Value* operand = operandInPlace(context); operand && operand->isPlainNumber())
+            return *found.member = calculate(found.member->plainNumber(), operand->plainNumber());
+        // The operand may run code that lets go of the owner, or moves its members.
+        const Value owner = *found.owner;
+        const Value before = *found.member;
+        const Value operand = m_operand.value(context);
+        Value after = operand.isPlainNumber() ? Value(calculate(before.plainNumber(), operand.plainNumber()))
+                                              : applyBinary(context, m_operation, before, operand);
+        m_member.write(context, owner, after);
+        return after;
+    }
+    const Value* operandInPlace(const ScriptContext& context) const {
+        if (const Value* operand = m_operand.direct(context)) return operand;
+        const Value* ownerOfOperand = nullptr;
+        return m_operandMember ? m_operandMember->plainMember(context, ownerOfOperand) : nullptr;
     }
 
     const PropertyAccessNode& m_member;
+    TokenType m_operation;
     const Node& m_operand;
+    const PropertyAccessNode* m_operandMember;  // if the operand is one
     const Node& m_general;
 };
 

@@ -137,6 +137,16 @@ function updates() {
     return seen.join(" ");
 }
 show(updates());  //: 6/a3/11 12/a33/12 21/a333/13 22 1 10 3 2
+function more() {
+    var c = {n: 2, m: 5}, other = {v: 4};
+    c.n += c.m; c.n *= other.v; c.m -= c.n; c.n /= other.missing;
+    var seen = [c.n, c.m];
+    c.m += "x"; c.m -= 0;
+    other.v += 0x10;
+    seen.push(c.m, other.v);
+    return seen.join(" ");
+}
+show(more());  //: Infinity -23 NaN 20
 
 // Objects that each gain a different member first read what they hold, also after others like them have gone
 // and been made again.
