@@ -1,6 +1,7 @@
 #include "script/runtime/invocation.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/scoped.h"
 #include "script/runtime/call_frames.h"
@@ -84,6 +85,27 @@ Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject&
     return invokeScripted(context, owner, static_cast<FunctionObject&>(function), args);
 }
 
+Value invoke(ScriptContext& context, const Value& owner, FunctionObject& function, const Value& first,
+             const Value& second) {
+    const FunctionCode* code = function.code();
+    if (!code || !code->bindsInPlace || !code->parametersFirst) {
+        const std::array arguments{first, second};
+        return invoke(context, owner, function, std::span<const Value>(arguments));
+    }
+    if (context.IsForceStop()) return {};
+    context.step();
+    context.topScope().Position = {};
+    checkStack();
+
+    const ScopeLease scope(*code, owner, function);
+    // The scope's variables are all unset.
+    Value* slots = scope->slots();
+    const std::size_t given = code->parameterSlots.size();
+    if (given > 0) ::new (&slots[0]) Value(first);
+    if (given > 1) ::new (&slots[1]) Value(second);
+    return runScripted(context, function, *code, scope);
+}
+
 Value invokeValue(ScriptContext& context, const Value& owner, const Value& function, Arguments args) {
     const Ref callee = asFunction(function);
     if (!callee) throw KeloScriptRuntimeException(utf8Of(function) + " is not a function");
@@ -118,7 +140,7 @@ Value construct(ScriptContext& context, AbstractFunctionObject& constructor, Arg
 Ref<FunctionObject> CreateAndInitFunction(ScriptContext& context, const FunctionCode& code) {
     ScriptRunningMachine& srm = context.Srm();
     AbstractFunctionObject& functionConstructor = *srm.Builtins().FunctionFunction;
-    Ref<FunctionObject> function = make<FunctionObject>(code, code.name, code.layout.program());
+    Ref<FunctionObject> function = FunctionObject::make(&code);
     function->link(functionConstructor, *srm.Builtins().ObjectFunction);
     srm.CountCreatedObject();
     if (srm.NewObjectCreated.hasHandlers()) srm.NewObjectCreated.raise({function, functionConstructor});

@@ -14,6 +14,10 @@ class Node;
 /// caller keeps the function alive.
 Value invoke(ScriptContext& context, const Value& owner, AbstractFunctionObject& function,
              const Arguments& args, SourcePosition site = {});
+/// The same as `invoke` with two arguments, which go straight into the first variables where the function's
+/// parameters have names of their own, without a list of their own: for a comparer, which is called often.
+Value invoke(ScriptContext& context, const Value& owner, FunctionObject& function, const Value& first,
+             const Value& second);
 /// The same as `invoke`, for a native function.
 Value invokeNative(ScriptContext& context, const Value& owner, NativeFunctionObject& function,
                    const Arguments& args);

@@ -69,7 +69,7 @@ Value sort(ArrayObject& array, const NativeCall& call) {
     auto* comparer = function.as<FunctionObject>();
     const auto asTheScriptSays = [&](const Value& a, const Value& b) {
         if (!comparer) return isPositive(invokeValue(context, {}, function, {b, a}));
-        return isPositive(invoke(context, {}, *comparer, {b, a}));
+        return isPositive(invoke(context, {}, *comparer, b, a));
     };
 
     ValueList values = array.List();

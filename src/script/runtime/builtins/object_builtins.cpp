@@ -47,14 +47,14 @@ private:
 
 Value newFunction(const NativeCall& call) {
     if (!call.args.empty()) failIncorrectParameters();
-    return make<FunctionObject>();
+    return FunctionObject::make();
 }
 
 /// No text is ever compiled: the function has no body.
 Value callFunctionConstructor(const NativeCall& call) {
     if (call.owner.as<FunctionObject>()) return call.owner;
     ScriptRunningMachine& srm = call.context.Srm();
-    return srm.Adopt(make<FunctionObject>(), *srm.Builtins().FunctionFunction);
+    return srm.Adopt(FunctionObject::make(), *srm.Builtins().FunctionFunction);
 }
 
 /// `call` and `apply` give the operation, never the function's result.

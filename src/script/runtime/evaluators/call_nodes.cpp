@@ -22,11 +22,9 @@ namespace {
 class ArgumentValues {
 public:
     // Made whole by the empty constructor first, so that an argument that fails frees those before it.
-    ArgumentValues(ScriptContext& context, const Nodes& nodes) : ArgumentValues() {
-        if (nodes.size() > kFew) {
-            auto& many = m_many.emplace();
-            many.reserve(nodes.size());
-            for (const Node* node : nodes) many.push_back(node->value(context));
+    [[gnu::always_inline]] ArgumentValues(ScriptContext& context, const Nodes& nodes) : ArgumentValues() {
+        if (nodes.size() > kFew) [[unlikely]] {
+            evaluateMany(context, nodes);
             return;
         }
         for (const Node* node : nodes) {
@@ -46,7 +44,13 @@ public:
 private:
     static constexpr std::size_t kFew = 4;
 
-    ArgumentValues() = default;
+    // A defaulted one would clear the whole buffer first, as the delegating constructor value-initialises.
+    ArgumentValues() {}  // NOLINT(modernize-use-equals-default)
+    [[gnu::noinline]] void evaluateMany(ScriptContext& context, const Nodes& nodes) {
+        auto& many = m_many.emplace();
+        many.reserve(nodes.size());
+        for (const Node* node : nodes) many.push_back(node->value(context));
+    }
 
     Value* few() { return reinterpret_cast<Value*>(m_few); }
 
@@ -156,10 +160,26 @@ Value NamedCallNode::eval(ScriptContext& context) const {
 }
 
 FunctionCallNode::FunctionCallNode(const Node& callee, CallSite site)
-    : m_callee(callee), m_member(dynamic_cast<const PropertyAccessNode*>(&callee)), m_site(std::move(site)) {}
+    : m_callee(callee),
+      m_member(dynamic_cast<const PropertyAccessNode*>(&callee)),
+      m_element(dynamic_cast<const IndexAccessNode*>(&callee)),
+      m_calleeIsCall(dynamic_cast<const NamedCallNode*>(&callee) ||
+                     dynamic_cast<const FunctionCallNode*>(&callee)),
+      m_site(std::move(site)) {}
 
 Value FunctionCallNode::eval(ScriptContext& context) const {
-    if (!m_member) return callAt(context, m_callee.place(context));
+    if (m_member) return callMember(context);
+    // An element of an array is called with the caller's `this`, as a function that a call gives is: both
+    // are found without the place that a member's call needs for its owner.
+    if (m_element) {
+        if (const IndexAccessNode::InPlace element = m_element->elementInPlace(context); element.array)
+            return m_site.call(context, context.ThisObject(), element.array->At(element.index));
+    }
+    if (m_calleeIsCall) return m_site.call(context, context.ThisObject(), m_callee.value(context));
+    return callAt(context, m_callee.place(context));
+}
+
+Value FunctionCallNode::callMember(ScriptContext& context) const {
     // Most methods are found where they were last time, on an object in a variable or in `this`. The owner
     // and the method are copied before the call, which may change where they came from, unless the call
     // holds them itself before anything runs.

@@ -46,6 +46,7 @@ private:
     CallSite m_site;
 };
 
+class IndexAccessNode;
 class PropertyAccessNode;
 
 /// A call of anything else. If that is a member, its owner becomes `this`.
@@ -55,12 +56,15 @@ public:
 
 private:
     Value eval(ScriptContext& context) const override;
+    Value callMember(ScriptContext& context) const;
     Value callAt(ScriptContext& context, const Place& place) const;
     std::optional<Value> callHostMethod(ScriptContext& context, const Place& method) const;
     [[noreturn]] void failNoMethod(ScriptContext& context, const Value& owner, const Name& name) const;
 
     const Node& m_callee;
     const PropertyAccessNode* m_member;  // if the callee is one
+    const IndexAccessNode* m_element;    // if the callee is one
+    bool m_calleeIsCall;                 // whose result is a plain value, never a member to call on
     CallSite m_site;
 };
 

@@ -28,7 +28,7 @@ bool matches(const Value& element, const Value& wanted) {
                (std::isnan(element.number()) && std::isnan(wanted.number()));
     }
     if (element.isText() && wanted.isText()) return element.text() == wanted.text();
-    if (const auto* string = element.as<StringObject>()) {
+    if (const auto* string = asWrapper<StringObject>(element)) {
         return !wanted.isNull() && string->String.text() == hostText(wanted);
     }
     return element.isIdenticalTo(wanted);

@@ -1,5 +1,7 @@
 #include "script/runtime/values/functions.h"
 
+#include <array>
+
 #include "base/unicode.h"
 #include "script/runtime/call_scope.h"
 #include "script/runtime/evaluators/program.h"
@@ -26,14 +28,74 @@ void AbstractFunctionObject::trace(Tracer& tracer) {
 }
 
 FunctionObject::FunctionObject(const FunctionCode* code)
-    : AbstractFunctionObject(Role::ScriptFunction, code ? code->name : ""),
+    : AbstractFunctionObject(Role::ScriptFunction, code ? code->name : std::string()),
       m_code(code),
       m_program(code ? code->layout.program() : nullptr) {}
 
-FunctionObject::FunctionObject(const FunctionCode& code, const std::string& name, Program* program)
-    : AbstractFunctionObject(Role::ScriptFunction, name), m_code(&code), m_program(program) {}
-
 FunctionObject::~FunctionObject() = default;
+
+namespace {
+
+/// Functions that nothing holds, emptied, to be used again: as many as a loop that makes a list of closures
+/// is likely to drop at once. The sanitizer must see every use of freed memory, so it gets none.
+struct SpareFunctions {
+    static constexpr std::size_t kMost = heap::detail::kKeepsFreedBlocks ? 256 : 0;
+
+    static constinit inline std::array<FunctionObject*, kMost> kept = {};
+    static constinit inline std::size_t count = 0;
+};
+
+}  // namespace
+
+Ref<FunctionObject> FunctionObject::make(const FunctionCode* code) {
+    if (SpareFunctions::count == 0) [[unlikely]]
+        return makeAnew(code);
+    FunctionObject* function = SpareFunctions::kept[--SpareFunctions::count];
+    function->revive();
+    ++js_obj_count;
+    function->m_code = code;
+    if (!code || code->name.empty()) function->FunName.clear();
+    else function->FunName = code->name;
+    if (code) function->m_program = code->layout.program();
+    return Ref<FunctionObject>::adopt(function);
+}
+
+Ref<FunctionObject> FunctionObject::makeAnew(const FunctionCode* code) {
+    // Made in place, as its own `delete` would not free the memory if making it failed.
+    struct Block {
+        void* memory = heap::allocate(sizeof(FunctionObject));
+        ~Block() {
+            if (memory) heap::deallocate(memory, sizeof(FunctionObject));
+        }
+    } block;
+    auto* function = ::new (block.memory) FunctionObject(code);
+    block.memory = nullptr;
+    return Ref<FunctionObject>::adopt(function);
+}
+
+void FunctionObject::vacate() {
+    // Letting go of any of these may free more functions, which are kept first.
+    forgetDeferredMembers();
+    OuterCallScope = nullptr;
+    m_prototypeConstructor = nullptr;
+    m_prototypeParent = {};
+    m_program = nullptr;
+    m_code = nullptr;
+}
+
+void FunctionObject::operator delete(FunctionObject* function, std::destroying_delete_t) {
+    if (function->firstMembersDeferred() && SpareFunctions::count < SpareFunctions::kMost) {
+        --js_obj_count;
+        function->vacate();
+        if (SpareFunctions::count < SpareFunctions::kMost) {
+            SpareFunctions::kept[SpareFunctions::count++] = function;
+            return;
+        }
+        ++js_obj_count;  // for the destructor, which counts it off again
+    }
+    function->~FunctionObject();
+    heap::deallocate(function, sizeof(FunctionObject));
+}
 
 std::u16string FunctionObject::ToString() const {
     return FunName.empty() ? u"function() {...}" : Unicode::toUtf16("function " + FunName + "() {...}");
@@ -52,7 +114,7 @@ void FunctionObject::addFirstMembers(Members& members) {
 
 Value FunctionObject::makeDeferred(const Name& name) {
     if (name != KEY_PROTOTYPE || !m_prototypeConstructor) return {};
-    const Ref<ObjectValue> prototype = make<ObjectValue>();
+    const Ref<ObjectValue> prototype = script::make<ObjectValue>();
     prototype->LinkTo(*std::exchange(m_prototypeConstructor, nullptr));
     prototype->DefineOwnProperty(KEY___PROTO__, std::exchange(m_prototypeParent, Value()));
     return prototype;

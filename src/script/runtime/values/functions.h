@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <new>
 #include <string>
 
 #include "script/runtime/values/arguments.h"
@@ -42,11 +43,14 @@ private:
 
 class FunctionObject final : public AbstractFunctionObject {
 public:
-    /// Without code it cannot be called.
-    explicit FunctionObject(const FunctionCode* code = nullptr);
-    /// The name and the program are the code's.
-    FunctionObject(const FunctionCode& code, const std::string& name, Program* program);
+    /// Its name and its program are the code's; without code it cannot be called.
+    ///
+    /// Scripts make closures and drop them at a great rate. A function that nothing holds any more, and
+    /// whose members nothing has looked at, is emptied and kept for the next that is made: that one is
+    /// spared the making and freeing of an object.
+    static Ref<FunctionObject> make(const FunctionCode* code = nullptr);
     ~FunctionObject() override;
+    static void operator delete(FunctionObject* function, std::destroying_delete_t);
 
     const FunctionCode* code() const { return m_code; }
     std::u16string ToString() const override;
@@ -63,8 +67,13 @@ public:
     }
 
 private:
+    explicit FunctionObject(const FunctionCode* code);
+    [[gnu::noinline]] static Ref<FunctionObject> makeAnew(const FunctionCode* code);
+
     Value makeDeferred(const Name& name) override;
     void addFirstMembers(Members& members) override;
+    /// Lets go of all it holds, so that it is as a function just made, but for its code.
+    void vacate();
 
     const FunctionCode* m_code;
     Ref<Program> m_program;                              // owns the code
@@ -117,12 +126,23 @@ inline AbstractFunctionObject* asFunction(const Value& value) {
     return isFunction ? static_cast<AbstractFunctionObject*>(object) : nullptr;
 }
 
+/// A native function whose body is its own, called without the step through a std::function.
+template <class Body>
+class NativeFunctionWith final : public NativeFunctionObject {
+public:
+    NativeFunctionWith(std::string name, Body body, bool isAsync)
+        : NativeFunctionObject(std::move(name), {}, isAsync), m_body(std::move(body)) {}
+
+    Value Invoke(const NativeCall& call) override { return resultOf(m_body, call); }
+
+private:
+    Body m_body;
+};
+
 /// body(const NativeCall&) may return anything that makes a Value, or nothing.
 template <class Body>
 Ref<NativeFunctionObject> makeFunction(std::string name, Body body, bool isAsync = false) {
-    return make<NativeFunctionObject>(
-        std::move(name), [body = std::move(body)](const NativeCall& call) { return resultOf(body, call); },
-        isAsync);
+    return make<NativeFunctionWith<Body>>(std::move(name), std::move(body), isAsync);
 }
 
 /// These give an object a native function under the function's own name.

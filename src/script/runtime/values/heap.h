@@ -195,19 +195,30 @@ class Value;
 /// A cell that can hold references, and so can be part of a cycle.
 class Container : public Cell {
 public:
-    Container() : m_next(std::exchange(heap::detail::firstContainer, this)) {
-        if (m_next) m_next->m_previous = this;
-    }
+    Container() { joinList(); }
     ~Container() override { leaveList(); }
 
     /// Shows the tracer every Value and Ref that this holds. One left out is safe,
     /// but a cycle through it leaks.
     virtual void trace(Tracer& tracer) = 0;
 
+protected:
+    /// Brings back to life a container that a class keeps for reuse once it is no longer held: its
+    /// destruction took it off the collector's list, and left it uncounted.
+    void revive() {
+        m_references = 1;
+        joinList();
+    }
+
 private:
     friend class Collector;
 
     void destroy() final;
+    /// Puts this at the head of the collector's list.
+    void joinList() {
+        m_next = std::exchange(heap::detail::firstContainer, this);
+        if (m_next) m_next->m_previous = this;
+    }
     /// Takes this off the collector's list, if it is on it.
     void leaveList() {
         if (!m_previous && heap::detail::firstContainer != this) return;

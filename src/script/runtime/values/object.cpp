@@ -32,8 +32,7 @@ private:
 };
 
 bool showsItsValue(const ObjectValue& object) {
-    return object.role() == ObjectValue::Role::Array || dynamic_cast<const StringObject*>(&object) ||
-           dynamic_cast<const NumberObject*>(&object) || dynamic_cast<const BooleanObject*>(&object);
+    return object.role() == ObjectValue::Role::Array || object.role() == ObjectValue::Role::Wrapper;
 }
 
 }  // namespace
@@ -170,6 +169,12 @@ void ObjectValue::settleFirstMembers() {
 void ObjectValue::LinkTo(AbstractFunctionObject& constructor) {
     m_constructor = &constructor;
     DefineOwnProperty(KEY___PROTO__, constructor.InstancePrototype());
+}
+
+void ObjectValue::LinkAlong(AbstractFunctionObject& constructor, const Ref<Shape>& shape,
+                            std::span<Value> values) {
+    m_constructor = &constructor;
+    members().addAlong(shape, values);
 }
 
 std::string ObjectValue::ClassName() const { return m_constructor ? Constructor()->FunName : "Object"; }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,8 +38,8 @@ private:
 /// A derived class that holds script values shows them to the collector by overriding `trace`.
 class ObjectValue : public Container {
 public:
-    /// The kinds that the evaluator must tell apart at once.
-    enum class Role : std::uint8_t { Data, Array, ScriptFunction, NativeFunction };
+    /// The kinds that the evaluator must tell apart at once. A wrapper holds a text, a number or a boolean.
+    enum class Role : std::uint8_t { Data, Array, Wrapper, ScriptFunction, NativeFunction };
 
     /// The objects alive in the whole process.
     static inline int js_obj_count = 0;
@@ -74,6 +75,12 @@ public:
         if (Value* stored = storedValue(name, hint)) *stored = value;
         else write(name, value, hint);
     }
+
+    /// The names that the object holds, and their places. Shared shapes never change.
+    const Ref<Shape>& MemberShape() { return members().shape(); }
+    /// What `LinkTo` and then adding the values' names in order would do to an object without members, given
+    /// the shared shape to which doing so led before: the first value is the prototype.
+    void LinkAlong(AbstractFunctionObject& constructor, const Ref<Shape>& shape, std::span<Value> values);
 
     /// These store without asking any setter, and are the way to add an ExternalProperty.
     void DefineOwnProperty(const Name& name, Value value) { members().assign(name, std::move(value)); }
@@ -124,6 +131,14 @@ protected:
         m_firstMembersDeferred = true;
     }
     virtual void addFirstMembers(Members&) {}
+    /// Whether the first members wait still, and so the object has no member yet.
+    bool firstMembersDeferred() const { return m_firstMembersDeferred; }
+    /// Makes an object whose first members wait still as it was before `deferFirstMembers`, letting go of the
+    /// constructor: so that it can be used again as a new one of its class.
+    void forgetDeferredMembers() {
+        m_constructor = nullptr;
+        m_firstMembersDeferred = false;
+    }
 
 private:
     Members& members() {

@@ -103,6 +103,22 @@ function whoAmI() { return this.name; }
 var hero = {name: "Zhao Yun", ask: function () { return whoAmI(); }};
 show(hero.ask(), this === script);              //: Zhao Yun True
 
+// An element of an array, and a function that a call gives, are called with the caller's `this`.
+function maker() { return whoAmI; }
+var roster = {name: "roster", run: function (i) { var steps = [whoAmI]; return steps[i]() + " " + maker()(); }};
+show(roster.run(0));                            //: roster roster
+fails(() => roster.run(1));                     //: Function is not defined: ARRAY_ACCESS
+
+// A function that nothing holds any more leaves nothing of itself to those made after it.
+function withInner() { function inner() { return 1; } return inner; }
+var dropped = withInner(), marked = withInner();
+marked.mark = 1;
+dropped = null;
+marked = null;
+var lambda = () => 2, other = () => 3;
+show("" + lambda, lambda.mark, other.mark, "" + withInner(), withInner() == withInner());
+                                                //: function() {...} null null function inner() {...} False
+
 function shadowsScript() { var script = 1; delete x; return script.x; }
 show(shadowsScript());                          //: null
 
