@@ -94,6 +94,8 @@ public:
         int index = 0;
     };
     InPlace elementInPlace(const ScriptContext& context) const;
+    /// Whether `elementInPlace` can find anything at all.
+    bool mayBeInPlace() const { return m_owner.mayBeDirect() && m_index.mayBeDirect(); }
 
 private:
     Value eval(ScriptContext& context) const override;
