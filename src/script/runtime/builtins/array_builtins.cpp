@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "script/runtime/builtins/array_push.h"
 #include "script/runtime/builtins/library.h"
 #include "script/runtime/comparisons.h"
 #include "script/runtime/context.h"
@@ -82,11 +83,6 @@ Value sort(ArrayObject& array, const NativeCall& call) {
     return {};
 }
 
-Value push(ArrayObject& array, const NativeCall& call) {
-    for (const Value& value : call.args) array.Add(value);
-    return {};
-}
-
 /// The second argument is a count, not an end.
 Value slice(ArrayObject& array, const NativeCall& call) {
     if (call.args.empty()) return false;
@@ -154,7 +150,7 @@ void addMethod(ObjectValue& prototype, const char* name, Value (*body)(ArrayObje
 }
 
 void buildPrototype(ObjectValue& prototype) {
-    addMethod(prototype, "push", push);
+    prototype.DefineOwnProperty("push", make<ArrayPushFunction>());
     addMethod(prototype, "slice", slice, false);
     addMethod(prototype, "splice", splice, false);
     addMethod(prototype, "remove", remove);

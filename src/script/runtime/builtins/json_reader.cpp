@@ -1,5 +1,6 @@
 // Reading the text that json.h describes. Plain data is read directly; anything else, with the parser of the
 // language.
+#include <array>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -196,14 +197,20 @@ private:
 
     Value object(int depth) {
         Ref<ObjectValue> object = m_context.Srm().CreateNewObject();
-        members(
-            [&](std::u16string_view key, Value value) {
-                const std::u16string name =
-                    key[0] == u'"' || key[0] == u'\'' ? unescaped(unquoted(key)) : std::u16string(key);
-                object->DefineOwnProperty(name, std::move(value));
-            },
-            depth);
+        members([&](std::u16string_view key,
+                    Value value) { object->DefineOwnProperty(nameOf(key), std::move(value)); },
+                depth);
         return object;
+    }
+
+    /// Stored records repeat their keys, each of which becomes a name once in a reading, not once a record.
+    const Name& nameOf(std::u16string_view key) {
+        const std::size_t slot = (key.size() + 7 * key[key.size() / 2] + 31 * key.back()) % kNamesKept;
+        auto& [keyKept, name] = m_names[slot];
+        if (name && keyKept == key) return name;
+        keyKept = key;  // in the text, which outlives the reader
+        name = key[0] == u'"' || key[0] == u'\'' ? Name(unescaped(unquoted(key))) : Name(key);
+        return name;
     }
 
     Value value(int depth) {
@@ -298,9 +305,12 @@ private:
         return m_at > start;
     }
 
+    static constexpr std::size_t kNamesKept = 32;
+
     ScriptContext& m_context;
     std::u16string_view m_text;
     std::size_t m_at = 0;
+    std::array<std::pair<std::u16string_view, Name>, kNamesKept> m_names;  // keys as written, and their names
 };
 
 /// An array or a text, if that is what was written at the top; otherwise nothing.

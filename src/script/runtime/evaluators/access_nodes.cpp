@@ -10,13 +10,8 @@
 namespace script {
 namespace {
 
-bool isUsualIndex(const Value& index) {
-    constexpr double kSafelyAnInt = 1e9;
-    return index.isPlainNumber() && index.plainNumber() >= 0 && index.plainNumber() < kSafelyAnInt;
-}
-
 int indexFrom(const Value& index) {
-    return isUsualIndex(index) ? static_cast<int>(index.plainNumber()) : GetIntValue(index);
+    return IndexAccessNode::isUsualIndex(index) ? static_cast<int>(index.plainNumber()) : GetIntValue(index);
 }
 
 }  // namespace
@@ -42,6 +37,7 @@ PropertyAccessNode::PropertyAccessNode(OwnerExpression owner, Name name)
     : m_owner(std::move(owner)),
       m_name(std::move(name)),
       m_ownerIsThis(dynamic_cast<const ThisNode*>(&m_owner.node) != nullptr),
+      m_isLength(m_name == KEY_LENGTH),
       m_ownerVariable(dynamic_cast<const VariableNode*>(&m_owner.node)),
       m_ownerMember(dynamic_cast<const PropertyAccessNode*>(&m_owner.node)) {}
 
@@ -51,16 +47,16 @@ Value PropertyAccessNode::eval(ScriptContext& context) const {
     // of the owner.
     const Value* ownerInPlace = this->ownerInPlace(context);
     if (ownerInPlace) {
+        if (const std::optional<int> length = plainLengthOf(*ownerInPlace)) return *length;
         if (const ObjectValue::PlainLookup found = plainReadOf(*ownerInPlace); found.member)
             return *found.member;
         else if (found.isAbsent) return {};
-        if (isLengthOfText(*ownerInPlace)) return static_cast<int>(ownerInPlace->text().size());
     }
     const Value owner = evaluateOwner(context, ownerInPlace);
     if (ownerInPlace) return GetProperty(context, owner, m_name, m_hints);  // it has no plain member
+    if (const std::optional<int> length = plainLengthOf(owner)) return *length;
     if (const ObjectValue::PlainLookup found = plainReadOf(owner); found.member) return *found.member;
     else if (found.isAbsent) return {};
-    if (isLengthOfText(owner)) return static_cast<int>(owner.text().size());
     return GetProperty(context, owner, m_name, m_hints);
 }
 
@@ -86,14 +82,6 @@ void PropertyAccessNode::write(ScriptContext& context, const Value& owner, const
     else SetProperty(context, owner, m_name, value);
 }
 
-IndexAccessNode::InPlace IndexAccessNode::elementInPlace(const ScriptContext& context) const {
-    const Value* owner = m_owner.direct(context);
-    ArrayObject* array = owner ? asArray(*owner) : nullptr;
-    const Value* index = array ? m_index.direct(context) : nullptr;
-    if (!index || !isUsualIndex(*index)) return {};
-    return {array, static_cast<int>(index->plainNumber())};
-}
-
 Value IndexAccessNode::eval(ScriptContext& context) const {
     if (const InPlace element = elementInPlace(context); element.array)
         return element.array->At(element.index);
@@ -112,6 +100,24 @@ Place IndexAccessNode::place(ScriptContext& context) const {
     }
     if (!owner.isObject() && !index.isText()) return Place::nowhere({});
     return Place::member(std::move(owner), ConvertToString(index).name(), m_hints);
+}
+
+Signal AssignPlaceNode::run(ScriptContext& context) const {
+    if (const IndexAccessNode::InPlace element =
+            m_element ? m_element->elementInPlace(context) : IndexAccessNode::InPlace{};
+        element.array) {
+        // A value read in place runs nothing meanwhile; evaluating any other may let go of the variable that
+        // holds the array.
+        if (const Value* value = m_value.direct(context)) {
+            element.array->Set(element.index, *value);
+        } else {
+            const Ref<ArrayObject> array(element.array);
+            array->Set(element.index, m_value.value(context));
+        }
+        return Signal::None;
+    }
+    eval(context);
+    return Signal::None;
 }
 
 Value AssignPlaceNode::eval(ScriptContext& context) const {

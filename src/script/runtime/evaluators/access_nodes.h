@@ -1,6 +1,7 @@
 // The evaluators that read, write, step and delete members and elements.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "script/runtime/evaluators/node.h"
@@ -69,12 +70,19 @@ private:
     }
     /// A variable of an outer scope, a global, or a member.
     const Value* ownerFurtherOut(const ScriptContext& context) const;
-    /// A text's length is its own, ahead of anything that its prototype holds.
-    bool isLengthOfText(const Value& owner) const { return owner.isText() && m_name == KEY_LENGTH; }
+    /// A text's length is its own, ahead of anything that its prototype holds; so is an array's, unless a
+    /// member of that name was stored in its place.
+    std::optional<int> plainLengthOf(const Value& owner) const {
+        if (!m_isLength) return std::nullopt;
+        if (owner.isText()) return static_cast<int>(owner.text().size());
+        const ArrayObject* array = asArray(owner);
+        return array && array->HasPlainLength() ? std::optional(array->Length()) : std::nullopt;
+    }
 
     OwnerExpression m_owner;
     Name m_name;
     bool m_ownerIsThis;
+    bool m_isLength;
     const VariableNode* m_ownerVariable;      // if the owner is one
     const PropertyAccessNode* m_ownerMember;  // if the owner is one
     mutable PropertyHints m_hints;
@@ -93,9 +101,18 @@ public:
         ArrayObject* array = nullptr;
         int index = 0;
     };
-    InPlace elementInPlace(const ScriptContext& context) const;
-    /// Whether `elementInPlace` can find anything at all.
-    bool mayBeInPlace() const { return m_owner.mayBeDirect() && m_index.mayBeDirect(); }
+    [[gnu::always_inline]] InPlace elementInPlace(const ScriptContext& context) const {
+        const Value* owner = m_owner.direct(context);
+        ArrayObject* array = owner ? asArray(*owner) : nullptr;
+        const Value* index = array ? m_index.direct(context) : nullptr;
+        if (!index || !isUsualIndex(*index)) return {};
+        return {array, static_cast<int>(index->plainNumber())};
+    }
+    /// A number that surely converts to the same whole number by any rule.
+    static bool isUsualIndex(const Value& index) {
+        constexpr double kSafelyAnInt = 1e9;
+        return index.isPlainNumber() && index.plainNumber() >= 0 && index.plainNumber() < kSafelyAnInt;
+    }
 
 private:
     Value eval(ScriptContext& context) const override;
@@ -116,6 +133,8 @@ public:
           m_element(dynamic_cast<const IndexAccessNode*>(&target)),
           m_value(value),
           m_fallback(fallback) {}
+
+    Signal run(ScriptContext& context) const override;
 
 private:
     Value eval(ScriptContext& context) const override;

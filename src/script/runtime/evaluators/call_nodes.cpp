@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/format.h"
+#include "script/runtime/builtins/array_push.h"
 #include "script/runtime/call_frames.h"
 #include "script/runtime/evaluators/access_nodes.h"
 #include "script/runtime/evaluators/program.h"
@@ -21,11 +22,9 @@ namespace {
 class ArgumentValues {
 public:
     // Made whole by the empty constructor first, so that an argument that fails frees those before it.
-    ArgumentValues(ScriptContext& context, const Nodes& nodes) : ArgumentValues() {
-        if (nodes.size() > kFew) {
-            auto& many = m_many.emplace();
-            many.reserve(nodes.size());
-            for (const Node* node : nodes) many.push_back(node->value(context));
+    [[gnu::always_inline]] ArgumentValues(ScriptContext& context, const Nodes& nodes) : ArgumentValues() {
+        if (nodes.size() > kFew) [[unlikely]] {
+            evaluateMany(context, nodes);
             return;
         }
         for (const Node* node : nodes) {
@@ -45,7 +44,13 @@ public:
 private:
     static constexpr std::size_t kFew = 4;
 
-    ArgumentValues() = default;
+    // A defaulted one would clear the whole buffer first, as the delegating constructor value-initialises.
+    ArgumentValues() {}  // NOLINT(modernize-use-equals-default)
+    [[gnu::noinline]] void evaluateMany(ScriptContext& context, const Nodes& nodes) {
+        auto& many = m_many.emplace();
+        many.reserve(nodes.size());
+        for (const Node* node : nodes) many.push_back(node->value(context));
+    }
 
     Value* few() { return reinterpret_cast<Value*>(m_few); }
 
@@ -84,6 +89,38 @@ void CallSite::failInside(ScriptContext& context, const std::exception& failure)
 
 Value CallSite::callInPlace(ScriptContext& context, const Value& owner, FunctionObject& function) const {
     return invokeInPlace(context, owner, function, m_arguments, m_position);
+}
+
+Value CallSite::pushOnto(ScriptContext& context, ArrayObject& array) const {
+    // As a native call does: the arguments first, then the checks, then the body.
+    try {
+        if (m_arguments.size() == 1) {
+            const Node& argument = *m_arguments.front();
+            // Read in place, it runs nothing that could let go of the array.
+            if (const Value* value = argument.direct(context)) {
+                if (context.IsForceStop()) return {};
+                context.step();
+                array.Add(*value);
+                return {};
+            }
+            const Ref<ArrayObject> kept(&array);
+            Value value = argument.value(context);
+            if (context.IsForceStop()) return {};
+            context.step();
+            array.Add(std::move(value));
+            return {};
+        }
+        const Ref<ArrayObject> kept(&array);
+        const ArgumentValues args(context, m_arguments);
+        if (context.IsForceStop()) return {};
+        context.step();
+        for (const Value& value : Arguments(args)) array.Add(value);
+        return {};
+    } catch (const KeloScriptException&) {
+        throw;
+    } catch (const std::exception& failure) {
+        failInside(context, failure);
+    }
 }
 
 void CallSite::fail(ScriptContext& context, const std::string& message) const {
@@ -139,6 +176,8 @@ Value FunctionCallNode::eval(ScriptContext& context) const {
     if (const Value* method = m_member->plainMember(context, ownerInPlace)) {
         if (FunctionObject* function = holdsItselfAtOnce(*method))
             return m_site.callInPlace(context, *ownerInPlace, *function);
+        if (ArrayObject* array = asArray(*ownerInPlace); array && isArrayPush(*method))
+            return m_site.pushOnto(context, *array);
         const Value owner = *ownerInPlace;
         return m_site.call(context, owner, Value(*method));
     }
@@ -159,7 +198,7 @@ Value FunctionCallNode::eval(ScriptContext& context) const {
 Value FunctionCallNode::callNonMember(ScriptContext& context) const {
     // An element of an array is called with the caller's `this`, as a function that a call gives is: both
     // are found without the place that a member's call needs for its owner.
-    if (m_element && m_element->mayBeInPlace()) {
+    if (m_element) {
         if (const IndexAccessNode::InPlace element = m_element->elementInPlace(context); element.array)
             return m_site.call(context, context.ThisObject(), element.array->At(element.index));
     }

@@ -18,6 +18,8 @@ public:
     Value call(ScriptContext& context, const Value& owner, const Value& callee) const;
     /// The same, for a function whose call binds its arguments in place.
     Value callInPlace(ScriptContext& context, const Value& owner, FunctionObject& function) const;
+    /// The same, for the Array prototype's `push` on an array, which is appended to here.
+    Value pushOnto(ScriptContext& context, ArrayObject& array) const;
 
     const Nodes& arguments() const { return m_arguments; }
     const std::string& calleeText() const { return m_calleeText; }

@@ -40,14 +40,22 @@ struct NamedNode {
     const Node* node;
 };
 
+/// Every object that a literal makes gains the same names in the same order, so after the first the node
+/// knows the shape that its objects will have, and lays their members out along it without finding a shape
+/// for each name.
 class ObjectLiteralNode final : public Node {
 public:
     explicit ObjectLiteralNode(std::vector<NamedNode> pairs) : m_pairs(std::move(pairs)) {}
 
 private:
+    /// Beyond this many members, an object is seldom made often.
+    static constexpr std::size_t kMostLaidOut = 16;
+
     Value eval(ScriptContext& context) const override;
+    Value addOneByOne(ScriptContext& context) const;
 
     std::vector<NamedNode> m_pairs;
+    mutable Ref<Shape> m_shape;  // of the objects made, "__proto__" first
 };
 
 /// Each evaluation makes a new function, which keeps the scope in which it was made.

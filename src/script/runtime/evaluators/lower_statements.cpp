@@ -65,13 +65,13 @@ const Node& Lowerer::switchStatement(const SyntaxNode& syntax) {
 const Node& Lowerer::forStatement(const SyntaxNode& syntax) {
     const SyntaxNode* condition = syntax.child(1).optionalChild(0);
     const SyntaxNodes steps = syntax.child(2).children;
-    return m_program.add<ForStatementNode>(ForStatementNode::Parts{
-        .start = block(syntax.child(0).children),
-        .condition = condition ? &expression(*condition) : nullptr,
-        .step = steps.empty() ? nullptr : &block(steps),
-        .body = block(syntax.child(3).children),
-        .position = syntax.position,
-    });
+    return ForStatementNode::add(m_program, ForStatementNode::Parts{
+                                                .start = block(syntax.child(0).children),
+                                                .condition = condition ? &expression(*condition) : nullptr,
+                                                .step = steps.empty() ? nullptr : &block(steps),
+                                                .body = block(syntax.child(3).children),
+                                                .position = syntax.position,
+                                            });
 }
 
 const Node& Lowerer::foreachStatement(const SyntaxNode& syntax) {

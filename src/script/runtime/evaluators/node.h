@@ -31,8 +31,6 @@ public:
         const Value& value = m_slot == kNoSlot ? m_constant : context.slot(m_slot);
         return value.isUnset() ? nullptr : &value;
     }
-    /// Whether `direct` can give anything at all: a constant, or a variable of the current call.
-    bool mayBeDirect() const { return m_slot != kNoSlot || !m_constant.isUnset(); }
     Value value(ScriptContext& context) const {
         const Value* value = direct(context);
         return value ? *value : eval(context);

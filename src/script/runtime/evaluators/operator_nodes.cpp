@@ -12,12 +12,6 @@
 namespace script {
 namespace {
 
-struct Operands {
-    TokenType operation;
-    const Node& left;
-    const Node& right;
-};
-
 /// Both operands where they are stored, when both are constants or local variables: reading the right one
 /// then runs nothing that could change the left one. The right one is null otherwise.
 struct InPlace {
@@ -101,27 +95,6 @@ private:
         return applyBinary(context, m_operands.operation, left, right);
     }
 
-    Operands m_operands;
-};
-
-template <auto holds>
-class ComparisonNode final : public Predicate {
-public:
-    explicit ComparisonNode(Operands operands) : m_operands(operands) {}
-
-    Truth test(ScriptContext& context) const override {
-        if (const InPlace operands = inPlace(context, m_operands); operands.right) {
-            if (operands.left->isPlainNumber() && operands.right->isPlainNumber())
-                return truthOf(holds(operands.left->plainNumber(), operands.right->plainNumber()));
-        }
-        const Value left = m_operands.left.value(context);
-        const Value right = m_operands.right.value(context);
-        return truthOf(left.isPlainNumber() && right.isPlainNumber()
-                           ? holds(left.plainNumber(), right.plainNumber())
-                           : compare(m_operands.operation, left, right));
-    }
-
-private:
     Operands m_operands;
 };
 

@@ -1,9 +1,45 @@
 // The evaluators of operators. They take a short cut for plain numbers and leave the rest to operators.h.
 #pragma once
 
+#include "script/runtime/comparisons.h"
 #include "script/runtime/evaluators/node.h"
 
 namespace script {
+
+struct Operands {
+    TokenType operation;
+    const Node& left;
+    const Node& right;
+};
+
+/// Compares plain numbers in place where both are constants or variables of the current call: reading the
+/// right one then runs nothing that could change the left one. A loop that it tests calls it without a call.
+template <auto holds>
+class ComparisonNode final : public Predicate {
+public:
+    explicit ComparisonNode(Operands operands) : m_operands(operands) {}
+
+    Truth test(ScriptContext& context) const override { return testHere(context); }
+    [[gnu::always_inline]] Truth testHere(ScriptContext& context) const {
+        if (const Value* left = m_operands.left.direct(context)) {
+            const Value* right = m_operands.right.direct(context);
+            if (right && left->isPlainNumber() && right->isPlainNumber())
+                return truthOf(holds(left->plainNumber(), right->plainNumber()));
+        }
+        return testValues(context);
+    }
+
+private:
+    [[gnu::noinline]] Truth testValues(ScriptContext& context) const {
+        const Value left = m_operands.left.value(context);
+        const Value right = m_operands.right.value(context);
+        return truthOf(left.isPlainNumber() && right.isPlainNumber()
+                           ? holds(left.plainNumber(), right.plainNumber())
+                           : compare(m_operands.operation, left, right));
+    }
+
+    Operands m_operands;
+};
 
 const Node& addBinaryNode(Program& program, TokenType operation, const Node& left, const Node& right);
 

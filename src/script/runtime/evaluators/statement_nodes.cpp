@@ -1,6 +1,8 @@
 #include "script/runtime/evaluators/statement_nodes.h"
 
 #include "script/runtime/comparisons.h"
+#include "script/runtime/evaluators/operator_nodes.h"
+#include "script/runtime/evaluators/program.h"
 #include "script/runtime/interop/host_interop.h"
 #include "script/runtime/machine.h"
 #include "script/runtime/values/conversions.h"
@@ -86,6 +88,57 @@ Signal ForStatementNode::run(ScriptContext& context) const {
         if (m_parts.step) m_parts.step->run(context);
     }
     return Signal::None;
+}
+
+namespace {
+
+/// The test is a comparison, and the step, if any, a variable's "++" or "--".
+template <class Comparison>
+class CountingLoopNode final : public ForStatementNode {
+public:
+    CountingLoopNode(Parts parts, const Comparison& test, const StepVariableNode* step)
+        : ForStatementNode(parts), m_test(test), m_step(step) {}
+
+    Signal run(ScriptContext& context) const override {
+        m_parts.start.run(context);
+        for (;;) {
+            const Truth truth = context.IsForceStop() ? Truth::Neither : m_test.testHere(context);
+            if (truth != Truth::True) {
+                if (truth == Truth::Neither) [[unlikely]]
+                    failCondition(context);
+                return Signal::None;
+            }
+            context.step();
+            if (const Signal signal = m_parts.body.run(context); endsLoop(signal)) return leavingLoop(signal);
+            if (m_step) m_step->stepHere(context);
+            else if (m_parts.step) m_parts.step->run(context);
+        }
+    }
+
+private:
+    const Comparison& m_test;
+    const StepVariableNode* m_step;  // if the step is one
+};
+
+template <auto... holds>
+const Node* countingLoop(Program& program, const ForStatementNode::Parts& parts) {
+    const auto* step = dynamic_cast<const StepVariableNode*>(parts.step);
+    if (parts.step && !step) return nullptr;
+    const Node* loop = nullptr;
+    const auto tryComparison = [&]<auto kind>() {
+        if (const auto* test = dynamic_cast<const ComparisonNode<kind>*>(parts.condition))
+            loop = &program.add<CountingLoopNode<ComparisonNode<kind>>>(parts, *test, step);
+    };
+    (tryComparison.template operator()<holds>(), ...);
+    return loop;
+}
+
+}  // namespace
+
+const Node& ForStatementNode::add(Program& program, Parts parts) {
+    const Node* loop = countingLoop<std::less{}, std::less_equal{}, std::greater{}, std::greater_equal{},
+                                    std::not_equal_to{}, std::equal_to{}>(program, parts);
+    return loop ? *loop : program.add<ForStatementNode>(parts);
 }
 
 Signal ForEachStatementNode::run(ScriptContext& context) const {

@@ -57,7 +57,7 @@ private:
     std::vector<Item> m_items;
 };
 
-class ForStatementNode final : public Statement {
+class ForStatementNode : public Statement {
 public:
     struct Parts {
         const Node& start;
@@ -67,16 +67,23 @@ public:
         SourcePosition position;
     };
 
+    /// The loop of these parts. One that compares numbers and steps a variable, the commonest of all, tests
+    /// and steps without calling the nodes of its test and step.
+    static const Node& add(Program& program, Parts parts);
+
     explicit ForStatementNode(Parts parts) : m_parts(parts) {}
 
     Signal run(ScriptContext& context) const override;
 
-private:
-    /// Asked before every turn, and so kept small.
-    [[gnu::always_inline]] inline bool goesOn(ScriptContext& context) const;
+protected:
     [[noreturn, gnu::cold]] void failCondition(ScriptContext& context) const;
 
     Parts m_parts;
+
+private:
+    /// Asked before every turn, and so kept small.
+    [[gnu::always_inline]] inline bool goesOn(ScriptContext& context) const;
+
     /// A comparison or a logical operator never gives a Boolean object.
     bool m_conditionIsPredicate = dynamic_cast<const Predicate*>(m_parts.condition) != nullptr;
 };

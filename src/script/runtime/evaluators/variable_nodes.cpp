@@ -46,13 +46,6 @@ double Step::after(ScriptContext& context, const Value& before) const {
     return before.number() + amount;
 }
 
-Signal StepVariableNode::run(ScriptContext& context) const {
-    Value* local = m_variable.local(context);
-    if (local && local->isPlainNumber()) *local = local->plainNumber() + m_step.amount;
-    else eval(context);
-    return Signal::None;
-}
-
 Value StepVariableNode::eval(ScriptContext& context) const {
     Value* variable = m_variable.search(context.CurrentCallScope()).variable;
     const Value before = variable ? *variable : m_variable.readGlobal(context);

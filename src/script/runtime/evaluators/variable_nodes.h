@@ -102,7 +102,16 @@ class StepVariableNode final : public Node {
 public:
     StepVariableNode(const VariableNode& variable, Step step) : m_variable(variable), m_step(step) {}
 
-    Signal run(ScriptContext& context) const override;
+    Signal run(ScriptContext& context) const override {
+        stepHere(context);
+        return Signal::None;
+    }
+    /// What `run` does, for a loop that steps its variable without a call.
+    [[gnu::always_inline]] void stepHere(ScriptContext& context) const {
+        Value* local = m_variable.local(context);
+        if (local && local->isPlainNumber()) *local = local->plainNumber() + m_step.amount;
+        else eval(context);
+    }
 
 private:
     Value eval(ScriptContext& context) const override;

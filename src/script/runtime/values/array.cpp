@@ -22,17 +22,13 @@ const MemberTable& arrayMembers() {
     return table;
 }
 
-void checkLength(std::size_t length) {
-    if (length > heap::limit() / kHeapBytesPerElement) throw HostError("The array is too long.");
-}
-
 bool matches(const Value& element, const Value& wanted) {
     if (element.isNumber() && wanted.isNumber()) {
         return element.number() == wanted.number() ||
                (std::isnan(element.number()) && std::isnan(wanted.number()));
     }
     if (element.isText() && wanted.isText()) return element.text() == wanted.text();
-    if (const auto* string = element.as<StringObject>()) {
+    if (const auto* string = asWrapper<StringObject>(element)) {
         return !wanted.isNull() && string->String.text() == hostText(wanted);
     }
     return element.isIdenticalTo(wanted);
@@ -70,9 +66,17 @@ void ArrayObject::growToHold(int index) {
     m_list.resize(length);
 }
 
-void ArrayObject::Add(Value value) {
-    if (m_list.size() == m_list.capacity()) checkLength(m_list.size() + 1);
-    m_list.push_back(std::move(value));
+void ArrayObject::setBeyond(int index, const Value& value) {
+    if (static_cast<std::size_t>(index) == m_list.size()) {
+        Add(value);
+        return;
+    }
+    growToHold(index);
+    m_list[index] = value;
+}
+
+void ArrayObject::checkLength(std::size_t length) {
+    if (length > heap::limit() / kHeapBytesPerElement) throw HostError("The array is too long.");
 }
 
 void ArrayObject::Insert(int index, Arguments values) {

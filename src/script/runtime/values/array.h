@@ -14,6 +14,9 @@ public:
 
     const ValueList& List() const { return m_list; }
     int Length() const { return static_cast<int>(m_list.size()); }
+    /// Whether reading its "length" gives `Length()`: unless a member of that name was stored or deleted in
+    /// the place of the count.
+    bool HasPlainLength() const { return !StoresOwnProperty(KEY_LENGTH); }
     /// Drops elements, or adds nulls.
     void SetLength(int length);
 
@@ -21,11 +24,16 @@ public:
     Value At(int index) const { return holds(index) ? m_list[index] : Value(); }
     /// Grows the array as needed.
     void Set(int index, const Value& value) {
-        if (!holds(index)) growToHold(index);
-        m_list[index] = value;
+        if (holds(index)) m_list[index] = value;
+        else if (static_cast<std::size_t>(index) == m_list.size() && m_list.size() < m_list.capacity())
+            m_list.push_back(value);  // an array filled in order, within its room
+        else setBeyond(index, value);
     }
 
-    void Add(Value value);
+    void Add(Value value) {
+        if (m_list.size() == m_list.capacity()) checkLength(m_list.size() + 1);
+        m_list.push_back(std::move(value));
+    }
     void Insert(int index, Arguments values);
     void RemoveRange(int index, int count);
     void RemoveAt(int index) { RemoveRange(index, 1); }
@@ -44,7 +52,9 @@ public:
 private:
     bool holds(int index) const { return static_cast<std::size_t>(index) < m_list.size(); }
     void growToHold(int index);
+    void setBeyond(int index, const Value& value);
     void checkRange(int index, int count) const;
+    static void checkLength(std::size_t length);
 
     ValueList m_list;
 };

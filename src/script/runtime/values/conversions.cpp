@@ -76,7 +76,7 @@ std::string primitiveText(const Value& value) {
 
 }  // namespace
 
-bool IsPrimitiveString(const Value& value) { return value.isText() || value.as<StringObject>(); }
+bool IsPrimitiveString(const Value& value) { return value.isText() || asWrapper<StringObject>(value); }
 
 std::optional<double> TryGetNumberValue(const Value& value) {
     if (value.isNumber()) return value.number();
@@ -158,9 +158,9 @@ char16_t lowerCase(char16_t c) {
 }
 
 Value UnboxAnything(const Value& value) {
-    if (const auto* string = value.as<StringObject>()) return string->String;
-    if (const auto* number = value.as<NumberObject>()) return number->Number;
-    if (const auto* boolean = value.as<BooleanObject>()) return boolean->Boolean;
+    if (const auto* string = asWrapper<StringObject>(value)) return string->String;
+    if (const auto* number = asWrapper<NumberObject>(value)) return number->Number;
+    if (const auto* boolean = asWrapper<BooleanObject>(value)) return boolean->Boolean;
     return value;
 }
 

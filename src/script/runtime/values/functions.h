@@ -126,12 +126,23 @@ inline AbstractFunctionObject* asFunction(const Value& value) {
     return isFunction ? static_cast<AbstractFunctionObject*>(object) : nullptr;
 }
 
+/// A native function whose body is its own, called without the step through a std::function.
+template <class Body>
+class NativeFunctionWith final : public NativeFunctionObject {
+public:
+    NativeFunctionWith(std::string name, Body body, bool isAsync)
+        : NativeFunctionObject(std::move(name), {}, isAsync), m_body(std::move(body)) {}
+
+    Value Invoke(const NativeCall& call) override { return resultOf(m_body, call); }
+
+private:
+    Body m_body;
+};
+
 /// body(const NativeCall&) may return anything that makes a Value, or nothing.
 template <class Body>
 Ref<NativeFunctionObject> makeFunction(std::string name, Body body, bool isAsync = false) {
-    return make<NativeFunctionObject>(
-        std::move(name), [body = std::move(body)](const NativeCall& call) { return resultOf(body, call); },
-        isAsync);
+    return make<NativeFunctionWith<Body>>(std::move(name), std::move(body), isAsync);
 }
 
 /// These give an object a native function under the function's own name.

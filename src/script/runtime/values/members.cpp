@@ -168,8 +168,7 @@ void Members::releaseRoom() noexcept {
     m_capacity = kInline;
 }
 
-void Members::grow() {
-    const std::uint32_t capacity = 2 * m_capacity;
+void Members::growTo(std::uint32_t capacity) {
     auto* grown = static_cast<Value*>(heap::allocate(capacity * sizeof(Value)));
     std::uninitialized_move_n(m_values, m_count, grown);
     std::destroy_n(m_values, m_count);
@@ -201,6 +200,15 @@ void Members::add(const Name& name, Value value) {
         ::new (m_values + m_count) Value(std::move(value));
         ++m_count;
     }
+}
+
+void Members::addAlong(const Ref<Shape>& shape, std::span<Value> values) {
+    const auto count = m_count + static_cast<std::uint32_t>(values.size());
+    if (count > m_capacity) growTo(count);
+    std::uninitialized_move_n(values.begin(), values.size(), m_values + m_count);
+    m_count = count;
+    m_shape = shape;
+    m_names = m_shape->names();
 }
 
 void Members::assign(const Name& name, Value value) {

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -132,6 +133,10 @@ public:
 
     /// The name must be new.
     void add(const Name& name, Value value);
+    /// What adding values under names in order leads to from here, found once, is a shared shape that
+    /// holds these members' names first and then theirs: the values go in along it without a search.
+    void addAlong(const Ref<Shape>& shape, std::span<Value> values);
+    const Ref<Shape>& shape() const { return m_shape; }
     void assign(const Name& name, Value value);
     bool remove(const Name& name);
 
@@ -150,7 +155,8 @@ private:
     void reserveOneMore() {
         if (m_count == m_capacity) grow();
     }
-    void grow();
+    void grow() { growTo(2 * m_capacity); }
+    void growTo(std::uint32_t capacity);
     void takeValuesOf(Members& other) noexcept;
     void releaseRoom() noexcept;
 

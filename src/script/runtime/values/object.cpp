@@ -32,8 +32,7 @@ private:
 };
 
 bool showsItsValue(const ObjectValue& object) {
-    return object.role() == ObjectValue::Role::Array || dynamic_cast<const StringObject*>(&object) ||
-           dynamic_cast<const NumberObject*>(&object) || dynamic_cast<const BooleanObject*>(&object);
+    return object.role() == ObjectValue::Role::Array || object.role() == ObjectValue::Role::Wrapper;
 }
 
 }  // namespace
@@ -57,7 +56,9 @@ ObjectValue::PlainLookup ObjectValue::PlainInheritedMember(const Name& name, Mem
         return object.m_role == Role::Data && !object.m_classMembers && !object.m_firstMembersDeferred &&
                typeid(object) == typeid(ObjectValue);
     };
-    if (!computesNone(*this) || m_members.find(name)) return {};
+    // An array computes only the members of its class, such as its length.
+    const bool isPlainArray = m_role == Role::Array && !m_firstMembersDeferred && !classMember(name);
+    if (!(computesNone(*this) || isPlainArray) || m_members.find(name)) return {};
     ObjectValue* object = this;
     for (int link = 0; link < kLinks; ++link) {
         MemberHint usualPlace = 0;
@@ -168,6 +169,12 @@ void ObjectValue::settleFirstMembers() {
 void ObjectValue::LinkTo(AbstractFunctionObject& constructor) {
     m_constructor = &constructor;
     DefineOwnProperty(KEY___PROTO__, constructor.InstancePrototype());
+}
+
+void ObjectValue::LinkAlong(AbstractFunctionObject& constructor, const Ref<Shape>& shape,
+                            std::span<Value> values) {
+    m_constructor = &constructor;
+    members().addAlong(shape, values);
 }
 
 std::string ObjectValue::ClassName() const { return m_constructor ? Constructor()->FunName : "Object"; }

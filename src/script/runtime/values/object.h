@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,8 +38,8 @@ private:
 /// A derived class that holds script values shows them to the collector by overriding `trace`.
 class ObjectValue : public Container {
 public:
-    /// The kinds that the evaluator must tell apart at once.
-    enum class Role : std::uint8_t { Data, Array, ScriptFunction, NativeFunction };
+    /// The kinds that the evaluator must tell apart at once. A wrapper holds a text, a number or a boolean.
+    enum class Role : std::uint8_t { Data, Array, Wrapper, ScriptFunction, NativeFunction };
 
     /// The objects alive in the whole process.
     static inline int js_obj_count = 0;
@@ -75,11 +76,19 @@ public:
         else write(name, value, hint);
     }
 
+    /// The names that the object holds, and their places. Shared shapes never change.
+    const Ref<Shape>& MemberShape() { return members().shape(); }
+    /// What `LinkTo` and then adding the values' names in order would do to an object without members, given
+    /// the shared shape to which doing so led before: the first value is the prototype.
+    void LinkAlong(AbstractFunctionObject& constructor, const Ref<Shape>& shape, std::span<Value> values);
+
     /// These store without asking any setter, and are the way to add an ExternalProperty.
     void DefineOwnProperty(const Name& name, Value value) { members().assign(name, std::move(value)); }
     void AddProperties(const Properties& properties);
 
     bool HasOwnProperty(const Name& name) const;
+    /// Whether the object itself stores a member of that name, in the place of what its class computes.
+    bool StoresOwnProperty(const Name& name) const { return members().find(name) != nullptr; }
     bool RemoveOwnProperty(const Name& name);
     /// The names that `for ... in` and JSON see, in order.
     std::vector<Name> OwnPropertyNames() const;

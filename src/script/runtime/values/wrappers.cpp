@@ -60,7 +60,8 @@ const MemberTable& dateMembers() {
 
 }  // namespace
 
-StringObject::StringObject(Value text) : ObjectValue(stringMembers()), String(std::move(text)) {}
+StringObject::StringObject(Value text)
+    : ObjectValue(Role::Wrapper, &stringMembers()), String(std::move(text)) {}
 
 std::u16string NumberObject::ToString() const { return hostText(Number); }
 

@@ -18,7 +18,7 @@ public:
 
 class NumberObject final : public ObjectValue {
 public:
-    explicit NumberObject(double number = 0) : Number(number) {}
+    explicit NumberObject(double number = 0) : ObjectValue(Role::Wrapper, nullptr), Number(number) {}
 
     std::u16string ToString() const override;
 
@@ -27,10 +27,19 @@ public:
 
 class BooleanObject final : public ObjectValue {
 public:
-    explicit BooleanObject(bool truth = false) : Boolean(truth) {}
+    explicit BooleanObject(bool truth = false) : ObjectValue(Role::Wrapper, nullptr), Boolean(truth) {}
 
     bool Boolean;
 };
+
+/// The wrapper of that kind, if the value is one. Other objects are told apart without a cast, which would
+/// take hundreds of instructions on an object of another class.
+template <class Wrapper>
+Wrapper* asWrapper(const Value& value) {
+    auto* object = value.as<ObjectValue>();
+    const bool isWrapper = object && object->role() == ObjectValue::Role::Wrapper;
+    return isWrapper ? dynamic_cast<Wrapper*>(object) : nullptr;
+}
 
 /// Scripts read it in local time.
 class DateObject final : public ObjectValue {

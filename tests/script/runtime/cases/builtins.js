@@ -68,3 +68,29 @@ show(seen);                                                         //: uxy
 function evaluates(n) { eval("seen = n + __args__.length"); }
 evaluates(5);
 show(seen, eval(), __stdinln__());                                  //: 6 False null
+
+// An array's push and length, and what a script puts in their place.
+var pushed = [1];
+pushed.push(2, 3);
+pushed.push(pushed.length);
+show(pushed, pushed.length, pushed.push());       //: [1, 2, 3, 3] 4 null
+var own = [1];
+own.push = function (x) { return "own " + x; };
+show(own.push(5), own);                           //: own 5 [1]
+var keptPush = Array.prototype.push;
+Array.prototype.push = function (x) { return "replaced " + x; };
+show([].push(6));                                 //: replaced 6
+Array.prototype.push = keptPush;
+var before = [];
+var after = before;
+after.push(after = 7);
+show(before, after);                              //: [7] 7
+var partly = [];
+fails(function () { partly.push(1, missing()); });  //: Function is not defined: missing
+show(partly.length);                              //: 0
+var cut = [1, 2];
+delete cut.length;
+show(cut.length, cut);                            //: null [1, 2]
+show({length: 3}.length, [1, 2].length + 0.5);    //: 3 2.5
+function total(list) { var n = 0; for (var i = 0; i < list.length; i++) n += list[i]; return n; }
+show(total([1, 2, 3]), total([]));                //: 6 0

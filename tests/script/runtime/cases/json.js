@@ -56,3 +56,14 @@ function levels(depth) {
     return level;
 }
 show(levels(63), levels(64), levels(65), levels(100));  //: 62 63 64 99
+// Records read back keep every key, however many there are and however they are written.
+function manyKeys() {
+    var one = {};
+    for (var k = 0; k < 40; k++) one["k" + k] = k;
+    var text = JSON.stringify([one, one, one]).split('"k7"').join("'k7'").split('"k9"').join("k9");
+    var back = JSON.parse('[' + text + ', {"k7":"x", k7:"y", "a b":1, "a b":2, c:3}]');
+    var sum = 0;
+    for (var r = 0; r < 3; r++) for (var k = 0; k < 40; k++) sum += back[0][r]["k" + k];
+    return [sum, back[0][2].k7, back[0][1].k9, JSON.stringify(back[1])].join(" ");
+}
+show(manyKeys());  //: 2340 7 9 {"k7":"y","a b":2,"c":3}

@@ -76,6 +76,25 @@ wide.z = "z";
 var wideText = JSON.stringify(wide);
 show(wide.k39, alike.k39, alike.k3, wide.k3, wideText.indexOf('"z"') < wideText.indexOf('"k4"'));  //: 39 -39 -3 null True
 
+// A literal lays out each object that it makes as it did the first; one that holds a name twice, or names
+// its prototype, or whose values make objects of their own or fail, keeps the literal's meaning each time.
+function made(i) {
+    var twice = {a: i, b: 1, a: -i}, proto = {__proto__: {k: "up"}, n: i};
+    var inner = {x: i, y: {x: -i, y: [i]}, z: "z" + i};
+    delete inner.x;
+    inner.w = i;
+    return JSON.stringify([twice, inner]) + proto.k + proto.n + inner.y.y[0] + inner.toString();
+}
+var seenMade = [];
+for (var i = 0; i < 3; i++) seenMade.push(made(i));
+show(seenMade.join(" "));  //: [{"a":0,"b":1},{"w":0,"y":{"x":0,"y":[0]},"z":"z0"}]up00[object Object] [{"a":-1,"b":1},{"w":1,"y":{"x":-1,"y":[1]},"z":"z1"}]up11[object Object] [{"a":-2,"b":1},{"w":2,"y":{"x":-2,"y":[2]},"z":"z2"}]up22[object Object]
+function failing(i) { return {a: i, b: i > 0 ? nothing.here : i, c: 3}; }
+var failures = "";
+for (var i = 0; i < 3; i++) {
+    try { failures += JSON.stringify(failing(i)); } catch (e) { failures += "!"; }
+}
+show(failures);  //: {"a":0,"b":0,"c":3}!!
+
 // Objects that each gain a different member first read what they hold, also after others like them have gone
 // and been made again.
 var tables = [];

@@ -87,3 +87,19 @@ function Made() {}
 made = debug.total_created_objects;
 made = [made, new Made(), new Error("x"), new Date(), new Object(), <Object/>];
 show(debug.total_created_objects - made[0]);      //: 6
+
+// A loop that counts tests and steps its variable in place while it is a plain number, and the long way after.
+function counted() {
+    var out = "";
+    for (var i = 0; i < 6; i++) { if (i == 2) i += 0.5; out += i + ","; }
+    for (var n = 3; n > 0; n--) out += n;
+    var limit = 3;
+    for (var k = 0; k != limit; k++) if (k == 1) limit = 5;
+    return out + ":" + k;
+}
+show(counted());                                  //: 0,1,2.5,3.5,4.5,5.5,321:5
+show(function () { for (var i = 0; i <= 10; i++) if (i * i > 20) return i; }());  //: 5
+fails(function () { for (var i = 0; i < 3; i++) if (i == 1) i = "one"; });
+                                                  //: only number can be used as increment or decrement statement.
+for (var counter = 0; counter < 2; counter++) {}
+show(counter);                                    //: 2
