@@ -46,7 +46,9 @@ const Node& Lowerer::plainExpression(const SyntaxNode& syntax) {
         case FUNCTION_CALL: return call(syntax);
         case CREATE: return creation(syntax.child(0), syntax.position);
         case COMBINE_OBJECT: return m_program.add<BlockNode>(expressions(syntax.children));
-        case PRE_UNARY: return m_program.add<UnaryNode>(syntax.child(0).type, operand(1));
+        case PRE_UNARY:
+            if (syntax.child(0).type == NOT) return m_program.add<NotNode>(operand(1));
+            return m_program.add<UnaryNode>(syntax.child(0).type, operand(1));
         case TYPEOF: return m_program.add<TypeofNode>(operand(0));
         case CONDITION:
             return m_program.add<ConditionNode>(operand(0), operand(1), operand(2), syntax.position);
