@@ -85,6 +85,17 @@ void PropertyAccessNode::write(ScriptContext& context, const Value& owner, const
 Value IndexAccessNode::eval(ScriptContext& context) const {
     if (const InPlace element = elementInPlace(context); element.array)
         return element.array->At(element.index);
+    return evalElsewhere(context);
+}
+
+Value IndexAccessNode::evalElsewhere(ScriptContext& context) const {
+    // An array in a variable at an index worked out, which may let go of the variable as it is evaluated.
+    if (const Value* owner = m_owner.direct(context)) {
+        if (ArrayObject* array = asArray(*owner)) {
+            const Ref<ArrayObject> kept(array);
+            return kept->At(indexFrom(m_index.value(context)));
+        }
+    }
     return place(context).Get(context);
 }
 

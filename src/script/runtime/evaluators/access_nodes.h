@@ -116,6 +116,7 @@ public:
 
 private:
     Value eval(ScriptContext& context) const override;
+    [[gnu::noinline]] Value evalElsewhere(ScriptContext& context) const;
 
     const Node& m_owner;
     const Node& m_index;
