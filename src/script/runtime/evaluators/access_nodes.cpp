@@ -155,6 +155,16 @@ Value AssignPlaceNode::eval(ScriptContext& context) const {
 }
 
 Value StepPlaceNode::eval(ScriptContext& context) const {
+    if (const IndexAccessNode::InPlace element =
+            m_element ? m_element->elementInPlace(context) : IndexAccessNode::InPlace{};
+        element.array) {
+        // Stepping a number runs nothing that could let go of the array.
+        Value before = element.array->At(element.index);
+        if (before.isNull()) before = 0;
+        const double after = m_step.after(context, before);
+        element.array->Set(element.index, after);
+        return m_step.isPrefix ? after : before.number();
+    }
     const Place target = m_target.place(context);
     if (target.isNowhere()) {
         throw context.CreateRuntimeError(

@@ -150,12 +150,14 @@ private:
 /// Unlike a variable, a member that is null or absent counts as 0.
 class StepPlaceNode final : public Node {
 public:
-    StepPlaceNode(const Node& target, Step step) : m_target(target), m_step(step) {}
+    StepPlaceNode(const Node& target, Step step)
+        : m_target(target), m_element(dynamic_cast<const IndexAccessNode*>(&target)), m_step(step) {}
 
 private:
     Value eval(ScriptContext& context) const override;
 
     const Node& m_target;
+    const IndexAccessNode* m_element;  // if the target is one
     Step m_step;
 };
 
