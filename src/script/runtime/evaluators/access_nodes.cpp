@@ -47,17 +47,27 @@ Value PropertyAccessNode::eval(ScriptContext& context) const {
     // of the owner.
     const Value* ownerInPlace = this->ownerInPlace(context);
     if (ownerInPlace) {
-        if (const std::optional<int> length = plainLengthOf(*ownerInPlace)) return *length;
+        if (m_isLength) {
+            if (const std::optional<int> length = plainLengthOf(*ownerInPlace)) return *length;
+        }
         if (const ObjectValue::PlainLookup found = plainReadOf(*ownerInPlace); found.member)
             return *found.member;
         else if (found.isAbsent) return {};
     }
     const Value owner = evaluateOwner(context, ownerInPlace);
     if (ownerInPlace) return GetProperty(context, owner, m_name, m_hints);  // it has no plain member
-    if (const std::optional<int> length = plainLengthOf(owner)) return *length;
+    if (m_isLength) {
+        if (const std::optional<int> length = plainLengthOf(owner)) return *length;
+    }
     if (const ObjectValue::PlainLookup found = plainReadOf(owner); found.member) return *found.member;
     else if (found.isAbsent) return {};
     return GetProperty(context, owner, m_name, m_hints);
+}
+
+std::optional<int> PropertyAccessNode::plainLengthOf(const Value& owner) {
+    if (owner.isText()) return static_cast<int>(owner.text().size());
+    const ArrayObject* array = asArray(owner);
+    return array && array->HasPlainLength() ? std::optional(array->Length()) : std::nullopt;
 }
 
 const Value* PropertyAccessNode::ownerFurtherOut(const ScriptContext& context) const {

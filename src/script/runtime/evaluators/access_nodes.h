@@ -72,12 +72,8 @@ private:
     const Value* ownerFurtherOut(const ScriptContext& context) const;
     /// A text's length is its own, ahead of anything that its prototype holds; so is an array's, unless a
     /// member of that name was stored in its place.
-    std::optional<int> plainLengthOf(const Value& owner) const {
-        if (!m_isLength) return std::nullopt;
-        if (owner.isText()) return static_cast<int>(owner.text().size());
-        const ArrayObject* array = asArray(owner);
-        return array && array->HasPlainLength() ? std::optional(array->Length()) : std::nullopt;
-    }
+    /// Asked only of a node whose name is "length", apart so as not to weigh on the others.
+    [[gnu::noinline]] static std::optional<int> plainLengthOf(const Value& owner);
 
     OwnerExpression m_owner;
     Name m_name;
