@@ -107,6 +107,22 @@ TEST_F(OnTheMap, ATapSupersedesTheMenuOfABuilding) {
     EXPECT_TRUE(shown("globalcancel"));
 }
 
+TEST_F(OnTheMap, ZoomingOutClosesACitysMenuWithItsCardAndLeavesTheTurnWaiting) {
+    tap(kOwnCity);
+    ASSERT_TRUE(shown("dynmenu1") && shown("citydetail"));
+    screen.lookAt(kOwnCity, 1);
+    screen.app.stepFor(0.2f);
+    ASSERT_TRUE(screen.view().isSummaryMode());
+    EXPECT_FALSE(shown("dynmenu1") || shown("citydetail"));
+    EXPECT_TRUE(shown("run"));
+
+    screen.lookAt(kOwnCity, 0);
+    screen.app.stepFor(0.2f);
+    EXPECT_FALSE(shown("dynmenu1"));
+    tap(kOwnCity);  // the city still takes orders
+    EXPECT_TRUE(shown("dynmenu1"));
+}
+
 TEST_F(OnTheMap, BackingOutOfAnOrderPutsTheArmyBack) {
     tap(kOwnArmy);
     tap(kMeadow);
