@@ -224,7 +224,7 @@ TEST_F(OnTheMap, AnArmyMarchingOutIsNotToldItMayStayPut) {
     EXPECT_EQ(picked, kEnemyCity);
 }
 
-TEST_F(OnTheMap, WhileATileIsPickedTheCardMakesWayForThePointer) {
+TEST_F(OnTheMap, WhileATileIsPickedTheCardMakesWayForThePointerAndTheHintForTheCard) {
     tap(kEnemyArmy);
     const Widget& card = Canvas::current()->get("armyinfo/card");
     const Rect screenArea = panel<ui_armyinfo>().screenRect();
@@ -240,11 +240,18 @@ TEST_F(OnTheMap, WhileATileIsPickedTheCardMakesWayForThePointer) {
     const std::vector<GridXY> range{kMeadow};
     tasks::scene().start(
         [&] { ports::controls().pickTile(range, INDICATORTYPE::MOVE_RANGE, ports::TilePick::Elsewhere); });
+    const Widget& hint = Canvas::current()->get("globalcancel/hint");
+    pointAt(screenArea.center());
+    ASSERT_TRUE(hint.isShown());
+    EXPECT_TRUE(hint.screenRect().intersection(card.screenRect()).empty()) << "in its corner";
     for (int crossing = 0; crossing < 2; ++crossing) {
         const Vec2 pointer = card.screenRect().center();
         pointAt(pointer);
         const Rect moved = card.screenRect();
         EXPECT_FALSE(moved.contains(pointer)) << crossing;
+        EXPECT_TRUE(hint.screenRect().intersection(moved).empty()) << crossing;
+        EXPECT_GE(hint.screenRect().x, screenArea.x) << crossing;
+        EXPECT_LE(hint.screenRect().right(), screenArea.right()) << crossing;
         EXPECT_EQ(moved.top(), atRest.top()) << crossing;
         EXPECT_GE(moved.x, screenArea.x) << crossing;
         EXPECT_LE(moved.right(), screenArea.right()) << crossing;
