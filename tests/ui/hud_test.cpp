@@ -395,6 +395,28 @@ TEST_F(OnTheMap, AMarchingHerosRowLeadsToHisArmy) {
     EXPECT_TRUE(shown("navigator_panel"));
 }
 
+TEST_F(HudWorld, ATalkAsideInARoomTooSmallToReadItStandsAtTheFootAsEver) {
+    PanelScreen screen;
+    const auto say = [&](std::optional<Rect> room) {
+        screen.ask([&] {
+            std::optional<ui_talk::Aside> aside;
+            if (room) aside.emplace(*room);
+            panel<ui_talk>().Open(world.hero(1), "Hm.");
+        });
+        screen.app.stepFor(1);
+        const Rect box = Canvas::current()->get("talk/speaker").screenRect();
+        screen.click("talk");
+        return box;
+    };
+    const Rect atTheFoot = say(std::nullopt);
+    EXPECT_EQ(say(Rect{100, 100, 120, 16}), atTheFoot);
+    const Rect room{100, 100, 600, 200};
+    const Rect aside = say(room);
+    EXPECT_NEAR(aside.intersection(room).width, aside.width, 0.01f);
+    EXPECT_NEAR(aside.intersection(room).height, aside.height, 0.01f);
+    EXPECT_LT(aside.width, atTheFoot.width);
+}
+
 TEST_F(HudWorld, TheNewsKeepsAHundredLinesAndScrolls) {
     PanelScreen screen;
     auto& news = panel<ui_msglist>();

@@ -1,5 +1,7 @@
 #include "ui/panels/hud/talks.h"
 
+#include <algorithm>
+
 #include "state/records/hero.h"
 #include "ui/framework/style.h"
 #include "ui/framework/widgets/texts.h"
@@ -49,11 +51,22 @@ constexpr BoardLook kSideBoard{.size = {600, 64},
                                .textSize = 22,
                                .nameBeforeText = true};
 
-void placeOnScreen(Widget& widget, Rect pixels) {
+/// Smaller than this, the words aside could hardly be read, and the box stands at the foot as ever.
+constexpr float kLeastSideScale = 0.8f;
+
+/// The size of a rectangle of screen pixels in the widget's parent.
+Vec2 sizeIn(const Widget& widget, Rect pixels) {
     const Affine toScreen = widget.parent()->toScreen();
-    const Vec2 low = toScreen.unapply(pixels.min());
-    const Vec2 high = toScreen.unapply(pixels.max());
-    widget.at(Align::BottomLeft).size(high.x - low.x, high.y - low.y);
+    return toScreen.unapply(pixels.max()) - toScreen.unapply(pixels.min());
+}
+
+bool holdsSideBoard(Vec2 room) {
+    return std::min(room.x / kSideBoard.size.x, room.y / kSideBoard.size.y) >= kLeastSideScale;
+}
+
+void placeOnScreen(Widget& widget, Rect pixels) {
+    const Vec2 size = sizeIn(widget, pixels);
+    widget.at(Align::BottomLeft).size(size.x, size.y);
     widget.moveToScreen(pixels.min());
 }
 
@@ -142,7 +155,7 @@ ui_talk::Aside::Aside(Rect room) {
 ui_talk::Aside::~Aside() { --s_heldAside; }
 
 void ui_talk::place() {
-    const bool aside = s_heldAside > 0;
+    const bool aside = s_heldAside > 0 && holdsSideBoard(sizeIn(m_room, s_asideRoom));
     m_board.look(aside ? kSideBoard : kFullBoard);
     if (aside) {
         placeOnScreen(m_room, s_asideRoom);
