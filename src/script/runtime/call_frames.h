@@ -15,7 +15,8 @@ namespace script {
 /// sees what its first call saw.
 CallScope* outerScopeOfInner(const ScriptContext& context, const FunctionObject& function);
 
-/// A call's scope, which goes back to its function for a later call when nothing else has kept it.
+/// A call's scope, which goes back to its function for a later call when nothing else has kept it; one that
+/// something kept goes back when that lets go of it.
 class ScopeLease {
 public:
     ScopeLease(const FunctionCode& code, const Value& owner, FunctionObject& function) : m_code(code) {
@@ -31,7 +32,7 @@ public:
     ScopeLease(const ScopeLease&) = delete;
     ScopeLease& operator=(const ScopeLease&) = delete;
     ~ScopeLease() {
-        if (m_scope->isShared() || m_code.spareScopes == kMostSpareScopes) return;
+        if (m_scope->isShared() || m_code.spareScopes == FunctionCode::kMostSpareScopes) return;
         // Letting go of the function may end its program, and the code with it; so that comes last.
         const Ref<AbstractFunctionObject> function = m_scope->vacate();
         m_scope->Outer = std::move(m_code.spareScope);
@@ -48,8 +49,7 @@ private:
         std::construct_at(&empty, std::move(from));
     }
 
-    /// As many as calls can nest: a recursion makes no scope anew once it has been as deep before.
-    static constexpr int kMostSpareScopes = ScriptContext::MAX_STACK - 1;
+    static_assert(FunctionCode::kMostSpareScopes == ScriptContext::MAX_STACK - 1);
 
     const FunctionCode& m_code;
     Ref<CallScope> m_scope;

@@ -58,7 +58,29 @@ CallScope::CallScope(const ScopeLayout& layout, const Value& thisObject, Abstrac
 
 CallScope::~CallScope() { std::destroy_n(slots(), m_size); }
 
+const FunctionCode* CallScope::codeToKeepFor() const {
+    if (!heap::detail::kKeepsFreedBlocks || m_program || !CurrentFunction) return nullptr;
+    if (CurrentFunction->role() != ObjectValue::Role::ScriptFunction) return nullptr;
+    const FunctionCode* code = static_cast<const FunctionObject&>(*CurrentFunction).code();
+    if (!code || &code->layout != &m_layout) return nullptr;
+    return code->spareScopes < FunctionCode::kMostSpareScopes ? code : nullptr;
+}
+
 void CallScope::operator delete(CallScope* scope, std::destroying_delete_t) {
+    // A scope that a closure kept goes back to its function, as one that nothing kept does at the end of
+    // its call. Its function keeps the code alive until it is let go of, last.
+    if (const FunctionCode* code = scope->codeToKeepFor()) {
+        scope->revive();
+        Ref<CallScope> kept = Ref<CallScope>::adopt(scope);
+        const Ref<AbstractFunctionObject> function = kept->vacate();
+        // Letting go of what it held may have given the function other scopes meanwhile.
+        if (code->spareScopes < FunctionCode::kMostSpareScopes) {
+            kept->Outer = std::move(code->spareScope);
+            code->spareScope = std::move(kept);
+            ++code->spareScopes;
+        }
+        return;
+    }
     const std::size_t bytes = bytesFor(scope->m_size);
     scope->~CallScope();
     heap::deallocate(scope, bytes);

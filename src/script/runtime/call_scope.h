@@ -109,6 +109,9 @@ public:
 private:
     CallScope(const ScopeLayout& layout, const Value& thisObject, AbstractFunctionObject* function,
               Program* program);
+    /// The code of the function whose call this scope was made for, if the scope can be kept for its next
+    /// call now that nothing holds it.
+    const FunctionCode* codeToKeepFor() const;
 
     const ScopeLayout& m_layout;
     std::size_t m_size;      // of the layout, which may be gone before the scope when a cycle is cut

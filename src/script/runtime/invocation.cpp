@@ -137,15 +137,4 @@ Value construct(ScriptContext& context, AbstractFunctionObject& constructor, Arg
     return instance;
 }
 
-Ref<FunctionObject> CreateAndInitFunction(ScriptContext& context, const FunctionCode& code) {
-    ScriptRunningMachine& srm = context.Srm();
-    AbstractFunctionObject& functionConstructor = *srm.Builtins().FunctionFunction;
-    Ref<FunctionObject> function = FunctionObject::make(&code);
-    function->link(functionConstructor, *srm.Builtins().ObjectFunction);
-    srm.CountCreatedObject();
-    if (srm.NewObjectCreated.hasHandlers()) srm.NewObjectCreated.raise({function, functionConstructor});
-    srm.CountCreatedObject();  // its prototype, whenever that is made
-    return function;
-}
-
 }  // namespace script

@@ -168,18 +168,7 @@ FunctionCallNode::FunctionCallNode(const Node& callee, CallSite site)
       m_site(std::move(site)) {}
 
 Value FunctionCallNode::eval(ScriptContext& context) const {
-    if (m_member) return callMember(context);
-    // An element of an array is called with the caller's `this`, as a function that a call gives is: both
-    // are found without the place that a member's call needs for its owner.
-    if (m_element) {
-        if (const IndexAccessNode::InPlace element = m_element->elementInPlace(context); element.array)
-            return m_site.call(context, context.ThisObject(), element.array->At(element.index));
-    }
-    if (m_calleeIsCall) return m_site.call(context, context.ThisObject(), m_callee.value(context));
-    return callAt(context, m_callee.place(context));
-}
-
-Value FunctionCallNode::callMember(ScriptContext& context) const {
+    if (!m_member) return callNonMember(context);
     // Most methods are found where they were last time, on an object in a variable or in `this`. The owner
     // and the method are copied before the call, which may change where they came from, unless the call
     // holds them itself before anything runs.
@@ -204,6 +193,17 @@ Value FunctionCallNode::callMember(ScriptContext& context) const {
     const Value method = m_member->readOf(context, owner);
     if (method.isNull()) failNoMethod(context, owner, m_member->name());
     return m_site.call(context, owner, method);
+}
+
+Value FunctionCallNode::callNonMember(ScriptContext& context) const {
+    // An element of an array is called with the caller's `this`, as a function that a call gives is: both
+    // are found without the place that a member's call needs for its owner.
+    if (m_element) {
+        if (const IndexAccessNode::InPlace element = m_element->elementInPlace(context); element.array)
+            return m_site.call(context, context.ThisObject(), element.array->At(element.index));
+    }
+    if (m_calleeIsCall) return m_site.call(context, context.ThisObject(), m_callee.value(context));
+    return callAt(context, m_callee.place(context));
 }
 
 void FunctionCallNode::failNoMethod(ScriptContext& context, const Value& owner, const Name& name) const {

@@ -56,7 +56,7 @@ public:
 
 private:
     Value eval(ScriptContext& context) const override;
-    Value callMember(ScriptContext& context) const;
+    Value callNonMember(ScriptContext& context) const;
     Value callAt(ScriptContext& context, const Place& place) const;
     std::optional<Value> callHostMethod(ScriptContext& context, const Place& method) const;
     [[noreturn]] void failNoMethod(ScriptContext& context, const Value& owner, const Name& name) const;

@@ -95,8 +95,15 @@ const Node& Lowerer::assignment(const SyntaxNode& target, const SyntaxNode& valu
 
     const Node& place = expression(target);
     m_substitutes[&target] = &place;  // the value of a compound assignment holds the target again
+    const auto* member = dynamic_cast<const PropertyAccessNode*>(&place);
+    const bool isUpdate = member && value.children.size() == 2 && &value.child(0) == &target;
+    const Node* operand = isUpdate ? &expression(value.child(1)) : nullptr;
+    if (operand) m_substitutes[&value.child(1)] = operand;
     const VariableNode* fallback = target.type == PROPERTY_ACCESS ? nullptr : &declaredVariable(target.text);
-    return m_program.add<AssignPlaceNode>(place, expression(value), fallback);
+    const Node& general = m_program.add<AssignPlaceNode>(place, expression(value), fallback);
+    if (!operand) return general;
+    const Node* update = addUpdateMemberNode(m_program, value.type, *member, *operand, general);
+    return update ? *update : general;
 }
 
 const Node& Lowerer::step(const SyntaxNode& syntax) {

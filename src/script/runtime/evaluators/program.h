@@ -34,6 +34,8 @@ struct FunctionCode {
     /// first.
     mutable Ref<CallScope> spareScope;
     mutable int spareScopes = 0;
+    /// As many as calls can nest: a recursion makes no scope anew once it has been as deep before.
+    static constexpr int kMostSpareScopes = 49;
 };
 
 /// Holds its nodes side by side, so that freeing a deep tree does not recurse.

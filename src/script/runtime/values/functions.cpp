@@ -5,6 +5,7 @@
 #include "base/unicode.h"
 #include "script/runtime/call_scope.h"
 #include "script/runtime/evaluators/program.h"
+#include "script/runtime/invocation.h"
 #include "script/runtime/machine.h"
 #include "script/runtime/values/errors.h"
 
@@ -47,7 +48,9 @@ struct SpareFunctions {
 
 }  // namespace
 
-Ref<FunctionObject> FunctionObject::make(const FunctionCode* code) {
+Ref<FunctionObject> FunctionObject::make(const FunctionCode* code) { return makeHere(code); }
+
+inline Ref<FunctionObject> FunctionObject::makeHere(const FunctionCode* code) {
     if (SpareFunctions::count == 0) [[unlikely]]
         return makeAnew(code);
     FunctionObject* function = SpareFunctions::kept[--SpareFunctions::count];
@@ -71,6 +74,17 @@ Ref<FunctionObject> FunctionObject::makeAnew(const FunctionCode* code) {
     auto* function = ::new (block.memory) FunctionObject(code);
     block.memory = nullptr;
     return Ref<FunctionObject>::adopt(function);
+}
+
+Ref<FunctionObject> CreateAndInitFunction(ScriptContext& context, const FunctionCode& code) {
+    ScriptRunningMachine& srm = context.Srm();
+    AbstractFunctionObject& functionConstructor = *srm.Builtins().FunctionFunction;
+    Ref<FunctionObject> function = FunctionObject::makeHere(&code);
+    function->link(functionConstructor, *srm.Builtins().ObjectFunction);
+    srm.CountCreatedObject();
+    if (srm.NewObjectCreated.hasHandlers()) srm.NewObjectCreated.raise({function, functionConstructor});
+    srm.CountCreatedObject();  // its prototype, whenever that is made
+    return function;
 }
 
 void FunctionObject::vacate() {

@@ -68,6 +68,9 @@ public:
 
 private:
     explicit FunctionObject(const FunctionCode* code);
+    friend Ref<FunctionObject> CreateAndInitFunction(ScriptContext& context, const FunctionCode& code);
+    /// Where it is defined: a spare one, if any is kept, or a new one.
+    [[gnu::always_inline]] static inline Ref<FunctionObject> makeHere(const FunctionCode* code);
     [[gnu::noinline]] static Ref<FunctionObject> makeAnew(const FunctionCode* code);
 
     Value makeDeferred(const Name& name) override;

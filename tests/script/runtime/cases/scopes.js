@@ -119,6 +119,20 @@ var lambda = () => 2, other = () => 3;
 show("" + lambda, lambda.mark, other.mark, "" + withInner(), withInner() == withInner());
                                                 //: function() {...} null null function inner() {...} False
 
+// A scope that a closure kept serves a later call, once the closure is gone, as a fresh one.
+var lastSeen = "global";
+function keeper(n) { if (n > 0) { var lastSeen = n; } return () => lastSeen; }
+var kept = keeper(5);
+kept = null;
+show(keeper(0)(), keeper(7)(), keeper(0)());     //: global 7 global
+
+// Functions and the scopes that they keep, holding each other, are freed together by the collector, and what
+// they leave serves the functions and calls made after them.
+function cyclic(n) { var self = function () { return n + (self != null ? 1 : 0); }; return self(); }
+var cycles = 0;
+for (var c = 0; c < 20000; c++) cycles += cyclic(c);
+show(cycles, cyclic(1), keeper(0)());           //: 200010000 2 global
+
 function shadowsScript() { var script = 1; delete x; return script.x; }
 show(shadowsScript());                          //: null
 
