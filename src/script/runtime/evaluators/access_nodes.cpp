@@ -1,9 +1,13 @@
 #include "script/runtime/evaluators/access_nodes.h"
 
+#include <functional>
+
 #include "base/format.h"
 #include "script/runtime/evaluators/literal_nodes.h"
+#include "script/runtime/evaluators/program.h"
 #include "script/runtime/interop/host_object.h"
 #include "script/runtime/machine.h"
+#include "script/runtime/operators.h"
 #include "script/runtime/values/conversions.h"
 #include "script/runtime/values/host_error.h"
 
@@ -77,9 +81,15 @@ const Value* PropertyAccessNode::plainMethodOfText(const ScriptContext& context)
 
 Place PropertyAccessNode::place(ScriptContext& context) const { return placeOn(evaluateOwner(context)); }
 
-void PropertyAccessNode::write(ScriptContext& context, const Value& owner, const Value& value) const {
-    if (auto* object = owner.as<ObjectValue>()) object->SetOwnProperty(m_name, value, m_hints.own);
-    else SetProperty(context, owner, m_name, value);
+void PropertyAccessNode::addOrWrite(ScriptContext& context, const Value& owner, const Value& value) const {
+    auto* object = owner.as<ObjectValue>();
+    if (!object) return SetProperty(context, owner, m_name, value);
+    // A write that adds a member, as a constructor's do, most often meets objects of the shape that the last
+    // one had, and takes them where it took that one.
+    if (m_addedShape && object->AddAsBefore(m_addedShape, value)) return;
+    const Ref<Shape> before = object->MemberShape();
+    object->SetOwnProperty(m_name, value, m_hints.own);
+    if (object->AddedAlongShared(*before, m_name)) m_addedShape = object->MemberShape();
 }
 
 Value IndexAccessNode::eval(ScriptContext& context) const {
@@ -141,6 +151,20 @@ Value AssignPlaceNode::eval(ScriptContext& context) const {
     if (!target.isNowhere()) target.Set(context, value);
     else if (m_fallback && m_fallback->hasSlot()) m_fallback->declare(context, value);
     return value;
+}
+
+const Node* addUpdateMemberNode(Program& program, TokenType operation, const PropertyAccessNode& member,
+                                const Node& operand, const Node& general) {
+    using enum TokenType;
+    switch (operation) {
+        case PLUS: return &program.add<UpdateMemberNode<std::plus{}>>(member, operation, operand, general);
+        case MINUS: return &program.add<UpdateMemberNode<std::minus{}>>(member, operation, operand, general);
+        case MUL:
+            return &program.add<UpdateMemberNode<arithmetic::product>>(member, operation, operand, general);
+        case DIV:
+            return &program.add<UpdateMemberNode<arithmetic::quotient>>(member, operation, operand, general);
+        default: return nullptr;
+    }
 }
 
 Value StepPlaceNode::eval(ScriptContext& context) const {

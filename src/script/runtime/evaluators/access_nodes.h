@@ -6,6 +6,7 @@
 
 #include "script/runtime/evaluators/node.h"
 #include "script/runtime/evaluators/variable_nodes.h"
+#include "script/runtime/operators.h"
 
 namespace script {
 
@@ -57,11 +58,29 @@ public:
         return GetProperty(context, owner, m_name, m_hints);
     }
     const Name& name() const { return m_name; }
-    void write(ScriptContext& context, const Value& owner, const Value& value) const;
+    /// The member, where the owner is read in place and stores it as a plain number where the hint points,
+    /// and the owner; nothing otherwise.
+    struct OwnNumber {
+        const Value* owner = nullptr;
+        Value* member = nullptr;
+    };
+    OwnNumber ownNumberInPlace(const ScriptContext& context) const {
+        const Value* owner = ownerInPlace(context);
+        auto* object = owner ? owner->as<ObjectValue>() : nullptr;
+        Value* member = object ? object->StoredMember(m_name, m_hints.own) : nullptr;
+        return member && member->isPlainNumber() ? OwnNumber{owner, member} : OwnNumber{};
+    }
+    void write(ScriptContext& context, const Value& owner, const Value& value) const {
+        auto* object = owner.as<ObjectValue>();
+        if (!object || !object->SetStoredProperty(m_name, value, m_hints.own))
+            addOrWrite(context, owner, value);
+    }
 
 private:
     Value eval(ScriptContext& context) const override;
     void checkOwner(ScriptContext& context, const Value& owner) const;
+    /// Where the member is not stored where the hint points.
+    [[gnu::noinline]] void addOrWrite(ScriptContext& context, const Value& owner, const Value& value) const;
     /// The owner, where it is `this`, a variable, or a member of one of them that is read in place.
     const Value* ownerInPlace(const ScriptContext& context) const {
         if (m_ownerIsThis) return &context.ThisObject();
@@ -86,6 +105,7 @@ private:
     const VariableNode* m_ownerVariable;      // if the owner is one
     const PropertyAccessNode* m_ownerMember;  // if the owner is one
     mutable PropertyHints m_hints;
+    mutable Ref<Shape> m_addedShape;  // that the last write which added the member led to
 };
 
 class IndexAccessNode final : public Node {
@@ -145,6 +165,56 @@ private:
     const Node& m_value;
     const VariableNode* m_fallback;
 };
+
+/// "owner.name += operand" and the like, whose target the tree holds twice, to be evaluated twice. Where
+/// the owner is read in place and the member is a number stored where the hint points, evaluating the owner
+/// again would run nothing: it is found once. Where the operand, too, is a constant, a local variable or a
+/// member read in place, nothing runs at all, and the member is read and written where it is. Anything else
+/// goes the way of the `general` assignment.
+template <auto calculate>
+class UpdateMemberNode final : public Node {
+public:
+    UpdateMemberNode(const PropertyAccessNode& member, TokenType operation, const Node& operand,
+                     const Node& general)
+        : m_member(member),
+          m_operation(operation),
+          m_operand(operand),
+          m_operandMember(dynamic_cast<const PropertyAccessNode*>(&operand)),
+          m_general(general) {}
+
+private:
+    Value eval(ScriptContext& context) const override {
+        const PropertyAccessNode::OwnNumber found = m_member.ownNumberInPlace(context);
+        if (!found.member) return m_general.value(context);
+        if (const Value* operand = operandInPlace(context); operand && operand->isPlainNumber())
+            return *found.member = calculate(found.member->plainNumber(), operand->plainNumber());
+        // The operand may run code that lets go of the owner, or moves its members.
+        const Value owner = *found.owner;
+        const Value before = *found.member;
+        const Value operand = m_operand.value(context);
+        Value after = operand.isPlainNumber() ? Value(calculate(before.plainNumber(), operand.plainNumber()))
+                                              : applyBinary(context, m_operation, before, operand);
+        m_member.write(context, owner, after);
+        return after;
+    }
+    const Value* operandInPlace(const ScriptContext& context) const {
+        if (const Value* operand = m_operand.direct(context)) return operand;
+        const Value* ownerOfOperand = nullptr;
+        return m_operandMember ? m_operandMember->plainMember(context, ownerOfOperand) : nullptr;
+    }
+
+    const PropertyAccessNode& m_member;
+    TokenType m_operation;
+    const Node& m_operand;
+    const PropertyAccessNode* m_operandMember;  // if the operand is one
+    const Node& m_general;
+};
+
+class Program;
+/// The node of "member op= operand" for the operators that have one, given the general assignment; null for
+/// the others.
+const Node* addUpdateMemberNode(Program& program, TokenType operation, const PropertyAccessNode& member,
+                                const Node& operand, const Node& general);
 
 /// Unlike a variable, a member that is null or absent counts as 0.
 class StepPlaceNode final : public Node {

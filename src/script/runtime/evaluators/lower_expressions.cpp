@@ -46,7 +46,9 @@ const Node& Lowerer::plainExpression(const SyntaxNode& syntax) {
         case FUNCTION_CALL: return call(syntax);
         case CREATE: return creation(syntax.child(0), syntax.position);
         case COMBINE_OBJECT: return m_program.add<BlockNode>(expressions(syntax.children));
-        case PRE_UNARY: return m_program.add<UnaryNode>(syntax.child(0).type, operand(1));
+        case PRE_UNARY:
+            if (syntax.child(0).type == NOT) return m_program.add<NotNode>(operand(1));
+            return m_program.add<UnaryNode>(syntax.child(0).type, operand(1));
         case TYPEOF: return m_program.add<TypeofNode>(operand(0));
         case CONDITION:
             return m_program.add<ConditionNode>(operand(0), operand(1), operand(2), syntax.position);
@@ -93,8 +95,15 @@ const Node& Lowerer::assignment(const SyntaxNode& target, const SyntaxNode& valu
 
     const Node& place = expression(target);
     m_substitutes[&target] = &place;  // the value of a compound assignment holds the target again
+    const auto* member = dynamic_cast<const PropertyAccessNode*>(&place);
+    const bool isUpdate = member && value.children.size() == 2 && &value.child(0) == &target;
+    const Node* operand = isUpdate ? &expression(value.child(1)) : nullptr;
+    if (operand) m_substitutes[&value.child(1)] = operand;
     const VariableNode* fallback = target.type == PROPERTY_ACCESS ? nullptr : &declaredVariable(target.text);
-    return m_program.add<AssignPlaceNode>(place, expression(value), fallback);
+    const Node& general = m_program.add<AssignPlaceNode>(place, expression(value), fallback);
+    if (!operand) return general;
+    const Node* update = addUpdateMemberNode(m_program, value.type, *member, *operand, general);
+    return update ? *update : general;
 }
 
 const Node& Lowerer::step(const SyntaxNode& syntax) {

@@ -49,6 +49,11 @@ private:
                 return calculate(operands.left->plainNumber(), operands.right->plainNumber());
         }
         const Value left = m_operands.left.value(context);
+        // A right side that is a constant or a variable of the current call is read where it is, after the
+        // left side, as it would be evaluated.
+        if (const Value* right = m_operands.right.direct(context);
+            right && left.isPlainNumber() && right->isPlainNumber())
+            return calculate(left.plainNumber(), right->plainNumber());
         const Value right = m_operands.right.value(context);
         if (left.isPlainNumber() && right.isPlainNumber())
             return calculate(left.plainNumber(), right.plainNumber());

@@ -32,6 +32,9 @@ public:
 private:
     [[gnu::noinline]] Truth testValues(ScriptContext& context) const {
         const Value left = m_operands.left.value(context);
+        if (const Value* right = m_operands.right.direct(context);
+            right && left.isPlainNumber() && right->isPlainNumber())
+            return truthOf(holds(left.plainNumber(), right->plainNumber()));
         const Value right = m_operands.right.value(context);
         return truthOf(left.isPlainNumber() && right.isPlainNumber()
                            ? holds(left.plainNumber(), right.plainNumber())
@@ -51,6 +54,25 @@ private:
     Value eval(ScriptContext& context) const override;
 
     TokenType m_operation;
+    const Node& m_operand;
+};
+
+/// "!" gives null for anything but a boolean, and so a condition that is neither true nor false.
+class NotNode final : public Node {
+public:
+    explicit NotNode(const Node& operand) : m_operand(operand) {}
+
+    Truth test(ScriptContext& context) const override {
+        const Truth truth = m_operand.test(context);
+        return truth == Truth::Neither ? truth : truthOf(truth == Truth::False);
+    }
+
+private:
+    Value eval(ScriptContext& context) const override {
+        const Truth truth = test(context);
+        return truth == Truth::Neither ? Value() : Value(truth == Truth::True);
+    }
+
     const Node& m_operand;
 };
 

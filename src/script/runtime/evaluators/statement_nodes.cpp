@@ -92,7 +92,7 @@ Signal ForStatementNode::run(ScriptContext& context) const {
 
 namespace {
 
-/// The test is a comparison, and the step, if any, a variable's "++" or "--".
+/// The test is a comparison. A step that is a variable's "++" or "--" is taken in place too.
 template <class Comparison>
 class CountingLoopNode final : public ForStatementNode {
 public:
@@ -123,7 +123,6 @@ private:
 template <auto... holds>
 const Node* countingLoop(Program& program, const ForStatementNode::Parts& parts) {
     const auto* step = dynamic_cast<const StepVariableNode*>(parts.step);
-    if (parts.step && !step) return nullptr;
     const Node* loop = nullptr;
     const auto tryComparison = [&]<auto kind>() {
         if (const auto* test = dynamic_cast<const ComparisonNode<kind>*>(parts.condition))

@@ -67,8 +67,8 @@ public:
         SourcePosition position;
     };
 
-    /// The loop of these parts. One that compares numbers and steps a variable, the commonest of all, tests
-    /// and steps without calling the nodes of its test and step.
+    /// The loop of these parts. One that compares numbers, the commonest of all, tests without calling the
+    /// node of its test, and steps a variable with "++" or "--" without calling the node of its step.
     static const Node& add(Program& program, Parts parts);
 
     explicit ForStatementNode(Parts parts) : m_parts(parts) {}

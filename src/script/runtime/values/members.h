@@ -40,6 +40,8 @@ public:
     bool mayHave(const Name& name) const { return (m_nameBits & bitOf(name)) != 0; }
     std::uint32_t placeOf(const Name& name) const;
     bool isShared() const { return m_isShared; }
+    /// Of a shared shape: the one that led to it by its last name.
+    const Shape* previous() const { return m_previous.get(); }
 
     /// The shape after one more name, which must be new, and the place that it takes: a shared shape leads to
     /// another, an own shape changes itself.
@@ -136,6 +138,14 @@ public:
     /// What adding values under names in order leads to from here, found once, is a shared shape that
     /// holds these members' names first and then theirs: the values go in along it without a search.
     void addAlong(const Ref<Shape>& shape, std::span<Value> values);
+    /// The same for one value, where the shape is the shared one that the name leads to from here.
+    void addAlong(const Ref<Shape>& next, const Value& value) {
+        reserveOneMore();
+        ::new (m_values + m_count) Value(value);
+        ++m_count;
+        m_shape = next;
+        m_names = m_shape->names();
+    }
     const Ref<Shape>& shape() const { return m_shape; }
     void assign(const Name& name, Value value);
     bool remove(const Name& name);

@@ -52,13 +52,9 @@ Value ObjectValue::GetOwnProperty(const Name& name) {
 ObjectValue::PlainLookup ObjectValue::PlainInheritedMember(const Name& name, MemberHint& hint) {
     // Longer chains are rare, and left to the general lookup.
     constexpr int kLinks = 8;
-    const auto computesNone = [](const ObjectValue& object) {
-        return object.m_role == Role::Data && !object.m_classMembers && !object.m_firstMembersDeferred &&
-               typeid(object) == typeid(ObjectValue);
-    };
     // An array computes only the members of its class, such as its length.
     const bool isPlainArray = m_role == Role::Array && !m_firstMembersDeferred && !classMember(name);
-    if (!(computesNone(*this) || isPlainArray) || m_members.find(name)) return {};
+    if (!(computesNothing() || isPlainArray) || m_members.find(name)) return {};
     ObjectValue* object = this;
     for (int link = 0; link < kLinks; ++link) {
         MemberHint usualPlace = 0;
@@ -74,7 +70,7 @@ ObjectValue::PlainLookup ObjectValue::PlainInheritedMember(const Name& name, Mem
                 !member->is(Value::Kind::Property) && !member->isUnset() && !member->isNull();
             return isStored ? PlainLookup{member} : PlainLookup{};
         }
-        if (!computesNone(*object)) return {};
+        if (!object->computesNothing()) return {};
     }
     return {};
 }

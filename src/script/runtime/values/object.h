@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,29 @@ public:
     /// What `LinkTo` and then adding the values' names in order would do to an object without members, given
     /// the shared shape to which doing so led before: the first value is the prototype.
     void LinkAlong(AbstractFunctionObject& constructor, const Ref<Shape>& shape, std::span<Value> values);
+    /// The own member to which the hint points, if it is stored as it is: what reading it gives, and where
+    /// writing it stores.
+    Value* StoredMember(const Name& name, MemberHint hint) { return storedValue(name, hint); }
+    /// Writes a member that the hint finds stored as it is, and tells whether it did.
+    bool SetStoredProperty(const Name& name, const Value& value, MemberHint hint) {
+        Value* stored = storedValue(name, hint);
+        if (stored) *stored = value;
+        return stored;
+    }
+    /// Adds a member to a plain object whose shape is the one from which a name led to `next` before, and
+    /// tells whether it did: what the general write would do then, without looking for the name.
+    bool AddAsBefore(const Ref<Shape>& next, const Value& value) {
+        if (m_members.shape().get() != next->previous() || !computesNothing()) return false;
+        m_members.addAlong(next, value);
+        return true;
+    }
+    /// Whether a write added the name to a plain object, leading from the shared shape `before` to the shared
+    /// shape that it has now: where the next write of that name to an object of that shape leads.
+    bool AddedAlongShared(const Shape& before, const Name& name) const {
+        const Shape& after = *m_members.shape();
+        return before.isShared() && after.isShared() && after.size() == before.size() + 1 &&
+               after.nameAt(before.size()) == name && computesNothing();
+    }
 
     /// These store without asking any setter, and are the way to add an ExternalProperty.
     void DefineOwnProperty(const Name& name, Value value) { members().assign(name, std::move(value)); }
@@ -150,6 +174,11 @@ private:
         return m_members;
     }
     void settleFirstMembers();
+    /// A plain object: it holds all its members in its table, and computes none.
+    bool computesNothing() const {
+        return m_role == Role::Data && !m_classMembers && !m_firstMembersDeferred &&
+               typeid(*this) == typeid(ObjectValue);
+    }
     /// A hint finds nothing while the first members are deferred: the table is empty.
     Value* storedValue(const Name& name, MemberHint hint) {
         Value* stored = m_members.atHint(name, hint);

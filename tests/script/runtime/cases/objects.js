@@ -95,6 +95,59 @@ for (var i = 0; i < 3; i++) {
 }
 show(failures);  //: {"a":0,"b":0,"c":3}!!
 
+// A write that adds a member puts it where it put it on the last object of the same shape, on objects of any
+// shape and kind.
+function Tagged(flag) {
+    if (flag) this.first = 1;
+    this.a = "a";
+    this.b = "b";
+}
+function tag(target) {
+    target.a = "A";
+    target.c = "C";
+    return target;
+}
+var tagged = [];
+for (var i = 0; i < 4; i++) tagged.push(new Tagged(i % 2 == 0));
+var lost = new Tagged(false);
+delete lost.a;
+var wrapped = tag(new String("xy"));
+show(JSON.stringify(tagged), JSON.stringify(tag(lost)), JSON.stringify(tag({})), wrapped.c, wrapped.length);
+//: [{"first":1,"a":"a","b":"b"},{"a":"a","b":"b"},{"first":1,"a":"a","b":"b"},{"a":"a","b":"b"}] {"a":"A","b":"b","c":"C"} {"a":"A","c":"C"} C 2
+
+// A member updated by an operator is read before the operand is evaluated, and written to the object itself;
+// its owner is evaluated twice, as the target stands twice in "t = t + v".
+function Counter() { this.n = 2; this.t = "a"; }
+Counter.prototype.up = 10;
+function bump(c) { c.n = 100; return 1; }
+function updates() {
+    var c = new Counter(), k = 3, seen = [];
+    for (var i = 0; i < 3; i++) {
+        c.n += k; c.n -= 1; c.n *= k; c.n /= 2;
+        c.t += k;
+        c.up += 1;
+        seen.push(c.n + "/" + c.t + "/" + c.up);
+    }
+    c.n += bump(c);
+    c.missing += 1;
+    var calls = 0, holder = {v: 1};
+    function get() { calls++; return holder; }
+    get().v += 2;
+    seen.push(c.n, c.missing, Counter.prototype.up, holder.v, calls);
+    return seen.join(" ");
+}
+show(updates());  //: 6/a3/11 12/a33/12 21/a333/13 22 1 10 3 2
+function more() {
+    var c = {n: 2, m: 5}, other = {v: 4};
+    c.n += c.m; c.n *= other.v; c.m -= c.n; c.n /= other.missing;
+    var seen = [c.n, c.m];
+    c.m += "x"; c.m -= 0;
+    other.v += 0x10;
+    seen.push(c.m, other.v);
+    return seen.join(" ");
+}
+show(more());  //: Infinity -23 NaN 20
+
 // Objects that each gain a different member first read what they hold, also after others like them have gone
 // and been made again.
 var tables = [];

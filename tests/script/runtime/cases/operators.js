@@ -56,3 +56,11 @@ for (var key in named) longer = key + "c";
 show(longer, key, named.ab, named[key], JSON.stringify(named));              //: abc ab 1 1 {"ab":1}
 function leftFirst() { var k = 1; var a = k + (k = 10); var b = k < (k = 0); var c = (k = 3) * k; return [a, b, c, k & (k = 6), k]; }
 show(leftFirst());                                                           //: [11, False, 9, 2, 6]
+
+// "!" as a condition: a boolean turned over, anything else neither true nor false.
+show(!!true, !(1 < 2), !new Boolean(true), !(1 < 2 && 3 > 4));  //: True False null True
+if (!1) show("then"); else show("else");
+var flags = [false, true];
+for (var f = 0; f < 2; f++) if (!flags[f]) show(f); else show(-f);  //: 0
+                                                  //: -1
+fails(function () { for (var i = 0; !i; i++) {} });  //: only boolean expression can be used as test condition.
