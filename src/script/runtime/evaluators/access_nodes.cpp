@@ -82,8 +82,9 @@ const Value* PropertyAccessNode::ownerFurtherOut(const ScriptContext& context) c
 
 const Value* PropertyAccessNode::plainMethodOfText(const ScriptContext& context) const {
     if (m_name == KEY_LENGTH) return nullptr;  // a text's own
-    const Value prototype = context.Srm().Builtins().StringFunction->InstancePrototype();
-    auto* object = prototype.as<ObjectValue>();
+    TypedNativeFunctionObject& string = *context.Srm().Builtins().StringFunction;
+    const Value* prototype = string.PlainInstancePrototype();
+    auto* object = prototype ? prototype->as<ObjectValue>() : string.InstancePrototype().as<ObjectValue>();
     // The general lookup keeps its hint for the prototype's member in the same place. The prototype is held
     // by its constructor, which the engine holds.
     return object ? object->PlainMember(m_name, m_hints.inherited) : nullptr;
