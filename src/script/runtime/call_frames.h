@@ -31,7 +31,7 @@ public:
     }
     ScopeLease(const ScopeLease&) = delete;
     ScopeLease& operator=(const ScopeLease&) = delete;
-    ~ScopeLease() {
+    [[gnu::always_inline]] ~ScopeLease() {
         if (m_scope->isShared() || m_code.spareScopes == FunctionCode::kMostSpareScopes) return;
         // Letting go of the function may end its program, and the code with it; so that comes last.
         const Ref<AbstractFunctionObject> function = m_scope->vacate();

@@ -73,7 +73,9 @@ void CallScope::operator delete(CallScope* scope, std::destroying_delete_t) {
         scope->revive();
         Ref<CallScope> kept = Ref<CallScope>::adopt(scope);
         const Ref<AbstractFunctionObject> function = kept->vacate();
-        // Letting go of what it held may have given the function other scopes meanwhile.
+        // Letting go of what it held may have given the function other scopes meanwhile. Its outer scope is
+        // let go of once it is in the list, which whatever that frees may then add to.
+        const Ref<CallScope> outer = std::move(kept->Outer);
         if (code->spareScopes < FunctionCode::kMostSpareScopes) {
             kept->Outer = std::move(code->spareScope);
             code->spareScope = std::move(kept);
