@@ -353,6 +353,7 @@ void finish() { glFinish(); }
 void apply(const DrawState& state) {
     g_frames.drawState = static_cast<std::uint64_t>(state.blend) | std::uint64_t{state.depthTest} << 8 |
                          std::uint64_t{state.depthWrite} << 9 | std::uint64_t{state.cullBack} << 10;
+    if (g_frames.rehearsing) return;  // as a program's values: noted, and set again by the frame drawn
     applyBlend(state.blend);
     setEnabled(GL_DEPTH_TEST, state.depthTest);
     glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);

@@ -42,7 +42,7 @@ Shader::Shader(std::string name, std::string vertexSource, std::string fragmentS
 void Shader::use() {
     if (!m_program.exists()) link();
     gl::noteProgram(m_program.id());
-    glUseProgram(m_program.id());
+    if (!gl::rehearsing()) glUseProgram(m_program.id());
 }
 
 void Shader::link() {
@@ -69,42 +69,49 @@ int Shader::location(std::string_view uniform) {
 
 namespace {
 
-/// A uniform's value is part of the frame's picture where the shader reads it.
+/// A uniform's value is part of the frame's picture where the shader reads it. Whether to send it: a
+/// rehearsed frame draws nothing, and a frame drawn sets the program and all its values again before its
+/// calls.
 template <class T>
-int noted(int location, const T& value) {
-    if (location >= 0) gl::noteUniform(location, gl::hashOfValue(value));
-    return location;
+bool noted(int location, const T& value) {
+    if (location < 0) return false;
+    gl::noteUniform(location, gl::hashOfValue(value));
+    return !gl::rehearsing();
 }
 
 }  // namespace
 
-void Shader::set(std::string_view uniform, int value) { glUniform1i(noted(location(uniform), value), value); }
+void Shader::set(std::string_view uniform, int value) {
+    if (const int at = location(uniform); noted(at, value)) glUniform1i(at, value);
+}
 void Shader::set(std::string_view uniform, float value) {
-    glUniform1f(noted(location(uniform), value), value);
+    if (const int at = location(uniform); noted(at, value)) glUniform1f(at, value);
 }
 void Shader::set(std::string_view uniform, Vec2 value) {
-    glUniform2fv(noted(location(uniform), value), 1, &value.x);
+    if (const int at = location(uniform); noted(at, value)) glUniform2fv(at, 1, &value.x);
 }
 void Shader::set(std::string_view uniform, Vec3 value) {
-    glUniform3fv(noted(location(uniform), value), 1, &value.x);
+    if (const int at = location(uniform); noted(at, value)) glUniform3fv(at, 1, &value.x);
 }
 void Shader::set(std::string_view uniform, Vec4 value) {
-    glUniform4fv(noted(location(uniform), value), 1, &value.x);
+    if (const int at = location(uniform); noted(at, value)) glUniform4fv(at, 1, &value.x);
 }
 
 void Shader::set(std::string_view uniform, Color value) {
-    glUniform4f(noted(location(uniform), value), value.r, value.g, value.b, value.a);
+    if (const int at = location(uniform); noted(at, value))
+        glUniform4f(at, value.r, value.g, value.b, value.a);
 }
 
 void Shader::set(std::string_view uniform, const Mat4& value) {
-    glUniformMatrix4fv(noted(location(uniform), value), 1, GL_FALSE, &value[0].x);
+    if (const int at = location(uniform); noted(at, value)) glUniformMatrix4fv(at, 1, GL_FALSE, &value[0].x);
 }
 
 void Shader::set(std::string_view uniform, std::span<const Vec4> values) {
     if (values.empty()) return;
     const int at = location(uniform);
-    if (at >= 0) gl::noteUniform(at, gl::hashOf(std::as_bytes(values)));
-    glUniform4fv(at, static_cast<GLsizei>(values.size()), &values[0].x);
+    if (at < 0) return;
+    gl::noteUniform(at, gl::hashOf(std::as_bytes(values)));
+    if (!gl::rehearsing()) glUniform4fv(at, static_cast<GLsizei>(values.size()), &values[0].x);
 }
 
 }  // namespace engine
