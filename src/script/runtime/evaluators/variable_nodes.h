@@ -17,7 +17,10 @@ public:
     explicit VariableNode(Name name) : m_name(std::move(name)) {}
 
     /// Called once the body that holds this node has declared all its variables.
-    void resolveIn(const ScopeLayout& layout) { m_slot = layout.slotOf(m_name); }
+    void resolveIn(const ScopeLayout& layout) {
+        m_slot = layout.slotOf(m_name);
+        m_resolved = true;
+    }
     const Name& name() const { return m_name; }
     bool hasSlot() const { return m_slot != kNoSlot; }
 
@@ -35,7 +38,7 @@ public:
     /// any code; null where it cannot.
     const Value* inPlace(const ScriptContext& context) const {
         if (Value* variable = local(context)) return variable;
-        if (Value* variable = search(context.CurrentCallScope()).variable) return variable;
+        if (Value* variable = search(beyondLocal(context)).variable) return variable;
         return context.GlobalObject().PlainMember(m_name, m_hint);
     }
     Value readGlobal(const ScriptContext& context) const {
@@ -54,8 +57,16 @@ public:
 
 private:
     Value eval(ScriptContext& context) const override;
+    /// The scope where a search goes on once `local` has found nothing. A node resolved in its body's layout
+    /// runs in a scope of that layout, which `local` has asked already; any other runs where names are only
+    /// looked up as the script runs, and asks the current scope too.
+    CallScope* beyondLocal(const ScriptContext& context) const {
+        CallScope* scope = context.CurrentCallScope();
+        return m_resolved && scope ? scope->Outer.get() : scope;
+    }
 
     Name m_name;
+    bool m_resolved = false;  // in the layout of the body that holds it
     mutable MemberHint m_hint = 0;
     mutable SlotMemo m_memo;
 };
