@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "script/runtime/comparisons.h"
+#include "script/runtime/evaluators/access_nodes.h"
 #include "script/runtime/evaluators/program.h"
 #include "script/runtime/operators.h"
 
@@ -37,14 +38,40 @@ private:
     Operands m_operands;
 };
 
-template <auto calculate>
+/// A member, other than a length, which no object stores, that an operand reads; null for any other operand.
+const PropertyAccessNode* memberOperand(const Node& operand) {
+    auto* member = dynamic_cast<const PropertyAccessNode*>(&operand);
+    return member && member->name() != KEY_LENGTH ? member : nullptr;
+}
+
+/// The operand where it is stored, when it is a constant, a local variable or a member read in place: reading
+/// it runs no code. Null otherwise.
+[[gnu::always_inline]] inline const Value* operandInPlace(const ScriptContext& context, const Node& operand,
+                                                          const PropertyAccessNode* member) {
+    if (const Value* value = operand.direct(context)) return value;
+    const Value* owner = nullptr;
+    return member ? member->plainMember(context, owner) : nullptr;
+}
+
+/// With `kOnMembers`, one operand or both are members, as in `a.x - b.x`: where each is read in place,
+/// neither is copied out of its owner.
+template <auto calculate, bool kOnMembers = false>
 class ArithmeticNode final : public Node {
 public:
-    explicit ArithmeticNode(Operands operands) : m_operands(operands) {}
+    explicit ArithmeticNode(Operands operands)
+        : m_operands(operands),
+          m_leftMember(memberOperand(operands.left)),
+          m_rightMember(memberOperand(operands.right)) {}
 
 private:
     Value eval(ScriptContext& context) const override {
-        if (const InPlace operands = inPlace(context, m_operands); operands.right) {
+        if constexpr (kOnMembers) {
+            // Reading the right one in place runs nothing that could change or let go of the left one.
+            const Value* left = operandInPlace(context, m_operands.left, m_leftMember);
+            const Value* right = left ? operandInPlace(context, m_operands.right, m_rightMember) : nullptr;
+            if (right && left->isPlainNumber() && right->isPlainNumber())
+                return calculate(left->plainNumber(), right->plainNumber());
+        } else if (const InPlace operands = inPlace(context, m_operands); operands.right) {
             if (operands.left->isPlainNumber() && operands.right->isPlainNumber())
                 return calculate(operands.left->plainNumber(), operands.right->plainNumber());
         }
@@ -66,7 +93,16 @@ private:
     }
 
     Operands m_operands;
+    const PropertyAccessNode* m_leftMember;
+    const PropertyAccessNode* m_rightMember;
 };
+
+template <auto calculate>
+const Node& addArithmeticNode(Program& program, const Operands& operands) {
+    if (memberOperand(operands.left) || memberOperand(operands.right))
+        return program.add<ArithmeticNode<calculate, true>>(operands);
+    return program.add<ArithmeticNode<calculate>>(operands);
+}
 
 /// A whole number that fits a 32-bit integer, as "&", "|" and "^" take it; the rest go the long way.
 std::optional<std::int32_t> usualBits(const Value& value) {
@@ -124,11 +160,11 @@ const Node& addBinaryNode(Program& program, TokenType operation, const Node& lef
     using enum TokenType;
     const Operands operands{operation, left, right};
     switch (operation) {
-        case PLUS: return program.add<ArithmeticNode<std::plus{}>>(operands);
-        case MINUS: return program.add<ArithmeticNode<std::minus{}>>(operands);
-        case MUL: return program.add<ArithmeticNode<arithmetic::product>>(operands);
-        case DIV: return program.add<ArithmeticNode<arithmetic::quotient>>(operands);
-        case MOD: return program.add<ArithmeticNode<arithmetic::remainder>>(operands);
+        case PLUS: return addArithmeticNode<std::plus{}>(program, operands);
+        case MINUS: return addArithmeticNode<std::minus{}>(program, operands);
+        case MUL: return addArithmeticNode<arithmetic::product>(program, operands);
+        case DIV: return addArithmeticNode<arithmetic::quotient>(program, operands);
+        case MOD: return addArithmeticNode<arithmetic::remainder>(program, operands);
         case AND: return program.add<BitwiseNode<std::bit_and<std::int64_t>>>(operands);
         case OR: return program.add<BitwiseNode<std::bit_or<std::int64_t>>>(operands);
         case XOR: return program.add<BitwiseNode<std::bit_xor<std::int64_t>>>(operands);

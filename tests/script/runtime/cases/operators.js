@@ -70,3 +70,21 @@ var counts = [5, null, "x"];
 var k = 0;
 show(counts[k]++, ++counts[k], counts[1]++, counts[1], --counts[4], counts);  //: 5 7 0 1 -1 [7, 1, x, undefined, -1]
 fails(function () { counts[2]++; });              //: only number can be used as increment or decrement statement.
+
+// Arithmetic on members read where they are stored: own and inherited, absent, texts, nulls, and an operand that
+// changes the other.
+function Post(x) { this.x = x; }
+Post.prototype.y = 4;
+function onMembers() {
+    var a = new Post(10), b = {x: 3, name: "b", n: null}, n = null, list = [1, 2, 3];
+    show(a.x - b.x, a.y * b.x, b.x / a.y, a.x % b.x, a.x + b.name, b.name + a.y, b.n + a.x, a.z - 1);  //: 7 12 0.75 1 10b b4 10 1
+    show(a.x - (a.x = 5), a.x, list.length * b.x);                               //: 5 5 9
+    // The waiting form adds the line to the message.
+    var failing = [() => n.x - a.x, () => a.x - n.x];
+    for (var i = 0; i < failing.length; i++) {
+        try { failing[i](); } catch (e) { show(e.message.split(",")[0]); }
+    }
+    //: Attempt to access property of null or undefined object: n
+    //: Attempt to access property of null or undefined object: n
+}
+onMembers();
