@@ -112,6 +112,11 @@ std::uint64_t hashOfValue(const T& value) {
 
 // What the next calls that touch pixels depend on. Told as it changes; it lasts over frames, as GL's does.
 void noteProgram(unsigned program);
+/// Told when a program is linked: the locations of the samplers that it declares. A call depends on the
+/// textures bound to the units that they read, and on no other.
+void noteSamplers(unsigned program, std::span<const int> locations);
+/// A sampler of the current program now reads this unit.
+void noteSamplerUnit(int location, int unit);
 /// A uniform of the current program.
 void noteUniform(int location, std::uint64_t valueHash);
 void noteTexture(int unit, unsigned texture, std::uint64_t contents);

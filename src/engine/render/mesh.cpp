@@ -89,6 +89,24 @@ void Mesh::setData(MeshData data) {
     m_bounds = m_data.bounds();
     m_indexCount = m_data.indices.size();
     m_stale = true;
+    m_pieces.clear();
+}
+
+void Mesh::setPieces(std::span<const std::size_t> ends) {
+    m_pieces.clear();
+    std::size_t first = 0;
+    for (const std::size_t end : ends) {
+        const auto run = std::span(m_data.indices).subspan(first, end - first);
+        MeshPiece& piece = m_pieces.emplace_back();
+        piece.contents = gl::hashOf(std::as_bytes(run));
+        for (const std::uint32_t index : run) {
+            const Vertex& vertex = m_data.vertices.at(index);
+            piece.bounds.include(vertex.position);
+            piece.contents =
+                gl::hashOfValue(std::array<std::uint64_t, 2>{piece.contents, gl::hashOfValue(vertex)});
+        }
+        first = end;
+    }
 }
 
 GeometryBuffer& Mesh::buffer() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ struct MeshData {
     void clear();
 };
 
+/// A part of a mesh that the frame's record tells apart from the rest.
+struct MeshPiece {
+    Bounds bounds;
+    std::uint64_t contents = 0;  ///< a hash of its triangles
+};
+
 class Mesh {
 public:
     explicit Mesh(MeshData data);
@@ -52,7 +59,13 @@ public:
     const MeshData& data() const { return m_data; }
     const Bounds& bounds() const { return m_bounds; }
     std::size_t indexCount() const { return m_indexCount; }
+    /// Also forgets the pieces.
     void setData(MeshData data);
+    /// Cuts the mesh into pieces at these ends of runs of its indices, the last of them the end of all. A
+    /// mesh whose look changes all at once, such as the water's surface when its ripples move, is then drawn
+    /// again only where its pieces lie rather than over all of its box, and is still drawn in one call.
+    void setPieces(std::span<const std::size_t> ends);
+    const std::vector<MeshPiece>& pieces() const { return m_pieces; }
     /// Gives up `data()` as soon as the GPU has it.
     void releaseDataAfterUpload() { m_keepData = false; }
 
@@ -62,6 +75,7 @@ public:
 private:
     MeshData m_data;
     Bounds m_bounds;
+    std::vector<MeshPiece> m_pieces;
     std::size_t m_indexCount = 0;
     bool m_stale = true;
     bool m_keepData = true;
