@@ -278,6 +278,38 @@ float areaOf(const std::vector<Rect>& parts) {
                            [](float sum, const Rect& part) { return sum + part.width * part.height; });
 }
 
+// A mesh cut into pieces is one call, but when it changes all at once, it is drawn again only where its
+// pieces lie, each piece only into its own part of the screen, and not over all that lies between them.
+TEST(MeshPieces, AMeshInPiecesIsDrawnAgainOnlyWhereItsPiecesLie) {
+    App app{{.display = Display::Offscreen, .size = {256, 256}}};
+    Camera& camera = app.scene().root().addChild("camera").add<Camera>();
+    camera.orthographicSize = 4;  // a world unit is 32 pixels
+    camera.background = Color{0.2f, 0.3f, 0.4f};
+    MeshData pieces;
+    for (const float at : {-3.f, 3.f}) {
+        pieces.addQuad({Vec3(at - 0.5f, at - 0.5f, 0), Vec3(at - 0.5f, at + 0.5f, 0),
+                        Vec3(at + 0.5f, at + 0.5f, 0), Vec3(at + 0.5f, at - 0.5f, 0)});
+        pieces.pieceEnds.push_back(pieces.indices.size());
+    }
+    const MaterialPtr glass = makeMaterial("transparent");
+    Node& node = app.scene().root().addChild("pieces");
+    node.setPosition({0, 0, 3});
+    node.add<MeshRenderer>(std::make_shared<Mesh>(std::move(pieces)), glass);
+    for (int frame = 0; frame < 3; ++frame) app.draw();
+    for (int frame = 0; frame < 4; ++frame) {
+        glass->set("_Color", Color{1.f, 0.2f * static_cast<float>(frame), 0.f, 0.5f});
+        const long before = app.framesDrawnInPart();
+        app.draw();
+        EXPECT_EQ(app.renderer().stats().calls, 1u);
+        ASSERT_EQ(app.framesDrawnInPart(), before + 1) << "frame " << frame;
+        EXPECT_EQ(app.lastPartsDrawn().size(), 2u) << "frame " << frame;
+        const Image shown = app.shown();
+        const Image whole = app.capture();
+        EXPECT_TRUE(std::ranges::equal(shown.bytes(), whole.bytes())) << "frame " << frame;
+    }
+    EXPECT_THAT(app.capture().pixel(32, 32), IsColor(153, 115, 51));
+}
+
 // A new picture for one thing, such as the water's next ripples, leaves alone what a program draws that reads
 // no texture, though the picture stays bound after it.
 TEST_F(RendererTest, ATextureLeftBoundRedrawsNothingThatDoesNotReadIt) {

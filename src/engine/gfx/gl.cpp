@@ -26,7 +26,8 @@ struct Frames {
     unsigned screen = 0;
     std::vector<Rect> damage;  // the parts of the screen drawn again; none when it is drawn whole
     std::vector<Drawn> drawn;
-    std::vector<Rect> passes;  // the parts that the call being made reaches
+    std::vector<Rect> passes;   // the parts that the call being made reaches
+    std::size_t firstPart = 0;  // of the call being made, in `drawn`, when it was told in parts
 
     // What a call that touches pixels depends on.
     unsigned program = 0;
@@ -314,6 +315,7 @@ int drawingParts(std::span<const Part> parts) {
     }
     const std::uint64_t state = stateHash(true, f.target == f.screen);
     const std::size_t first = f.drawn.size();
+    f.firstPart = first;
     for (const Part& part : parts) record(mix(state, part.data), part.reach);
     if (f.rehearsing || f.drawn.size() == first) return 0;
     Drawn all = f.drawn[first];
@@ -322,6 +324,16 @@ int drawingParts(std::span<const Part> parts) {
         all.high = glm::max(all.high, f.drawn[i].high);
     }
     return findPasses(all);
+}
+
+bool reaches(int pass, std::size_t part) {
+    const Frames& f = g_frames;
+    if (f.passes.empty()) return true;
+    const Drawn& drawn = f.drawn.at(f.firstPart + part);
+    const Rect& screenPart = f.passes.at(static_cast<std::size_t>(pass));
+    const IVec2 low = glm::max(drawn.low, IVec2(glm::round(screenPart.min())));
+    const IVec2 high = glm::min(drawn.high, IVec2(glm::round(screenPart.max())));
+    return low.x < high.x && low.y < high.y;
 }
 
 Traffic& traffic() { return g_traffic; }

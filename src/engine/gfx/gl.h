@@ -154,6 +154,9 @@ struct Part {
 /// As `drawing`, for a call whose parts are each recorded as a call of their own, so that a change in one
 /// part counts only within that part's rectangle. Each part's data must tell all that the part draws.
 int drawingParts(std::span<const Part> parts);
+/// Whether a part of the last call told to `drawingParts` reaches the part of the screen of a pass; always,
+/// in a frame drawn whole.
+bool reaches(int pass, std::size_t part);
 
 /// Waits until the GPU has done all that it was given.
 void finish();

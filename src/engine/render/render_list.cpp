@@ -225,7 +225,7 @@ std::size_t RenderList::drawBatch(Items batch) {
         if (batch.size() == 1 && !mesh->pieces().empty()) {
             m_instances.push_back(batch.front()->instance);
             findPieceParts(*batch.front());
-            buffer.drawRunInstances<Instance>(0, mesh->indexCount(), 0, m_instances, m_runParts);
+            buffer.drawPieces<Instance>(mesh->pieceEnds(), m_instances, m_runParts);
             return mesh->indexCount();
         }
         m_reaches.clear();

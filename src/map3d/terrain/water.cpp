@@ -29,16 +29,10 @@ bool isAfloat(IVec2 vertex) {
 
 /// The ripples fade out toward the shore. The surface of a chunk is cut into pieces of a few cells each, so
 /// that a new picture of the ripples is drawn again where the water lies, not over all of the chunk.
-struct Surface {
-    MeshData mesh;
-    std::vector<std::size_t> pieceEnds;
-};
-
-Surface surfaceOf(IVec2 chunk) {
+MeshData surfaceOf(IVec2 chunk) {
     constexpr IVec2 kCorners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     constexpr int kPieceSteps = kPieceCells * kCellSteps;
-    Surface surface;
-    MeshData& mesh = surface.mesh;
+    MeshData mesh;
     for (int py = 0; py < Config::kChunkSteps; py += kPieceSteps) {
         for (int px = 0; px < Config::kChunkSteps; px += kPieceSteps) {
             for (int y = py; y < std::min(py + kPieceSteps, Config::kChunkSteps); y += kCellSteps) {
@@ -57,11 +51,11 @@ Surface surfaceOf(IVec2 chunk) {
                     mesh.joinQuad(first, first + 1, first + 2, first + 3);
                 }
             }
-            if (mesh.indices.size() > (surface.pieceEnds.empty() ? 0 : surface.pieceEnds.back()))
-                surface.pieceEnds.push_back(mesh.indices.size());
+            if (mesh.indices.size() > (mesh.pieceEnds.empty() ? 0 : mesh.pieceEnds.back()))
+                mesh.pieceEnds.push_back(mesh.indices.size());
         }
     }
-    return surface;
+    return mesh;
 }
 
 }  // namespace
@@ -86,11 +80,9 @@ void ViewWater::build(const Config& config) {
     node().setPosition({0.f, kWaterLevel + kLift, 0.f});
     for (int cx = 0; cx < config.chunks().x; ++cx) {
         for (int cy = 0; cy < config.chunks().y; ++cy) {
-            Surface surface = surfaceOf({cx, cy});
-            if (surface.mesh.indices.empty()) continue;
-            auto mesh = std::make_shared<Mesh>(std::move(surface.mesh));
-            mesh->setPieces(surface.pieceEnds);
-            node().addChild("ripples").add<MeshRenderer>(std::move(mesh), m_mat);
+            MeshData surface = surfaceOf({cx, cy});
+            if (surface.indices.empty()) continue;
+            node().addChild("ripples").add<MeshRenderer>(std::make_shared<Mesh>(std::move(surface)), m_mat);
         }
     }
 }
