@@ -13,6 +13,8 @@ constexpr float kPixelsAPart = 64.f * 64.f;
 constexpr std::size_t kMostParts = 12;
 // Changes scattered over more groups than this are drawn again in one rectangle around them all.
 constexpr std::size_t kMostGroups = 24;
+// Beyond so many rectangles apart, neighbours are not sought: the groups are joined first.
+constexpr std::size_t kMostNeighbours = 48;
 
 float area(const Rect& rect) { return rect.width * rect.height; }
 
@@ -132,7 +134,7 @@ std::vector<Rect> partsCovering(std::span<const Rect> changes) {
     // Too many parts apart: the two groups that cost the fewest pixels more as one are joined, until few are.
     for (;;) {
         std::vector<Rect> parts = apart(groups);
-        joinNeighbours(parts);
+        if (parts.size() <= kMostNeighbours) joinNeighbours(parts);
         if (parts.size() <= kMostParts) return parts;
         std::size_t joined = 0;
         std::size_t into = 1;
