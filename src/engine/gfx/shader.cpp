@@ -1,5 +1,6 @@
 #include "engine/gfx/shader.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
@@ -32,6 +33,42 @@ std::string attachStage(GLuint program, GLenum type, const std::string& source) 
     return log.data();
 }
 
+/// The locations of the samplers that a linked program declares.
+std::vector<int> samplersOf(GLuint program) {
+    constexpr std::array kSamplers{GL_SAMPLER_2D,
+                                   GL_SAMPLER_3D,
+                                   GL_SAMPLER_CUBE,
+                                   GL_SAMPLER_2D_SHADOW,
+                                   GL_SAMPLER_2D_ARRAY,
+                                   GL_SAMPLER_2D_ARRAY_SHADOW,
+                                   GL_SAMPLER_CUBE_SHADOW,
+                                   GL_INT_SAMPLER_2D,
+                                   GL_INT_SAMPLER_3D,
+                                   GL_INT_SAMPLER_CUBE,
+                                   GL_INT_SAMPLER_2D_ARRAY,
+                                   GL_UNSIGNED_INT_SAMPLER_2D,
+                                   GL_UNSIGNED_INT_SAMPLER_3D,
+                                   GL_UNSIGNED_INT_SAMPLER_CUBE,
+                                   GL_UNSIGNED_INT_SAMPLER_2D_ARRAY};
+    GLint uniforms = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &uniforms);
+    std::vector<int> samplers;
+    for (GLuint i = 0; i < static_cast<GLuint>(uniforms); ++i) {
+        GLint size = 0;
+        GLenum type = 0;
+        std::array<char, 256> name{};
+        glGetActiveUniform(program, i, static_cast<GLsizei>(name.size()), nullptr, &size, &type, name.data());
+        if (std::ranges::find(kSamplers, type) == kSamplers.end()) continue;
+        // Each element of an array of samplers has a location of its own.
+        for (GLint element = 0; element < size; ++element) {
+            std::string at = name.data();
+            if (size > 1) at = at.substr(0, at.find('[')) + "[" + std::to_string(element) + "]";
+            samplers.push_back(glGetUniformLocation(program, at.c_str()));
+        }
+    }
+    return samplers;
+}
+
 }  // namespace
 
 Shader::Shader(std::string name, std::string vertexSource, std::string fragmentSource)
@@ -54,7 +91,11 @@ void Shader::link() {
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked == GL_TRUE) return;
+    if (linked == GL_TRUE) {
+        m_samplers = samplersOf(program);
+        gl::noteSamplers(program, m_samplers);
+        return;
+    }
     Log log{};
     glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
     m_program.reset();
@@ -82,7 +123,10 @@ bool noted(int location, const T& value) {
 }  // namespace
 
 void Shader::set(std::string_view uniform, int value) {
-    if (const int at = location(uniform); noted(at, value)) glUniform1i(at, value);
+    const int at = location(uniform);
+    const bool send = noted(at, value);
+    if (std::ranges::find(m_samplers, at) != m_samplers.end()) gl::noteSamplerUnit(at, value);
+    if (send) glUniform1i(at, value);
 }
 void Shader::set(std::string_view uniform, float value) {
     if (const int at = location(uniform); noted(at, value)) glUniform1f(at, value);
