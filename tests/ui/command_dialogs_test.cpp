@@ -282,10 +282,12 @@ TEST_F(Dialogs, TheAdviserJudgesTheChanceOfARecruitWithoutHoldingUpTheChoice) {
     EXPECT_THAT(screen->text("dengyong/rate"), testing::EndsWith("%"));
     EXPECT_TRUE(canConfirm("dengyong"));
     EXPECT_THROW(screen->click("dengyong/ok"), std::exception) << "his box takes the click";
-    // His box hides nothing by which the player decides.
+    // His box hides nothing by which the player decides: the title, the two officers' cards with their
+    // headings, portraits and figures, what is known of the candidate, the chance, and the buttons.
     const engine::Rect box = screen->canvas().get("talk/speaker").screenRect();
-    for (const char* figure : {"dengyong/force", "dengyong/loyalty", "dengyong/home", "dengyong/time",
-                               "dengyong/rate", "dengyong/ok"})
+    for (const char* figure : {"dengyong/plaque", "dengyong/target_card", "dengyong/officer_card",
+                               "dengyong/force", "dengyong/loyalty", "dengyong/home", "dengyong/time",
+                               "dengyong/rate", "dengyong/back", "dengyong/ok"})
         EXPECT_TRUE(box.intersection(screen->canvas().get(figure).screenRect()).empty()) << figure;
     const auto hearOut = [&] {
         click({"talk"});

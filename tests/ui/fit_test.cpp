@@ -40,6 +40,7 @@
 #include "ui/panels/hud/details.h"
 #include "ui/panels/hud/map_info.h"
 #include "ui/panels/hud/place_details.h"
+#include "ui/panels/hud/talks.h"
 #include "ui/panels/panel_ports.h"
 #include "ui/panels/registry.h"
 #include "ui/panels/system/settings.h"
@@ -484,6 +485,51 @@ TEST_P(Fit, EveryFormOfThreeOfficersFitsTheLongestNames) {
         misfits.checkTexts(screen.canvas().get(form.name));
         ASSERT_TRUE(closes(screen, form.name + "/back", given)) << form.name;
     }
+    misfits.report();
+}
+
+/// The texts and pictures of a panel, where nothing may cover them.
+void collectLeaves(const Widget& widget, std::vector<const Widget*>& leaves) {
+    if (!widget.isShown()) return;
+    if (widget.children().empty()) leaves.push_back(&widget);
+    for (const auto& child : widget.children()) collectLeaves(*child, leaves);
+}
+
+// The adviser with the widest name says each of his words on a recruit's chance while the form is open.
+TEST_P(Fit, TheAdvisersWordOnARecruitsChanceStandsOnOneLineInTheRoomThatTheFormLeaves) {
+    PanelScreen screen(GetParam());
+    startBuiltInStory(3);
+    curGroup = getGroup(1);
+    DataCity& city = *curGroup->citys.front();
+    const DataHero& adviser = *longestNamed(1).front();
+    CommandDialogs dialogs;
+    const auto asked = screen.ask([&] { return dialogs.dengyong(city, nullptr); });
+    const Widget& canvas = screen.canvas();
+    const engine::Rect room = canvas.get("dengyong/adviser_room").screenRect();
+    std::vector<const Widget*> form;
+    collectLeaves(canvas.get("dengyong"), form);
+    Misfits misfits;
+    for (const char* verdict : {"TALK.ADV_DENGYONG_RATE_1", "TALK.ADV_DENGYONG_RATE_2",
+                                "TALK.ADV_DENGYONG_RATE_3", "TALK.ADV_DENGYONG_RATE_4"}) {
+        screen.ask([&] {
+            const ui_talk::Aside aside(room);
+            ports::messages().talk(adviser, tr(verdict));
+        });
+        screen.app.stepFor(5);  // typed out
+        misfits.where = verdict;
+        misfits.checkTexts(canvas.get("talk"));
+        const auto& line = canvas.get<Label>("talk/text");
+        EXPECT_EQ(line.textLayout().lines.size(), 1u) << line.text();
+        const engine::Rect box = canvas.get("talk/speaker").screenRect();
+        EXPECT_EQ(box.intersection(room), box) << verdict << " leaves its room";
+        for (const Widget* covered : form) {
+            const bool clear =
+                covered->name() == "adviser_room" || box.intersection(covered->screenRect()).empty();
+            EXPECT_TRUE(clear) << verdict << " covers " << covered->name();
+        }
+        screen.click("talk");
+    }
+    ASSERT_TRUE(closes(screen, "dengyong/back", asked));
     misfits.report();
 }
 

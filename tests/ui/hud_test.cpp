@@ -107,6 +107,22 @@ TEST_F(OnTheMap, ATapSupersedesTheMenuOfABuilding) {
     EXPECT_TRUE(shown("globalcancel"));
 }
 
+TEST_F(OnTheMap, ZoomingOutClosesACitysMenuWithItsCardAndLeavesTheTurnWaiting) {
+    tap(kOwnCity);
+    ASSERT_TRUE(shown("dynmenu1") && shown("citydetail"));
+    screen.lookAt(kOwnCity, 1);
+    screen.app.stepFor(0.2f);
+    ASSERT_TRUE(screen.view().isSummaryMode());
+    EXPECT_FALSE(shown("dynmenu1") || shown("citydetail"));
+    EXPECT_TRUE(shown("run"));
+
+    screen.lookAt(kOwnCity, 0);
+    screen.app.stepFor(0.2f);
+    EXPECT_FALSE(shown("dynmenu1"));
+    tap(kOwnCity);  // the city still takes orders
+    EXPECT_TRUE(shown("dynmenu1"));
+}
+
 TEST_F(OnTheMap, BackingOutOfAnOrderPutsTheArmyBack) {
     tap(kOwnArmy);
     tap(kMeadow);
@@ -208,7 +224,7 @@ TEST_F(OnTheMap, AnArmyMarchingOutIsNotToldItMayStayPut) {
     EXPECT_EQ(picked, kEnemyCity);
 }
 
-TEST_F(OnTheMap, WhileATileIsPickedTheCardMakesWayForThePointer) {
+TEST_F(OnTheMap, WhileATileIsPickedTheCardMakesWayForThePointerAndTheHintForTheCard) {
     tap(kEnemyArmy);
     const Widget& card = Canvas::current()->get("armyinfo/card");
     const Rect screenArea = panel<ui_armyinfo>().screenRect();
@@ -224,11 +240,18 @@ TEST_F(OnTheMap, WhileATileIsPickedTheCardMakesWayForThePointer) {
     const std::vector<GridXY> range{kMeadow};
     tasks::scene().start(
         [&] { ports::controls().pickTile(range, INDICATORTYPE::MOVE_RANGE, ports::TilePick::Elsewhere); });
+    const Widget& hint = Canvas::current()->get("globalcancel/hint");
+    pointAt(screenArea.center());
+    ASSERT_TRUE(hint.isShown());
+    EXPECT_TRUE(hint.screenRect().intersection(card.screenRect()).empty()) << "in its corner";
     for (int crossing = 0; crossing < 2; ++crossing) {
         const Vec2 pointer = card.screenRect().center();
         pointAt(pointer);
         const Rect moved = card.screenRect();
         EXPECT_FALSE(moved.contains(pointer)) << crossing;
+        EXPECT_TRUE(hint.screenRect().intersection(moved).empty()) << crossing;
+        EXPECT_GE(hint.screenRect().x, screenArea.x) << crossing;
+        EXPECT_LE(hint.screenRect().right(), screenArea.right()) << crossing;
         EXPECT_EQ(moved.top(), atRest.top()) << crossing;
         EXPECT_GE(moved.x, screenArea.x) << crossing;
         EXPECT_LE(moved.right(), screenArea.right()) << crossing;
@@ -370,6 +393,28 @@ TEST_F(OnTheMap, AMarchingHerosRowLeadsToHisArmy) {
     click("navigator_panel/row1");
     EXPECT_TRUE(driver::shows(*Canvas::current(), "12:8,"));
     EXPECT_TRUE(shown("navigator_panel"));
+}
+
+TEST_F(HudWorld, ATalkAsideInARoomTooSmallToReadItStandsAtTheFootAsEver) {
+    PanelScreen screen;
+    const auto say = [&](std::optional<Rect> room) {
+        screen.ask([&] {
+            std::optional<ui_talk::Aside> aside;
+            if (room) aside.emplace(*room);
+            panel<ui_talk>().Open(world.hero(1), "Hm.");
+        });
+        screen.app.stepFor(1);
+        const Rect box = Canvas::current()->get("talk/speaker").screenRect();
+        screen.click("talk");
+        return box;
+    };
+    const Rect atTheFoot = say(std::nullopt);
+    EXPECT_EQ(say(Rect{100, 100, 120, 16}), atTheFoot);
+    const Rect room{100, 100, 600, 200};
+    const Rect aside = say(room);
+    EXPECT_NEAR(aside.intersection(room).width, aside.width, 0.01f);
+    EXPECT_NEAR(aside.intersection(room).height, aside.height, 0.01f);
+    EXPECT_LT(aside.width, atTheFoot.width);
 }
 
 TEST_F(HudWorld, TheNewsKeepsAHundredLinesAndScrolls) {

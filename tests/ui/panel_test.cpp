@@ -1,6 +1,8 @@
 // The life of panels: awaiting, closing by force, modality and the registry.
 #include <gmock/gmock.h>
 
+#include "engine/text/rich_text.h"
+#include "engine/text/text_layout.h"
 #include "map3d/view/map_view.h"
 #include "ports/messages.h"
 #include "ports/questions.h"
@@ -33,6 +35,35 @@ TEST(Panels, AConfirmationIsTrueOnlyForOk) {
     EXPECT_FALSE(refused.done());
     screen.click("confirm/back");
     EXPECT_FALSE(refused.answer());
+}
+
+TEST(Panels, AQuestionALittleTooLongForOneLineWidensItsBoxAndALongerOneWraps) {
+    PanelScreen screen;
+    const auto ask = [&](const std::string& question) {
+        const auto asked = screen.ask([&] { return ports::questions().confirm(question); });
+        const auto& content = screen.canvas().get<engine::Label>("confirm/content");
+        const auto shown =
+            std::pair(screen.canvas().get("confirm/board").width(), content.textLayout().lines.size());
+        screen.click("confirm/back");
+        return shown;
+    };
+    const auto [usual, oneLine] = ask("March?");
+    const float room = screen.canvas().get("confirm/content").width();
+    const auto width = [&](const std::string& text) {
+        return engine::layOutText(engine::parseRichText(text), {.fontSize = 26}).width;
+    };
+    std::string aLittleLonger = "March";
+    while (width(aLittleLonger) < room * 1.2f) aLittleLonger += " on";
+    std::string muchLonger = aLittleLonger;
+    while (width(muchLonger) < room * 2) muchLonger += " on";
+
+    EXPECT_EQ(oneLine, 1u);
+    const auto [wider, stillOneLine] = ask(aLittleLonger + "?");
+    EXPECT_GT(wider, usual);
+    EXPECT_EQ(stillOneLine, 1u);
+    const auto [asUsual, lines] = ask(muchLonger + "?");
+    EXPECT_EQ(asUsual, usual);
+    EXPECT_GE(lines, 2u);
 }
 
 TEST(Panels, TwoCallersShareOneAnswerAndTheLastToLeaveClosesThePanel) {

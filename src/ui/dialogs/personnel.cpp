@@ -36,6 +36,7 @@ using MODE = ui_hero5w::MODE;
 namespace {
 
 constexpr float kWorthVolunteering = 0.3f;
+constexpr char kAdviserRoom[] = "adviser_room";
 
 DataHero* firstOf(const HeroList& heroes) { return heroes.empty() ? nullptr : heroes.front(); }
 
@@ -74,17 +75,19 @@ const char* verdictOn(float rate, const DataHero& adviser) {
     return kVerdicts[level];
 }
 
-void adviseOn(const RecruitChoice& choice, const DataBuilding& building) {
+void adviseOn(const RecruitChoice& choice, const DataBuilding& building, OrderForm& form) {
     if (!choice.recruiter || !choice.target) return;
     const float rate = DataHelper::calcDengyongRate(*choice.recruiter, *choice.target);
     Log::info("pre dengyong {0}->{1} = {2}", choice.recruiter->DebugName(), choice.target->DebugName(), rate);
     const DataHero* adviser = building.group->junshi;
     if (!adviser) return;
     // The form does not wait for him: it shows the chance at once, and his box, which takes every click
-    // until it is tapped away or the next line replaces it, stands at the top, clear of the candidate's
-    // loyalty, place and journey and of the chance.
-    tasks::scene().start([adviserid = adviser->id, verdict = tr(verdictOn(rate, *adviser))] {
-        const ui_talk::AtTop atTop;
+    // until it is tapped away or the next line replaces it, stands small under the chance, where the form
+    // leaves room for it.
+    form.refresh();
+    tasks::scene().start([adviserid = adviser->id, verdict = tr(verdictOn(rate, *adviser)),
+                          room = form.right().get(kAdviserRoom).screenRect()] {
+        const ui_talk::Aside aside(room);
         if (const DataHero* speaker = Datacenter::getHero(adviserid))
             ports::messages().talk(*speaker, verdict);
     });
@@ -198,20 +201,21 @@ std::optional<RecruitChoice> CommandDialogs::dengyong(DataBuilding& building, Da
     form.hero(
         "target", "ORDER.CANDIDATE", [&] { return choice.target; }, MODE::DEFAULT,
         [&] {
-            if (chooseTarget(choice, building, form)) adviseOn(choice, building);
+            if (chooseTarget(choice, building, form)) adviseOn(choice, building, form);
         },
         [&] { return !target; });
     describeTarget(form, choice, building);
     form.hero(
         form.right(), "officer", "ORDER.ENVOY", [&] { return choice.recruiter; }, MODE::MEI,
         [&] {
-            if (chooseRecruiter(choice, building)) adviseOn(choice, building);
+            if (chooseRecruiter(choice, building)) adviseOn(choice, building, form);
         });
     form.field("rate", "ORDER.CHANCE", [&] {
         if (!choice.recruiter || !choice.target) return std::string();
         return strFormat("{0}%",
                          toInt(DataHelper::calcDengyongRate(*choice.recruiter, *choice.target) * 100));
     });
+    form.right().add(kAdviserRoom).grow();
     form.commandPoints(Cfg::MP::DENGYONG, building);
     form.okWhen([&] { return choice.recruiter && choice.target; });
     return form.ask() ? std::optional(choice) : std::nullopt;

@@ -51,17 +51,27 @@ Value PropertyAccessNode::eval(ScriptContext& context) const {
     // of the owner.
     const Value* ownerInPlace = this->ownerInPlace(context);
     if (ownerInPlace) {
-        if (const std::optional<int> length = plainLengthOf(*ownerInPlace)) return *length;
+        if (m_isLength) {
+            if (const std::optional<int> length = plainLengthOf(*ownerInPlace)) return *length;
+        }
         if (const ObjectValue::PlainLookup found = plainReadOf(*ownerInPlace); found.member)
             return *found.member;
         else if (found.isAbsent) return {};
     }
     const Value owner = evaluateOwner(context, ownerInPlace);
     if (ownerInPlace) return GetProperty(context, owner, m_name, m_hints);  // it has no plain member
-    if (const std::optional<int> length = plainLengthOf(owner)) return *length;
+    if (m_isLength) {
+        if (const std::optional<int> length = plainLengthOf(owner)) return *length;
+    }
     if (const ObjectValue::PlainLookup found = plainReadOf(owner); found.member) return *found.member;
     else if (found.isAbsent) return {};
     return GetProperty(context, owner, m_name, m_hints);
+}
+
+std::optional<int> PropertyAccessNode::plainLengthOf(const Value& owner) {
+    if (owner.isText()) return static_cast<int>(owner.text().size());
+    const ArrayObject* array = asArray(owner);
+    return array && array->HasPlainLength() ? std::optional(array->Length()) : std::nullopt;
 }
 
 const Value* PropertyAccessNode::ownerFurtherOut(const ScriptContext& context) const {
@@ -72,8 +82,9 @@ const Value* PropertyAccessNode::ownerFurtherOut(const ScriptContext& context) c
 
 const Value* PropertyAccessNode::plainMethodOfText(const ScriptContext& context) const {
     if (m_name == KEY_LENGTH) return nullptr;  // a text's own
-    const Value prototype = context.Srm().Builtins().StringFunction->InstancePrototype();
-    auto* object = prototype.as<ObjectValue>();
+    TypedNativeFunctionObject& string = *context.Srm().Builtins().StringFunction;
+    const Value* prototype = string.PlainInstancePrototype();
+    auto* object = prototype ? prototype->as<ObjectValue>() : string.InstancePrototype().as<ObjectValue>();
     // The general lookup keeps its hint for the prototype's member in the same place. The prototype is held
     // by its constructor, which the engine holds.
     return object ? object->PlainMember(m_name, m_hints.inherited) : nullptr;
@@ -95,6 +106,17 @@ void PropertyAccessNode::addOrWrite(ScriptContext& context, const Value& owner, 
 Value IndexAccessNode::eval(ScriptContext& context) const {
     if (const InPlace element = elementInPlace(context); element.array)
         return element.array->At(element.index);
+    return evalElsewhere(context);
+}
+
+Value IndexAccessNode::evalElsewhere(ScriptContext& context) const {
+    // An array in a variable at an index worked out, which may let go of the variable as it is evaluated.
+    if (const Value* owner = m_owner.direct(context)) {
+        if (ArrayObject* array = asArray(*owner)) {
+            const Ref<ArrayObject> kept(array);
+            return kept->At(indexFrom(m_index.value(context)));
+        }
+    }
     return place(context).Get(context);
 }
 
@@ -168,6 +190,16 @@ const Node* addUpdateMemberNode(Program& program, TokenType operation, const Pro
 }
 
 Value StepPlaceNode::eval(ScriptContext& context) const {
+    if (const IndexAccessNode::InPlace element =
+            m_element ? m_element->elementInPlace(context) : IndexAccessNode::InPlace{};
+        element.array) {
+        // Stepping a number runs nothing that could let go of the array.
+        Value before = element.array->At(element.index);
+        if (before.isNull()) before = 0;
+        const double after = m_step.after(context, before);
+        element.array->Set(element.index, after);
+        return m_step.isPrefix ? after : before.number();
+    }
     const Place target = m_target.place(context);
     if (target.isNowhere()) {
         throw context.CreateRuntimeError(

@@ -91,12 +91,8 @@ private:
     const Value* ownerFurtherOut(const ScriptContext& context) const;
     /// A text's length is its own, ahead of anything that its prototype holds; so is an array's, unless a
     /// member of that name was stored in its place.
-    std::optional<int> plainLengthOf(const Value& owner) const {
-        if (!m_isLength) return std::nullopt;
-        if (owner.isText()) return static_cast<int>(owner.text().size());
-        const ArrayObject* array = asArray(owner);
-        return array && array->HasPlainLength() ? std::optional(array->Length()) : std::nullopt;
-    }
+    /// Asked only of a node whose name is "length", apart so as not to weigh on the others.
+    [[gnu::noinline]] static std::optional<int> plainLengthOf(const Value& owner);
 
     OwnerExpression m_owner;
     Name m_name;
@@ -136,6 +132,7 @@ public:
 
 private:
     Value eval(ScriptContext& context) const override;
+    [[gnu::noinline]] Value evalElsewhere(ScriptContext& context) const;
 
     const Node& m_owner;
     const Node& m_index;
@@ -219,12 +216,14 @@ const Node* addUpdateMemberNode(Program& program, TokenType operation, const Pro
 /// Unlike a variable, a member that is null or absent counts as 0.
 class StepPlaceNode final : public Node {
 public:
-    StepPlaceNode(const Node& target, Step step) : m_target(target), m_step(step) {}
+    StepPlaceNode(const Node& target, Step step)
+        : m_target(target), m_element(dynamic_cast<const IndexAccessNode*>(&target)), m_step(step) {}
 
 private:
     Value eval(ScriptContext& context) const override;
 
     const Node& m_target;
+    const IndexAccessNode* m_element;  // if the target is one
     Step m_step;
 };
 

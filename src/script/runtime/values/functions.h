@@ -27,6 +27,8 @@ public:
 
     /// The member "prototype".
     Value InstancePrototype() { return GetOwnProperty(KEY_PROTOTYPE, m_prototypeHint); }
+    /// The same, where it is stored as it is where it was found last time: read in place, without a count.
+    const Value* PlainInstancePrototype() { return PlainMember(KEY_PROTOTYPE, m_prototypeHint); }
 
     void trace(Tracer& tracer) override;
 

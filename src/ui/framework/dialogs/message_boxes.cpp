@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "engine/text/rich_text.h"
+#include "engine/text/text_layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "ui/framework/pieces.h"
 #include "ui/framework/widgets/texts.h"
@@ -17,6 +19,8 @@ constexpr float kMessageText = 26;
 // of the buttons along the foot.
 constexpr float kMessageAboveFoot = 80;
 constexpr float kLineSpacing = 1.15f;
+constexpr float kConfirmWidth = 640;
+constexpr float kMostWidening = 1.4f;  // of a question's line, to keep it on one
 
 Widget& addBoard(Widget& parent, float width) {
     Widget& board = parent.addColumn("board", style::kGap).pack(Align::Center).background("board");
@@ -74,14 +78,25 @@ void ui_msgbox::OnClicked() {
 }
 
 ui_confirm::ui_confirm()
-    : Dialog("confirm", "", {.width = 640, .modal = false}), m_content(addMessage(body())) {
+    : Dialog("confirm", "", {.width = kConfirmWidth, .modal = false}), m_content(addMessage(body())) {
     m_content.minSize(0, 84);
     footer().hide().parent()->pack(Align::Center);
 }
 
 bool ui_confirm::Show(std::string content) {
     m_content.text(std::move(content));
+    fitQuestion();
     return present();
+}
+
+// A question a little too long for one line widens the box, rather than leave its last word or two alone on
+// a second line; a longer one is written on as many lines as it needs.
+void ui_confirm::fitQuestion() {
+    board().width(kConfirmWidth);
+    const float room = m_content.width();
+    const float line =
+        layOutText(parseRichText(m_content.text()), {.fontSize = m_content.fontSize()}).width + 1;
+    if (line > room && line <= room * kMostWidening) board().width(kConfirmWidth + line - room);
 }
 
 ui_notice::ui_notice()

@@ -39,6 +39,8 @@ public:
     bool Show(std::string content);
 
 private:
+    void fitQuestion();
+
     engine::Label& m_content;
 };
 

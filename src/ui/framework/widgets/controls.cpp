@@ -101,8 +101,20 @@ ui_globalcancel::ui_globalcancel()
     });
 }
 
+void ui_globalcancel::keepHintClearOf(const Rect& card) {
+    constexpr float kGap = 12;  // in pixels
+    m_hint.position(0, m_hint.position().y);
+    const Rect middle = m_hint.screenRect();
+    if (middle.intersection(card).empty()) return;
+    const float shift =
+        card.center().x < middle.center().x ? card.right() + kGap - middle.x : card.x - kGap - middle.right();
+    const Affine screen = toScreen();
+    m_hint.position((screen.unapply({shift, 0}) - screen.unapply({0, 0})).x, m_hint.position().y);
+}
+
 void ui_globalcancel::open(std::string hint) {
     m_hint.visible(!hint.empty()).text(std::move(hint));
+    m_hint.position(0, m_hint.position().y);
     Clicked = false;
     reveal();
 }

@@ -87,6 +87,9 @@ public:
     engine::Widget* backControl() override { return &m_button; }
     /// Null while no hint is in sight. Other notes at the top of the screen keep clear of it.
     const engine::Widget* shownHint() const { return m_hint.isShown() ? &m_hint : nullptr; }
+    /// Moves the hint along the top, from the middle to the nearest side of a card beside it, given in
+    /// pixels.
+    void keepHintClearOf(const engine::Rect& card);
 
     bool Clicked = false;
 

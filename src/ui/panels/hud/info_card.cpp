@@ -97,4 +97,5 @@ void InfoCard::update(float seconds) {
         m_body.position(kMargin + aside, m_body.position().y);
     }
     m_body.passThrough(picking).opacity(picking ? kSeeThrough : 1);
+    if (picking && isShown()) m_cancel.keepHintClearOf(m_body.screenRect());
 }

@@ -5,6 +5,8 @@
 #include "state/records/fwd.h"
 #include "ui/panels/hud/hud_panel.h"
 
+class ui_globalcancel;
+
 /// A heading in the owner's colour over a column of figures. It makes way for the navigator, and
 /// while a command waits for a tile, those beneath it can be seen and tapped, and the card moves to the
 /// other upper corner whenever the pointer comes over it.
@@ -41,7 +43,7 @@ protected:
 
 private:
     const Panel& m_navigator;
-    const Panel& m_cancel;
+    ui_globalcancel& m_cancel;
     engine::Widget& m_body;
     engine::Widget& m_heading;
     engine::Picture& m_color;

@@ -35,6 +35,7 @@ private:
     void pointAt(GridXY xy, const TileData& tile);
     void tapArmy(DataArmy& army);
     void tapFacility(DataSheshi& sheshi);
+    void closeBuildingMenu();
     void markDelegation(const DataArmy& army);
     void showAllLabels();
     void asyncSheshiCmd(DataSheshi& sheshi);

@@ -1,5 +1,7 @@
 #include "ui/panels/hud/talks.h"
 
+#include <algorithm>
+
 #include "state/records/hero.h"
 #include "ui/framework/style.h"
 #include "ui/framework/widgets/texts.h"
@@ -11,29 +13,96 @@ namespace {
 
 constexpr float kAboveFoot = 36;
 constexpr float kAboveButtons = 210;  // the end-turn button is the tallest thing there
-constexpr float kBelowTopBar = 56;
+
+/// The sizes of a talk board, before the box is scaled to the screen.
+struct BoardLook {
+    Vec2 size;
+    float boardHeight;
+    float faceWidth;
+    float facePad;  // from the board's outer edge, and from the box's foot where the portrait stands over it
+    float faceGap;  // between the portrait and the words
+    float farPad;   // from the words to the other end, where the hint to click stands
+    float textPad;  // above and below the words
+    float nameSize;
+    float textSize;
+    bool nameBeforeText;  // on one line, else above it
+};
+
+/// A board of its own, with a portrait that stands before one end of it.
+constexpr BoardLook kFullBoard{.size = {1020, 256},
+                               .boardHeight = 208,
+                               .faceWidth = 184,
+                               .facePad = 28,
+                               .faceGap = 24,
+                               .farPad = 56,
+                               .textPad = 26,
+                               .nameSize = 28,
+                               .textSize = 26,
+                               .nameBeforeText = false};
+/// A strip for a word that nothing waits for, small enough to stand in a room that a form leaves empty.
+constexpr BoardLook kSideBoard{.size = {600, 64},
+                               .boardHeight = 64,
+                               .faceWidth = 40,
+                               .facePad = 16,
+                               .faceGap = 14,
+                               .farPad = 48,
+                               .textPad = 6,
+                               .nameSize = 22,
+                               .textSize = 22,
+                               .nameBeforeText = true};
+
+/// Smaller than this, the words aside could hardly be read, and the box stands at the foot as ever.
+constexpr float kLeastSideScale = 0.8f;
+
+/// The size of a rectangle of screen pixels in the widget's parent.
+Vec2 sizeIn(const Widget& widget, Rect pixels) {
+    const Affine toScreen = widget.parent()->toScreen();
+    return toScreen.unapply(pixels.max()) - toScreen.unapply(pixels.min());
+}
+
+bool holdsSideBoard(Vec2 room) {
+    return std::min(room.x / kSideBoard.size.x, room.y / kSideBoard.size.y) >= kLeastSideScale;
+}
+
+void placeOnScreen(Widget& widget, Rect pixels) {
+    const Vec2 size = sizeIn(widget, pixels);
+    widget.at(Align::BottomLeft).size(size.x, size.y);
+    widget.moveToScreen(pixels.min());
+}
 
 }  // namespace
 
 /// A portrait that stands before one end of a board with the speaker's name and words.
 class TalkBoard : public Widget {
 public:
-    TalkBoard(std::string name, bool portraitOnRight) : Widget(std::move(name)) {
-        constexpr float kFaceWidth = 184;
-        constexpr float kBesideFace = kFaceWidth + 52;
-        constexpr float kMargin = 56;
-        size(1020, 256);
+    TalkBoard(std::string name, bool portraitOnRight)
+        : Widget(std::move(name)), m_portraitOnRight(portraitOnRight) {
+        m_board = &addColumn("board", 4).background("board");
+        m_name = &m_board->add<Label>("name").bold().color(style::kLacquer);
+        m_text = &m_board->add<TypedText>("text");
+        m_text->wrap().grow();
+        m_hint = &m_board->add<ClickHint>();
+        m_portrait = &add<Portrait>("portrait", kFullBoard.faceWidth);
+        look(kFullBoard);
+    }
 
-        Widget& board = addColumn("board", 4).dock(Align::Bottom, 208).background("board");
-        board.padding(portraitOnRight ? Insets{kMargin, 26, kBesideFace, 26}
-                                      : Insets{kBesideFace, 26, kMargin, 26});
-        m_name = &board.add<Label>("name").fontSize(28).bold().color(style::kLacquer);
-        m_text = &board.add<TypedText>("text");
-        m_text->fontSize(26).wrap().align(Align::TopLeft).grow();
-        m_hint = &board.add<ClickHint>().at(Align::BottomRight, portraitOnRight ? kBesideFace - 16 : 32, 24);
-
-        m_portrait = &add<Portrait>("portrait", kFaceWidth);
-        m_portrait->at(portraitOnRight ? Align::BottomRight : Align::BottomLeft, 28, 24);
+    void look(const BoardLook& look) {
+        const float besideFace = look.faceWidth + look.facePad + look.faceGap;
+        size(look.size.x, look.size.y);
+        m_board->dock(Align::Bottom, look.boardHeight);
+        m_board->padding(m_portraitOnRight ? Insets{look.farPad, look.textPad, besideFace, look.textPad}
+                                           : Insets{besideFace, look.textPad, look.farPad, look.textPad});
+        if (look.nameBeforeText) m_board->row(look.faceGap);
+        else m_board->column(4);
+        m_name->fontSize(look.nameSize).hug(look.nameBeforeText);
+        m_text->fontSize(look.textSize).align(look.nameBeforeText ? Align::Left : Align::TopLeft);
+        if (look.nameBeforeText) m_hint->at(Align::Right, look.farPad / 2);
+        else m_hint->at(Align::BottomRight, m_portraitOnRight ? besideFace - 16 : 32, look.textPad - 2);
+        m_portrait->size(look.faceWidth, look.faceWidth * 1.25f);
+        if (look.nameBeforeText) m_portrait->at(Align::Left, look.facePad);
+        else
+            m_portrait->at(m_portraitOnRight ? Align::BottomRight : Align::BottomLeft, look.facePad,
+                           look.facePad - 4);
     }
 
     void say(const DataHero* speaker, std::string line) {
@@ -55,6 +124,8 @@ public:
 private:
     void update(float) override { m_hint->visible(m_speaking && finished()); }
 
+    bool m_portraitOnRight;
+    Widget* m_board;
     Label* m_name;
     TypedText* m_text;
     Widget* m_hint;
@@ -62,7 +133,10 @@ private:
     bool m_speaking = false;
 };
 
-ui_talk::ui_talk() : Panel("talk"), m_board(add<TalkBoard>("speaker", /*portraitOnRight=*/false)) {
+ui_talk::ui_talk()
+    : Panel("talk"),
+      m_room(add("room")),
+      m_board(m_room.add<TalkBoard>("speaker", /*portraitOnRight=*/false)) {
     m_board.fitParent(style::kScale);
     place();
     onClick([this] { m_clicked = true; });
@@ -73,13 +147,23 @@ void ui_talk::clearFoot(bool clear) {
     place();
 }
 
-ui_talk::AtTop::AtTop() { ++s_heldAtTop; }
+ui_talk::Aside::Aside(Rect room) {
+    ++s_heldAside;
+    s_asideRoom = room;
+}
 
-ui_talk::AtTop::~AtTop() { --s_heldAtTop; }
+ui_talk::Aside::~Aside() { --s_heldAside; }
 
 void ui_talk::place() {
-    if (s_heldAtTop > 0) m_board.at(Align::Top, 0, kBelowTopBar);
-    else m_board.at(Align::Bottom, 0, m_clearFoot ? kAboveButtons : kAboveFoot);
+    const bool aside = s_heldAside > 0 && holdsSideBoard(sizeIn(m_room, s_asideRoom));
+    m_board.look(aside ? kSideBoard : kFullBoard);
+    if (aside) {
+        placeOnScreen(m_room, s_asideRoom);
+        m_board.at(Align::Top);
+    } else {
+        m_room.fill();
+        m_board.at(Align::Bottom, 0, m_clearFoot ? kAboveButtons : kAboveFoot);
+    }
 }
 
 void ui_talk::Open(const DataHero& hero, std::string content) { say(&hero, std::move(content)); }

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/rect.h"
 #include "ports/messages.h"
 #include "ui/framework/panel.h"
 
@@ -22,14 +23,14 @@ public:
     void Open(std::span<const TalkContent> talklist);
     /// Lifts the box over the buttons along the foot of the screen, for a guide who speaks of them.
     void clearFoot(bool clear);
-    /// While held, a line is shown along the top of the screen: for a comment that a form does not wait for,
-    /// so that it hides none of the figures at the form's foot by which the player decides.
-    class AtTop {
+    /// While held, a line is shown small, within a room of the screen (in pixels) that a form leaves empty:
+    /// for a comment that the form does not wait for, so that it hides nothing by which the player decides.
+    class Aside {
     public:
-        AtTop();
-        ~AtTop();
-        AtTop(const AtTop&) = delete;
-        AtTop& operator=(const AtTop&) = delete;
+        explicit Aside(engine::Rect room);
+        ~Aside();
+        Aside(const Aside&) = delete;
+        Aside& operator=(const Aside&) = delete;
     };
 
 protected:
@@ -39,10 +40,12 @@ private:
     bool say(const DataHero* hero, std::string line);
     void place();
 
+    engine::Widget& m_room;  // the whole screen, or the room of a comment aside
     TalkBoard& m_board;
     bool m_clicked = false;
     bool m_clearFoot = false;
-    static inline int s_heldAtTop = 0;
+    static inline int s_heldAside = 0;
+    static inline engine::Rect s_asideRoom;  // of the latest
 };
 
 /// Two boards that take turns; the silent one is grey.

@@ -64,3 +64,9 @@ var flags = [false, true];
 for (var f = 0; f < 2; f++) if (!flags[f]) show(f); else show(-f);  //: 0
                                                   //: -1
 fails(function () { for (var i = 0; !i; i++) {} });  //: only boolean expression can be used as test condition.
+
+// Elements stepped where they are: an element that is null or beyond the end counts as 0, a text fails.
+var counts = [5, null, "x"];
+var k = 0;
+show(counts[k]++, ++counts[k], counts[1]++, counts[1], --counts[4], counts);  //: 5 7 0 1 -1 [7, 1, x, undefined, -1]
+fails(function () { counts[2]++; });              //: only number can be used as increment or decrement statement.
