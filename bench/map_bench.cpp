@@ -28,6 +28,7 @@ constexpr int kWarlords = 3;
 constexpr int kChenliu = 14;
 constexpr GridXY kCentralPlain{100, 76};
 constexpr GridXY kSouthernForests{88, 156};
+constexpr GridXY kRiverNorthOfChenliu{114, 68};
 
 struct Game {
     Game() {
@@ -62,6 +63,16 @@ void countTraffic(benchmark::State& state, const engine::gl::Traffic& before) {
     state.counters["uploads"] = static_cast<double>(now.uploads - before.uploads) / frames;
     state.counters["uploaded_KB"] =
         static_cast<double>(now.uploadedBytes - before.uploadedBytes) / 1024 / frames;
+}
+
+/// The processor time of the whole process, the render threads of software GL too.
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 void musterArmies(GridXY around, std::size_t count, int radius = 5) {
@@ -172,6 +183,42 @@ void StillArmies(benchmark::State& state) {
     state.counters["screen_drawn"] = area / frames / (1280.0 * 720.0);
 }
 
+// The river north of Chenliu with its ripples and the clouds on, as a player may switch them on, while
+// nothing else moves: how often a frame is drawn again, in how many parts, and how much of the screen.
+void StillRiver(benchmark::State& state) {
+    const Game game;
+    Preference::setGfxWaterEnable(true);
+    Preference::setNatureEvtEnable(true);
+    MapScreen screen(engine::Display::Offscreen);
+    screen.lookAt(kRiverNorthOfChenliu, 0.3f);
+    finishPainting(screen);
+    screen.app.stepFor(2.f);
+    const long drawnBefore = screen.app.framesDrawn();
+    const long inPartBefore = screen.app.framesDrawnInPart();
+    const double processorBefore = processorSeconds();
+    double area = 0;
+    double parts = 0;
+    for ([[maybe_unused]] auto frame : state) {
+        const long drawn = screen.app.framesDrawn();
+        const long inPart = screen.app.framesDrawnInPart();
+        playFrame(screen);
+        if (screen.app.framesDrawn() == drawn) continue;
+        if (screen.app.framesDrawnInPart() == inPart) {
+            area += 1280.0 * 720.0;
+            continue;
+        }
+        parts += static_cast<double>(screen.app.lastPartsDrawn().size());
+        for (const engine::Rect& part : screen.app.lastPartsDrawn()) area += part.width * part.height;
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    const auto drawnInPart = static_cast<double>(screen.app.framesDrawnInPart() - inPartBefore);
+    state.counters["frames_drawn"] = static_cast<double>(screen.app.framesDrawn() - drawnBefore) / frames;
+    state.counters["drawn_in_part"] = drawnInPart / frames;
+    state.counters["parts_a_frame_drawn"] = drawnInPart > 0 ? parts / drawnInPart : 0;
+    state.counters["process_ms"] = (processorSeconds() - processorBefore) * 1000 / frames;
+    state.counters["screen_drawn"] = area / frames / (1280.0 * 720.0);
+}
+
 // The player's army marches east and back again without end: four tiles stay within the screen, and over
 // sixteen the camera follows it off the screen's edge.
 void March(benchmark::State& state) {
@@ -215,6 +262,7 @@ void Screenshot(benchmark::State& state) {
 
 BENCHMARK(Screenshot)->Iterations(30)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(StillArmies)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StillRiver)->Iterations(240)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(March)->Arg(4)->Arg(16)->Iterations(240)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Battle)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenMap)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -254,7 +254,86 @@ TEST_F(RendererTest, AFrameDrawnInPartShowsWhatAWholeOneWould) {
     EXPECT_GE(app.framesDrawnInPart() - before, 9);
 }
 
-// What changed is drawn again in a few rectangles, one for each group of changes that lie close together.
+/// Whether the parts never overlap and together hold every change.
+testing::AssertionResult holdApart(const std::vector<Rect>& parts, const std::vector<Rect>& changes) {
+    for (std::size_t a = 0; a < parts.size(); ++a) {
+        for (std::size_t b = a + 1; b < parts.size(); ++b) {
+            if (!parts[a].intersection(parts[b]).empty())
+                return testing::AssertionFailure() << "parts " << a << " and " << b << " overlap";
+        }
+    }
+    for (const Rect& change : changes) {
+        float held = 0.f;
+        for (const Rect& part : parts)
+            held += part.intersection(change).width * part.intersection(change).height;
+        if (held != change.width * change.height)
+            return testing::AssertionFailure()
+                   << "the change at " << change.x << " " << change.y << " is not held";
+    }
+    return testing::AssertionSuccess();
+}
+
+float areaOf(const std::vector<Rect>& parts) {
+    return std::accumulate(parts.begin(), parts.end(), 0.f,
+                           [](float sum, const Rect& part) { return sum + part.width * part.height; });
+}
+
+// A mesh cut into pieces is one call, but when it changes all at once, it is drawn again only where its
+// pieces lie, each piece only into its own part of the screen, and not over all that lies between them.
+TEST(MeshPieces, AMeshInPiecesIsDrawnAgainOnlyWhereItsPiecesLie) {
+    App app{{.display = Display::Offscreen, .size = {256, 256}}};
+    Camera& camera = app.scene().root().addChild("camera").add<Camera>();
+    camera.orthographicSize = 4;  // a world unit is 32 pixels
+    camera.background = Color{0.2f, 0.3f, 0.4f};
+    MeshData pieces;
+    for (const float at : {-3.f, 3.f}) {
+        pieces.addQuad({Vec3(at - 0.5f, at - 0.5f, 0), Vec3(at - 0.5f, at + 0.5f, 0),
+                        Vec3(at + 0.5f, at + 0.5f, 0), Vec3(at + 0.5f, at - 0.5f, 0)});
+        pieces.pieceEnds.push_back(pieces.indices.size());
+    }
+    const MaterialPtr glass = makeMaterial("transparent");
+    Node& node = app.scene().root().addChild("pieces");
+    node.setPosition({0, 0, 3});
+    node.add<MeshRenderer>(std::make_shared<Mesh>(std::move(pieces)), glass);
+    for (int frame = 0; frame < 3; ++frame) app.draw();
+    for (int frame = 0; frame < 4; ++frame) {
+        glass->set("_Color", Color{1.f, 0.2f * static_cast<float>(frame), 0.f, 0.5f});
+        const long before = app.framesDrawnInPart();
+        app.draw();
+        EXPECT_EQ(app.renderer().stats().calls, 1u);
+        ASSERT_EQ(app.framesDrawnInPart(), before + 1) << "frame " << frame;
+        EXPECT_EQ(app.lastPartsDrawn().size(), 2u) << "frame " << frame;
+        const Image shown = app.shown();
+        const Image whole = app.capture();
+        EXPECT_TRUE(std::ranges::equal(shown.bytes(), whole.bytes())) << "frame " << frame;
+    }
+    EXPECT_THAT(app.capture().pixel(32, 32), IsColor(153, 115, 51));
+}
+
+// A new picture for one thing, such as the water's next ripples, leaves alone what a program draws that reads
+// no texture, though the picture stays bound after it.
+TEST_F(RendererTest, ATextureLeftBoundRedrawsNothingThatDoesNotReadIt) {
+    defineShader("plain red", {.fragment = "void main() { o_color = vec4(1, 0, 0, 1); }"});
+    const MaterialPtr pictured = makeMaterial("unlit");
+    addSquare({-3, -3, 3}, kWhite, pictured);
+    addSquare({3, 3, 3}, kWhite, makeMaterial("plain red"));
+    const auto picture = [](std::uint8_t blue) {
+        return std::make_shared<Texture>(Image(1, 1, PixelFormat::RGBA32, {0, 0, blue, 255}));
+    };
+    const std::array pictures{picture(255), picture(128)};
+    for (int frame = 0; frame < 3; ++frame) app.draw();
+    for (int frame = 0; frame < 4; ++frame) {
+        pictured->set("_MainTex", pictures.at(static_cast<std::size_t>(frame % 2)));
+        const long before = app.framesDrawnInPart();
+        app.draw();
+        ASSERT_EQ(app.framesDrawnInPart(), before + 1) << "frame " << frame;
+        EXPECT_LT(app.lastPartDrawn()->max().x, 32.f) << "frame " << frame;
+        EXPECT_TRUE(shownAsWhole()) << "frame " << frame;
+    }
+}
+
+// What changed is drawn again in a few rectangles that never overlap, one for each group of changes that lie
+// close together.
 TEST(FrameDifferences, ChangesApartAreDrawnAgainApart) {
     const IVec2 screen{1280, 720};
     const auto frame = [](std::vector<std::pair<IVec2, IVec2>> calls, bool onScreen = true) {
@@ -267,6 +346,16 @@ TEST(FrameDifferences, ChangesApartAreDrawnAgainApart) {
     const auto moved = [](gl::Fingerprint fingerprint, std::vector<std::size_t> calls) {
         for (const std::size_t call : calls) fingerprint.drawn[call].hash += 100;
         return fingerprint;
+    };
+    const auto rectsOf = [](const std::vector<std::pair<IVec2, IVec2>>& calls) {
+        std::vector<Rect> rects;
+        for (const auto& [low, high] : calls) rects.push_back(Rect::between(Vec2(low), Vec2(high)));
+        return rects;
+    };
+    const auto every = [](std::size_t count) {
+        std::vector<std::size_t> calls(count);
+        std::iota(calls.begin(), calls.end(), 0);
+        return calls;
     };
     const gl::Fingerprint before = frame({{{0, 0}, {1280, 720}},
                                           {{100, 100}, {140, 150}},
@@ -281,24 +370,41 @@ TEST(FrameDifferences, ChangesApartAreDrawnAgainApart) {
     EXPECT_EQ(gl::differences(before, moved(before, {1, 3}), screen),
               (std::vector<Rect>{{100, 100, 70, 90}}));
     EXPECT_EQ(gl::difference(before, moved(before, {1, 2}), screen), (Rect{100, 100, 860, 460}));
-    // Long and thin across each other: they would draw little more as one, and may not overlap apart.
+    // Long and thin across each other: one of them is cut where the other crosses it, so that no pixel is
+    // drawn twice, rather than both drawn in the rectangle around them.
     const gl::Fingerprint crossing = frame({{{100, 300}, {1100, 320}}, {{590, 0}, {610, 720}}});
     EXPECT_EQ(gl::differences(crossing, moved(crossing, {0, 1}), screen),
-              (std::vector<Rect>{{100, 0, 1000, 720}}));
-    // Small changes all over, in more groups than are worth drawing apart, are drawn again in one rectangle.
+              (std::vector<Rect>{{590, 0, 20, 300}, {100, 300, 1000, 20}, {590, 320, 20, 400}}));
+    // A river's pieces, each overlapping the next along a diagonal: apart, not in one rectangle around all.
+    std::vector<std::pair<IVec2, IVec2>> river;
+    for (int i = 0; i < 8; ++i)
+        river.push_back({{100 + 120 * i, 50 + 70 * i}, {250 + 120 * i, 150 + 70 * i}});
+    const gl::Fingerprint water = frame(river);
+    const std::vector<Rect> riverParts = gl::differences(water, moved(water, every(8)), screen);
+    EXPECT_TRUE(holdApart(riverParts, rectsOf(river)));
+    EXPECT_LE(riverParts.size(), 12u);
+    EXPECT_LT(areaOf(riverParts), 0.4f * 990 * 590);
+    // Small changes all over, in more groups than are worth drawing apart, are joined into a few.
     std::vector<std::pair<IVec2, IVec2>> scattered;
     for (int i = 0; i < 12; ++i) scattered.push_back({{100 * i, 60 * i}, {100 * i + 10, 60 * i + 10}});
-    std::vector<std::size_t> all(12);
-    std::iota(all.begin(), all.end(), 0);
     const gl::Fingerprint many = frame(scattered);
-    EXPECT_EQ(gl::differences(many, moved(many, all), screen), (std::vector<Rect>{{0, 0, 1110, 670}}));
+    const std::vector<Rect> scatteredParts = gl::differences(many, moved(many, every(12)), screen);
+    EXPECT_TRUE(holdApart(scatteredParts, rectsOf(scattered)));
+    EXPECT_LE(scatteredParts.size(), 12u);
+    EXPECT_LT(areaOf(scatteredParts), 0.1f * 1110 * 670);
     // A text's glyphs side by side are one part.
     std::vector<std::pair<IVec2, IVec2>> glyphs;
     for (int i = 0; i < 40; ++i) glyphs.push_back({{200 + 12 * i, 100}, {210 + 12 * i, 116}});
-    std::vector<std::size_t> text(40);
-    std::iota(text.begin(), text.end(), 0);
     const gl::Fingerprint line = frame(glyphs);
-    EXPECT_EQ(gl::differences(line, moved(line, text), screen), (std::vector<Rect>{{200, 100, 478, 16}}));
+    EXPECT_EQ(gl::differences(line, moved(line, every(40)), screen),
+              (std::vector<Rect>{{200, 100, 478, 16}}));
+    // Changes scattered over the whole screen are drawn again in one rectangle around them.
+    std::vector<std::pair<IVec2, IVec2>> everywhere;
+    for (int i = 0; i < 30; ++i)
+        everywhere.push_back({{40 * i, (i * 7 % 30) * 24}, {40 * i + 8, (i * 7 % 30) * 24 + 8}});
+    const gl::Fingerprint spread = frame(everywhere);
+    EXPECT_EQ(gl::differences(spread, moved(spread, every(30)), screen),
+              (std::vector<Rect>{{0, 0, 1168, 704}}));
     // A change that cannot be placed on the screen redraws it whole.
     const gl::Fingerprint elsewhere = frame({{{0, 0}, {64, 64}}}, /*onScreen=*/false);
     EXPECT_EQ(gl::differences(elsewhere, moved(elsewhere, {0}), screen),

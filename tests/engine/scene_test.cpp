@@ -72,6 +72,47 @@ TEST_F(SceneTest, ComponentsHearOfTheirAncestorsAndOutliveDestructionByAFrame) {
     EXPECT_TRUE(child.expired());
 }
 
+// The list kept from one call to the next must be the one that a fresh walk of the tree finds, after each
+// kind of change, and in the tree's order.
+TEST_F(SceneTest, TheRunningComponentsKeptForARootFollowEveryChangeOfTheTree) {
+    Node& west = root.addChild("west");
+    Node& east = root.addChild("east");
+    Component& first = west.add<Component>();
+    Component& second = east.add<Component>();
+    RunningComponents kept;
+    const auto names = [&] {
+        std::vector<std::string> found;
+        for (const Component* component : kept.of(root)) found.push_back(component->node().name);
+        std::vector<Component*> fresh;
+        root.collectRunning(fresh);
+        EXPECT_EQ(kept.of(root), fresh);
+        return found;
+    };
+    EXPECT_THAT(names(), ElementsAre("west", "east"));
+
+    Node& north = west.addChild("north");
+    north.add<Component>();
+    EXPECT_THAT(names(), ElementsAre("west", "north", "east"));
+    east.addChild(north.shared_from_this());
+    EXPECT_THAT(names(), ElementsAre("west", "east", "north"));
+    east.setActive(false);
+    EXPECT_THAT(names(), ElementsAre("west"));
+    east.setActive(true);
+    first.setEnabled(false);
+    EXPECT_THAT(names(), ElementsAre("east", "north"));
+    second.setEnabled(false);
+    first.setEnabled(true);
+    EXPECT_THAT(names(), ElementsAre("west", "north"));
+    west.destroy();
+    EXPECT_THAT(names(), ElementsAre("north"));
+    {
+        const NodePtr other = Node::create("other");
+        other->add<Component>();
+        EXPECT_EQ(kept.of(*other).size(), 1u);
+    }
+    EXPECT_THAT(names(), ElementsAre("north"));
+}
+
 TEST_F(SceneTest, CameraProjectsBothWaysAndPicksTheNearestBoxOfALayer) {
     Node& rig = root.addChild("camera");
     rig.setTransform({{0, 10, 0}, {90, 0, 0}});

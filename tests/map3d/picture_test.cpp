@@ -1,4 +1,6 @@
 // Draws the map, which also proves that every shader compiles.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "base/log.h"
@@ -65,5 +67,51 @@ TEST_P(MapPicture, ShowsWaterMarksAndFogOnTheirTiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RenderStyles, MapPicture, testing::Values(0, 1, 2));
+
+// On a still screen, a new picture of the ripples on a river that runs across the screen is drawn again about
+// the river alone, not in the rectangle around it, and shows what a frame drawn whole would, pixel for pixel.
+TEST(StillWater, ANewPictureOfTheRipplesIsDrawnAgainOnlyAboutTheWater) {
+    Preference::setGfxWaterEnable(true);
+    World world{32, 32};
+    std::vector<GridXY> river;
+    for (int x = 4; x < 28; ++x) {
+        for (int y = 6 + x / 2; y <= 7 + x / 2; ++y) river.push_back({x, y});
+        world.paint(CONST::TERRAIN::HE, {x, 6 + x / 2}, {x, 7 + x / 2});
+    }
+    world.start();
+    MapScreen screen(Display::Offscreen);
+    screen.lookAt({16, 15});
+    screen.app.stepUntil([] { return MapBuilder3D::Instance->IsGenTextureCompleted(); });
+    screen.app.stepFor(1.f);
+    for (int frame = 0; frame < 3; ++frame) screen.app.draw();
+
+    const float tile = screen.pixelOf({17, 15}).x - screen.pixelOf({16, 15}).x;
+    const auto nearTheRiver = [&](const Rect& part) {
+        return std::ranges::any_of(river, [&](GridXY xy) {
+            return glm::distance(part.center(), screen.pixelOf(xy)) <
+                   2.5f * tile + glm::length(part.size()) / 2;
+        });
+    };
+    int drawn = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const long before = screen.app.framesDrawnInPart();
+        screen.app.step();
+        screen.app.draw();
+        if (screen.app.framesDrawnInPart() == before) continue;
+        ++drawn;
+        const std::vector<Rect>& parts = screen.app.lastPartsDrawn();
+        float area = 0.f;
+        for (const Rect& part : parts) {
+            EXPECT_TRUE(nearTheRiver(part)) << part.x << " " << part.y << ", frame " << frame;
+            area += part.width * part.height;
+        }
+        const Rect around = *screen.app.lastPartDrawn();
+        EXPECT_LT(area, 0.4f * around.width * around.height) << "frame " << frame;
+        const Image shown = screen.app.shown();
+        const Image whole = screen.app.capture();
+        EXPECT_TRUE(std::ranges::equal(shown.bytes(), whole.bytes())) << "frame " << frame;
+    }
+    EXPECT_GE(drawn, 4);
+}
 
 }  // namespace

@@ -281,7 +281,6 @@ TEST_F(Dialogs, TheAdviserJudgesTheChanceOfARecruitWithoutHoldingUpTheChoice) {
     // The form has gone on while he speaks.
     EXPECT_THAT(screen->text("dengyong/rate"), testing::EndsWith("%"));
     EXPECT_TRUE(canConfirm("dengyong"));
-    EXPECT_THROW(screen->click("dengyong/ok"), std::exception) << "his box takes the click";
     // His box hides nothing by which the player decides: the title, the two officers' cards with their
     // headings, portraits and figures, what is known of the candidate, the chance, and the buttons.
     const engine::Rect box = screen->canvas().get("talk/speaker").screenRect();
@@ -290,7 +289,7 @@ TEST_F(Dialogs, TheAdviserJudgesTheChanceOfARecruitWithoutHoldingUpTheChoice) {
                                "dengyong/rate", "dengyong/back", "dengyong/ok"})
         EXPECT_TRUE(box.intersection(screen->canvas().get(figure).screenRect()).empty()) << figure;
     const auto hearOut = [&] {
-        click({"talk"});
+        click({"talk/speaker"});
         screen->app.stepFor(5);  // the rest of the line is typed out first
         EXPECT_FALSE(screen->isShown("talk"));
     };
@@ -298,9 +297,12 @@ TEST_F(Dialogs, TheAdviserJudgesTheChanceOfARecruitWithoutHoldingUpTheChoice) {
     click({"dengyong/officer", "list/row1", "list/ok"});
     EXPECT_TRUE(screen->isShown("talk"));
     hearOut();
-    click({"dengyong/ok"});
+    click({"dengyong/officer", "list/row1", "list/ok"});
+    ASSERT_TRUE(screen->isShown("talk"));
+    click({"dengyong/ok"});  // while he speaks, and his word goes with the form
     ASSERT_TRUE(asked.answer());
     EXPECT_EQ(asked.answer()->recruiter, &world.hero(2));
+    EXPECT_FALSE(screen->isShown("talk"));
 }
 
 TEST_F(Dialogs, TheCandidateIsShownBeforeHisBestEnvoyOffersToGo) {

@@ -495,8 +495,11 @@ void collectLeaves(const Widget& widget, std::vector<const Widget*>& leaves) {
     for (const auto& child : widget.children()) collectLeaves(*child, leaves);
 }
 
+/// The size in pixels of a label's letters as drawn.
+float drawnSize(const Label& label) { return label.textLayout().fontSize * label.toScreen().yAxis.y; }
+
 // The adviser with the widest name says each of his words on a recruit's chance while the form is open.
-TEST_P(Fit, TheAdvisersWordOnARecruitsChanceStandsOnOneLineInTheRoomThatTheFormLeaves) {
+TEST_P(Fit, TheAdvisersWordOnARecruitsChanceStandsAsLargeAsTheFormsTextsInTheRoomThatItLeaves) {
     PanelScreen screen(GetParam());
     startBuiltInStory(3);
     curGroup = getGroup(1);
@@ -519,7 +522,8 @@ TEST_P(Fit, TheAdvisersWordOnARecruitsChanceStandsOnOneLineInTheRoomThatTheFormL
         misfits.where = verdict;
         misfits.checkTexts(canvas.get("talk"));
         const auto& line = canvas.get<Label>("talk/text");
-        EXPECT_EQ(line.textLayout().lines.size(), 1u) << line.text();
+        EXPECT_GE(drawnSize(line), drawnSize(canvas.get<Label>("dengyong/home")) - 0.5f)
+            << verdict << " is drawn smaller than the form's texts";
         const engine::Rect box = canvas.get("talk/speaker").screenRect();
         EXPECT_EQ(box.intersection(room), box) << verdict << " leaves its room";
         for (const Widget* covered : form) {
@@ -527,9 +531,10 @@ TEST_P(Fit, TheAdvisersWordOnARecruitsChanceStandsOnOneLineInTheRoomThatTheFormL
                 covered->name() == "adviser_room" || box.intersection(covered->screenRect()).empty();
             EXPECT_TRUE(clear) << verdict << " covers " << covered->name();
         }
-        screen.click("talk");
     }
+    // The form goes on while he speaks: a click on it is not taken by his word, which goes with the form.
     ASSERT_TRUE(closes(screen, "dengyong/back", asked));
+    EXPECT_FALSE(canvas.get("talk").isShown());
     misfits.report();
 }
 

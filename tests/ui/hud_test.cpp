@@ -405,7 +405,7 @@ TEST_F(HudWorld, ATalkAsideInARoomTooSmallToReadItStandsAtTheFootAsEver) {
         });
         screen.app.stepFor(1);
         const Rect box = Canvas::current()->get("talk/speaker").screenRect();
-        screen.click("talk");
+        screen.click("talk/speaker");
         return box;
     };
     const Rect atTheFoot = say(std::nullopt);

@@ -145,9 +145,7 @@ void App::step(float seconds) {
 }
 
 void App::updateScene(void (Component::*phase)(float), float seconds) {
-    m_running.clear();
-    m_scene->root().collectRunning(m_running);
-    for (Component* component : m_running) {
+    for (Component* component : m_running.of(m_scene->root())) {
         if (component->running()) guarded([&] { (component->*phase)(seconds); });
     }
 }

@@ -117,7 +117,7 @@ private:
     int m_scenesLoaded = 0;
     double m_sceneTime = 0.0;
     double m_unsteppedTime = 0.0;
-    std::vector<Component*> m_running;
+    RunningComponents m_running;
     IVec2 m_screenSize;
     int m_frameRate = 60;
     RenderTargetPtr m_picture;               // kept from frame to frame

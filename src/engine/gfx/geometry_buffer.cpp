@@ -135,11 +135,33 @@ void GeometryBuffer::drawInstanceBytes(std::size_t firstIndex, std::size_t index
     if (passes == 0) return;
     glBindVertexArray(m_layout.id());
     bindInstances(instances, instanceSize);
+    const auto copies = static_cast<GLsizei>(instances.size() / instanceSize);
+    const auto drawRun = [copies](std::size_t first, std::size_t end) {
+        if (end <= first) return;
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                                bufferOffset(first * sizeof(std::uint32_t)), copies);
+    };
+    const bool inPieces = run && !run->pieceEnds.empty() && run->pieceEnds.size() == run->parts.size();
     for (int i = 0; i < passes; ++i) {
         gl::pass(i);
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                                bufferOffset(firstIndex * sizeof(std::uint32_t)),
-                                static_cast<GLsizei>(instances.size() / instanceSize));
+        if (!inPieces) {
+            drawRun(firstIndex, firstIndex + indexCount);
+            continue;
+        }
+        // Neighbouring pieces that reach the pass are one call, and those that do not are left out: their
+        // vertices would be shaded only to be cut away.
+        std::size_t first = 0;
+        std::size_t end = 0;
+        for (std::size_t piece = 0; piece < run->pieceEnds.size(); ++piece) {
+            const std::size_t pieceFirst = piece == 0 ? 0 : run->pieceEnds[piece - 1];
+            if (!gl::reaches(i, piece)) continue;
+            if (pieceFirst != end) {
+                drawRun(first, end);
+                first = pieceFirst;
+            }
+            end = run->pieceEnds[piece];
+        }
+        drawRun(first, end);
     }
 }
 

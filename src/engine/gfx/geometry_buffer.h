@@ -57,13 +57,23 @@ public:
     void drawRunInstances(std::size_t firstIndex, std::size_t indexCount, std::uint64_t runContents,
                           std::span<const I> instances, std::span<const gl::Part> parts = {}) {
         drawInstanceBytes(firstIndex, indexCount, std::as_bytes(instances), sizeof(I), {},
-                          RunKnown{runContents, parts});
+                          RunKnown{runContents, parts, {}});
+    }
+    /// As `drawRunInstances` of all the indices, for a buffer cut into pieces, each a run of the indices
+    /// ending at its `pieceEnds` and told to the frame's record as its `parts` say. Where the frame is drawn
+    /// again in parts, each is drawn only where it reaches.
+    template <class I>
+    void drawPieces(std::span<const std::size_t> pieceEnds, std::span<const I> instances,
+                    std::span<const gl::Part> parts) {
+        drawInstanceBytes(0, m_indexCount, std::as_bytes(instances), sizeof(I), {},
+                          RunKnown{0, parts, pieceEnds});
     }
 
 private:
     struct RunKnown {
         std::uint64_t contents;
         std::span<const gl::Part> parts;
+        std::span<const std::size_t> pieceEnds;  // one for each part, when the parts are pieces of the run
     };
 
     /// The indices, once for each pass that the frame's record asks for.

@@ -9,6 +9,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/gfx/frame_parts.h"
+
 namespace engine::gl {
 namespace {
 
@@ -24,14 +26,16 @@ struct Frames {
     unsigned screen = 0;
     std::vector<Rect> damage;  // the parts of the screen drawn again; none when it is drawn whole
     std::vector<Drawn> drawn;
-    std::vector<Rect> passes;  // the parts that the call being made reaches
+    std::vector<Rect> passes;   // the parts that the call being made reaches
+    std::size_t firstPart = 0;  // of the call being made, in `drawn`, when it was told in parts
 
     // What a call that touches pixels depends on.
     unsigned program = 0;
+    // The unit that each sampler of a program reads, by its location.
+    std::unordered_map<unsigned, std::vector<std::pair<int, int>>> samplerUnits;
     std::unordered_map<unsigned, std::unordered_map<int, std::uint64_t>> uniforms;
     std::unordered_map<unsigned, std::uint64_t> uniformSums;  // of each program's uniforms
-    std::unordered_map<int, std::uint64_t> textures;
-    std::uint64_t textureSum = 0;
+    std::unordered_map<int, std::uint64_t> textures;          // what is bound to each unit
     std::uint64_t drawState = 0;
     std::optional<Rect> scissor;  // as asked for
     unsigned target = 0;
@@ -132,51 +136,15 @@ Fingerprint endFrame() {
     return {.value = value, .known = !std::exchange(g_frames.unknown, false), .drawn = g_frames.drawn};
 }
 
-namespace {
-
-float area(const Rect& rect) { return rect.width * rect.height; }
-
-Rect unionOf(const Rect& a, const Rect& b) {
-    return Rect::between(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
-}
-
-// Two parts are drawn as one where that draws few pixels more than each apart: every part costs each call
-// that reaches it once more.
-constexpr float kPixelsAPart = 64.f * 64.f;
-constexpr std::size_t kMostParts = 4;
-
-// Parts that overlap are always joined: a blended call drawn twice over a pixel would show so.
-float costOfJoining(const Rect& a, const Rect& b) {
-    if (area(a.intersection(b)) > 0.f) return -1.f;
-    return area(unionOf(a, b)) - area(a) - area(b);
-}
-
-}  // namespace
-
 std::vector<Rect> differences(const Fingerprint& before, const Fingerprint& now, IVec2 screenSize) {
     const Rect whole{0.f, 0.f, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y)};
     if (!before.known || !now.known || before.drawn.size() != now.drawn.size()) return {whole};
-    // Each rectangle that changed joins the parts that it is better drawn with as one, and those that the
-    // result is, in turn: a text's glyphs become one part at once. Changes all over the screen, in more parts
-    // than are worth drawing apart, are drawn again in one rectangle around them all.
-    std::vector<Rect> parts;
-    std::optional<Rect> all;
+    // Where a call changed, what it drew before and what it draws now.
+    std::vector<Rect> changes;
     const auto add = [&](const Drawn& drawn) {
         if (drawn.low.x >= drawn.high.x || drawn.low.y >= drawn.high.y) return;
-        Rect part = Rect::between(Vec2(drawn.low), Vec2(drawn.high)).intersection(whole);
-        if (part.width <= 0.f || part.height <= 0.f) return;
-        all = all ? unionOf(*all, part) : part;
-        if (parts.size() > kMostParts) return;
-        for (std::size_t i = 0; i < parts.size();) {
-            if (costOfJoining(part, parts[i]) > kPixelsAPart) {
-                ++i;
-                continue;
-            }
-            part = unionOf(part, parts[i]);
-            parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
-            i = 0;
-        }
-        parts.push_back(part);
+        const Rect change = Rect::between(Vec2(drawn.low), Vec2(drawn.high)).intersection(whole);
+        if (!change.empty()) changes.push_back(change);
     };
     for (std::size_t i = 0; i < now.drawn.size(); ++i) {
         const Drawn& was = before.drawn[i];
@@ -186,15 +154,15 @@ std::vector<Rect> differences(const Fingerprint& before, const Fingerprint& now,
         add(was);
         add(is);
     }
-    if (parts.size() > kMostParts) return {*all};
-    return parts;
+    return partsCovering(changes);
 }
 
 std::optional<Rect> difference(const Fingerprint& before, const Fingerprint& now, IVec2 screenSize) {
     const std::vector<Rect> parts = differences(before, now, screenSize);
     if (parts.empty()) return std::nullopt;
     Rect all = parts.front();
-    for (const Rect& part : parts) all = unionOf(all, part);
+    for (const Rect& part : parts)
+        all = Rect::between(glm::min(all.min(), part.min()), glm::max(all.max(), part.max()));
     return all;
 }
 
@@ -221,6 +189,19 @@ std::uint64_t hashOf(std::span<const std::byte> bytes) {
 
 void noteProgram(unsigned program) { g_frames.program = program; }
 
+// GL starts every sampler at unit 0.
+void noteSamplers(unsigned program, std::span<const int> locations) {
+    std::vector<std::pair<int, int>>& units = g_frames.samplerUnits[program];
+    units.clear();
+    for (const int location : locations) units.emplace_back(location, 0);
+}
+
+void noteSamplerUnit(int location, int unit) {
+    for (auto& [sampler, read] : g_frames.samplerUnits[g_frames.program]) {
+        if (sampler == location) read = unit;
+    }
+}
+
 // Sums of mixed pairs, so that a change takes out the old value and puts in the new, in any order.
 void noteUniform(int location, std::uint64_t valueHash) {
     std::uint64_t& value = g_frames.uniforms[g_frames.program][location];
@@ -233,13 +214,7 @@ void noteUniform(int location, std::uint64_t valueHash) {
 }
 
 void noteTexture(int unit, unsigned texture, std::uint64_t contents) {
-    std::uint64_t& value = g_frames.textures[unit];
-    const std::uint64_t bound = mix(mix(kPrime1, texture), contents);
-    const auto term = [unit](std::uint64_t v) {
-        return mix(mix(kPrime1, static_cast<std::uint64_t>(unit)), v);
-    };
-    g_frames.textureSum = g_frames.textureSum - term(value) + term(bound);
-    value = bound;
+    g_frames.textures[unit] = mix(mix(kPrime1, texture), contents);
 }
 
 void noteTarget(unsigned framebuffer, IVec2 size) {
@@ -259,7 +234,17 @@ std::uint64_t stateHash(bool shaded, bool onScreen) {
     if (shaded) {
         const auto uniformSum = f.uniformSums.find(f.program);
         hash = mix(mix(hash, f.program), uniformSum == f.uniformSums.end() ? 0 : uniformSum->second);
-        hash = mix(mix(hash, f.textureSum), f.drawState);
+        // Only the textures that the program reads: another left bound on a unit that it does not read, such
+        // as the water's ripples after the water is drawn, changes nothing that it draws.
+        const auto samplers = f.samplerUnits.find(f.program);
+        if (samplers != f.samplerUnits.end()) {
+            for (const auto& [location, unit] : samplers->second) {
+                const auto bound = f.textures.find(unit);
+                hash = mix(mix(hash, static_cast<std::uint64_t>(unit)),
+                           bound == f.textures.end() ? 0 : bound->second);
+            }
+        }
+        hash = mix(hash, f.drawState);
     }
     // The screen is told apart from other targets, not by its own number: it may be the window or a picture.
     hash = mix(hash, onScreen ? ~std::uint64_t{0} : f.target);
@@ -330,6 +315,7 @@ int drawingParts(std::span<const Part> parts) {
     }
     const std::uint64_t state = stateHash(true, f.target == f.screen);
     const std::size_t first = f.drawn.size();
+    f.firstPart = first;
     for (const Part& part : parts) record(mix(state, part.data), part.reach);
     if (f.rehearsing || f.drawn.size() == first) return 0;
     Drawn all = f.drawn[first];
@@ -338,6 +324,16 @@ int drawingParts(std::span<const Part> parts) {
         all.high = glm::max(all.high, f.drawn[i].high);
     }
     return findPasses(all);
+}
+
+bool reaches(int pass, std::size_t part) {
+    const Frames& f = g_frames;
+    if (f.passes.empty()) return true;
+    const Drawn& drawn = f.drawn.at(f.firstPart + part);
+    const Rect& screenPart = f.passes.at(static_cast<std::size_t>(pass));
+    const IVec2 low = glm::max(drawn.low, IVec2(glm::round(screenPart.min())));
+    const IVec2 high = glm::min(drawn.high, IVec2(glm::round(screenPart.max())));
+    return low.x < high.x && low.y < high.y;
 }
 
 Traffic& traffic() { return g_traffic; }
@@ -353,6 +349,7 @@ void finish() { glFinish(); }
 void apply(const DrawState& state) {
     g_frames.drawState = static_cast<std::uint64_t>(state.blend) | std::uint64_t{state.depthTest} << 8 |
                          std::uint64_t{state.depthWrite} << 9 | std::uint64_t{state.cullBack} << 10;
+    if (g_frames.rehearsing) return;  // as a program's values: noted, and set again by the frame drawn
     applyBlend(state.blend);
     setEnabled(GL_DEPTH_TEST, state.depthTest);
     glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);

@@ -112,6 +112,11 @@ std::uint64_t hashOfValue(const T& value) {
 
 // What the next calls that touch pixels depend on. Told as it changes; it lasts over frames, as GL's does.
 void noteProgram(unsigned program);
+/// Told when a program is linked: the locations of the samplers that it declares. A call depends on the
+/// textures bound to the units that they read, and on no other.
+void noteSamplers(unsigned program, std::span<const int> locations);
+/// A sampler of the current program now reads this unit.
+void noteSamplerUnit(int location, int unit);
 /// A uniform of the current program.
 void noteUniform(int location, std::uint64_t valueHash);
 void noteTexture(int unit, unsigned texture, std::uint64_t contents);
@@ -149,6 +154,9 @@ struct Part {
 /// As `drawing`, for a call whose parts are each recorded as a call of their own, so that a change in one
 /// part counts only within that part's rectangle. Each part's data must tell all that the part draws.
 int drawingParts(std::span<const Part> parts);
+/// Whether a part of the last call told to `drawingParts` reaches the part of the screen of a pass; always,
+/// in a frame drawn whole.
+bool reaches(int pass, std::size_t part);
 
 /// Waits until the GPU has done all that it was given.
 void finish();

@@ -1,5 +1,6 @@
 #include "engine/gfx/shader.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
@@ -32,6 +33,42 @@ std::string attachStage(GLuint program, GLenum type, const std::string& source) 
     return log.data();
 }
 
+/// The locations of the samplers that a linked program declares.
+std::vector<int> samplersOf(GLuint program) {
+    constexpr std::array kSamplers{GL_SAMPLER_2D,
+                                   GL_SAMPLER_3D,
+                                   GL_SAMPLER_CUBE,
+                                   GL_SAMPLER_2D_SHADOW,
+                                   GL_SAMPLER_2D_ARRAY,
+                                   GL_SAMPLER_2D_ARRAY_SHADOW,
+                                   GL_SAMPLER_CUBE_SHADOW,
+                                   GL_INT_SAMPLER_2D,
+                                   GL_INT_SAMPLER_3D,
+                                   GL_INT_SAMPLER_CUBE,
+                                   GL_INT_SAMPLER_2D_ARRAY,
+                                   GL_UNSIGNED_INT_SAMPLER_2D,
+                                   GL_UNSIGNED_INT_SAMPLER_3D,
+                                   GL_UNSIGNED_INT_SAMPLER_CUBE,
+                                   GL_UNSIGNED_INT_SAMPLER_2D_ARRAY};
+    GLint uniforms = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &uniforms);
+    std::vector<int> samplers;
+    for (GLuint i = 0; i < static_cast<GLuint>(uniforms); ++i) {
+        GLint size = 0;
+        GLenum type = 0;
+        std::array<char, 256> name{};
+        glGetActiveUniform(program, i, static_cast<GLsizei>(name.size()), nullptr, &size, &type, name.data());
+        if (std::ranges::find(kSamplers, type) == kSamplers.end()) continue;
+        // Each element of an array of samplers has a location of its own.
+        for (GLint element = 0; element < size; ++element) {
+            std::string at = name.data();
+            if (size > 1) at = at.substr(0, at.find('[')) + "[" + std::to_string(element) + "]";
+            samplers.push_back(glGetUniformLocation(program, at.c_str()));
+        }
+    }
+    return samplers;
+}
+
 }  // namespace
 
 Shader::Shader(std::string name, std::string vertexSource, std::string fragmentSource)
@@ -42,7 +79,7 @@ Shader::Shader(std::string name, std::string vertexSource, std::string fragmentS
 void Shader::use() {
     if (!m_program.exists()) link();
     gl::noteProgram(m_program.id());
-    glUseProgram(m_program.id());
+    if (!gl::rehearsing()) glUseProgram(m_program.id());
 }
 
 void Shader::link() {
@@ -54,7 +91,11 @@ void Shader::link() {
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked == GL_TRUE) return;
+    if (linked == GL_TRUE) {
+        m_samplers = samplersOf(program);
+        gl::noteSamplers(program, m_samplers);
+        return;
+    }
     Log log{};
     glGetProgramInfoLog(program, static_cast<GLsizei>(log.size()), nullptr, log.data());
     m_program.reset();
@@ -69,42 +110,52 @@ int Shader::location(std::string_view uniform) {
 
 namespace {
 
-/// A uniform's value is part of the frame's picture where the shader reads it.
+/// A uniform's value is part of the frame's picture where the shader reads it. Whether to send it: a
+/// rehearsed frame draws nothing, and a frame drawn sets the program and all its values again before its
+/// calls.
 template <class T>
-int noted(int location, const T& value) {
-    if (location >= 0) gl::noteUniform(location, gl::hashOfValue(value));
-    return location;
+bool noted(int location, const T& value) {
+    if (location < 0) return false;
+    gl::noteUniform(location, gl::hashOfValue(value));
+    return !gl::rehearsing();
 }
 
 }  // namespace
 
-void Shader::set(std::string_view uniform, int value) { glUniform1i(noted(location(uniform), value), value); }
+void Shader::set(std::string_view uniform, int value) {
+    const int at = location(uniform);
+    const bool send = noted(at, value);
+    if (std::ranges::find(m_samplers, at) != m_samplers.end()) gl::noteSamplerUnit(at, value);
+    if (send) glUniform1i(at, value);
+}
 void Shader::set(std::string_view uniform, float value) {
-    glUniform1f(noted(location(uniform), value), value);
+    if (const int at = location(uniform); noted(at, value)) glUniform1f(at, value);
 }
 void Shader::set(std::string_view uniform, Vec2 value) {
-    glUniform2fv(noted(location(uniform), value), 1, &value.x);
+    if (const int at = location(uniform); noted(at, value)) glUniform2fv(at, 1, &value.x);
 }
 void Shader::set(std::string_view uniform, Vec3 value) {
-    glUniform3fv(noted(location(uniform), value), 1, &value.x);
+    if (const int at = location(uniform); noted(at, value)) glUniform3fv(at, 1, &value.x);
 }
 void Shader::set(std::string_view uniform, Vec4 value) {
-    glUniform4fv(noted(location(uniform), value), 1, &value.x);
+    if (const int at = location(uniform); noted(at, value)) glUniform4fv(at, 1, &value.x);
 }
 
 void Shader::set(std::string_view uniform, Color value) {
-    glUniform4f(noted(location(uniform), value), value.r, value.g, value.b, value.a);
+    if (const int at = location(uniform); noted(at, value))
+        glUniform4f(at, value.r, value.g, value.b, value.a);
 }
 
 void Shader::set(std::string_view uniform, const Mat4& value) {
-    glUniformMatrix4fv(noted(location(uniform), value), 1, GL_FALSE, &value[0].x);
+    if (const int at = location(uniform); noted(at, value)) glUniformMatrix4fv(at, 1, GL_FALSE, &value[0].x);
 }
 
 void Shader::set(std::string_view uniform, std::span<const Vec4> values) {
     if (values.empty()) return;
     const int at = location(uniform);
-    if (at >= 0) gl::noteUniform(at, gl::hashOf(std::as_bytes(values)));
-    glUniform4fv(at, static_cast<GLsizei>(values.size()), &values[0].x);
+    if (at < 0) return;
+    gl::noteUniform(at, gl::hashOf(std::as_bytes(values)));
+    if (!gl::rehearsing()) glUniform4fv(at, static_cast<GLsizei>(values.size()), &values[0].x);
 }
 
 }  // namespace engine

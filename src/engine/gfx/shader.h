@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
@@ -43,6 +44,7 @@ private:
     std::string m_fragmentSource;
     gl::Object m_program{gl::Kind::Program};
     std::map<std::string, int, std::less<>> m_locations;
+    std::vector<int> m_samplers;  // their locations
 };
 
 }  // namespace engine

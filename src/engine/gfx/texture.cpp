@@ -117,13 +117,17 @@ void Texture::setImage(Image image) {
 
 unsigned Texture::target() const { return m_isArray ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D; }
 
+// A rehearsed frame binds a texture only to bring its pixels or options up to date.
 void Texture::bind(int unit) {
     const bool whole = m_stale || !m_object.exists();
-    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-    glBindTexture(target(), m_object.id());
-    if (whole) upload();
-    else if (m_firstChangedRow < m_changedRowsEnd) uploadChangedRows();
-    if (m_optionsStale) applyOptions();
+    const bool changed = whole || m_firstChangedRow < m_changedRowsEnd || m_optionsStale;
+    if (changed || !gl::rehearsing()) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(target(), m_object.id());
+        if (whole) upload();
+        else if (m_firstChangedRow < m_changedRowsEnd) uploadChangedRows();
+        if (m_optionsStale) applyOptions();
+    }
     gl::noteTexture(unit, m_object.id(), contentStamp());
 }
 

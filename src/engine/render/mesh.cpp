@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <utility>
 
@@ -70,6 +72,7 @@ Bounds MeshData::bounds() const {
 void MeshData::clear() {
     vertices.clear();
     indices.clear();
+    pieceEnds.clear();
 }
 
 Mesh::Mesh(MeshData data) { setData(std::move(data)); }
@@ -89,6 +92,27 @@ void Mesh::setData(MeshData data) {
     m_bounds = m_data.bounds();
     m_indexCount = m_data.indices.size();
     m_stale = true;
+    m_pieces.clear();
+    m_pieceEnds.clear();
+    if (!m_data.pieceEnds.empty() && m_data.pieceEnds.back() == m_indexCount) setPieces(m_data.pieceEnds);
+}
+
+// A piece is known by its indices and the vertices from the lowest that they name to the highest.
+void Mesh::setPieces(std::span<const std::size_t> ends) {
+    m_pieces.clear();
+    m_pieceEnds.assign(ends.begin(), ends.end());
+    std::size_t first = 0;
+    for (const std::size_t end : ends) {
+        const auto run = std::span(m_data.indices).subspan(first, end - first);
+        MeshPiece& piece = m_pieces.emplace_back();
+        for (const std::uint32_t index : run) piece.bounds.include(m_data.vertices.at(index).position);
+        if (!run.empty()) {
+            const auto [low, high] = std::ranges::minmax(run);
+            const auto named = std::span(m_data.vertices).subspan(low, high - low + 1);
+            piece.contents = gl::hashOf(std::as_bytes(run)) ^ std::rotl(gl::hashOf(std::as_bytes(named)), 1);
+        }
+        first = end;
+    }
 }
 
 GeometryBuffer& Mesh::buffer() {

@@ -208,10 +208,26 @@ void RenderList::findRunParts(Items batch) {
     }
 }
 
+// A piece that does not lie wholly before the eye may reach anywhere on the target.
+void RenderList::findPieceParts(const Item& item) {
+    m_runParts.clear();
+    for (const MeshPiece& piece : item.mesh->pieces()) {
+        const std::optional<Rect> reach = reachOf(piece.bounds.transformed(item.instance.model));
+        m_runParts.push_back({piece.contents, reach.value_or(Rect{-1.f, -1.f, 2.f, 2.f})});
+    }
+}
+
 /// Gives the number of indices drawn.
 std::size_t RenderList::drawBatch(Items batch) {
     m_instances.clear();
     if (Mesh* mesh = batch.front()->mesh) {
+        GeometryBuffer& buffer = mesh->buffer();
+        if (batch.size() == 1 && !mesh->pieces().empty()) {
+            m_instances.push_back(batch.front()->instance);
+            findPieceParts(*batch.front());
+            buffer.drawPieces<Instance>(mesh->pieceEnds(), m_instances, m_runParts);
+            return mesh->indexCount();
+        }
         m_reaches.clear();
         for (const Item* item : batch) {
             m_instances.push_back(item->instance);
@@ -219,7 +235,6 @@ std::size_t RenderList::drawBatch(Items batch) {
         }
         // Each copy is a part of its own, so that one flag of many waving counts only where it flies.
         if (m_reaches.size() != batch.size() || batch.size() == 1) m_reaches.clear();
-        GeometryBuffer& buffer = mesh->buffer();
         buffer.drawInstances<Instance>(0, mesh->indexCount(), m_instances, m_reaches);
         return mesh->indexCount() * batch.size();
     }

@@ -77,6 +77,8 @@ private:
     /// Each run of a loose batch as a part of its own, known by its own triangles, where it lies; none when
     /// one of them cannot be told.
     void findRunParts(Items batch);
+    /// Each piece of a mesh drawn once as a part of its own, where it lies.
+    void findPieceParts(const Item& item);
     std::optional<Rect> reachOf(std::span<const Vec3> points) const;
     std::optional<Rect> reachOf(const Bounds& box) const;
     std::optional<Rect> reachFacingEye(const Bounds& local, const Mat4& model) const;

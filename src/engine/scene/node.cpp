@@ -6,6 +6,13 @@
 #include <glm/matrix.hpp>
 
 namespace engine {
+namespace {
+
+std::uint64_t g_treeChanges = 0;
+
+}  // namespace
+
+std::uint64_t Node::treeChanges() { return g_treeChanges; }
 
 void Component::setEnabled(bool enabled) {
     m_enabled = enabled;
@@ -16,12 +23,14 @@ void Component::refreshRunning() {
     const bool running = m_enabled && m_node->activeInTree();
     if (running == m_running) return;
     m_running = running;
+    ++g_treeChanges;
     running ? onEnable() : onDisable();
 }
 
 NodePtr Node::create(std::string name) { return std::make_shared<Node>(Key{}, std::move(name)); }
 
 Node::~Node() {
+    ++g_treeChanges;  // its components go with it
     for (const NodePtr& child : m_children) {
         child->m_parent = nullptr;
         child->markMoved();
@@ -46,6 +55,7 @@ Node& Node::addChild(NodePtr child) {
     child->m_parent = this;
     Node& added = *child;
     m_children.push_back(std::move(child));
+    ++g_treeChanges;
     added.markMoved();
     added.refreshActive();
     return added;
@@ -59,6 +69,7 @@ Node& Node::addChildInPlace(NodePtr child) {
 
 void Node::leaveParent() {
     if (!m_parent) return;
+    ++g_treeChanges;
     std::erase_if(std::exchange(m_parent, nullptr)->m_children,
                   [this](const NodePtr& sibling) { return sibling.get() == this; });
 }
@@ -96,6 +107,7 @@ void Node::destroy() {
 void Node::markDestroyed() {
     m_destroyed = true;
     m_activeInTree = false;
+    ++g_treeChanges;
     for (std::size_t i = 0; i < m_components.size(); ++i) m_components[i]->refreshRunning();
     for (std::size_t i = 0; i < m_components.size(); ++i) m_components[i]->onDestroy();
     for (const NodePtr& child : std::vector(m_children)) {
@@ -117,6 +129,7 @@ void Node::refreshActive() {
     const bool active = m_active && !m_destroyed && (!m_parent || m_parent->m_activeInTree);
     if (active == m_activeInTree) return;
     m_activeInTree = active;
+    ++g_treeChanges;
     for (std::size_t i = 0; i < m_components.size(); ++i) m_components[i]->refreshRunning();
     for (const NodePtr& child : std::vector(m_children)) child->refreshActive();
 }
@@ -164,6 +177,15 @@ void Node::collectRunning(std::vector<Component*>& running) const {
         if (component->running()) running.push_back(component.get());
     }
     for (const NodePtr& child : m_children) child->collectRunning(running);
+}
+
+const std::vector<Component*>& RunningComponents::of(const Node& root) {
+    if (&root == m_root && g_treeChanges == m_changes) return m_found;
+    m_found.clear();
+    root.collectRunning(m_found);
+    m_root = &root;
+    m_changes = g_treeChanges;
+    return m_found;
 }
 
 }  // namespace engine

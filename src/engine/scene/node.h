@@ -1,6 +1,7 @@
 // The tree of things in a 3D scene. Works without GL.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -118,6 +119,9 @@ public:
 
     /// Appends the running components of the node and those below it, in the order of the tree.
     void collectRunning(std::vector<Component*>& running) const;
+    /// Counts, in every tree, the changes that can change what `collectRunning` finds: a node added, moved
+    /// or dropped, a node shown or hidden, a component that starts or stops running.
+    static std::uint64_t treeChanges();
 
     /// Lets go of the nodes destroyed below this root. The scene does so between frames.
     void releaseDestroyed();
@@ -147,6 +151,18 @@ private:
     bool m_active = true;
     bool m_activeInTree = true;
     bool m_destroyed = false;
+};
+
+/// The running components below a root, found again only once a tree has changed: the frame's phases and its
+/// pictures take them several times a frame, from a tree of thousands of nodes that seldom changes.
+class RunningComponents {
+public:
+    const std::vector<Component*>& of(const Node& root);
+
+private:
+    const Node* m_root = nullptr;
+    std::uint64_t m_changes = 0;
+    std::vector<Component*> m_found;
 };
 
 }  // namespace engine

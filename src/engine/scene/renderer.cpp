@@ -6,8 +6,7 @@
 namespace engine {
 
 void Renderer::begin(const Node& root, float time) {
-    m_running.clear();
-    root.collectRunning(m_running);
+    m_running = &m_runningBelow.of(root);
     m_stats = {};
     m_time = time;
 }
@@ -15,7 +14,7 @@ void Renderer::begin(const Node& root, float time) {
 void Renderer::drawScene(const Node& root, RenderTarget& screen, float time) {
     begin(root, time);
     Camera* onScreen = nullptr;
-    for (Component* component : m_running) {
+    for (Component* component : *m_running) {
         auto* camera = dynamic_cast<Camera*>(component);
         if (camera && camera->target) present(*camera, *camera->target);
         else if (camera) onScreen = camera;
@@ -61,7 +60,7 @@ void Renderer::drawPlain(const Camera& camera, RenderTarget& destination) {
                   .up = pose[1],
                   .forward = pose[2]},
                  camera.replacement.get());
-    for (const Component* component : m_running) {
+    for (const Component* component : *m_running) {
         if (hasLayer(camera.layers, component->node().layer)) component->draw(m_list);
     }
 

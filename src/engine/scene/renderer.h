@@ -5,12 +5,11 @@
 
 #include "engine/gfx/render_target.h"
 #include "engine/render/render_list.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 
 class Camera;
-class Component;
-class Node;
 
 class Renderer {
 public:
@@ -31,7 +30,8 @@ private:
     void drawFinished(const Camera& camera, RenderTarget& destination);
     void drawPlain(const Camera& camera, RenderTarget& destination);
 
-    std::vector<Component*> m_running;
+    RunningComponents m_runningBelow;
+    const std::vector<Component*>* m_running = nullptr;
     RenderList m_list;
     RenderStats m_stats;
     float m_time = 0.f;

@@ -39,6 +39,7 @@ Atlas& Atlas::shared() {
 void Atlas::clear() {
     m_shelves.clear();
     m_glyphs.clear();
+    std::ranges::fill(m_recent, Recent{});
     m_sprites.clear();
     m_overflowed = false;
     const Vec2 middle = store({1, 1}, [](IVec2) { return toColor32(kWhite); })->center();
@@ -76,7 +77,15 @@ std::optional<Rect> Atlas::store(IVec2 size, PixelAt pixelAt) {
 }
 
 Atlas::Glyph Atlas::glyph(const GlyphKey& key) {
-    const auto [entry, added] = m_glyphs.try_emplace(pack(key));
+    const std::uint64_t packed = pack(key);
+    Recent& recent = m_recent[(packed * 0x9E3779B97F4A7C15ULL) >> (64 - kRecentBits)];
+    if (recent.key == packed) return recent.glyph;
+    recent = {packed, stored(key, packed)};
+    return recent.glyph;
+}
+
+Atlas::Glyph Atlas::stored(const GlyphKey& key, std::uint64_t packed) {
+    const auto [entry, added] = m_glyphs.try_emplace(packed);
     if (!added) return entry->second;
 
     const GlyphBitmap bitmap = Fonts::rasterize(key);

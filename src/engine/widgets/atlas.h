@@ -50,14 +50,24 @@ private:
         int used;
     };
 
+    Glyph stored(const GlyphKey& key, std::uint64_t packed);
     std::optional<IVec2> reserve(IVec2 size);
     /// Stores a picture inside a one-pixel rim, asking `pixelAt` for the rim too.
     template <class PixelAt>
     std::optional<Rect> store(IVec2 size, PixelAt pixelAt);
 
+    /// A glyph asked for lately, in a slot of its own: a screen paints the same few hundred many times a
+    /// second, and the table of all of them costs a division and two misses of the cache for each.
+    struct Recent {
+        std::uint64_t key = ~std::uint64_t{0};  // no glyph's
+        Glyph glyph;
+    };
+    static constexpr int kRecentBits = 10;
+
     TexturePtr m_texture;
     std::vector<Shelf> m_shelves;
     std::unordered_map<std::uint64_t, Glyph> m_glyphs;
+    std::vector<Recent> m_recent = std::vector<Recent>(std::size_t{1} << kRecentBits);
     std::map<std::tuple<TexturePtr, float, float, float, float, int>, std::optional<Rect>> m_sprites;
     Rect m_white;
     bool m_overflowed = false;

@@ -16,7 +16,8 @@ namespace {
 
 constexpr float kFrameSeconds = 0.16f;
 constexpr float kLift = 0.02f;
-constexpr int kCellSteps = 2;  // squares of the vertex grid along a cell of the surface
+constexpr int kCellSteps = 2;   // squares of the vertex grid along a cell of the surface
+constexpr int kPieceCells = 2;  // cells along a piece of the surface
 
 bool isAfloat(IVec2 vertex) {
     const IVec2 last = Config::current().worldSize() / Config::tilesize;
@@ -26,25 +27,35 @@ bool isAfloat(IVec2 vertex) {
         kAround, [&](IVec2 step) { return MapData::getTile(tileOfQuad(vertex + step))->kindOfWater(); });
 }
 
-/// The ripples fade out toward the shore.
+/// The ripples fade out toward the shore. The surface of a chunk is cut into pieces of a few cells each, so
+/// that a new picture of the ripples is drawn again where the water lies, not over all of the chunk.
 MeshData surfaceOf(IVec2 chunk) {
     constexpr IVec2 kCorners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    MeshData surface;
-    for (int y = 0; y < Config::kChunkSteps; y += kCellSteps) {
-        for (int x = 0; x < Config::kChunkSteps; x += kCellSteps) {
-            std::array<Vertex, 4> cell;
-            for (std::size_t i = 0; i < cell.size(); ++i) {
-                const IVec2 vertex = chunk * Config::kChunkSteps + IVec2(x, y) + kCorners[i] * kCellSteps;
-                cell[i].position = Vec3(vertex.x, 0.f, vertex.y) * Config::tilesize;
-                cell[i].color.a = toByte(isAfloat(vertex));
+    constexpr int kPieceSteps = kPieceCells * kCellSteps;
+    MeshData mesh;
+    for (int py = 0; py < Config::kChunkSteps; py += kPieceSteps) {
+        for (int px = 0; px < Config::kChunkSteps; px += kPieceSteps) {
+            for (int y = py; y < std::min(py + kPieceSteps, Config::kChunkSteps); y += kCellSteps) {
+                for (int x = px; x < std::min(px + kPieceSteps, Config::kChunkSteps); x += kCellSteps) {
+                    std::array<Vertex, 4> cell;
+                    for (std::size_t i = 0; i < cell.size(); ++i) {
+                        const IVec2 vertex =
+                            chunk * Config::kChunkSteps + IVec2(x, y) + kCorners[i] * kCellSteps;
+                        cell[i].position = Vec3(vertex.x, 0.f, vertex.y) * Config::tilesize;
+                        cell[i].color.a = toByte(isAfloat(vertex));
+                    }
+                    if (std::ranges::all_of(cell, [](const Vertex& corner) { return corner.color.a == 0; }))
+                        continue;
+                    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+                    mesh.vertices.insert(mesh.vertices.end(), cell.begin(), cell.end());
+                    mesh.joinQuad(first, first + 1, first + 2, first + 3);
+                }
             }
-            if (std::ranges::all_of(cell, [](const Vertex& corner) { return corner.color.a == 0; })) continue;
-            const auto first = static_cast<std::uint32_t>(surface.vertices.size());
-            surface.vertices.insert(surface.vertices.end(), cell.begin(), cell.end());
-            surface.joinQuad(first, first + 1, first + 2, first + 3);
+            if (mesh.indices.size() > (mesh.pieceEnds.empty() ? 0 : mesh.pieceEnds.back()))
+                mesh.pieceEnds.push_back(mesh.indices.size());
         }
     }
-    return surface;
+    return mesh;
 }
 
 }  // namespace

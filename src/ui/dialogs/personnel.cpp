@@ -30,6 +30,7 @@
 #include "ui/panels/hud/map_info.h"
 #include "ui/panels/hud/talks.h"
 #include "ui/panels/panel_ports.h"
+#include "ui/panels/registry.h"
 
 using MODE = ui_hero5w::MODE;
 
@@ -81,9 +82,9 @@ void adviseOn(const RecruitChoice& choice, const DataBuilding& building, OrderFo
     Log::info("pre dengyong {0}->{1} = {2}", choice.recruiter->DebugName(), choice.target->DebugName(), rate);
     const DataHero* adviser = building.group->junshi;
     if (!adviser) return;
-    // The form does not wait for him: it shows the chance at once, and his box, which takes every click
-    // until it is tapped away or the next line replaces it, stands small under the chance, where the form
-    // leaves room for it.
+    // The form does not wait for him: it shows the chance at once, and his box stands under the chance, where
+    // the form leaves room for it, until it is tapped away, the next line replaces it or the form closes. The
+    // form's own buttons answer all the while.
     form.refresh();
     tasks::scene().start([adviserid = adviser->id, verdict = tr(verdictOn(rate, *adviser)),
                           room = form.right().get(kAdviserRoom).screenRect()] {
@@ -218,7 +219,9 @@ std::optional<RecruitChoice> CommandDialogs::dengyong(DataBuilding& building, Da
     form.right().add(kAdviserRoom).grow();
     form.commandPoints(Cfg::MP::DENGYONG, building);
     form.okWhen([&] { return choice.recruiter && choice.target; });
-    return form.ask() ? std::optional(choice) : std::nullopt;
+    const bool confirmed = form.ask();
+    panel<ui_talk>().closeAside();  // his word on the chance goes with the form
+    return confirmed ? std::optional(choice) : std::nullopt;
 }
 
 std::optional<HeroList> CommandDialogs::baojiang(DataBuilding& building) {

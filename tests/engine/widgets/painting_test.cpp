@@ -65,6 +65,21 @@ TEST_F(Painting, GlyphsAreRenderedForTheScreensPixelsAndAFullAtlasStartsOver) {
     EXPECT_FLOAT_EQ((frame.vertices[3].uv.x - frame.vertices[0].uv.x) * 256, quad(0).width);
 }
 
+// What an atlas has handed out lately it hands out again at once, but not once it has started over.
+TEST_F(Painting, AGlyphAskedForAgainIsWhereTheAtlasPutItLast) {
+    const GlyphKey first{.character = U'漢', .pixelSize = 30};
+    const GlyphKey second{.character = U'魏', .pixelSize = 30};
+    const Rect firstPlace = atlas.glyph(first).uv;
+    const Rect secondPlace = atlas.glyph(second).uv;
+    EXPECT_NE(firstPlace.x, secondPlace.x);
+    EXPECT_EQ(atlas.glyph(second).uv.x, secondPlace.x);
+    EXPECT_EQ(atlas.glyph(first).uv.x, firstPlace.x);
+
+    atlas.clear();
+    EXPECT_EQ(atlas.glyph(second).uv.x, firstPlace.x);
+    EXPECT_GT(atlas.glyph(first).uv.x, firstPlace.x);
+}
+
 TEST_F(Painting, InkOpacityAndGreyPassDown) {
     Widget& panel = canvas.add("panel").ink(Color::rgb(0xffffff)).opacity(0.5f).enabled(false);
     panel.add<Label>("label", "a<color=#ffff00>b");

@@ -25,7 +25,8 @@ struct BoardLook {
     float textPad;  // above and below the words
     float nameSize;
     float textSize;
-    bool nameBeforeText;  // on one line, else above it
+    bool nameBeforeText;      // on one line, else above it
+    bool faceInside = false;  // the portrait stands within the board, else over its foot
 };
 
 /// A board of its own, with a portrait that stands before one end of it.
@@ -39,17 +40,19 @@ constexpr BoardLook kFullBoard{.size = {1020, 256},
                                .nameSize = 28,
                                .textSize = 26,
                                .nameBeforeText = false};
-/// A strip for a word that nothing waits for, small enough to stand in a room that a form leaves empty.
-constexpr BoardLook kSideBoard{.size = {600, 64},
-                               .boardHeight = 64,
-                               .faceWidth = 40,
-                               .facePad = 16,
+/// A board for a word that nothing waits for, small enough to stand in a room that a form leaves empty, with
+/// words as large as the form's own over two lines.
+constexpr BoardLook kSideBoard{.size = {460, 112},
+                               .boardHeight = 112,
+                               .faceWidth = 64,
+                               .facePad = 12,
                                .faceGap = 14,
-                               .farPad = 48,
-                               .textPad = 6,
-                               .nameSize = 22,
-                               .textSize = 22,
-                               .nameBeforeText = true};
+                               .farPad = 40,
+                               .textPad = 8,
+                               .nameSize = 24,
+                               .textSize = 24,
+                               .nameBeforeText = false,
+                               .faceInside = true};
 
 /// Smaller than this, the words aside could hardly be read, and the box stands at the foot as ever.
 constexpr float kLeastSideScale = 0.8f;
@@ -99,7 +102,7 @@ public:
         if (look.nameBeforeText) m_hint->at(Align::Right, look.farPad / 2);
         else m_hint->at(Align::BottomRight, m_portraitOnRight ? besideFace - 16 : 32, look.textPad - 2);
         m_portrait->size(look.faceWidth, look.faceWidth * 1.25f);
-        if (look.nameBeforeText) m_portrait->at(Align::Left, look.facePad);
+        if (look.nameBeforeText || look.faceInside) m_portrait->at(Align::Left, look.facePad);
         else
             m_portrait->at(m_portraitOnRight ? Align::BottomRight : Align::BottomLeft, look.facePad,
                            look.facePad - 4);
@@ -156,14 +159,21 @@ ui_talk::Aside::~Aside() { --s_heldAside; }
 
 void ui_talk::place() {
     const bool aside = s_heldAside > 0 && holdsSideBoard(sizeIn(m_room, s_asideRoom));
+    m_aside = aside;
     m_board.look(aside ? kSideBoard : kFullBoard);
+    // A word aside takes only the clicks on itself: the form beside it goes on.
+    touchable(!aside);
     if (aside) {
         placeOnScreen(m_room, s_asideRoom);
-        m_board.at(Align::Top);
+        m_board.at(Align::TopLeft);  // under the caption beside which it stands
     } else {
         m_room.fill();
         m_board.at(Align::Bottom, 0, m_clearFoot ? kAboveButtons : kAboveFoot);
     }
+}
+
+void ui_talk::closeAside() {
+    if (m_aside && isShown()) Close();
 }
 
 void ui_talk::Open(const DataHero& hero, std::string content) { say(&hero, std::move(content)); }

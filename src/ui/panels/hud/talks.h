@@ -23,8 +23,11 @@ public:
     void Open(std::span<const TalkContent> talklist);
     /// Lifts the box over the buttons along the foot of the screen, for a guide who speaks of them.
     void clearFoot(bool clear);
-    /// While held, a line is shown small, within a room of the screen (in pixels) that a form leaves empty:
-    /// for a comment that the form does not wait for, so that it hides nothing by which the player decides.
+    /// Hides a word aside that still stands, as the form that it speaks of closes.
+    void closeAside();
+    /// While held, a line is shown within a room of the screen (in pixels) that a form leaves empty, and
+    /// takes only the clicks on itself: for a comment that the form does not wait for, so that it hides
+    /// nothing by which the player decides and the form's buttons answer while it stands.
     class Aside {
     public:
         explicit Aside(engine::Rect room);
@@ -44,6 +47,7 @@ private:
     TalkBoard& m_board;
     bool m_clicked = false;
     bool m_clearFoot = false;
+    bool m_aside = false;  // the line shown stands aside
     static inline int s_heldAside = 0;
     static inline engine::Rect s_asideRoom;  // of the latest
 };
