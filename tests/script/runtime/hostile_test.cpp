@@ -41,6 +41,13 @@ TEST_F(Hostile, ScriptsEndAsErrors) {
         {"x = p instanceof Array;", "leads back to itself"},
         {"[][2000000000] = 1;", "array is too long"},
         {"[].length = 2000000000;", "array is too long"},
+        // The room left by a longer array, shortened, holds no more elements than the limit.
+        {"function fill(a) { for (var i = 0; i < 150000; i++) a[i] = i; } a = []; a.length = 100000;"
+         " a.length = 0; fill(a);",
+         "array is too long"},
+        {"function fill(a) { for (var i = 0; i < 150000; i++) a.push(i); } a = []; a.length = 100000;"
+         " a.length = 0; fill(a);",
+         "array is too long"},
         {"'ab'.repeat(2000000000);", "text is too long"},
         {"for (var s = 'x';;) s += s;", "text is too long"},
         {"for (var t = [1], i = 0; i < 60; i++) t = [t, t]; t.join();", "text is too long"},

@@ -11,9 +11,6 @@
 namespace script {
 namespace {
 
-/// With the usual heap limit, some four million elements.
-constexpr std::size_t kHeapBytesPerElement = 128;
-
 const MemberTable& arrayMembers() {
     static const MemberTable table{MembersOf<ArrayObject>::property(
         KEY_LENGTH, &ArrayObject::Length, [](ArrayObject& array, const Value& length) {
@@ -76,7 +73,7 @@ void ArrayObject::setBeyond(int index, const Value& value) {
 }
 
 void ArrayObject::checkLength(std::size_t length) {
-    if (length > heap::limit() / kHeapBytesPerElement) throw HostError("The array is too long.");
+    if (!hasRoomFor(length)) throw HostError("The array is too long.");
 }
 
 void ArrayObject::Insert(int index, Arguments values) {

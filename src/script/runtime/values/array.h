@@ -25,13 +25,15 @@ public:
     /// Grows the array as needed.
     void Set(int index, const Value& value) {
         if (holds(index)) m_list[index] = value;
-        else if (static_cast<std::size_t>(index) == m_list.size() && m_list.size() < m_list.capacity())
-            m_list.push_back(value);  // an array filled in order, within its room
+        else if (static_cast<std::size_t>(index) == m_list.size() && hasRoomFor(m_list.size() + 1))
+            m_list.push_back(value);  // an array filled in order
         else setBeyond(index, value);
     }
 
+    /// The room that a vector keeps may reach beyond the longest array, so every element added is counted.
     void Add(Value value) {
-        if (m_list.size() == m_list.capacity()) checkLength(m_list.size() + 1);
+        if (!hasRoomFor(m_list.size() + 1)) [[unlikely]]
+            checkLength(m_list.size() + 1);
         m_list.push_back(std::move(value));
     }
     void Insert(int index, Arguments values);
@@ -54,6 +56,9 @@ private:
     void growToHold(int index);
     void setBeyond(int index, const Value& value);
     void checkRange(int index, int count) const;
+    /// With the usual heap limit, some four million elements.
+    static constexpr std::size_t kHeapBytesPerElement = 128;
+    static bool hasRoomFor(std::size_t length) { return length <= heap::limit() / kHeapBytesPerElement; }
     static void checkLength(std::size_t length);
 
     ValueList m_list;
