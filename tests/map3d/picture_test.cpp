@@ -9,6 +9,7 @@
 #include "map3d/camera/post_effects.h"
 #include "map3d/terrain/map_builder.h"
 #include "rules/field/fog.h"
+#include "state/map/map_data.h"
 #include "support/screen/map_screen.h"
 #include "support/world.h"
 
@@ -67,6 +68,35 @@ TEST_P(MapPicture, ShowsWaterMarksAndFogOnTheirTiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RenderStyles, MapPicture, testing::Values(0, 1, 2));
+
+// A chunk that no fog lies over or beside reads none, and shows what it would if it did: so does the one
+// beside the fog, over which the fog's edge fades.
+TEST(FogPicture, AChunkAwayFromTheFogReadsNoneAndLooksTheSame) {
+    World world{48, 36};
+    world.start();
+    world.setting().mapfog = true;
+    MapScreen screen(Display::Offscreen);
+    screen.lookAt({16, 18});
+    screen.app.stepUntil([] { return MapBuilder3D::Instance->IsGenTextureCompleted(); });
+    LogicHelper::resetGlobalFog(false);
+    std::vector<GridXY> fogged;
+    for (int x = 0; x < 16; ++x) {
+        for (int y = 0; y < 36; ++y) fogged.push_back({x, y});
+    }
+    for (const GridXY xy : fogged) MapData::getTile(xy)->fow = 1;
+    screen.view().fogChanged(fogged);
+
+    const std::span<ViewMapChunk* const> chunks = MapBuilder3D::Instance->chunks();
+    for (const ViewMapChunk* chunk : chunks)
+        EXPECT_EQ(chunk->fogNear(), chunk->chunk().x < 2) << chunk->chunk().x << " " << chunk->chunk().y;
+    const Image picture = screen.app.capture();
+    for (ViewMapChunk* chunk : chunks) chunk->setFogNear(true);
+    EXPECT_TRUE(std::ranges::equal(picture.bytes(), screen.app.capture().bytes()));
+
+    for (const GridXY xy : fogged) MapData::getTile(xy)->fow = 0;
+    screen.view().fogChanged(fogged);
+    EXPECT_TRUE(std::ranges::none_of(chunks, &ViewMapChunk::fogNear));
+}
 
 // On a still screen, a new picture of the ripples on a river that runs across the screen is drawn again about
 // the river alone, not in the rectangle around it, and shows what a frame drawn whole would, pixel for pixel.

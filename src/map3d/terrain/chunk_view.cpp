@@ -80,10 +80,17 @@ void ViewMapChunk::showGrid(bool shown) {
     chooseShader();
 }
 
+void ViewMapChunk::setFogNear(bool near) {
+    m_fogNear = near;
+    chooseShader();
+}
+
 void ViewMapChunk::chooseShader() {
-    if (m_material->shaderName() == TerrainShaders::kDirect) return;
-    m_material->setShader(m_gridShown || m_indicated ? TerrainShaders::kBakedWithMarks
-                                                     : TerrainShaders::kBaked);
+    using namespace TerrainShaders;
+    if (m_material->shaderName() == kDirect) return;
+    const bool marked = m_gridShown || m_indicated;
+    m_material->setShader(m_fogNear ? (marked ? kBakedWithMarks : kBaked)
+                                    : (marked ? kBakedWithMarksClear : kBakedClear));
 }
 
 void ViewMapChunk::plant(std::vector<TreeData> groves, MaterialPtr material) {

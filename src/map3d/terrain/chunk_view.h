@@ -32,6 +32,9 @@ public:
     void RefreshGrid(const DataGroup* group);
     void RefreshIndicator(engine::Color color);
     void showGrid(bool shown);
+    /// Whether fog may lie over any of its ground: until told that none does, it is drawn as if it might.
+    void setFogNear(bool near);
+    bool fogNear() const { return m_fogNear; }
 
     /// Groves stand only while the chunk is in view. Those under fog when it comes into view stay away until
     /// it comes into view again, and those that stand stay when fog falls over them.
@@ -55,6 +58,7 @@ private:
     engine::TexturePtr m_statusTex;
     bool m_gridShown = false;
     bool m_indicated = false;
+    bool m_fogNear = true;
     bool m_visible = false;
 
     std::vector<TreeData> m_groves;

@@ -137,6 +137,10 @@ vec3 fogged(vec3 color, float fog) {
 }
 )";
 
+// Where no fog lies anywhere near a chunk, the fog at its vertices is known to be none, and is not read.
+const std::string kFogAtVertex = "float vertexFog(vec2 place) { return fogAt(place); }\n";
+const std::string kNoFogAtVertex = "float vertexFog(vec2 place) { return 0.0; }\n";
+
 constexpr const char* kChunkVertex = R"(
 uniform vec4 _Area;
 out vec2 v_uv;
@@ -149,7 +153,7 @@ void main() {
     v_place = world.xz;
     v_uv = (world.xz - _Area.xy) / _Area.zw;
     v_square = a_uv * vec2(32.0, 33.0);
-    v_fog = fogAt(world.xz);
+    v_fog = vertexFog(world.xz);
     // Slopes that turn away from the eye darken into a brushed outline.
     float facing = dot(a_normal, normalize(u_cameraPosition - world));
     float outline = smoothstep(0.4, 0.0, facing) * 0.4;
@@ -240,17 +244,20 @@ void main() { o_color = texture(_NormalMap, v_uv) * vec4(1.0, 1.0, 1.0, v_streng
 
 void define() {
     using engine::defineShader;
-    const std::string chunkVertex = kVeil + kChunkVertex;
+    const std::string chunkVertex = kVeil + kFogAtVertex + kChunkVertex;
+    const std::string clearChunkVertex = kVeil + kNoFogAtVertex + kChunkVertex;
     defineShader(kBake, {kAreaVertex, kPainter + kBakeFragment});
     defineShader(kInk, {kAreaVertex, kInkFragment});
     // Last among the solid things, so that what stands on the ground spares its pixels.
-    const auto defineGround = [&](const char* name, const std::string& fragment) {
-        defineShader(name, {chunkVertex, kFogged + kChunkInputs + fragment, engine::kSolidState,
+    const auto defineGround = [&](const char* name, const std::string& vertex, const std::string& fragment) {
+        defineShader(name, {vertex, kFogged + kChunkInputs + fragment, engine::kSolidState,
                             engine::queue::kCutout + 1});
     };
-    defineGround(kBaked, kBakedFragment);
-    defineGround(kBakedWithMarks, kMarks + kMarkedFragment);
-    defineGround(kDirect, kPainter + kMarks + kDirectFragment);
+    defineGround(kBaked, chunkVertex, kBakedFragment);
+    defineGround(kBakedWithMarks, chunkVertex, kMarks + kMarkedFragment);
+    defineGround(kBakedClear, clearChunkVertex, kBakedFragment);
+    defineGround(kBakedWithMarksClear, clearChunkVertex, kMarks + kMarkedFragment);
+    defineGround(kDirect, chunkVertex, kPainter + kMarks + kDirectFragment);
     defineShader(kSummary, {kFlatVertex, kVeil + kFogged + kSummaryFragment});
     defineShader(kWater,
                  {kVeil + kWaterVertex, kWaterFragment, engine::kBlendedState, engine::queue::kGround - 1});

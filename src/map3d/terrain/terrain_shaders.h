@@ -10,6 +10,9 @@ inline constexpr const char* kInk = "RUVA/shuimo";
 /// Shows a chunk's painted picture; the second adds the grid and the indicators, and costs more.
 inline constexpr const char* kBaked = "RUVA/zterrain";
 inline constexpr const char* kBakedWithMarks = "RUVA/zterrainMarks";
+/// The same for a chunk that no fog lies over or beside: they draw the same, and read no fog.
+inline constexpr const char* kBakedClear = "RUVA/zterrainClear";
+inline constexpr const char* kBakedWithMarksClear = "RUVA/zterrainMarksClear";
 /// Paints a chunk anew in every frame.
 inline constexpr const char* kDirect = "RUVA/zterrainv2";
 /// The flat map of summary mode, tinted by who holds the land.

@@ -1,6 +1,9 @@
 #include "map3d/view/overlays.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
+#include <utility>
 
 #include "base/lists.h"
 #include "map3d/map_style.h"
@@ -50,8 +53,30 @@ MapOverlays::MapOverlays(const MapBuilder3D& terrain) : m_terrain(terrain) {
 }
 
 void MapOverlays::refreshFog() {
-    std::ranges::transform(m_squares, m_fogTex->edit().bytes().begin(),
+    Image& fog = m_fogTex->edit();
+    std::ranges::transform(m_squares, fog.bytes().begin(),
                            [](const TileData* tile) -> std::uint8_t { return tile->fow > 0 ? 255 : 0; });
+    for (ViewMapChunk* chunk : m_terrain.chunks()) chunk->setFogNear(anyFogNear(fog, chunk->bounds()));
+}
+
+// The shaders read the fog with linear filtering, a texel to a square of the vertex grid: a place between the
+// centres of four texels takes something of each, and so a texel more on each side is looked at.
+bool MapOverlays::anyFogNear(const Image& fog, const Bounds& bounds) {
+    const auto texel = [&](float world, int side) {
+        return std::clamp(static_cast<int>(std::floor(world / Config::tilesize - 0.5f)), 0, side - 1);
+    };
+    const int left = std::max(texel(bounds.min.x, fog.width()) - 1, 0);
+    const int right = std::min(texel(bounds.max.x, fog.width()) + 2, fog.width() - 1);
+    const int bottom = std::max(texel(bounds.min.z, fog.height()) - 1, 0);
+    const int top = std::min(texel(bounds.max.z, fog.height()) + 2, fog.height() - 1);
+    const std::span<const std::uint8_t> bytes = std::as_const(fog).bytes();
+    const auto width = static_cast<std::size_t>(fog.width());
+    for (int y = bottom; y <= top; ++y) {
+        const auto row = bytes.subspan(static_cast<std::size_t>(y) * width + static_cast<std::size_t>(left),
+                                       static_cast<std::size_t>(right - left + 1));
+        if (std::ranges::any_of(row, [](std::uint8_t value) { return value != 0; })) return true;
+    }
+    return false;
 }
 
 void MapOverlays::refreshArealines() {

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "engine/core/bounds.h"
 #include "engine/gfx/texture.h"
 #include "state/map/grid_xy.h"
 #include "state/records/fwd.h"
@@ -27,6 +28,8 @@ public:
     void refreshGridByGroup(const DataGroup* group);
 
 private:
+    /// Whether any fog in `fog` reaches the ground within `bounds`, as the ground's shaders read it.
+    static bool anyFogNear(const engine::Image& fog, const engine::Bounds& bounds);
     void redrawIndicators(std::span<const GridXY> tiles, engine::Color color);
     void paintRealms();
 
