@@ -310,6 +310,54 @@ TEST(MeshPieces, AMeshInPiecesIsDrawnAgainOnlyWhereItsPiecesLie) {
     EXPECT_THAT(app.capture().pixel(32, 32), IsColor(153, 115, 51));
 }
 
+// Copies of a mesh in one call, and runs of loose triangles in one call, that change together far apart are
+// drawn again each only into the part of the screen about it, with nothing between them.
+TEST(CallsInParts, EachCopyAndEachRunOfACallIsDrawnOnlyIntoThePartsThatItReaches) {
+    App app{{.display = Display::Offscreen, .size = {256, 256}}};
+    Node& root = app.scene().root();
+    Camera& camera = root.addChild("camera").add<Camera>();
+    camera.orthographicSize = 4;  // a world unit is 32 pixels
+    camera.background = Color{0.2f, 0.3f, 0.4f};
+    const MaterialPtr solid = makeMaterial("unlit");
+    std::vector<MeshRenderer*> copies;
+    std::vector<SpriteRenderer*> runs;
+    const SpritePtr dot = makeSprite(Texture::white());
+    // A second batch of runs, over the first, lies after it in the buffer that they share.
+    Image grey(4, 4);
+    grey.fill({128, 128, 128, 255});
+    const SpritePtr ring = makeSprite(std::make_shared<Texture>(std::move(grey)));
+    for (const float at : {-3.f, 0.f, 3.f}) {
+        Node& copy = root.addChild("copy");
+        copy.setPosition({at, at, 4});
+        copy.setScale({0.8f, 0.8f, 1});
+        copies.push_back(&copy.add<MeshRenderer>(Mesh::quad(), solid));
+        if (at == 0.f) continue;
+        Node& run = root.addChild("run");
+        run.setTransform({{at, -at, 3}, {}, Vec3(20)});
+        runs.push_back(&run.add<SpriteRenderer>(dot));
+        Node& over = root.addChild("over");
+        over.setTransform({{at + 0.1f, -at, 2}, {}, Vec3(10)});
+        runs.push_back(&over.add<SpriteRenderer>(ring));
+    }
+    for (int frame = 0; frame < 3; ++frame) app.draw();
+    for (int frame = 0; frame < 4; ++frame) {
+        const float shade = 0.2f * static_cast<float>(frame + 1);
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            // The middle one stays as it was in every other frame.
+            if (i != 1 || frame % 2 == 0) copies[i]->tint = Color{shade, 1.f - shade, 0.4f * i};
+        }
+        for (std::size_t i = 0; i < runs.size(); ++i) runs[i]->color = Color{1.f - shade, 0.25f * i, shade};
+        const long before = app.framesDrawnInPart();
+        app.draw();
+        EXPECT_EQ(app.renderer().stats().calls, 3u);
+        ASSERT_EQ(app.framesDrawnInPart(), before + 1) << "frame " << frame;
+        EXPECT_EQ(app.lastPartsDrawn().size(), frame % 2 == 1 ? 4u : 5u) << "frame " << frame;
+        const Image shown = app.shown();
+        const Image whole = app.capture();
+        EXPECT_TRUE(std::ranges::equal(shown.bytes(), whole.bytes())) << "frame " << frame;
+    }
+}
+
 // A new picture for one thing, such as the water's next ripples, leaves alone what a program draws that reads
 // no texture, though the picture stays bound after it.
 TEST_F(RendererTest, ATextureLeftBoundRedrawsNothingThatDoesNotReadIt) {

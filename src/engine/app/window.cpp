@@ -210,9 +210,9 @@ SystemRequests Window::pollEvents() {
 
 void Window::present() { SDL_GL_SwapWindow(m_window.get()); }
 
+// The copy itself flushes what was drawn before it, as a swap does.
 void Window::presentPart(const IVec2& low, const IVec2& high) {
     if (!m_partCopier) throw std::logic_error("this window cannot show a part of its picture");
-    glFlush();
     m_partCopier->copy(m_partCopier->display, m_partCopier->drawable, low.x, low.y, high.x - low.x,
                        high.y - low.y);
 }

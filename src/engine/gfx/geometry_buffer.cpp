@@ -114,17 +114,25 @@ void GeometryBuffer::bindInstances(std::span<const std::byte> instances, std::si
         m_pointedAt = nullptr;
     }
     held->lastUse = ++m_instanceUses;
-    if (m_pointedAt == &*held && m_pointedInstanceSize == instanceSize) return;
-    glBindBuffer(GL_ARRAY_BUFFER, held->buffer.id());
-    for (std::size_t offset = 0; offset < instanceSize; offset += sizeof(Vec4)) {
-        const auto location = static_cast<GLuint>(m_attributes.size() + offset / sizeof(Vec4));
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(instanceSize),
-                              bufferOffset(offset));
-        glVertexAttribDivisor(location, 1);
-    }
+    if (m_pointedAt == &*held && m_pointedInstanceSize == instanceSize) return pointInstances(0);
     m_pointedAt = &*held;
     m_pointedInstanceSize = instanceSize;
+    m_pointedFirst = ~std::size_t{0};
+    pointInstances(0);
+}
+
+void GeometryBuffer::pointInstances(std::size_t first) {
+    if (first == m_pointedFirst) return;
+    glBindBuffer(GL_ARRAY_BUFFER, m_pointedAt->buffer.id());
+    const std::size_t size = m_pointedInstanceSize;
+    for (std::size_t offset = 0; offset < size; offset += sizeof(Vec4)) {
+        const auto location = static_cast<GLuint>(m_attributes.size() + offset / sizeof(Vec4));
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(size),
+                              bufferOffset(first * size + offset));
+        glVertexAttribDivisor(location, 1);
+    }
+    m_pointedFirst = first;
 }
 
 void GeometryBuffer::drawInstanceBytes(std::size_t firstIndex, std::size_t indexCount,
@@ -135,25 +143,42 @@ void GeometryBuffer::drawInstanceBytes(std::size_t firstIndex, std::size_t index
     if (passes == 0) return;
     glBindVertexArray(m_layout.id());
     bindInstances(instances, instanceSize);
-    const auto copies = static_cast<GLsizei>(instances.size() / instanceSize);
-    const auto drawRun = [copies](std::size_t first, std::size_t end) {
+    const std::size_t copies = instances.size() / instanceSize;
+    GLsizei drawnCopies = static_cast<GLsizei>(copies);
+    const auto drawRun = [&drawnCopies](std::size_t first, std::size_t end) {
         if (end <= first) return;
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
-                                bufferOffset(first * sizeof(std::uint32_t)), copies);
+                                bufferOffset(first * sizeof(std::uint32_t)), drawnCopies);
     };
     const bool inPieces = run && !run->pieceEnds.empty() && run->pieceEnds.size() == run->parts.size();
+    const bool copiesApart = !run && copies > 1 && reaches.size() == copies;
     for (int i = 0; i < passes; ++i) {
         gl::pass(i);
+        // Neighbouring copies, or pieces, that reach the pass are one call, and those that do not are left
+        // out: their vertices would be shaded only to be cut away.
+        if (copiesApart) {
+            for (std::size_t first = 0; first < copies;) {
+                if (!gl::reaches(i, first)) {
+                    ++first;
+                    continue;
+                }
+                std::size_t end = first + 1;
+                while (end < copies && gl::reaches(i, end)) ++end;
+                pointInstances(first);
+                drawnCopies = static_cast<GLsizei>(end - first);
+                drawRun(firstIndex, firstIndex + indexCount);
+                first = end;
+            }
+            continue;
+        }
         if (!inPieces) {
             drawRun(firstIndex, firstIndex + indexCount);
             continue;
         }
-        // Neighbouring pieces that reach the pass are one call, and those that do not are left out: their
-        // vertices would be shaded only to be cut away.
-        std::size_t first = 0;
-        std::size_t end = 0;
+        std::size_t first = firstIndex;
+        std::size_t end = firstIndex;
         for (std::size_t piece = 0; piece < run->pieceEnds.size(); ++piece) {
-            const std::size_t pieceFirst = piece == 0 ? 0 : run->pieceEnds[piece - 1];
+            const std::size_t pieceFirst = piece == 0 ? firstIndex : run->pieceEnds[piece - 1];
             if (!gl::reaches(i, piece)) continue;
             if (pieceFirst != end) {
                 drawRun(first, end);

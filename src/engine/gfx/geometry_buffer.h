@@ -52,12 +52,14 @@ public:
     }
     /// As `drawInstances`, for a run of a buffer that holds others beside it, whose own vertices and indices
     /// hash to `runContents`: the frame's record knows the call by the run alone, wherever it lies and
-    /// whatever lies beside it, or by the `parts` of the run when they are given.
+    /// whatever lies beside it, or by the `parts` of the run when they are given. Parts that are runs of the
+    /// indices of their own, ending at their `partEnds`, are each drawn only where they reach, as pieces are.
     template <class I>
     void drawRunInstances(std::size_t firstIndex, std::size_t indexCount, std::uint64_t runContents,
-                          std::span<const I> instances, std::span<const gl::Part> parts = {}) {
+                          std::span<const I> instances, std::span<const gl::Part> parts = {},
+                          std::span<const std::size_t> partEnds = {}) {
         drawInstanceBytes(firstIndex, indexCount, std::as_bytes(instances), sizeof(I), {},
-                          RunKnown{runContents, parts, {}});
+                          RunKnown{runContents, parts, partEnds});
     }
     /// As `drawRunInstances` of all the indices, for a buffer cut into pieces, each a run of the indices
     /// ending at its `pieceEnds` and told to the frame's record as its `parts` say. Where the frame is drawn
@@ -88,6 +90,8 @@ private:
     /// A buffer that holds these instances, sent now if none does, with the vertex's instance attributes
     /// pointing into it.
     void bindInstances(std::span<const std::byte> instances, std::size_t instanceSize);
+    /// Points the instance attributes at the instance `first` of the buffer last bound.
+    void pointInstances(std::size_t first);
 
     struct Instances {
         gl::Object buffer{gl::Kind::Buffer};
@@ -103,8 +107,9 @@ private:
     gl::Object m_vertices{gl::Kind::Buffer};
     gl::Object m_indices{gl::Kind::Buffer};
     std::array<Instances, 3> m_instances;
-    const Instances* m_pointedAt = nullptr;  // by the instance attributes
+    Instances* m_pointedAt = nullptr;  // by the instance attributes
     std::size_t m_pointedInstanceSize = 0;
+    std::size_t m_pointedFirst = 0;
     std::uint64_t m_instanceUses = 0;
 };
 

@@ -188,18 +188,24 @@ void RenderList::noteReach(Items batch) const {
     if (reach) gl::noteReach(*reach);
 }
 
-void RenderList::findRunParts(Items batch) {
+void RenderList::findRunParts(Items batch, std::size_t firstIndex) {
     m_runParts.clear();
+    m_runEnds.clear();
     if (batch.size() < 2) return;
     for (const Item* item : batch) {
         const auto run = std::span(m_loose.indices).subspan(item->firstIndex, item->indexCount);
         if (run.empty()) continue;
+        // Runs lie in the batch's buffer one after the other, as they were gathered.
+        m_runEnds.push_back((m_runEnds.empty() ? firstIndex : m_runEnds.back()) + run.size());
         const auto [low, high] = std::ranges::minmax(run);
         const auto vertices = std::span(m_loose.vertices).subspan(low, high - low + 1);
         Bounds box;
         for (const Vertex& vertex : vertices) box.include(vertex.position);
         const std::optional<Rect> reach = reachOf(box);
-        if (!reach) return m_runParts.clear();
+        if (!reach) {
+            m_runEnds.clear();
+            return m_runParts.clear();
+        }
         m_runIndices.assign(run.begin(), run.end());
         for (std::uint32_t& index : m_runIndices) index -= low;
         m_runParts.push_back({gl::hashOf(std::as_bytes(vertices)) ^
@@ -244,9 +250,9 @@ std::size_t RenderList::drawBatch(Items batch) {
     const Placed& placed = m_placed.at(m_nextPlaced++);
     GeometryBuffer& buffer = placed.buffer ? *placed.buffer : m_changingBuffer;
     m_instances.emplace_back();
-    findRunParts(batch);
+    findRunParts(batch, placed.firstIndex);
     buffer.drawRunInstances<Instance>(placed.firstIndex, placed.indexCount, placed.contents, m_instances,
-                                      m_runParts);
+                                      m_runParts, m_runEnds);
     return placed.indexCount;
 }
 

@@ -74,9 +74,10 @@ private:
     void uploadRuns();
     std::size_t drawBatch(Items batch);
     void noteReach(Items batch) const;
-    /// Each run of a loose batch as a part of its own, known by its own triangles, where it lies; none when
-    /// one of them cannot be told.
-    void findRunParts(Items batch);
+    /// Each run of a loose batch as a part of its own, known by its own triangles, where it lies, and where
+    /// its indices end in the batch's buffer, whose indices start at `firstIndex`; none when one of them
+    /// cannot be told.
+    void findRunParts(Items batch, std::size_t firstIndex);
     /// Each piece of a mesh drawn once as a part of its own, where it lies.
     void findPieceParts(const Item& item);
     std::optional<Rect> reachOf(std::span<const Vec3> points) const;
@@ -90,6 +91,7 @@ private:
     MeshData m_loose;
     std::vector<Instance> m_instances;
     std::vector<Rect> m_reaches;
+    std::vector<std::size_t> m_runEnds;  // of the parts of m_runParts that are runs of a loose batch
     std::vector<gl::Part> m_runParts;
     std::vector<std::uint32_t> m_runIndices;
 
