@@ -198,7 +198,6 @@ void StillRiver(benchmark::State& state) {
     const double processorBefore = processorSeconds();
     double area = 0;
     double parts = 0;
-    double masked = 0;
     for ([[maybe_unused]] auto frame : state) {
         const long drawn = screen.app.framesDrawn();
         const long inPart = screen.app.framesDrawnInPart();
@@ -209,7 +208,6 @@ void StillRiver(benchmark::State& state) {
             continue;
         }
         parts += static_cast<double>(screen.app.lastPartsDrawn().size());
-        masked += static_cast<double>(std::ranges::count(screen.app.lastPartsMasked(), true));
         for (const engine::Rect& part : screen.app.lastPartsDrawn()) area += part.width * part.height;
     }
     const auto frames = static_cast<double>(state.iterations());
@@ -217,8 +215,6 @@ void StillRiver(benchmark::State& state) {
     state.counters["frames_drawn"] = static_cast<double>(screen.app.framesDrawn() - drawnBefore) / frames;
     state.counters["drawn_in_part"] = drawnInPart / frames;
     state.counters["parts_a_frame_drawn"] = drawnInPart > 0 ? parts / drawnInPart : 0;
-    // Of them, those drawn again only in the pixels that the calls that changed in them cover.
-    state.counters["masked_a_frame_drawn"] = drawnInPart > 0 ? masked / drawnInPart : 0;
     state.counters["process_ms"] = (processorSeconds() - processorBefore) * 1000 / frames;
     state.counters["screen_drawn"] = area / frames / (1280.0 * 720.0);
 }

@@ -164,7 +164,6 @@ bool App::stepUntil(const std::function<bool()>& condition, float limitSeconds) 
 
 void App::drawInto(RenderTarget& target) {
     m_renderer.drawScene(m_scene->root(), target, pace::time());
-    if (gl::markedAll()) return;
     target.bind();
     overlays::draw(target.size());
     target.bind();
@@ -196,22 +195,17 @@ void App::draw() {
     RenderTarget window = RenderTarget::window(size);
     RenderTarget& kept = overWindow ? window : *m_picture;
     const bool rehearsed = m_shown && m_rehearse;
-    gl::Redraw redraw{.parts = {whole}, .masked = {false}, .marks = {}};
-    gl::Fingerprint rehearsal;
+    std::vector<Rect> damage{whole};
     if (rehearsed) {
         gl::beginFrame(true, kept.framebuffer());
         drawInto(kept);
-        rehearsal = gl::endFrame();
-        redraw = gl::redraw(*m_shown, rehearsal, size);
-        if (redraw.parts.empty()) return;
+        damage = gl::differences(*m_shown, gl::endFrame(), size);
+        if (damage.empty()) return;
     }
-    const std::vector<Rect>& damage = redraw.parts;
     const bool keptShown = overWindow ? m_shown.has_value() && m_backBufferShown : m_pictureShown;
     const bool inPart = keptShown && damage != std::vector<Rect>{whole};
     RenderTarget& surface = toWindow && !m_rehearse ? window : kept;
-    std::vector<bool> masked = inPart ? mark(surface, redraw, rehearsal) : std::vector<bool>{};
-    m_lastPartsMasked = masked;
-    gl::beginFrame(false, surface.framebuffer(), inPart ? damage : std::vector<Rect>{}, std::move(masked));
+    gl::beginFrame(false, surface.framebuffer(), inPart ? damage : std::vector<Rect>{});
     drawInto(surface);
     gl::Fingerprint shown = gl::endFrame();
     // Changes apart, such as two in opposite corners, are parts of the screen, though a rectangle around them
@@ -243,19 +237,6 @@ void App::draw() {
     if (m_pictureShown) m_picture->showOn(window);
     m_window->present();
     m_backBufferShown = m_window->keepsPicture();
-}
-
-// The parts where only calls that kept their shape changed are drawn again only in the pixels that those
-// calls cover, which their triangles mark in the stencil first: the frame's calls are made once more, with
-// those alone drawn, into the stencil, up to the last of them.
-std::vector<bool> App::mark(RenderTarget& target, const gl::Redraw& redraw,
-                            const gl::Fingerprint& rehearsed) {
-    const bool stencilled = !target.isWindow() || (m_window && m_window->hasStencil());
-    if (!stencilled || std::ranges::find(redraw.masked, true) == redraw.masked.end()) return {};
-    gl::beginMarking(target.framebuffer(), redraw, rehearsed.drawn);
-    drawInto(target);
-    if (!gl::endMarking()) return {};
-    return redraw.masked;
 }
 
 bool App::drawsOverWindow() const {

@@ -90,8 +90,6 @@ public:
     std::optional<Rect> lastPartDrawn() const { return m_lastPartDrawn; }
     /// That rectangle's parts, drawn again each on its own.
     const std::vector<Rect>& lastPartsDrawn() const { return m_lastPartsDrawn; }
-    /// For each of them, whether only the pixels that its changed calls cover were drawn again.
-    const std::vector<bool>& lastPartsMasked() const { return m_lastPartsMasked; }
     /// Frames are drawn in part over what the window shows, as it keeps its picture over a swap.
     bool drawsOverWindow() const;
     /// Frames drawn in part are drawn over the window's back buffer, which no swap spoils while the screen
@@ -107,11 +105,7 @@ private:
     void closeScene();
     void pollSystem();
     void updateScene(void (Component::*phase)(float), float seconds);
-    /// Stops after the scene once the marks of a mask are all made.
     void drawInto(RenderTarget& target);
-    /// Marks the pixels of the masked parts of `redraw` in the stencil of `target`, unless it has none; gives
-    /// which parts are to be drawn in a mask.
-    std::vector<bool> mark(RenderTarget& target, const gl::Redraw& redraw, const gl::Fingerprint& rehearsed);
     bool drawsOverBackBuffer() const;
 
     Display m_display;
@@ -137,7 +131,6 @@ private:
     long m_framesPresentedInPart = 0;
     std::optional<Rect> m_lastPartDrawn;
     std::vector<Rect> m_lastPartsDrawn;
-    std::vector<bool> m_lastPartsMasked;
     std::optional<int> m_exitCode;
 };
 

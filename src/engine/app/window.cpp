@@ -20,7 +20,6 @@ namespace {
 
 constexpr IVec2 kSmallestSize(640, 360);
 constexpr int kDepthBits = 24;
-constexpr int kStencilBits = 8;  // a frame drawn again in part marks in it the pixels that it draws
 
 SDL_Window* g_shown = nullptr;
 
@@ -55,7 +54,6 @@ SDL_Window* openWindow(const std::string& title, IVec2 size, bool visible) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
@@ -174,9 +172,6 @@ Window::Window(const std::string& title, IVec2 size, bool visible)
     // The driver stays loaded for good: Mesa leaks its tables each time it is unloaded.
     SDL_GL_LoadLibrary(nullptr);
     gl::setAvailable(true);
-    GLint stencilBits = 0;
-    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
-    m_hasStencil = stencilBits > 0;
     Texture::prepareDriver();
     if (!visible) return;
     g_shown = m_window.get();

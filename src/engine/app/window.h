@@ -53,14 +53,11 @@ public:
     /// keeps its picture; elsewhere the window shows what it showed.
     bool presentsInPart() const { return m_partCopier.has_value(); }
     void presentPart(const IVec2& low, const IVec2& high);
-    /// The window's picture has a stencil, in which a frame drawn again in part can mark its pixels.
-    bool hasStencil() const { return m_hasStencil; }
 
 private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_window;
     std::unique_ptr<void, void (*)(void*)> m_context;
     bool m_keepsPicture = false;
-    bool m_hasStencil = false;
     std::optional<PartCopier> m_partCopier;
 };
 

@@ -58,7 +58,7 @@ void apply(const DrawState& state);
 /// Limits drawing to a rectangle of pixels, or lifts the limit.
 void setScissor(const std::optional<Rect>& pixels);
 
-/// Clears the colour, depth and stencil of the current target.
+/// Clears the colour and depth of the current target.
 void clear(Color color);
 
 // Each frame's drawing is summed up call by call, so that a frame that would show what the screen shows
@@ -71,9 +71,6 @@ void clear(Color color);
 /// One call that touched pixels.
 struct Drawn {
     std::uint64_t hash = 0;
-    /// The same of all that decides which pixels it covers: all but the textures that only its pixels read.
-    /// A call of the same shape as before and another hash changes only the pixels that its triangles cover.
-    std::uint64_t shape = 0;
     bool onScreen = false;  ///< into the frame's screen, rather than a picture drawn along the way
     IVec2 low{0};
     IVec2 high{0};
@@ -90,37 +87,14 @@ struct Fingerprint {
 };
 
 /// `screen` is the framebuffer that the frame ends in; with a `damage`, what is drawn into it is limited to
-/// those rectangles of pixels, and the rest keeps the last frame's picture. Within a part that is `masked`,
-/// only the pixels marked in the screen's stencil (see `beginMarking`) are drawn.
-void beginFrame(bool rehearse, unsigned screen = 0, std::vector<Rect> damage = {},
-                std::vector<bool> masked = {});
+/// those rectangles of pixels, and the rest keeps the last frame's picture.
+void beginFrame(bool rehearse, unsigned screen = 0, std::vector<Rect> damage = {});
 Fingerprint endFrame();
 /// The rectangle of pixels of the screen within which frame `now` may differ from frame `before`: none when
 /// they show the same, and the whole screen when that cannot be told.
 std::optional<Rect> difference(const Fingerprint& before, const Fingerprint& now, IVec2 screenSize);
 /// The same as a few rectangles apart, each to be drawn again on its own: none when the frames show the same.
 std::vector<Rect> differences(const Fingerprint& before, const Fingerprint& now, IVec2 screenSize);
-
-/// How frame `now` is drawn over frame `before`: the rectangles of `differences`, and of those, the ones
-/// where every call that changed kept its shape (a new picture of a texture that only its pixels read, such
-/// as the water's ripples). There only the pixels that those calls cover can differ, and only they need be
-/// drawn again; the others, where something moved, are drawn whole.
-struct Redraw {
-    std::vector<Rect> parts;
-    std::vector<bool> masked;  ///< for each part
-    std::vector<bool> marks;   ///< for each call of `now`: one whose pixels are to be drawn again in a mask
-};
-Redraw redraw(const Fingerprint& before, const Fingerprint& now, IVec2 screenSize);
-
-/// Runs the frame `rehearsed` drew again to mark, in the stencil of `screen`, the pixels of the masked parts
-/// that its marked calls cover: they alone are made, into the stencil, with no colour and no depth test, and
-/// every other call is only recorded. Programs, values and textures are sent as in a frame drawn.
-void beginMarking(unsigned screen, const Redraw& redraw, std::vector<Drawn> rehearsed);
-bool marking();
-/// Whether the marked calls have all been made, so that the rest of the frame may be left out.
-bool markedAll();
-/// False when the calls made were not those of the rehearsal, so that the mask cannot be trusted.
-bool endMarking();
 
 bool rehearsing();
 /// Counts the frames begun; a picture drawn into in this frame is told by the calls that drew it.
@@ -139,9 +113,8 @@ std::uint64_t hashOfValue(const T& value) {
 // What the next calls that touch pixels depend on. Told as it changes; it lasts over frames, as GL's does.
 void noteProgram(unsigned program);
 /// Told when a program is linked: the locations of the samplers that it declares. A call depends on the
-/// textures bound to the units that they read, and on no other. Those that its vertex stage may read
-/// (`shaping`, for each; none when it is empty) decide where its triangles lie, and so its shape.
-void noteSamplers(unsigned program, std::span<const int> locations, std::span<const bool> shaping = {});
+/// textures bound to the units that they read, and on no other.
+void noteSamplers(unsigned program, std::span<const int> locations);
 /// A sampler of the current program now reads this unit.
 void noteSamplerUnit(int location, int unit);
 /// A uniform of the current program.

@@ -54,10 +54,8 @@ unsigned RenderTarget::framebuffer() {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture->glId(), 0);
     if (m_depth == Depth::Buffered) {
         glBindRenderbuffer(GL_RENDERBUFFER, m_depthBuffer.id());
-        // With a stencil, in which a frame drawn again in part marks the pixels that it draws.
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, m_size.x, m_size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                  m_depthBuffer.id());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, m_size.x, m_size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer.id());
     }
     return m_framebuffer.id();
 }

@@ -8,7 +8,6 @@
 
 namespace engine {
 
-/// `Buffered`: a depth buffer, with a stencil of 8 bits.
 enum class Depth { None, Buffered };
 
 class RenderTarget {
@@ -26,7 +25,6 @@ public:
     static void trimPool(std::uint64_t takenBefore);
 
     IVec2 size() const { return m_size; }
-    bool isWindow() const { return !m_texture; }
     const TexturePtr& texture() const { return m_texture; }
 
     /// Sends drawing here, over the whole surface.

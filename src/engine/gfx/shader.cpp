@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -35,24 +33,8 @@ std::string attachStage(GLuint program, GLenum type, const std::string& source) 
     return log.data();
 }
 
-/// Whether `name` stands in `source` as a word of its own.
-bool mentions(std::string_view source, std::string_view name) {
-    const auto partOfName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-    for (std::size_t at = source.find(name); at != std::string_view::npos; at = source.find(name, at + 1)) {
-        const std::size_t end = at + name.size();
-        if ((at == 0 || !partOfName(source[at - 1])) && (end == source.size() || !partOfName(source[end])))
-            return true;
-    }
-    return false;
-}
-
-struct Samplers {
-    std::vector<int> locations;
-    std::vector<bool> shaping;  // named in the vertex stage, which may place the triangles by what it reads
-};
-
-/// The samplers that a linked program declares.
-Samplers samplersOf(GLuint program, std::string_view vertexSource) {
+/// The locations of the samplers that a linked program declares.
+std::vector<int> samplersOf(GLuint program) {
     constexpr std::array kSamplers{GL_SAMPLER_2D,
                                    GL_SAMPLER_3D,
                                    GL_SAMPLER_CUBE,
@@ -70,20 +52,18 @@ Samplers samplersOf(GLuint program, std::string_view vertexSource) {
                                    GL_UNSIGNED_INT_SAMPLER_2D_ARRAY};
     GLint uniforms = 0;
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &uniforms);
-    Samplers samplers;
+    std::vector<int> samplers;
     for (GLuint i = 0; i < static_cast<GLuint>(uniforms); ++i) {
         GLint size = 0;
         GLenum type = 0;
         std::array<char, 256> name{};
         glGetActiveUniform(program, i, static_cast<GLsizei>(name.size()), nullptr, &size, &type, name.data());
         if (std::ranges::find(kSamplers, type) == kSamplers.end()) continue;
-        const std::string base = std::string(name.data()).substr(0, std::string_view(name.data()).find('['));
-        const bool shaping = mentions(vertexSource, base);
         // Each element of an array of samplers has a location of its own.
         for (GLint element = 0; element < size; ++element) {
-            const std::string at = size > 1 ? base + "[" + std::to_string(element) + "]" : base;
-            samplers.locations.push_back(glGetUniformLocation(program, at.c_str()));
-            samplers.shaping.push_back(shaping);
+            std::string at = name.data();
+            if (size > 1) at = at.substr(0, at.find('[')) + "[" + std::to_string(element) + "]";
+            samplers.push_back(glGetUniformLocation(program, at.c_str()));
         }
     }
     return samplers;
@@ -112,11 +92,8 @@ void Shader::link() {
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked == GL_TRUE) {
-        const Samplers samplers = samplersOf(program, m_vertexSource);
-        m_samplers = samplers.locations;
-        const auto shaping = std::make_unique<bool[]>(samplers.shaping.size());
-        std::ranges::copy(samplers.shaping, shaping.get());
-        gl::noteSamplers(program, m_samplers, std::span(shaping.get(), samplers.shaping.size()));
+        m_samplers = samplersOf(program);
+        gl::noteSamplers(program, m_samplers);
         return;
     }
     Log log{};

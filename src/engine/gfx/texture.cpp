@@ -135,7 +135,7 @@ std::uint64_t Texture::contentStamp() const { return m_drawnInFrame == gl::frame
 
 void Texture::drawnInto() {
     m_drawnInFrame = gl::frameNumber();
-    if (!gl::rehearsing() && !gl::marking()) m_stamp = gl::newStamp();
+    if (!gl::rehearsing()) m_stamp = gl::newStamp();
 }
 
 unsigned Texture::glId() {

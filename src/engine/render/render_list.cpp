@@ -100,7 +100,7 @@ void RenderList::uploadRuns() {
         // A change after a quiet spell, such as the next picture of soldiers that march on the spot, is
         // kept at once.
         const bool quietBefore = kept.framesSame >= kFramesToKeep;
-        if (!gl::rehearsing() && !gl::marking()) {  // a frame rehearsed or marked first counts once
+        if (!gl::rehearsing()) {  // a frame that is rehearsed first counts once
             kept.framesSame = contents == kept.lastContents ? kept.framesSame + 1 : 0;
             kept.lastContents = contents;
         }

@@ -36,8 +36,8 @@ void Renderer::present(Camera& camera, RenderTarget& destination) {
         return drawFinished(camera, destination);
     }
     if (!camera.m_stillPicture || camera.m_stillLens != camera.m_lens) {
-        // A rehearsal, or the calls made again for a mask, would keep a picture that they did not draw.
-        if (gl::rehearsing() || gl::marking()) return gl::cannotTell();
+        // A rehearsal would keep a picture that it did not draw.
+        if (gl::rehearsing()) return gl::cannotTell();
         camera.m_stillPicture = RenderTarget::temporary(destination.size(), Depth::Buffered);
         camera.m_stillLens = camera.m_lens;
         drawFinished(camera, *camera.m_stillPicture);
