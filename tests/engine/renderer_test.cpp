@@ -358,6 +358,23 @@ TEST(CallsInParts, EachCopyAndEachRunOfACallIsDrawnOnlyIntoThePartsThatItReaches
     }
 }
 
+// Something that leaves the screen or comes onto it, such as a drifting cloud, is drawn again only where it
+// lay or lies, though the frame makes one call fewer or more.
+TEST_F(RendererTest, AThingThatComesAndGoesIsDrawnAgainOnlyWhereItLies) {
+    camera.background = Color{0.2f, 0.3f, 0.4f};
+    addSquare({2, 2, 3}, kRed, solid);
+    Node& coming = addSquare({-3, -3, 3}, kBlue, makeMaterial("transparent"));
+    for (int frame = 0; frame < 3; ++frame) app.draw();
+    for (int frame = 0; frame < 4; ++frame) {
+        coming.setActive(frame % 2 == 1);
+        const long before = app.framesDrawnInPart();
+        app.draw();
+        ASSERT_EQ(app.framesDrawnInPart(), before + 1) << "frame " << frame;
+        EXPECT_LT(app.lastPartDrawn()->max().x, 32.f) << "frame " << frame;
+        EXPECT_TRUE(shownAsWhole()) << "frame " << frame;
+    }
+}
+
 // A new picture for one thing, such as the water's next ripples, leaves alone what a program draws that reads
 // no texture, though the picture stays bound after it.
 TEST_F(RendererTest, ATextureLeftBoundRedrawsNothingThatDoesNotReadIt) {
@@ -453,6 +470,20 @@ TEST(FrameDifferences, ChangesApartAreDrawnAgainApart) {
     const gl::Fingerprint spread = frame(everywhere);
     EXPECT_EQ(gl::differences(spread, moved(spread, every(30)), screen),
               (std::vector<Rect>{{0, 0, 1168, 704}}));
+    // A call left out, or one more made, is drawn again where it lay or lies, the calls after it compared
+    // with those that they follow.
+    gl::Fingerprint leftOut = before;
+    leftOut.drawn.erase(leftOut.drawn.begin() + 1);
+    EXPECT_EQ(gl::differences(before, leftOut, screen), (std::vector<Rect>{{100, 100, 40, 50}}));
+    EXPECT_EQ(gl::differences(leftOut, before, screen), (std::vector<Rect>{{100, 100, 40, 50}}));
+    EXPECT_EQ(gl::differences(before, moved(leftOut, {1}), screen),
+              (std::vector<Rect>{{100, 100, 40, 50}, {900, 500, 60, 60}}));
+    gl::Fingerprint onTop = before;
+    onTop.drawn.push_back({.hash = 50, .onScreen = true, .low = {600, 300}, .high = {620, 310}});
+    EXPECT_EQ(gl::differences(before, onTop, screen), (std::vector<Rect>{{600, 300, 20, 10}}));
+    gl::Fingerprint offScreen = before;
+    offScreen.drawn.insert(offScreen.drawn.begin() + 2, {.hash = 60, .low = {0, 0}, .high = {8, 8}});
+    EXPECT_EQ(gl::differences(before, offScreen, screen), (std::vector<Rect>{{0, 0, 1280, 720}}));
     // A change that cannot be placed on the screen redraws it whole.
     const gl::Fingerprint elsewhere = frame({{{0, 0}, {64, 64}}}, /*onScreen=*/false);
     EXPECT_EQ(gl::differences(elsewhere, moved(elsewhere, {0}), screen),

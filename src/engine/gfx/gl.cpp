@@ -1,5 +1,6 @@
 #include "engine/gfx/gl.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -138,7 +139,19 @@ Fingerprint endFrame() {
 
 std::vector<Rect> differences(const Fingerprint& before, const Fingerprint& now, IVec2 screenSize) {
     const Rect whole{0.f, 0.f, static_cast<float>(screenSize.x), static_cast<float>(screenSize.y)};
-    if (!before.known || !now.known || before.drawn.size() != now.drawn.size()) return {whole};
+    if (!before.known || !now.known) return {whole};
+    // Calls made or left out since, such as those of a cloud that has drifted off the screen, lie between the
+    // calls that both frames begin and end with: the pixels of all the calls between are drawn again. Where
+    // the frames make as many calls, they are compared one by one.
+    const std::span<const Drawn> was(before.drawn);
+    const std::span<const Drawn> is(now.drawn);
+    const std::size_t fewer = std::min(was.size(), is.size());
+    std::size_t first = 0;
+    while (first < fewer && was[first] == is[first]) ++first;
+    std::size_t last = 0;
+    while (last < fewer - first && was[was.size() - 1 - last] == is[is.size() - 1 - last]) ++last;
+    const std::span<const Drawn> wasBetween = was.subspan(first, was.size() - first - last);
+    const std::span<const Drawn> isBetween = is.subspan(first, is.size() - first - last);
     // Where a call changed, what it drew before and what it draws now.
     std::vector<Rect> changes;
     const auto add = [&](const Drawn& drawn) {
@@ -146,13 +159,14 @@ std::vector<Rect> differences(const Fingerprint& before, const Fingerprint& now,
         const Rect change = Rect::between(Vec2(drawn.low), Vec2(drawn.high)).intersection(whole);
         if (!change.empty()) changes.push_back(change);
     };
-    for (std::size_t i = 0; i < now.drawn.size(); ++i) {
-        const Drawn& was = before.drawn[i];
-        const Drawn& is = now.drawn[i];
-        if (was == is) continue;
-        if (!was.onScreen || !is.onScreen) return {whole};
-        add(was);
-        add(is);
+    const bool paired = wasBetween.size() == isBetween.size();
+    for (std::size_t i = 0; i < std::max(wasBetween.size(), isBetween.size()); ++i) {
+        if (paired && wasBetween[i] == isBetween[i]) continue;
+        for (const std::span<const Drawn> between : {wasBetween, isBetween}) {
+            if (i >= between.size()) continue;
+            if (!between[i].onScreen) return {whole};
+            add(between[i]);
+        }
     }
     return partsCovering(changes);
 }
