@@ -158,41 +158,9 @@ void Battle(benchmark::State& state) {
         armies, [](const DataArmy* army) { return ports::effects().isVisible(army->cxy); }));
 }
 
-// A still map with armies and their flags in view, as when the player weighs his next order: what is drawn
-// again each frame, and how much of the screen.
-void StillArmies(benchmark::State& state) {
-    const Game game;
-    MapScreen screen(engine::Display::Offscreen);
-    musterArmies(kCentralPlain, 12);
-    screen.lookAt(kCentralPlain);
-    finishPainting(screen);
-    screen.app.stepFor(2.f);
-    const long drawnBefore = screen.app.framesDrawn();
-    const long inPartBefore = screen.app.framesDrawnInPart();
-    double area = 0;
-    for ([[maybe_unused]] auto frame : state) {
-        const long drawn = screen.app.framesDrawn();
-        playFrame(screen);
-        if (screen.app.framesDrawn() == drawn) continue;
-        for (const engine::Rect& part : screen.app.lastPartsDrawn()) area += part.width * part.height;
-    }
-    const auto frames = static_cast<double>(state.iterations());
-    state.counters["frames_drawn"] = static_cast<double>(screen.app.framesDrawn() - drawnBefore) / frames;
-    state.counters["drawn_in_part"] =
-        static_cast<double>(screen.app.framesDrawnInPart() - inPartBefore) / frames;
-    state.counters["screen_drawn"] = area / frames / (1280.0 * 720.0);
-}
-
-// The river north of Chenliu with its ripples and the clouds on, as a player may switch them on, while
-// nothing else moves: how often a frame is drawn again, in how many parts, and how much of the screen.
-void StillRiver(benchmark::State& state) {
-    const Game game;
-    Preference::setGfxWaterEnable(true);
-    Preference::setNatureEvtEnable(true);
-    MapScreen screen(engine::Display::Offscreen);
-    screen.lookAt(kRiverNorthOfChenliu, 0.3f);
-    finishPainting(screen);
-    screen.app.stepFor(2.f);
+// Plays the frames of a still screen and counts what they drew again: how often, in how many parts, how much
+// of the screen (all of it for a frame drawn whole) and the processor time of the whole process.
+void countStillFrames(benchmark::State& state, MapScreen& screen) {
     const long drawnBefore = screen.app.framesDrawn();
     const long inPartBefore = screen.app.framesDrawnInPart();
     const double processorBefore = processorSeconds();
@@ -217,6 +185,31 @@ void StillRiver(benchmark::State& state) {
     state.counters["parts_a_frame_drawn"] = drawnInPart > 0 ? parts / drawnInPart : 0;
     state.counters["process_ms"] = (processorSeconds() - processorBefore) * 1000 / frames;
     state.counters["screen_drawn"] = area / frames / (1280.0 * 720.0);
+}
+
+// A still map with armies and their flags in view, as when the player weighs his next order: what is drawn
+// again each frame, and how much of the screen.
+void StillArmies(benchmark::State& state) {
+    const Game game;
+    MapScreen screen(engine::Display::Offscreen);
+    musterArmies(kCentralPlain, 12);
+    screen.lookAt(kCentralPlain);
+    finishPainting(screen);
+    screen.app.stepFor(2.f);
+    countStillFrames(state, screen);
+}
+
+// The river north of Chenliu with its ripples and the clouds on, as a player may switch them on, while
+// nothing else moves: how often a frame is drawn again, in how many parts, and how much of the screen.
+void StillRiver(benchmark::State& state) {
+    const Game game;
+    Preference::setGfxWaterEnable(true);
+    Preference::setNatureEvtEnable(true);
+    MapScreen screen(engine::Display::Offscreen);
+    screen.lookAt(kRiverNorthOfChenliu, 0.3f);
+    finishPainting(screen);
+    screen.app.stepFor(2.f);
+    countStillFrames(state, screen);
 }
 
 // The player's army marches east and back again without end: four tiles stay within the screen, and over
