@@ -77,10 +77,10 @@ int GeometryBuffer::recordInstances(std::size_t firstIndex, std::size_t indexCou
                                     std::span<const Rect> reaches, std::optional<RunKnown> run) {
     if (run && !run->parts.empty()) {
         const std::uint64_t drawn = gl::hashOf(instances);
-        std::vector<gl::Part> parts(run->parts.begin(), run->parts.end());
-        for (gl::Part& part : parts)
+        m_parts.assign(run->parts.begin(), run->parts.end());
+        for (gl::Part& part : m_parts)
             part.data = gl::hashOfValue(std::array<std::uint64_t, 2>{part.data, drawn});
-        return gl::drawingParts(parts);
+        return gl::drawingParts(m_parts);
     }
     const std::array<std::uint64_t, 3> known =
         run ? std::array<std::uint64_t, 3>{run->contents, 0, 0}
@@ -89,12 +89,11 @@ int GeometryBuffer::recordInstances(std::size_t firstIndex, std::size_t indexCou
         return gl::hashOfValue(std::array<std::uint64_t, 4>{known[0], known[1], known[2], gl::hashOf(drawn)});
     };
     if (reaches.size() * instanceSize != instances.size()) return gl::drawing(callData(instances));
-    std::vector<gl::Part> parts;
-    parts.reserve(reaches.size());
+    m_parts.clear();
     for (std::size_t i = 0; i < reaches.size(); ++i) {
-        parts.push_back({callData(instances.subspan(i * instanceSize, instanceSize)), reaches[i]});
+        m_parts.push_back({callData(instances.subspan(i * instanceSize, instanceSize)), reaches[i]});
     }
-    return gl::drawingParts(parts);
+    return gl::drawingParts(m_parts);
 }
 
 void GeometryBuffer::bindInstances(std::span<const std::byte> instances, std::size_t instanceSize) {

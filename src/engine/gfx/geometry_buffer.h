@@ -106,6 +106,7 @@ private:
     const Instances* m_pointedAt = nullptr;  // by the instance attributes
     std::size_t m_pointedInstanceSize = 0;
     std::uint64_t m_instanceUses = 0;
+    std::vector<gl::Part> m_parts;  // of the call being recorded, kept for their room
 };
 
 }  // namespace engine
