@@ -20,9 +20,13 @@ const void* bufferOffset(std::size_t bytes) {
 GeometryBuffer::GeometryBuffer(std::size_t vertexSize, std::vector<VertexAttribute> attributes)
     : m_vertexSize(vertexSize), m_attributes(std::move(attributes)) {}
 
-void GeometryBuffer::uploadBytes(std::span<const std::byte> vertices,
-                                 std::span<const std::uint32_t> indices) {
-    const std::uint64_t contents = gl::hashOf(vertices) ^ std::rotl(gl::hashOf(std::as_bytes(indices)), 1);
+std::uint64_t GeometryBuffer::contentsOf(std::span<const std::byte> vertices,
+                                         std::span<const std::uint32_t> indices) {
+    return gl::hashOf(vertices) ^ std::rotl(gl::hashOf(std::as_bytes(indices)), 1);
+}
+
+void GeometryBuffer::uploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices,
+                                 std::uint64_t contents) {
     if (uploaded() && contents == m_contents && indices.size() == m_indexCount) return;
     m_contents = contents;
     const bool first = !uploaded();

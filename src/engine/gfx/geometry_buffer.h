@@ -31,8 +31,18 @@ public:
     /// Replaces the contents. Cheap enough to do every frame: the same contents again are not sent.
     template <class V>
     void upload(const std::vector<V>& vertices, std::span<const std::uint32_t> indices) {
-        uploadBytes(std::as_bytes(std::span(vertices)), indices);
+        const auto bytes = std::as_bytes(std::span(vertices));
+        uploadBytes(bytes, indices, contentsOf(bytes, indices));
     }
+    /// As `upload`, with the `contentsOf` them known already.
+    template <class V>
+    void upload(const std::vector<V>& vertices, std::span<const std::uint32_t> indices,
+                std::uint64_t contents) {
+        uploadBytes(std::as_bytes(std::span(vertices)), indices, contents);
+    }
+    /// A hash of vertices and indices, by which an upload of the same again is known.
+    static std::uint64_t contentsOf(std::span<const std::byte> vertices,
+                                    std::span<const std::uint32_t> indices);
 
     /// Draws a run of the indices as triangles with the current shader and state.
     void draw(std::size_t firstIndex, std::size_t indexCount);
@@ -78,7 +88,8 @@ private:
 
     /// The indices, once for each pass that the frame's record asks for.
     void drawPasses(int passes, std::size_t firstIndex, std::size_t indexCount);
-    void uploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
+    void uploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices,
+                     std::uint64_t contents);
     void drawInstanceBytes(std::size_t firstIndex, std::size_t indexCount,
                            std::span<const std::byte> instances, std::size_t instanceSize,
                            std::span<const Rect> reaches, std::optional<RunKnown> run);
