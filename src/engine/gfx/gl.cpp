@@ -131,9 +131,7 @@ void beginFrame(bool rehearse, unsigned screen, std::vector<Rect> damage) {
 Fingerprint endFrame() {
     g_frames.inFrame = g_frames.rehearsing = false;
     g_frames.damage.clear();
-    std::uint64_t value = kPrime1;
-    for (const Drawn& drawn : g_frames.drawn) value = mix(value, hashOfValue(drawn));
-    return {.value = value, .known = !std::exchange(g_frames.unknown, false), .drawn = g_frames.drawn};
+    return {.known = !std::exchange(g_frames.unknown, false), .drawn = g_frames.drawn};
 }
 
 std::vector<Rect> differences(const Fingerprint& before, const Fingerprint& now, IVec2 screenSize) {
