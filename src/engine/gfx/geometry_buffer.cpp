@@ -15,6 +15,25 @@ const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL wants it so
 }
 
+/// Calls `draw(first, end)` for the runs of the pieces ending at `pieceEnds`, from `firstIndex`, that reach
+/// the pass of the last call told to the frame's record, neighbours joined: the vertices of the others would
+/// be shaded only to be cut away.
+template <class Draw>
+void drawPiecesReaching(int pass, std::size_t firstIndex, std::span<const std::size_t> pieceEnds, Draw draw) {
+    std::size_t first = firstIndex;
+    std::size_t end = firstIndex;
+    for (std::size_t piece = 0; piece < pieceEnds.size(); ++piece) {
+        const std::size_t pieceFirst = piece == 0 ? firstIndex : pieceEnds[piece - 1];
+        if (!gl::reaches(pass, piece)) continue;
+        if (pieceFirst != end) {
+            if (end > first) draw(first, end);
+            first = pieceFirst;
+        }
+        end = pieceEnds[piece];
+    }
+    if (end > first) draw(first, end);
+}
+
 }  // namespace
 
 GeometryBuffer::GeometryBuffer(std::size_t vertexSize, std::vector<VertexAttribute> attributes)
@@ -60,10 +79,19 @@ void GeometryBuffer::draw(std::size_t firstIndex, std::size_t indexCount) {
 }
 
 void GeometryBuffer::drawParts(std::size_t firstIndex, std::size_t indexCount,
-                               std::span<const gl::Part> parts) {
+                               std::span<const gl::Part> parts, std::span<const std::size_t> partEnds) {
     if (indexCount == 0 || parts.empty()) return gl::forgetReach();
     const int passes = gl::drawingParts(parts);
-    drawPasses(passes, firstIndex, indexCount);
+    if (partEnds.size() != parts.size()) return drawPasses(passes, firstIndex, indexCount);
+    if (passes == 0) return;
+    glBindVertexArray(m_layout.id());
+    for (int i = 0; i < passes; ++i) {
+        gl::pass(i);
+        drawPiecesReaching(i, firstIndex, partEnds, [](std::size_t first, std::size_t end) {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                           bufferOffset(first * sizeof(std::uint32_t)));
+        });
+    }
 }
 
 void GeometryBuffer::drawPasses(int passes, std::size_t firstIndex, std::size_t indexCount) {
@@ -147,24 +175,8 @@ void GeometryBuffer::drawInstanceBytes(std::size_t firstIndex, std::size_t index
     const bool inPieces = run && !run->pieceEnds.empty() && run->pieceEnds.size() == run->parts.size();
     for (int i = 0; i < passes; ++i) {
         gl::pass(i);
-        if (!inPieces) {
-            drawRun(firstIndex, firstIndex + indexCount);
-            continue;
-        }
-        // Neighbouring pieces that reach the pass are one call, and those that do not are left out: their
-        // vertices would be shaded only to be cut away.
-        std::size_t first = 0;
-        std::size_t end = 0;
-        for (std::size_t piece = 0; piece < run->pieceEnds.size(); ++piece) {
-            const std::size_t pieceFirst = piece == 0 ? 0 : run->pieceEnds[piece - 1];
-            if (!gl::reaches(i, piece)) continue;
-            if (pieceFirst != end) {
-                drawRun(first, end);
-                first = pieceFirst;
-            }
-            end = run->pieceEnds[piece];
-        }
-        drawRun(first, end);
+        if (inPieces) drawPiecesReaching(i, 0, run->pieceEnds, drawRun);
+        else drawRun(firstIndex, firstIndex + indexCount);
     }
 }
 

@@ -47,8 +47,11 @@ public:
     /// Draws a run of the indices as triangles with the current shader and state.
     void draw(std::size_t firstIndex, std::size_t indexCount);
     void draw() { draw(0, m_indexCount); }
-    /// As `draw`, in one call, with its parts told to the frame's record as the `parts` say.
-    void drawParts(std::size_t firstIndex, std::size_t indexCount, std::span<const gl::Part> parts);
+    /// As `draw`, in one call, with its parts told to the frame's record as the `parts` say. Given where the
+    /// indices of each part end (`partEnds`, the parts running on from `firstIndex`), a frame drawn again in
+    /// parts draws into each part of the screen only the parts that reach it.
+    void drawParts(std::size_t firstIndex, std::size_t indexCount, std::span<const gl::Part> parts,
+                   std::span<const std::size_t> partEnds = {});
 
     /// Draws the run once for each instance. An instance is a struct of `Vec4`s, which the shader receives at
     /// the locations after those of the vertex. Given a rectangle of the target (from -1 to 1) for each

@@ -90,6 +90,7 @@ void FlatBatches::measure(IVec2 targetSize) {
     m_measured.targetSize = targetSize;
     m_measured.contents = GeometryBuffer::contentsOf(std::as_bytes(std::span(vertices)), indices);
     m_measured.parts.clear();
+    m_measured.indexEnds.clear();
     m_measured.partEnds.clear();
     static std::vector<std::uint32_t> relative;
     auto piece = pieceEnds.begin();
@@ -98,8 +99,10 @@ void FlatBatches::measure(IVec2 targetSize) {
         for (std::size_t first = batch.firstIndex; first < end;) {
             while (piece != pieceEnds.end() && *piece <= first) ++piece;
             const std::size_t pieceEnd = piece == pieceEnds.end() ? end : std::min(*piece, end);
-            if (pieceEnd > first)
+            if (pieceEnd > first) {
                 m_measured.parts.push_back(partOf(*this, first, pieceEnd, Vec2(targetSize), relative));
+                m_measured.indexEnds.push_back(pieceEnd);
+            }
             first = pieceEnd;
         }
         m_measured.partEnds.push_back(m_measured.parts.size());
@@ -115,14 +118,17 @@ void FlatBatches::draw(IVec2 targetSize) {
     pipeline.shader.set("uTargetSize", Vec2(targetSize));
     pipeline.geometry.upload(vertices, indices, m_measured.contents);
     const std::span<const gl::Part> parts(m_measured.parts);
+    const std::span<const std::size_t> indexEnds(m_measured.indexEnds);
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const Batch& batch = batches[i];
         batch.texture->bind();
         pipeline.shader.set("uPremultiplied", batch.premultiplied ? 1.0f : 0.0f);
         gl::setScissor(batch.scissor);
         const std::size_t first = i == 0 ? 0 : m_measured.partEnds[i - 1];
-        pipeline.geometry.drawParts(batch.firstIndex, batch.indexCount,
-                                    parts.subspan(first, m_measured.partEnds[i] - first));
+        const std::size_t count = m_measured.partEnds[i] - first;
+        // Each part of the screen drawn again is given only the texts, pictures and meshes that reach it.
+        pipeline.geometry.drawParts(batch.firstIndex, batch.indexCount, parts.subspan(first, count),
+                                    indexEnds.subspan(first, count));
     }
     gl::setScissor(std::nullopt);
 }

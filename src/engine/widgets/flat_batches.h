@@ -47,7 +47,8 @@ private:
         IVec2 targetSize{0};
         std::uint64_t contents = 0;
         std::vector<gl::Part> parts;
-        std::vector<std::size_t> partEnds;  // of each batch's, in `parts`
+        std::vector<std::size_t> indexEnds;  // where the indices of each part end
+        std::vector<std::size_t> partEnds;   // of each batch's, in `parts`
     };
     void measure(IVec2 targetSize);
 
