@@ -51,14 +51,18 @@ fi
 window_start "$game" "$drive" 3 "$played"/save_*.dat ${WATER_AND_CLOUDS:+"$played/settings.json"}
 trap 'kill $player 2>/dev/null; wait $player || true; rm -rf "$folder" "$played"' EXIT
 
-# The share of a core from the process's user and system ticks over the seconds.
+# The share of a core from the process's user and system ticks over the seconds, and of its main thread's, which
+# steps, rehearses and sends every frame, where the render threads only draw.
 measure() {
-    local ticks before after
+    local ticks before after main_before main_after
     ticks=$(getconf CLK_TCK)
     before=$(awk '{print $14 + $15}' "/proc/$player/stat")
+    main_before=$(awk '{print $14 + $15}' "/proc/$player/task/$player/stat")
     sleep "$seconds"
     after=$(awk '{print $14 + $15}' "/proc/$player/stat")
-    echo "$1: $(((after - before) * 100 / ticks / seconds))% of a core over ${seconds} s," \
+    main_after=$(awk '{print $14 + $15}' "/proc/$player/task/$player/stat")
+    echo "$1: $(((after - before) * 100 / ticks / seconds))% of a core over ${seconds} s" \
+        "(the main thread $(awk "BEGIN {printf \"%.1f\", ($main_after - $main_before) * 100 / $ticks / $seconds}")%)," \
         "peak memory $(awk '/VmHWM/ {print int($2 / 1024)}' "/proc/$player/status") MB," \
         "memory now $(awk '/VmRSS/ {print int($2 / 1024)}' "/proc/$player/status") MB," \
         "load $(cut -d' ' -f1 /proc/loadavg)"

@@ -48,7 +48,7 @@ struct Sidebar : Overlay {
     }
     bool covers(Vec2 pixel) override { return pixel.x < 100; }
     void update(float) override {}
-    void draw(IVec2) override {}
+    void draw(IVec2, bool) override {}
 
     int heard = 0;
 };

@@ -399,6 +399,28 @@ TEST_F(RendererTest, ATextureLeftBoundRedrawsNothingThatDoesNotReadIt) {
 
 // What changed is drawn again in a few rectangles that never overlap, one for each group of changes that lie
 // close together.
+// A call is known by the hash of all it depends on: any change of any byte, of a few or of many, must tell.
+TEST(FrameHashes, EveryByteAndTheSizeCount) {
+    std::vector<std::byte> bytes(100);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::byte>(i * 37 + 11);
+    for (std::size_t size = 0; size <= bytes.size(); ++size) {
+        const std::span<const std::byte> some(bytes.data(), size);
+        const std::uint64_t hash = gl::hashOf(some);
+        const std::vector<std::byte> copy(some.begin(), some.end());
+        EXPECT_EQ(gl::hashOf(copy), hash) << size << " bytes";
+        std::vector<std::byte> longer = copy;
+        longer.push_back(std::byte{0});
+        EXPECT_NE(gl::hashOf(longer), hash) << size << " bytes and a zero";
+        for (std::size_t at = 0; at < size; ++at) {
+            for (int bit = 0; bit < 8; ++bit) {
+                std::vector<std::byte> changed = copy;
+                changed[at] ^= static_cast<std::byte>(1 << bit);
+                ASSERT_NE(gl::hashOf(changed), hash) << size << " bytes, bit " << bit << " of byte " << at;
+            }
+        }
+    }
+}
+
 TEST(FrameDifferences, ChangesApartAreDrawnAgainApart) {
     const IVec2 screen{1280, 720};
     const auto frame = [](std::vector<std::pair<IVec2, IVec2>> calls, bool onScreen = true) {

@@ -162,10 +162,10 @@ bool App::stepUntil(const std::function<bool()>& condition, float limitSeconds) 
     return true;
 }
 
-void App::drawInto(RenderTarget& target) {
+void App::drawInto(RenderTarget& target, bool again) {
     m_renderer.drawScene(m_scene->root(), target, pace::time());
     target.bind();
-    overlays::draw(target.size());
+    overlays::draw(target.size(), again);
     target.bind();
     m_curtain.draw();
 }
@@ -206,7 +206,7 @@ void App::draw() {
     const bool inPart = keptShown && damage != std::vector<Rect>{whole};
     RenderTarget& surface = toWindow && !m_rehearse ? window : kept;
     gl::beginFrame(false, surface.framebuffer(), inPart ? damage : std::vector<Rect>{});
-    drawInto(surface);
+    drawInto(surface, rehearsed);
     gl::Fingerprint shown = gl::endFrame();
     // Changes apart, such as two in opposite corners, are parts of the screen, though a rectangle around them
     // would be all of it.

@@ -105,7 +105,8 @@ private:
     void closeScene();
     void pollSystem();
     void updateScene(void (Component::*phase)(float), float seconds);
-    void drawInto(RenderTarget& target);
+    /// `again`: the frame rehearsed just before, with nothing changed since.
+    void drawInto(RenderTarget& target, bool again = false);
     bool drawsOverBackBuffer() const;
 
     Display m_display;

@@ -35,8 +35,8 @@ void overlays::update(float seconds) {
     }
 }
 
-void overlays::draw(IVec2 screenSize) {
-    for (Overlay* overlay : g_overlays) overlay->draw(screenSize);
+void overlays::draw(IVec2 screenSize, bool again) {
+    for (Overlay* overlay : g_overlays) overlay->draw(screenSize, again);
 }
 
 }  // namespace engine

@@ -20,8 +20,10 @@ public:
     /// Called every frame, drawn or not, after the scene's late update.
     virtual void update(float seconds) = 0;
 
-    /// Called only with GL, with the whole screen as the target, after the cameras have drawn.
-    virtual void draw(IVec2 screenSize) = 0;
+    /// Called only with GL, with the whole screen as the target, after the cameras have drawn. `again`: the
+    /// frame was rehearsed just before and nothing has changed since, so that what was made ready for the
+    /// rehearsal may be drawn as it is.
+    virtual void draw(IVec2 screenSize, bool again) = 0;
 };
 
 /// The overlay must be removed before it is destroyed; both may happen while an event is being handled.
@@ -35,7 +37,7 @@ bool isOverOverlay(Vec2 pixel);
 namespace overlays {
 bool handle(const InputEvent& event);
 void update(float seconds);
-void draw(IVec2 screenSize);
+void draw(IVec2 screenSize, bool again);
 }  // namespace overlays
 
 }  // namespace engine

@@ -7,11 +7,6 @@
 
 namespace engine {
 
-void Bounds::include(Vec3 point) {
-    min = glm::min(min, point);
-    max = glm::max(max, point);
-}
-
 Bounds Bounds::transformed(const Mat4& transform) const {
     if (empty()) return *this;
     const Vec3 extent = size();

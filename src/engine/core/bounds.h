@@ -27,7 +27,10 @@ struct Bounds {
     Vec3 center() const { return (min + max) * 0.5f; }
     Vec3 size() const { return max - min; }
 
-    void include(Vec3 point);
+    void include(Vec3 point) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
     /// The smallest box along the axes that holds this one after the transform.
     Bounds transformed(const Mat4& transform) const;
     /// How far along the ray it enters the box, in lengths of its direction; 0 when it starts inside.

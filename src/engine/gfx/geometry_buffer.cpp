@@ -15,14 +15,37 @@ const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL wants it so
 }
 
+/// Calls `draw(first, end)` for the runs of the pieces ending at `pieceEnds`, from `firstIndex`, that reach
+/// the pass of the last call told to the frame's record, neighbours joined: the vertices of the others would
+/// be shaded only to be cut away.
+template <class Draw>
+void drawPiecesReaching(int pass, std::size_t firstIndex, std::span<const std::size_t> pieceEnds, Draw draw) {
+    std::size_t first = firstIndex;
+    std::size_t end = firstIndex;
+    for (std::size_t piece = 0; piece < pieceEnds.size(); ++piece) {
+        const std::size_t pieceFirst = piece == 0 ? firstIndex : pieceEnds[piece - 1];
+        if (!gl::reaches(pass, piece)) continue;
+        if (pieceFirst != end) {
+            if (end > first) draw(first, end);
+            first = pieceFirst;
+        }
+        end = pieceEnds[piece];
+    }
+    if (end > first) draw(first, end);
+}
+
 }  // namespace
 
 GeometryBuffer::GeometryBuffer(std::size_t vertexSize, std::vector<VertexAttribute> attributes)
     : m_vertexSize(vertexSize), m_attributes(std::move(attributes)) {}
 
-void GeometryBuffer::uploadBytes(std::span<const std::byte> vertices,
-                                 std::span<const std::uint32_t> indices) {
-    const std::uint64_t contents = gl::hashOf(vertices) ^ std::rotl(gl::hashOf(std::as_bytes(indices)), 1);
+std::uint64_t GeometryBuffer::contentsOf(std::span<const std::byte> vertices,
+                                         std::span<const std::uint32_t> indices) {
+    return gl::hashOf(vertices) ^ std::rotl(gl::hashOf(std::as_bytes(indices)), 1);
+}
+
+void GeometryBuffer::uploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices,
+                                 std::uint64_t contents) {
     if (uploaded() && contents == m_contents && indices.size() == m_indexCount) return;
     m_contents = contents;
     const bool first = !uploaded();
@@ -56,10 +79,19 @@ void GeometryBuffer::draw(std::size_t firstIndex, std::size_t indexCount) {
 }
 
 void GeometryBuffer::drawParts(std::size_t firstIndex, std::size_t indexCount,
-                               std::span<const gl::Part> parts) {
+                               std::span<const gl::Part> parts, std::span<const std::size_t> partEnds) {
     if (indexCount == 0 || parts.empty()) return gl::forgetReach();
     const int passes = gl::drawingParts(parts);
-    drawPasses(passes, firstIndex, indexCount);
+    if (partEnds.size() != parts.size()) return drawPasses(passes, firstIndex, indexCount);
+    if (passes == 0) return;
+    glBindVertexArray(m_layout.id());
+    for (int i = 0; i < passes; ++i) {
+        gl::pass(i);
+        drawPiecesReaching(i, firstIndex, partEnds, [](std::size_t first, std::size_t end) {
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - first), GL_UNSIGNED_INT,
+                           bufferOffset(first * sizeof(std::uint32_t)));
+        });
+    }
 }
 
 void GeometryBuffer::drawPasses(int passes, std::size_t firstIndex, std::size_t indexCount) {
@@ -77,10 +109,10 @@ int GeometryBuffer::recordInstances(std::size_t firstIndex, std::size_t indexCou
                                     std::span<const Rect> reaches, std::optional<RunKnown> run) {
     if (run && !run->parts.empty()) {
         const std::uint64_t drawn = gl::hashOf(instances);
-        std::vector<gl::Part> parts(run->parts.begin(), run->parts.end());
-        for (gl::Part& part : parts)
+        m_parts.assign(run->parts.begin(), run->parts.end());
+        for (gl::Part& part : m_parts)
             part.data = gl::hashOfValue(std::array<std::uint64_t, 2>{part.data, drawn});
-        return gl::drawingParts(parts);
+        return gl::drawingParts(m_parts);
     }
     const std::array<std::uint64_t, 3> known =
         run ? std::array<std::uint64_t, 3>{run->contents, 0, 0}
@@ -89,12 +121,11 @@ int GeometryBuffer::recordInstances(std::size_t firstIndex, std::size_t indexCou
         return gl::hashOfValue(std::array<std::uint64_t, 4>{known[0], known[1], known[2], gl::hashOf(drawn)});
     };
     if (reaches.size() * instanceSize != instances.size()) return gl::drawing(callData(instances));
-    std::vector<gl::Part> parts;
-    parts.reserve(reaches.size());
+    m_parts.clear();
     for (std::size_t i = 0; i < reaches.size(); ++i) {
-        parts.push_back({callData(instances.subspan(i * instanceSize, instanceSize)), reaches[i]});
+        m_parts.push_back({callData(instances.subspan(i * instanceSize, instanceSize)), reaches[i]});
     }
-    return gl::drawingParts(parts);
+    return gl::drawingParts(m_parts);
 }
 
 void GeometryBuffer::bindInstances(std::span<const std::byte> instances, std::size_t instanceSize) {
@@ -154,8 +185,8 @@ void GeometryBuffer::drawInstanceBytes(std::size_t firstIndex, std::size_t index
     const bool copiesApart = !run && copies > 1 && reaches.size() == copies;
     for (int i = 0; i < passes; ++i) {
         gl::pass(i);
-        // Neighbouring copies, or pieces, that reach the pass are one call, and those that do not are left
-        // out: their vertices would be shaded only to be cut away.
+        // Neighbouring copies that reach the pass are one call, and those that do not are left out: their
+        // vertices would be shaded only to be cut away.
         if (copiesApart) {
             for (std::size_t first = 0; first < copies;) {
                 if (!gl::reaches(i, first)) {
@@ -171,22 +202,8 @@ void GeometryBuffer::drawInstanceBytes(std::size_t firstIndex, std::size_t index
             }
             continue;
         }
-        if (!inPieces) {
-            drawRun(firstIndex, firstIndex + indexCount);
-            continue;
-        }
-        std::size_t first = firstIndex;
-        std::size_t end = firstIndex;
-        for (std::size_t piece = 0; piece < run->pieceEnds.size(); ++piece) {
-            const std::size_t pieceFirst = piece == 0 ? firstIndex : run->pieceEnds[piece - 1];
-            if (!gl::reaches(i, piece)) continue;
-            if (pieceFirst != end) {
-                drawRun(first, end);
-                first = pieceFirst;
-            }
-            end = run->pieceEnds[piece];
-        }
-        drawRun(first, end);
+        if (inPieces) drawPiecesReaching(i, firstIndex, run->pieceEnds, drawRun);
+        else drawRun(firstIndex, firstIndex + indexCount);
     }
 }
 

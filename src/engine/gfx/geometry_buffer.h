@@ -31,14 +31,27 @@ public:
     /// Replaces the contents. Cheap enough to do every frame: the same contents again are not sent.
     template <class V>
     void upload(const std::vector<V>& vertices, std::span<const std::uint32_t> indices) {
-        uploadBytes(std::as_bytes(std::span(vertices)), indices);
+        const auto bytes = std::as_bytes(std::span(vertices));
+        uploadBytes(bytes, indices, contentsOf(bytes, indices));
     }
+    /// As `upload`, with the `contentsOf` them known already.
+    template <class V>
+    void upload(const std::vector<V>& vertices, std::span<const std::uint32_t> indices,
+                std::uint64_t contents) {
+        uploadBytes(std::as_bytes(std::span(vertices)), indices, contents);
+    }
+    /// A hash of vertices and indices, by which an upload of the same again is known.
+    static std::uint64_t contentsOf(std::span<const std::byte> vertices,
+                                    std::span<const std::uint32_t> indices);
 
     /// Draws a run of the indices as triangles with the current shader and state.
     void draw(std::size_t firstIndex, std::size_t indexCount);
     void draw() { draw(0, m_indexCount); }
-    /// As `draw`, in one call, with its parts told to the frame's record as the `parts` say.
-    void drawParts(std::size_t firstIndex, std::size_t indexCount, std::span<const gl::Part> parts);
+    /// As `draw`, in one call, with its parts told to the frame's record as the `parts` say. Given where the
+    /// indices of each part end (`partEnds`, the parts running on from `firstIndex`), a frame drawn again in
+    /// parts draws into each part of the screen only the parts that reach it.
+    void drawParts(std::size_t firstIndex, std::size_t indexCount, std::span<const gl::Part> parts,
+                   std::span<const std::size_t> partEnds = {});
 
     /// Draws the run once for each instance. An instance is a struct of `Vec4`s, which the shader receives at
     /// the locations after those of the vertex. Given a rectangle of the target (from -1 to 1) for each
@@ -80,7 +93,8 @@ private:
 
     /// The indices, once for each pass that the frame's record asks for.
     void drawPasses(int passes, std::size_t firstIndex, std::size_t indexCount);
-    void uploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
+    void uploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices,
+                     std::uint64_t contents);
     void drawInstanceBytes(std::size_t firstIndex, std::size_t indexCount,
                            std::span<const std::byte> instances, std::size_t instanceSize,
                            std::span<const Rect> reaches, std::optional<RunKnown> run);
@@ -111,6 +125,7 @@ private:
     std::size_t m_pointedInstanceSize = 0;
     std::size_t m_pointedFirst = 0;
     std::uint64_t m_instanceUses = 0;
+    std::vector<gl::Part> m_parts;  // of the call being recorded, kept for their room
 };
 
 }  // namespace engine

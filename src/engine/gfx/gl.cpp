@@ -132,9 +132,7 @@ void beginFrame(bool rehearse, unsigned screen, std::vector<Rect> damage) {
 Fingerprint endFrame() {
     g_frames.inFrame = g_frames.rehearsing = false;
     g_frames.damage.clear();
-    std::uint64_t value = kPrime1;
-    for (const Drawn& drawn : g_frames.drawn) value = mix(value, hashOfValue(drawn));
-    return {.value = value, .known = !std::exchange(g_frames.unknown, false), .drawn = g_frames.drawn};
+    return {.known = !std::exchange(g_frames.unknown, false), .drawn = g_frames.drawn};
 }
 
 std::vector<Rect> differences(const Fingerprint& before, const Fingerprint& now, IVec2 screenSize) {
@@ -185,19 +183,56 @@ std::uint64_t frameNumber() { return g_frames.number; }
 std::uint64_t newStamp() { return ++g_frames.stamps; }
 void cannotTell() { g_frames.unknown = true; }
 
-// Four lanes, so that long uploads hash at the speed of memory.
+namespace {
+
+std::uint64_t word(const std::byte* at) {
+    std::uint64_t value = 0;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+std::uint32_t halfWord(const std::byte* at) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+}  // namespace
+
+// Most of what is hashed is small (a uniform's value, a call's few numbers), and is taken in one or two
+// words, which may overlap, as the size is hashed too; long uploads go in four lanes, at the speed of memory,
+// and their last bytes a word at a time.
 std::uint64_t hashOf(std::span<const std::byte> bytes) {
-    std::uint64_t lanes[4] = {kPrime1, kPrime2, ~kPrime1, ~kPrime2};
-    std::size_t at = 0;
-    for (; at + 32 <= bytes.size(); at += 32) {
-        for (std::size_t lane = 0; lane < 4; ++lane) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, bytes.data() + at + lane * 8, 8);
-            lanes[lane] = mix(lanes[lane], word);
+    const std::byte* data = bytes.data();
+    const std::size_t size = bytes.size();
+    std::uint64_t hash = kPrime2 + size * kPrime1;
+    if (size <= 16) {
+        std::uint64_t first = 0;
+        std::uint64_t last = 0;
+        if (size >= 8) {
+            first = word(data);
+            last = word(data + size - 8);
+        } else if (size >= 4) {
+            first = halfWord(data);
+            last = halfWord(data + size - 4);
+        } else if (size > 0) {
+            first = std::to_integer<std::uint64_t>(data[0]) |
+                    std::to_integer<std::uint64_t>(data[size / 2]) << 8 |
+                    std::to_integer<std::uint64_t>(data[size - 1]) << 16;
         }
+        return mix(mix(hash, first), last);
     }
-    std::uint64_t hash = mix(mix(mix(lanes[0], lanes[1]), lanes[2]), lanes[3]) ^ bytes.size();
-    for (; at < bytes.size(); ++at) hash = mix(hash, static_cast<std::uint64_t>(bytes[at]));
+    std::size_t at = 0;
+    if (size >= 32) {
+        std::uint64_t lanes[4] = {kPrime1, kPrime2, ~kPrime1, ~kPrime2};
+        for (; at + 32 <= size; at += 32) {
+            for (std::size_t lane = 0; lane < 4; ++lane)
+                lanes[lane] = mix(lanes[lane], word(data + at + lane * 8));
+        }
+        hash = mix(mix(mix(lanes[0] ^ hash, lanes[1]), lanes[2]), lanes[3]);
+    }
+    for (; at + 8 <= size; at += 8) hash = mix(hash, word(data + at));
+    if (at < size) hash = mix(hash, word(data + size - 8));
     return hash;
 }
 

@@ -79,7 +79,6 @@ struct Drawn {
 };
 
 struct Fingerprint {
-    std::uint64_t value = 0;
     /// False when the frame's picture cannot be told from its calls alone: something was drawn between
     /// frames, or the frame asked for it to be drawn.
     bool known = false;

@@ -37,6 +37,7 @@ Atlas& Atlas::shared() {
 }
 
 void Atlas::clear() {
+    ++m_clears;
     m_shelves.clear();
     m_glyphs.clear();
     std::ranges::fill(m_recent, Recent{});
@@ -112,14 +113,15 @@ std::optional<Rect> Atlas::sprite(const Sprite& sprite, int halvings) {
 
     const Rect& rect = sprite.rect;
     const auto [entry, added] =
-        m_sprites.try_emplace({sprite.texture, rect.x, rect.y, rect.width, rect.height, halvings});
+        m_sprites.try_emplace({sprite.texture.get(), rect.x, rect.y, rect.width, rect.height, halvings});
     if (added) {
-        entry->second = store(size, [&](IVec2 at) {
+        entry->second.sheet = sprite.texture;
+        entry->second.uv = store(size, [&](IVec2 at) {
             const IVec2 inside = glm::clamp(at, IVec2{0}, size - 1);
             return meanOf(sheet, origin + inside * whole / size, origin + (inside + 1) * whole / size);
         });
     }
-    return entry->second;
+    return entry->second.uv;
 }
 
 }  // namespace engine

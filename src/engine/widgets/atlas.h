@@ -42,6 +42,8 @@ public:
     /// Whether something found no room since the last `clear`.
     bool overflowed() const { return m_overflowed; }
     void clear();
+    /// Counts the clears: texture coordinates handed out before the last are no longer good.
+    std::uint64_t clears() const { return m_clears; }
 
 private:
     struct Shelf {
@@ -68,9 +70,15 @@ private:
     std::vector<Shelf> m_shelves;
     std::unordered_map<std::uint64_t, Glyph> m_glyphs;
     std::vector<Recent> m_recent = std::vector<Recent>(std::size_t{1} << kRecentBits);
-    std::map<std::tuple<TexturePtr, float, float, float, float, int>, std::optional<Rect>> m_sprites;
+    /// A sprite copied in, by its sheet's address, which the entry keeps alive so that no other takes it.
+    struct Copied {
+        TexturePtr sheet;
+        std::optional<Rect> uv;
+    };
+    std::map<std::tuple<const Texture*, float, float, float, float, int>, Copied> m_sprites;
     Rect m_white;
     bool m_overflowed = false;
+    std::uint64_t m_clears = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/widgets/canvas.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/app/loop.h"
@@ -29,14 +30,21 @@ public:
     bool handle(const InputEvent& event) override { return m_canvas.dispatch(event); }
     bool covers(Vec2 pixel) override { return m_canvas.hitTest(pixel) != nullptr; }
     void update(float seconds) override { m_canvas.advance(seconds); }
-    void draw(IVec2 screenSize) override {
-        m_canvas.paintInto(m_list, Atlas::shared());
+    // A frame drawn after its rehearsal draws what the rehearsal painted, unless another canvas has
+    // cleared the atlas since.
+    void draw(IVec2 screenSize, bool again) override {
+        Atlas& atlas = Atlas::shared();
+        if (!again || m_paintedWith != atlas.clears()) {
+            m_canvas.paintInto(m_list, atlas);
+            m_paintedWith = atlas.clears();
+        }
         m_list.draw(screenSize);
     }
 
 private:
     Canvas& m_canvas;
     FlatBatches m_list;
+    std::optional<std::uint64_t> m_paintedWith;  // the atlas's clears when last painted
 };
 
 Canvas::Canvas(Vec2 reference)

@@ -81,31 +81,54 @@ void FlatBatches::clear() {
     indices.clear();
     batches.clear();
     pieceEnds.clear();
+    m_measured.done = false;
 }
 
-void FlatBatches::draw(IVec2 targetSize) const {
-    if (batches.empty()) return;
-    static Pipeline pipeline;
-    gl::apply({.blend = gl::Blend::Premultiplied});
-    pipeline.shader.use();
-    pipeline.shader.set("uTargetSize", Vec2(targetSize));
-    pipeline.geometry.upload(vertices, indices);
-    static std::vector<gl::Part> parts;
+void FlatBatches::measure(IVec2 targetSize) {
+    if (m_measured.done && m_measured.targetSize == targetSize) return;
+    m_measured.done = true;
+    m_measured.targetSize = targetSize;
+    m_measured.contents = GeometryBuffer::contentsOf(std::as_bytes(std::span(vertices)), indices);
+    m_measured.parts.clear();
+    m_measured.indexEnds.clear();
+    m_measured.partEnds.clear();
     static std::vector<std::uint32_t> relative;
     auto piece = pieceEnds.begin();
     for (const Batch& batch : batches) {
-        batch.texture->bind();
-        pipeline.shader.set("uPremultiplied", batch.premultiplied ? 1.0f : 0.0f);
-        gl::setScissor(batch.scissor);
         const std::size_t end = batch.firstIndex + batch.indexCount;
-        parts.clear();
         for (std::size_t first = batch.firstIndex; first < end;) {
             while (piece != pieceEnds.end() && *piece <= first) ++piece;
             const std::size_t pieceEnd = piece == pieceEnds.end() ? end : std::min(*piece, end);
-            if (pieceEnd > first) parts.push_back(partOf(*this, first, pieceEnd, Vec2(targetSize), relative));
+            if (pieceEnd > first) {
+                m_measured.parts.push_back(partOf(*this, first, pieceEnd, Vec2(targetSize), relative));
+                m_measured.indexEnds.push_back(pieceEnd);
+            }
             first = pieceEnd;
         }
-        pipeline.geometry.drawParts(batch.firstIndex, batch.indexCount, parts);
+        m_measured.partEnds.push_back(m_measured.parts.size());
+    }
+}
+
+void FlatBatches::draw(IVec2 targetSize) {
+    if (batches.empty()) return;
+    static Pipeline pipeline;
+    measure(targetSize);
+    gl::apply({.blend = gl::Blend::Premultiplied});
+    pipeline.shader.use();
+    pipeline.shader.set("uTargetSize", Vec2(targetSize));
+    pipeline.geometry.upload(vertices, indices, m_measured.contents);
+    const std::span<const gl::Part> parts(m_measured.parts);
+    const std::span<const std::size_t> indexEnds(m_measured.indexEnds);
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const Batch& batch = batches[i];
+        batch.texture->bind();
+        pipeline.shader.set("uPremultiplied", batch.premultiplied ? 1.0f : 0.0f);
+        gl::setScissor(batch.scissor);
+        const std::size_t first = i == 0 ? 0 : m_measured.partEnds[i - 1];
+        const std::size_t count = m_measured.partEnds[i] - first;
+        // Each part of the screen drawn again is given only the texts, pictures and meshes that reach it.
+        pipeline.geometry.drawParts(batch.firstIndex, batch.indexCount, parts.subspan(first, count),
+                                    indexEnds.subspan(first, count));
     }
     gl::setScissor(std::nullopt);
 }

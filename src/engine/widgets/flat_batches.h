@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/rect.h"
+#include "engine/gfx/gl.h"
 #include "engine/gfx/texture.h"
 
 namespace engine {
@@ -35,8 +36,23 @@ struct FlatBatches {
 
     void clear();
 
-    /// Draws over the current target. Needs GL.
-    void draw(IVec2 targetSize) const;
+    /// Draws over the current target. Needs GL. What it works out of the lists for the frame's record is
+    /// kept until `clear`, for the same lists drawn again: they may not change between without a `clear`.
+    void draw(IVec2 targetSize);
+
+private:
+    /// The things drawn of each batch, as the frame's record is told them, and a hash of the lists.
+    struct Measured {
+        bool done = false;
+        IVec2 targetSize{0};
+        std::uint64_t contents = 0;
+        std::vector<gl::Part> parts;
+        std::vector<std::size_t> indexEnds;  // where the indices of each part end
+        std::vector<std::size_t> partEnds;   // of each batch's, in `parts`
+    };
+    void measure(IVec2 targetSize);
+
+    Measured m_measured;
 };
 
 }  // namespace engine
