@@ -2,9 +2,9 @@
 # How much of a core the game takes while nobody touches it, in a real window: at the title, on the map of a
 # scenario after its opening messages, and on a game loaded after a few turns with armies and their flags in sight
 # or, with SLOT=2, on one whose camera looks over a river, and with SLOT=3 on one with a fire burning beside two
-# armies; WATER_AND_CLOUDS=1 switches on the water's ripples and the clouds, as a player can in the settings. Run
-# under xvfb-run with the paths of meridox and meridox-drive; prints the share of one core that the whole process
-# (its render threads too) used over SECONDS (20 by default).
+# armies; RIPPLES=1 switches on the water's ripples, CLOUDS=1 the drifting clouds, and WATER_AND_CLOUDS=1 both, as a
+# player can in the settings. Run under xvfb-run with the paths of meridox and meridox-drive; prints the share of
+# one core that the whole process (its render threads too) used over SECONDS (20 by default).
 #   xvfb-run -a -s "-screen 0 1280x720x24" bench/idle.sh build/bin/meridox build/bin/meridox-drive
 set -euo pipefail
 game=$1
@@ -45,10 +45,15 @@ source "$(dirname "$0")/../tools/drive/window.sh"
 # The game that is loaded last: 1, with armies; 2, over the river; 3, with a fire beside the armies.
 slot=${SLOT:-1}
 # The ripples on the water and the drifting clouds are off unless a player switches them on.
-if [ -n "${WATER_AND_CLOUDS:-}" ]; then
-    echo '{"sys_language":"en","INIT":1,"gfx_water":1,"nature_evt":1}' >"$played/settings.json"
+ripples=${RIPPLES:-${WATER_AND_CLOUDS:-}}
+clouds=${CLOUDS:-${WATER_AND_CLOUDS:-}}
+settings=()
+if [ -n "$ripples$clouds" ]; then
+    echo "{\"sys_language\":\"en\",\"INIT\":1,\"gfx_water\":${ripples:-0},\"nature_evt\":${clouds:-0}}" \
+        >"$played/settings.json"
+    settings=("$played/settings.json")
 fi
-window_start "$game" "$drive" 3 "$played"/save_*.dat ${WATER_AND_CLOUDS:+"$played/settings.json"}
+window_start "$game" "$drive" 3 "$played"/save_*.dat "${settings[@]}"
 trap 'kill $player 2>/dev/null; wait $player || true; rm -rf "$folder" "$played"' EXIT
 
 # The share of a core from the process's user and system ticks over the seconds, and of its main thread's, which
