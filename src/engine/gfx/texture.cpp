@@ -85,9 +85,10 @@ std::vector<std::uint8_t> halved(std::span<const std::uint8_t> pixels, IVec2 siz
     return result;
 }
 
-// Software GL makes the smaller levels of a texture by drawing into them, and a call that reads such a texture
-// can end the driver's scene there, the frame then rendered in two passes of its threads. Levels given from here
-// do not; they are made so only where they come out the same: sides that are powers of two, one byte a channel.
+// Software GL makes the smaller levels of a texture by drawing into them, and a call that reads such a
+// texture can end the driver's scene there, the frame then rendered in two passes of its threads. Levels
+// given from here do not; they are made so only where they come out the same: sides that are powers of two,
+// one byte a channel.
 bool uploadLevels(const std::vector<Image>& layers, IVec2 size, bool isArray, const GlFormat& format) {
     const PixelFormat pixels = layers.front().format();
     const bool bytesOnly =
