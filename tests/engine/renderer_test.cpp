@@ -579,6 +579,52 @@ TEST_F(RendererTest, EveryKindOfTextureReachesTheShaderTheRightWayUp) {
     EXPECT_TRUE(cases[0].second->image().empty());
 }
 
+// The smaller levels that a texture makes itself read as those the driver would make of the same pixels.
+TEST_F(RendererTest, ATexturesOwnSmallerLevelsAreTheDriversByteForByte) {
+    std::uint32_t seed = 7;
+    const auto noise = [&seed](int width, int height, PixelFormat format) {
+        std::vector<std::uint8_t> bytes(byteCount(width, height, format));
+        for (std::uint8_t& byte : bytes)
+            byte = static_cast<std::uint8_t>((seed = seed * 1664525 + 1013904223) >> 24);
+        return Image(width, height, format, std::move(bytes));
+    };
+    defineShader("level",
+                 {.fragment = "uniform sampler2D _MainTex; uniform float _Level; uniform int _Alpha;"
+                              "in vec2 v_uv; void main() { vec4 t = textureLod(_MainTex, v_uv, _Level);"
+                              " o_color = _Alpha == 1 ? vec4(t.aaa, 1) : vec4(t.rgb, 1); }"});
+    defineShader("layer level",
+                 {.fragment = "uniform sampler2DArray _MainTex; uniform float _Level; in vec2 v_uv;"
+                              "void main() { o_color = vec4(textureLod(_MainTex,"
+                              " vec3(v_uv, 1), _Level).aaa, 1); }"});
+    const Image colours = noise(16, 8, PixelFormat::RGBA32);
+    const std::vector layers{noise(16, 8, PixelFormat::Alpha8), noise(16, 8, PixelFormat::Alpha8)};
+    const auto own = std::make_shared<Texture>(colours, TextureOptions{.filter = Filter::Mipmapped});
+    const auto ownLayers = std::make_shared<Texture>(layers, TextureOptions{.filter = Filter::Mipmapped});
+    // Pixels given up once on the GPU leave the levels to the driver.
+    const auto driver = std::make_shared<Texture>(colours, TextureOptions{.readable = false});
+    const auto driverLayers = std::make_shared<Texture>(layers, TextureOptions{.readable = false});
+    for (const TexturePtr& texture : {driver, driverLayers}) {
+        RenderTarget first({16, 8});
+        drawPass(*makeMaterial(texture == driver ? "level" : "layer level", texture), first);
+        texture->setOptions({.filter = Filter::Mipmapped});
+    }
+    for (int level = 1; level <= 4; ++level) {
+        RenderTarget target({16 >> level, std::max(8 >> level, 1)});
+        const auto read = [&](const char* shader, const TexturePtr& texture, int alpha) {
+            const MaterialPtr material = makeMaterial(shader, texture);
+            material->set("_Level", static_cast<float>(level));
+            material->set("_Alpha", alpha);
+            drawPass(*material, target);
+            const Image picture = target.read();
+            return std::vector(picture.bytes().begin(), picture.bytes().end());
+        };
+        for (const int alpha : {0, 1}) {
+            EXPECT_EQ(read("level", own, alpha), read("level", driver, alpha)) << level;
+        }
+        EXPECT_EQ(read("layer level", ownLayers, 0), read("layer level", driverLayers, 0)) << level;
+    }
+}
+
 TEST_F(RendererTest, RowsEditedAfterDrawingAreUploaded) {
     const auto texture = std::make_shared<Texture>(Image(2, 4));
     RenderTarget target({2, 4});

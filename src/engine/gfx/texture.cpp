@@ -1,8 +1,11 @@
 #include "engine/gfx/texture.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -55,6 +58,62 @@ void uploadPicture(const Image& image, IVec2 size, const GlFormat& format) {
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format.stored), size.x, size.y, 0, format.given,
                      GL_UNSIGNED_BYTE, image.empty() ? nullptr : image.bytes().data());
     }
+}
+
+bool isPowerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
+
+// The next smaller level of a picture whose sides are powers of two, each byte on its own: two pixels side by
+// side averaged, rounding half up, then the two rows so made. This is what software GL's own levels hold,
+// byte for byte.
+std::vector<std::uint8_t> halved(std::span<const std::uint8_t> pixels, IVec2 size, int bytesPerPixel) {
+    const IVec2 half = glm::max(size / 2, IVec2(1));
+    const int across = size.x > 1 ? bytesPerPixel : 0;
+    const int down = size.y > 1 ? size.x * bytesPerPixel : 0;
+    std::vector<std::uint8_t> result(static_cast<std::size_t>(half.x * half.y * bytesPerPixel));
+    std::uint8_t* out = result.data();
+    for (int y = 0; y < half.y; ++y) {
+        const std::uint8_t* row = pixels.data() + static_cast<std::size_t>(2 * y * size.x * bytesPerPixel);
+        for (int x = 0; x < half.x; ++x) {
+            for (int channel = 0; channel < bytesPerPixel; ++channel) {
+                const std::uint8_t* at = row + 2 * x * bytesPerPixel + channel;
+                const int upper = (at[0] + at[across] + 1) >> 1;
+                const int lower = (at[down] + at[down + across] + 1) >> 1;
+                *out++ = static_cast<std::uint8_t>((upper + lower + 1) >> 1);
+            }
+        }
+    }
+    return result;
+}
+
+// Software GL makes the smaller levels of a texture by drawing into them, and a call that reads such a
+// texture can end the driver's scene there, the frame then rendered in two passes of its threads. Levels
+// given from here do not; they are made so only where they come out the same: sides that are powers of two,
+// one byte a channel.
+bool uploadLevels(const std::vector<Image>& layers, IVec2 size, bool isArray, const GlFormat& format) {
+    const PixelFormat pixels = layers.front().format();
+    const bool bytesOnly =
+        pixels == PixelFormat::Alpha8 || pixels == PixelFormat::RGBA32 || pixels == PixelFormat::ARGB32;
+    if (!bytesOnly || !isPowerOfTwo(size.x) || !isPowerOfTwo(size.y)) return false;
+    if (std::ranges::any_of(layers, &Image::empty)) return false;
+    const int bytesPerPixel = pixels == PixelFormat::Alpha8 ? 1 : 4;
+    std::vector<std::vector<std::uint8_t>> levels;
+    for (const Image& layer : layers) levels.emplace_back(layer.bytes().begin(), layer.bytes().end());
+    for (GLint level = 1; size.x > 1 || size.y > 1; ++level) {
+        for (std::vector<std::uint8_t>& layer : levels) layer = halved(layer, size, bytesPerPixel);
+        size = glm::max(size / 2, IVec2(1));
+        if (isArray) {
+            glTexImage3D(GL_TEXTURE_2D_ARRAY, level, static_cast<GLint>(format.stored), size.x, size.y,
+                         static_cast<GLsizei>(levels.size()), 0, format.given, GL_UNSIGNED_BYTE, nullptr);
+            for (GLint index = 0; const std::vector<std::uint8_t>& layer : levels) {
+                glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, index++, size.x, size.y, 1, format.given,
+                                GL_UNSIGNED_BYTE, layer.data());
+            }
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format.stored), size.x, size.y, 0,
+                         format.given, GL_UNSIGNED_BYTE, levels.front().data());
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -150,6 +209,8 @@ void Texture::upload() {
     for (GLenum channel = 0; channel < 4; ++channel) {
         glTexParameteri(target(), GL_TEXTURE_SWIZZLE_R + channel, format.swizzle[channel]);
     }
+    m_levelsGiven =
+        m_options.filter == Filter::Mipmapped && uploadLevels(m_layers, m_size, m_isArray, format);
     if (!m_options.readable) std::ranges::fill(m_layers, Image());
     m_stamp = gl::newStamp();
     m_stale = false;
@@ -161,7 +222,10 @@ void Texture::uploadChangedRows() {
     const std::size_t skipped = byteCount(m_size.x, m_firstChangedRow, image().format());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_firstChangedRow, m_size.x, m_changedRowsEnd - m_firstChangedRow,
                     glFormatOf(image().format()).given, GL_UNSIGNED_BYTE, image().bytes().data() + skipped);
-    m_optionsStale |= m_options.filter == Filter::Mipmapped;
+    if (m_options.filter == Filter::Mipmapped) {
+        m_levelsGiven = uploadLevels(m_layers, m_size, m_isArray, glFormatOf(image().format()));
+        m_optionsStale = true;
+    }
     m_stamp = gl::newStamp();
     m_firstChangedRow = m_changedRowsEnd = 0;
 }
@@ -200,7 +264,10 @@ void Texture::applyOptions() {
     glTexParameteri(target(), GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(target(), GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(target(), GL_TEXTURE_WRAP_T, wrap);
-    if (mipmapped) glGenerateMipmap(target());
+    if (mipmapped && !m_levelsGiven) {
+        m_levelsGiven = uploadLevels(m_layers, m_size, m_isArray, glFormatOf(image().format()));
+        if (!m_levelsGiven) glGenerateMipmap(target());
+    }
     m_stamp = gl::newStamp();
     m_optionsStale = false;
 }

@@ -81,6 +81,7 @@ private:
     bool m_isArray = false;
     bool m_stale = true;
     bool m_optionsStale = true;
+    bool m_levelsGiven = false;  ///< the smaller levels were made here, not by the driver
     int m_firstChangedRow = 0;
     int m_changedRowsEnd = 0;
     std::uint64_t m_stamp = 0;
