@@ -397,8 +397,6 @@ TEST_F(RendererTest, ATextureLeftBoundRedrawsNothingThatDoesNotReadIt) {
     }
 }
 
-// What changed is drawn again in a few rectangles that never overlap, one for each group of changes that lie
-// close together.
 // A call is known by the hash of all it depends on: any change of any byte, of a few or of many, must tell.
 TEST(FrameHashes, EveryByteAndTheSizeCount) {
     std::vector<std::byte> bytes(100);
@@ -421,6 +419,8 @@ TEST(FrameHashes, EveryByteAndTheSizeCount) {
     }
 }
 
+// What changed is drawn again in a few rectangles that never overlap, one for each group of changes that lie
+// close together.
 TEST(FrameDifferences, ChangesApartAreDrawnAgainApart) {
     const IVec2 screen{1280, 720};
     const auto frame = [](std::vector<std::pair<IVec2, IVec2>> calls, bool onScreen = true) {
