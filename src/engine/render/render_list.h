@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/bounds.h"
@@ -69,17 +70,14 @@ private:
     void sort();
     template <class F>
     void forEachBatch(F&& visit) const;
-    /// Appends the runs of a batch, with their own vertices.
-    void gatherRuns(Items batch, MeshData& into) const;
+    struct Placed;
+    /// Puts the runs of a loose batch into `m_batch`, each with its own vertices, and gives what they draw.
+    Placed gatherRuns(Items batch);
     void uploadRuns();
     std::size_t drawBatch(Items batch);
     void noteReach(Items batch) const;
-    /// Each run of a loose batch as a part of its own, known by its own triangles, where it lies, and where
-    /// its indices end in the batch's buffer, whose indices start at `firstIndex`; none when one of them
-    /// cannot be told.
-    void findRunParts(Items batch, std::size_t firstIndex);
     /// Each piece of a mesh drawn once as a part of its own, where it lies.
-    void findPieceParts(const Item& item);
+    std::span<const gl::Part> piecePartsOf(const Item& item);
     std::optional<Rect> reachOf(std::span<const Vec3> points) const;
     std::optional<Rect> reachOf(const Bounds& box) const;
     std::optional<Rect> reachFacingEye(const Bounds& local, const Mat4& model) const;
@@ -91,9 +89,6 @@ private:
     MeshData m_loose;
     std::vector<Instance> m_instances;
     std::vector<Rect> m_reaches;
-    std::vector<std::size_t> m_runEnds;  // of the parts of m_runParts that are runs of a loose batch
-    std::vector<gl::Part> m_runParts;
-    std::vector<std::uint32_t> m_runIndices;
 
     // The runs of each batch, in the order of drawing, in their buffers.
     struct KeptRuns {
@@ -102,11 +97,16 @@ private:
         std::uint64_t lastContents = 0;  // in the last frame drawn, kept or not
         int framesSame = 0;
     };
+    // A loose batch as gathered once a frame: where it lies in its buffer, what it draws, where, and its runs
+    // in `m_runParts` and `m_runEnds` when each is a part of its own.
     struct Placed {
-        GeometryBuffer* buffer;  // null for `m_changingBuffer`
-        std::size_t firstIndex;
-        std::size_t indexCount;
-        std::uint64_t contents;  // of the batch's own vertices and indices
+        GeometryBuffer* buffer = nullptr;  // null for `m_changingBuffer`
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+        std::uint64_t contents = 0;  // of the batch's own vertices and indices
+        std::optional<Rect> reach;   // of all its runs, when each lies before the eye
+        std::size_t firstRun = 0;
+        std::size_t runCount = 0;
     };
     MeshData m_batch;
     MeshData m_changing;
@@ -114,6 +114,23 @@ private:
     std::vector<Placed> m_placed;
     std::size_t m_nextPlaced = 0;
     GeometryBuffer m_changingBuffer = makeVertexBuffer();
+    // Each run of the loose batches as a part of its own, known by its own triangles and where it lies, and
+    // where its indices end in its batch's buffer.
+    std::vector<gl::Part> m_runParts;
+    std::vector<std::size_t> m_runEnds;
+    std::vector<std::uint64_t> m_contents;          // of the runs of the batch being gathered
+    std::vector<std::uint64_t> m_changingContents;  // of the batches in `m_changingBuffer`
+
+    // Where the pieces of a mesh lie on the screen, kept while the view and the copy stay the same: the
+    // ground and the water of a still map are hundreds of pieces.
+    struct KeptPieces {
+        Mat4 viewProjection{0.f};
+        Mat4 model{0.f};
+        std::vector<gl::Part> parts;
+        std::uint64_t lastUse = 0;
+    };
+    std::unordered_map<const Mesh*, KeptPieces> m_keptPieces;
+    std::uint64_t m_listsBegun = 0;
 };
 
 }  // namespace engine
