@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -76,45 +77,86 @@ void RenderList::forEachBatch(F&& visit) const {
     }
 }
 
-// Each run is known by its own vertices and its indices counted from the first of them, so that it stays the
-// same call wherever it lies in the batch; the batch is known by its runs in turn. A run is a part of its own
-// only in a batch of several, and only while each of them lies wholly before the eye.
-RenderList::Placed RenderList::gatherRuns(Items batch) {
-    m_batch.clear();
-    m_contents.clear();
-    Placed placed{.firstRun = m_runParts.size()};
-    bool allBeforeEye = true;
+bool RenderList::gatheredBefore(Items batch, const KeptRuns& kept) const {
+    if (kept.gatheredFor != m_view.uniforms.viewProjection || kept.gatheredItems != batch.size())
+        return false;
+    const MeshData& gathered = kept.gathered;
+    std::size_t base = 0;
+    std::size_t at = 0;
+    std::size_t runs = 0;
     for (const Item* item : batch) {
         const auto run = std::span(m_loose.indices).subspan(item->firstIndex, item->indexCount);
         if (run.empty()) continue;
         const auto [low, high] = std::ranges::minmax(run);
-        const auto vertices = std::span(m_loose.vertices).subspan(low, high - low + 1);
-        Bounds box;
-        for (const Vertex& vertex : vertices) box.include(vertex.position);
-        const auto base = static_cast<std::uint32_t>(m_batch.vertices.size());
-        const std::size_t first = m_batch.indices.size();
-        m_batch.vertices.insert(m_batch.vertices.end(), vertices.begin(), vertices.end());
-        for (const std::uint32_t index : run) m_batch.indices.push_back(index - low);
-        const auto own = std::span(m_batch.indices).subspan(first);
-        const std::uint64_t contents = GeometryBuffer::contentsOf(std::as_bytes(vertices), own);
-        for (std::uint32_t& index : own) index += base;
-        m_contents.push_back(contents);
-
-        const std::optional<Rect> reach = reachOf(box);
-        allBeforeEye = allBeforeEye && reach.has_value();
-        if (!allBeforeEye) continue;
-        m_runParts.push_back({contents, *reach});
-        m_runEnds.push_back(m_batch.indices.size());
-        placed.reach = placed.reach ? Rect::between(glm::min(placed.reach->min(), reach->min()),
-                                                    glm::max(placed.reach->max(), reach->max()))
-                                    : *reach;
+        const std::size_t count = high - low + 1;
+        // The runs end where they ended, so that each is a part of its own as before.
+        if (runs == kept.gatheredEnds.size() || kept.gatheredEnds[runs++] != at + run.size()) return false;
+        if (base + count > gathered.vertices.size()) return false;
+        const auto vertices = std::as_bytes(std::span(m_loose.vertices).subspan(low, count));
+        if (std::memcmp(vertices.data(), gathered.vertices.data() + base, vertices.size()) != 0) return false;
+        for (const std::uint32_t index : run) {
+            if (gathered.indices[at++] != index - low + base) return false;
+        }
+        base += count;
     }
-    placed.indexCount = m_batch.indices.size();
-    placed.contents = gl::hashOf(std::as_bytes(std::span(m_contents)));
-    if (!allBeforeEye) placed.reach.reset();
-    if (allBeforeEye && batch.size() >= 2) placed.runCount = m_runParts.size() - placed.firstRun;
-    m_runParts.resize(placed.firstRun + placed.runCount);
-    m_runEnds.resize(placed.firstRun + placed.runCount);
+    return runs == kept.gatheredEnds.size() && base == gathered.vertices.size() &&
+           at == gathered.indices.size();
+}
+
+// Each run is known by its own vertices and its indices counted from the first of them, so that it stays the
+// same call wherever it lies in the batch; the batch is known by its runs in turn. A run is a part of its own
+// only in a batch of several, and only while each of them lies wholly before the eye.
+RenderList::Placed RenderList::gatherRuns(Items batch, KeptRuns& kept) {
+    if (!gatheredBefore(batch, kept)) {
+        MeshData& gathered = kept.gathered;
+        gathered.clear();
+        m_contents.clear();
+        kept.runParts.clear();
+        kept.runEnds.clear();
+        kept.gatheredEnds.clear();
+        kept.gatheredItems = batch.size();
+        kept.gatheredFor = m_view.uniforms.viewProjection;
+        Placed& placed = kept.placed = {};
+        bool allBeforeEye = true;
+        for (const Item* item : batch) {
+            const auto run = std::span(m_loose.indices).subspan(item->firstIndex, item->indexCount);
+            if (run.empty()) continue;
+            const auto [low, high] = std::ranges::minmax(run);
+            const auto vertices = std::span(m_loose.vertices).subspan(low, high - low + 1);
+            Bounds box;
+            for (const Vertex& vertex : vertices) box.include(vertex.position);
+            const auto base = static_cast<std::uint32_t>(gathered.vertices.size());
+            const std::size_t first = gathered.indices.size();
+            gathered.vertices.insert(gathered.vertices.end(), vertices.begin(), vertices.end());
+            for (const std::uint32_t index : run) gathered.indices.push_back(index - low);
+            const auto own = std::span(gathered.indices).subspan(first);
+            const std::uint64_t contents = GeometryBuffer::contentsOf(std::as_bytes(vertices), own);
+            for (std::uint32_t& index : own) index += base;
+            m_contents.push_back(contents);
+            kept.gatheredEnds.push_back(gathered.indices.size());
+
+            const std::optional<Rect> reach = reachOf(box);
+            allBeforeEye = allBeforeEye && reach.has_value();
+            if (!allBeforeEye) continue;
+            kept.runParts.push_back({contents, *reach});
+            kept.runEnds.push_back(gathered.indices.size());
+            placed.reach = placed.reach ? Rect::between(glm::min(placed.reach->min(), reach->min()),
+                                                        glm::max(placed.reach->max(), reach->max()))
+                                        : *reach;
+        }
+        placed.indexCount = gathered.indices.size();
+        placed.contents = gl::hashOf(std::as_bytes(std::span(m_contents)));
+        if (!allBeforeEye) placed.reach.reset();
+        if (!allBeforeEye || batch.size() < 2) {
+            kept.runParts.clear();
+            kept.runEnds.clear();
+        }
+    }
+    Placed placed = kept.placed;
+    placed.firstRun = m_runParts.size();
+    placed.runCount = kept.runParts.size();
+    m_runParts.insert(m_runParts.end(), kept.runParts.begin(), kept.runParts.end());
+    m_runEnds.insert(m_runEnds.end(), kept.runEnds.begin(), kept.runEnds.end());
     return placed;
 }
 
@@ -130,9 +172,10 @@ void RenderList::uploadRuns() {
     m_changingContents.clear();
     forEachBatch([&](Items batch) {
         if (batch.front()->mesh) return;
-        Placed placed = gatherRuns(batch);
         if (m_placed.size() == m_kept.size()) m_kept.push_back(std::make_unique<KeptRuns>());
         KeptRuns& kept = *m_kept[m_placed.size()];
+        Placed placed = gatherRuns(batch, kept);
+        const MeshData& gathered = kept.gathered;
         const std::uint64_t contents = placed.contents;
         // A change after a quiet spell, such as the next picture of soldiers that march on the spot, is
         // kept at once.
@@ -144,16 +187,16 @@ void RenderList::uploadRuns() {
         if (kept.buffer.uploaded() && contents == kept.contents) {
             placed.buffer = &kept.buffer;
         } else if (quietBefore || kept.framesSame >= kFramesToKeep) {
-            kept.buffer.upload(m_batch.vertices, m_batch.indices, contents);
+            kept.buffer.upload(gathered.vertices, gathered.indices, contents);
             kept.contents = contents;
             placed.buffer = &kept.buffer;
         } else {
             placed.firstIndex = m_changing.indices.size();
             m_changingContents.push_back(contents);
             const auto base = static_cast<std::uint32_t>(m_changing.vertices.size());
-            m_changing.vertices.insert(m_changing.vertices.end(), m_batch.vertices.begin(),
-                                       m_batch.vertices.end());
-            for (const std::uint32_t index : m_batch.indices) m_changing.indices.push_back(index + base);
+            m_changing.vertices.insert(m_changing.vertices.end(), gathered.vertices.begin(),
+                                       gathered.vertices.end());
+            for (const std::uint32_t index : gathered.indices) m_changing.indices.push_back(index + base);
         }
         for (std::size_t run = placed.firstRun; run < placed.firstRun + placed.runCount; ++run)
             m_runEnds[run] += placed.firstIndex;

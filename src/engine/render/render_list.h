@@ -71,8 +71,12 @@ private:
     template <class F>
     void forEachBatch(F&& visit) const;
     struct Placed;
-    /// Puts the runs of a loose batch into `m_batch`, each with its own vertices, and gives what they draw.
-    Placed gatherRuns(Items batch);
+    struct KeptRuns;
+    /// Puts the runs of a loose batch into the `kept` batch's vertices and indices, each with its own
+    /// vertices, and gives what they draw.
+    Placed gatherRuns(Items batch, KeptRuns& kept);
+    /// Whether the runs of the batch are those that `kept` holds already.
+    bool gatheredBefore(Items batch, const KeptRuns& kept) const;
     void uploadRuns();
     std::size_t drawBatch(Items batch);
     void noteReach(Items batch) const;
@@ -90,13 +94,6 @@ private:
     std::vector<Instance> m_instances;
     std::vector<Rect> m_reaches;
 
-    // The runs of each batch, in the order of drawing, in their buffers.
-    struct KeptRuns {
-        GeometryBuffer buffer = makeVertexBuffer();
-        std::uint64_t contents = 0;
-        std::uint64_t lastContents = 0;  // in the last frame drawn, kept or not
-        int framesSame = 0;
-    };
     // A loose batch as gathered once a frame: where it lies in its buffer, what it draws, where, and its runs
     // in `m_runParts` and `m_runEnds` when each is a part of its own.
     struct Placed {
@@ -108,7 +105,21 @@ private:
         std::size_t firstRun = 0;
         std::size_t runCount = 0;
     };
-    MeshData m_batch;
+    // The runs of each batch, in the order of drawing, in their buffers, and as last gathered: a batch that
+    // is gathered the same again, as on a still screen, is not measured again.
+    struct KeptRuns {
+        GeometryBuffer buffer = makeVertexBuffer();
+        std::uint64_t contents = 0;
+        std::uint64_t lastContents = 0;  // in the last frame drawn, kept or not
+        int framesSame = 0;
+        MeshData gathered;
+        std::vector<std::size_t> gatheredEnds;  // of the indices of each run
+        std::size_t gatheredItems = 0;          // runs, some of them empty
+        Mat4 gatheredFor{0.f};                  // the view's matrix
+        Placed placed;
+        std::vector<gl::Part> runParts;
+        std::vector<std::size_t> runEnds;  // from the start of the batch's indices
+    };
     MeshData m_changing;
     std::vector<std::unique_ptr<KeptRuns>> m_kept;
     std::vector<Placed> m_placed;
