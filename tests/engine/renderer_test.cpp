@@ -332,7 +332,7 @@ TEST(MeshPieces, APieceThatMovesIsDrawnAgainWhereItLiesNow) {
     node.add<MeshRenderer>(mesh, makeMaterial("unlit"));
     for (int frame = 0; frame < 3; ++frame) app.draw();
     for (int frame = 0; frame < 6; ++frame) {
-        if (frame % 2 == 0) mesh->setData(twoPieces(-2.f + 1.5f * static_cast<float>(frame / 2 + 1)));
+        if (frame % 2 == 0) mesh->setData(twoPieces(-2.f + 1.5f * (static_cast<float>(frame) / 2.f + 1.f)));
         else node.setPosition({0.25f * static_cast<float>(frame), 0, 3});
         const long before = app.framesDrawnInPart();
         app.draw();

@@ -90,7 +90,8 @@ bool RenderList::gatheredBefore(Items batch, const KeptRuns& kept) const {
         const auto [low, high] = std::ranges::minmax(run);
         const std::size_t count = high - low + 1;
         // The runs end where they ended, so that each is a part of its own as before.
-        if (runs == kept.gatheredEnds.size() || kept.gatheredEnds[runs++] != at + run.size()) return false;
+        if (runs == kept.gatheredEnds.size() || kept.gatheredEnds[runs] != at + run.size()) return false;
+        ++runs;
         if (base + count > gathered.vertices.size()) return false;
         const auto vertices = std::as_bytes(std::span(m_loose.vertices).subspan(low, count));
         if (std::memcmp(vertices.data(), gathered.vertices.data() + base, vertices.size()) != 0) return false;
