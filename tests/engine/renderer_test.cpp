@@ -310,6 +310,39 @@ TEST(MeshPieces, AMeshInPiecesIsDrawnAgainOnlyWhereItsPiecesLie) {
     EXPECT_THAT(app.capture().pixel(32, 32), IsColor(153, 115, 51));
 }
 
+// Where a piece lies is kept from frame to frame while the view and its mesh's copy stay; a piece given new
+// triangles, or a mesh that moves, is drawn again where it lies now.
+TEST(MeshPieces, APieceThatMovesIsDrawnAgainWhereItLiesNow) {
+    App app{{.display = Display::Offscreen, .size = {256, 256}}};
+    Camera& camera = app.scene().root().addChild("camera").add<Camera>();
+    camera.orthographicSize = 4;  // a world unit is 32 pixels
+    camera.background = Color{0.2f, 0.3f, 0.4f};
+    const auto twoPieces = [](float second) {
+        MeshData pieces;
+        for (const Vec2 at : {Vec2(-3.f, -3.f), Vec2(second, 2.f)}) {
+            pieces.addQuad({Vec3(at.x - 0.5f, at.y - 0.5f, 0), Vec3(at.x - 0.5f, at.y + 0.5f, 0),
+                            Vec3(at.x + 0.5f, at.y + 0.5f, 0), Vec3(at.x + 0.5f, at.y - 0.5f, 0)});
+            pieces.pieceEnds.push_back(pieces.indices.size());
+        }
+        return pieces;
+    };
+    const auto mesh = std::make_shared<Mesh>(twoPieces(-2.f));
+    Node& node = app.scene().root().addChild("pieces");
+    node.setPosition({0, 0, 3});
+    node.add<MeshRenderer>(mesh, makeMaterial("unlit"));
+    for (int frame = 0; frame < 3; ++frame) app.draw();
+    for (int frame = 0; frame < 6; ++frame) {
+        if (frame % 2 == 0) mesh->setData(twoPieces(-2.f + 1.5f * (static_cast<float>(frame) / 2.f + 1.f)));
+        else node.setPosition({0.25f * static_cast<float>(frame), 0, 3});
+        const long before = app.framesDrawnInPart();
+        app.draw();
+        ASSERT_EQ(app.framesDrawnInPart(), before + 1) << "frame " << frame;
+        const Image shown = app.shown();
+        const Image whole = app.capture();
+        EXPECT_TRUE(std::ranges::equal(shown.bytes(), whole.bytes())) << "frame " << frame;
+    }
+}
+
 // Copies of a mesh in one call, and runs of loose triangles in one call, that change together far apart are
 // drawn again each only into the part of the screen about it, with nothing between them.
 TEST(CallsInParts, EachCopyAndEachRunOfACallIsDrawnOnlyIntoThePartsThatItReaches) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -10,10 +10,17 @@
 namespace engine {
 
 void RenderList::begin(const View& view, const Material* replacement) {
+    constexpr std::uint64_t kListsToKeepPieces = 64;
     m_view = view;
     m_replacement = replacement;
     m_items.clear();
     m_loose.clear();
+    // The pieces of meshes no longer drawn are forgotten now and then.
+    if (++m_listsBegun % kListsToKeepPieces == 0) {
+        std::erase_if(m_keptPieces, [this](const auto& kept) {
+            return kept.second.lastUse + kListsToKeepPieces < m_listsBegun;
+        });
+    }
 }
 
 RenderList::Item& RenderList::add(const Material& material, Vec3 center) {
@@ -70,16 +77,88 @@ void RenderList::forEachBatch(F&& visit) const {
     }
 }
 
-void RenderList::gatherRuns(Items batch, MeshData& into) const {
+bool RenderList::gatheredBefore(Items batch, const KeptRuns& kept) const {
+    if (kept.gatheredFor != m_view.uniforms.viewProjection || kept.gatheredItems != batch.size())
+        return false;
+    const MeshData& gathered = kept.gathered;
+    std::size_t base = 0;
+    std::size_t at = 0;
+    std::size_t runs = 0;
     for (const Item* item : batch) {
         const auto run = std::span(m_loose.indices).subspan(item->firstIndex, item->indexCount);
         if (run.empty()) continue;
         const auto [low, high] = std::ranges::minmax(run);
-        const auto base = static_cast<std::uint32_t>(into.vertices.size());
-        into.vertices.insert(into.vertices.end(), m_loose.vertices.begin() + low,
-                             m_loose.vertices.begin() + high + 1);
-        for (const std::uint32_t index : run) into.indices.push_back(index - low + base);
+        const std::size_t count = high - low + 1;
+        // The runs end where they ended, so that each is a part of its own as before.
+        if (runs == kept.gatheredEnds.size() || kept.gatheredEnds[runs] != at + run.size()) return false;
+        ++runs;
+        if (base + count > gathered.vertices.size()) return false;
+        const auto vertices = std::as_bytes(std::span(m_loose.vertices).subspan(low, count));
+        if (std::memcmp(vertices.data(), gathered.vertices.data() + base, vertices.size()) != 0) return false;
+        for (const std::uint32_t index : run) {
+            if (gathered.indices[at++] != index - low + base) return false;
+        }
+        base += count;
     }
+    return runs == kept.gatheredEnds.size() && base == gathered.vertices.size() &&
+           at == gathered.indices.size();
+}
+
+// Each run is known by its own vertices and its indices counted from the first of them, so that it stays the
+// same call wherever it lies in the batch; the batch is known by its runs in turn. A run is a part of its own
+// only in a batch of several, and only while each of them lies wholly before the eye.
+RenderList::Placed RenderList::gatherRuns(Items batch, KeptRuns& kept) {
+    if (!gatheredBefore(batch, kept)) {
+        MeshData& gathered = kept.gathered;
+        gathered.clear();
+        m_contents.clear();
+        kept.runParts.clear();
+        kept.runEnds.clear();
+        kept.gatheredEnds.clear();
+        kept.gatheredItems = batch.size();
+        kept.gatheredFor = m_view.uniforms.viewProjection;
+        Placed& placed = kept.placed = {};
+        bool allBeforeEye = true;
+        for (const Item* item : batch) {
+            const auto run = std::span(m_loose.indices).subspan(item->firstIndex, item->indexCount);
+            if (run.empty()) continue;
+            const auto [low, high] = std::ranges::minmax(run);
+            const auto vertices = std::span(m_loose.vertices).subspan(low, high - low + 1);
+            Bounds box;
+            for (const Vertex& vertex : vertices) box.include(vertex.position);
+            const auto base = static_cast<std::uint32_t>(gathered.vertices.size());
+            const std::size_t first = gathered.indices.size();
+            gathered.vertices.insert(gathered.vertices.end(), vertices.begin(), vertices.end());
+            for (const std::uint32_t index : run) gathered.indices.push_back(index - low);
+            const auto own = std::span(gathered.indices).subspan(first);
+            const std::uint64_t contents = GeometryBuffer::contentsOf(std::as_bytes(vertices), own);
+            for (std::uint32_t& index : own) index += base;
+            m_contents.push_back(contents);
+            kept.gatheredEnds.push_back(gathered.indices.size());
+
+            const std::optional<Rect> reach = reachOf(box);
+            allBeforeEye = allBeforeEye && reach.has_value();
+            if (!allBeforeEye) continue;
+            kept.runParts.push_back({contents, *reach});
+            kept.runEnds.push_back(gathered.indices.size());
+            placed.reach = placed.reach ? Rect::between(glm::min(placed.reach->min(), reach->min()),
+                                                        glm::max(placed.reach->max(), reach->max()))
+                                        : *reach;
+        }
+        placed.indexCount = gathered.indices.size();
+        placed.contents = gl::hashOf(std::as_bytes(std::span(m_contents)));
+        if (!allBeforeEye) placed.reach.reset();
+        if (!allBeforeEye || batch.size() < 2) {
+            kept.runParts.clear();
+            kept.runEnds.clear();
+        }
+    }
+    Placed placed = kept.placed;
+    placed.firstRun = m_runParts.size();
+    placed.runCount = kept.runParts.size();
+    m_runParts.insert(m_runParts.end(), kept.runParts.begin(), kept.runParts.end());
+    m_runEnds.insert(m_runEnds.end(), kept.runEnds.begin(), kept.runEnds.end());
+    return placed;
 }
 
 // A batch of runs that stays the same for a few frames, such as the shadows under armies that stand, keeps a
@@ -89,14 +168,16 @@ void RenderList::uploadRuns() {
     constexpr int kFramesToKeep = 2;
     m_placed.clear();
     m_changing.clear();
-    forEachBatch([this](Items batch) {
+    m_runParts.clear();
+    m_runEnds.clear();
+    m_changingContents.clear();
+    forEachBatch([&](Items batch) {
         if (batch.front()->mesh) return;
-        m_batch.clear();
-        gatherRuns(batch, m_batch);
         if (m_placed.size() == m_kept.size()) m_kept.push_back(std::make_unique<KeptRuns>());
         KeptRuns& kept = *m_kept[m_placed.size()];
-        const std::uint64_t contents = gl::hashOf(std::as_bytes(std::span(m_batch.vertices))) ^
-                                       std::rotl(gl::hashOf(std::as_bytes(std::span(m_batch.indices))), 1);
+        Placed placed = gatherRuns(batch, kept);
+        const MeshData& gathered = kept.gathered;
+        const std::uint64_t contents = placed.contents;
         // A change after a quiet spell, such as the next picture of soldiers that march on the spot, is
         // kept at once.
         const bool quietBefore = kept.framesSame >= kFramesToKeep;
@@ -105,20 +186,28 @@ void RenderList::uploadRuns() {
             kept.lastContents = contents;
         }
         if (kept.buffer.uploaded() && contents == kept.contents) {
-            m_placed.push_back({&kept.buffer, 0, m_batch.indices.size(), contents});
+            placed.buffer = &kept.buffer;
         } else if (quietBefore || kept.framesSame >= kFramesToKeep) {
-            kept.buffer.upload(m_batch.vertices, m_batch.indices);
+            kept.buffer.upload(gathered.vertices, gathered.indices, contents);
             kept.contents = contents;
-            m_placed.push_back({&kept.buffer, 0, m_batch.indices.size(), contents});
+            placed.buffer = &kept.buffer;
         } else {
-            m_placed.push_back({nullptr, m_changing.indices.size(), m_batch.indices.size(), contents});
+            placed.firstIndex = m_changing.indices.size();
+            m_changingContents.push_back(contents);
             const auto base = static_cast<std::uint32_t>(m_changing.vertices.size());
-            m_changing.vertices.insert(m_changing.vertices.end(), m_batch.vertices.begin(),
-                                       m_batch.vertices.end());
-            for (const std::uint32_t index : m_batch.indices) m_changing.indices.push_back(index + base);
+            m_changing.vertices.insert(m_changing.vertices.end(), gathered.vertices.begin(),
+                                       gathered.vertices.end());
+            for (const std::uint32_t index : gathered.indices) m_changing.indices.push_back(index + base);
         }
+        for (std::size_t run = placed.firstRun; run < placed.firstRun + placed.runCount; ++run)
+            m_runEnds[run] += placed.firstIndex;
+        m_placed.push_back(placed);
     });
-    if (!m_changing.indices.empty()) m_changingBuffer.upload(m_changing.vertices, m_changing.indices);
+    // The batches that keep changing are known by their own contents in turn, as each batch by its runs.
+    if (!m_changing.indices.empty()) {
+        m_changingBuffer.upload(m_changing.vertices, m_changing.indices,
+                                gl::hashOf(std::as_bytes(std::span(m_changingContents))));
+    }
     m_nextPlaced = 0;
 }
 
@@ -163,64 +252,43 @@ std::optional<Rect> RenderList::reachFacingEye(const Bounds& local, const Mat4& 
     return reachOf(corners);
 }
 
-// The part of the target that a batch draws into, when all of it lies before the eye.
+// The part of the target that a batch draws into, when all of it lies before the eye. A loose batch is the
+// next to be drawn, as it was gathered.
 void RenderList::noteReach(Items batch) const {
+    if (!batch.front()->mesh) {
+        const std::optional<Rect>& loose = m_placed.at(m_nextPlaced).reach;
+        if (loose) gl::noteReach(*loose);
+        return;
+    }
     std::optional<Rect> reach;
-    Bounds loose;
     for (const Item* item : batch) {
-        if (!item->mesh) {
-            for (std::size_t at = item->firstIndex; at < item->firstIndex + item->indexCount; ++at) {
-                loose.include(m_loose.vertices[m_loose.indices[at]].position);
-            }
-            continue;
-        }
         if (!item->reach) return;
         reach = reach ? Rect::between(glm::min(reach->min(), item->reach->min()),
                                       glm::max(reach->max(), item->reach->max()))
                       : *item->reach;
     }
-    if (!loose.empty()) {
-        const std::optional<Rect> run = reachOf(loose);
-        if (!run) return;
-        reach = reach ? Rect::between(glm::min(reach->min(), run->min()), glm::max(reach->max(), run->max()))
-                      : *run;
-    }
     if (reach) gl::noteReach(*reach);
 }
 
-void RenderList::findRunParts(Items batch, std::size_t firstIndex) {
-    m_runParts.clear();
-    m_runEnds.clear();
-    if (batch.size() < 2) return;
-    for (const Item* item : batch) {
-        const auto run = std::span(m_loose.indices).subspan(item->firstIndex, item->indexCount);
-        if (run.empty()) continue;
-        // Runs lie in the batch's buffer one after the other, as they were gathered.
-        m_runEnds.push_back((m_runEnds.empty() ? firstIndex : m_runEnds.back()) + run.size());
-        const auto [low, high] = std::ranges::minmax(run);
-        const auto vertices = std::span(m_loose.vertices).subspan(low, high - low + 1);
-        Bounds box;
-        for (const Vertex& vertex : vertices) box.include(vertex.position);
-        const std::optional<Rect> reach = reachOf(box);
-        if (!reach) {
-            m_runEnds.clear();
-            return m_runParts.clear();
-        }
-        m_runIndices.assign(run.begin(), run.end());
-        for (std::uint32_t& index : m_runIndices) index -= low;
-        m_runParts.push_back({gl::hashOf(std::as_bytes(vertices)) ^
-                                  std::rotl(gl::hashOf(std::as_bytes(std::span(m_runIndices))), 1),
-                              *reach});
+// A piece that does not lie wholly before the eye may reach anywhere on the target. A piece is known by its
+// triangles, and so are its bounds: while the view and the copy stay where they were, only a piece whose
+// triangles changed is placed again.
+std::span<const gl::Part> RenderList::piecePartsOf(const Item& item) {
+    const std::vector<MeshPiece>& pieces = item.mesh->pieces();
+    const Mat4& model = item.instance.model;
+    KeptPieces& kept = m_keptPieces[item.mesh];
+    kept.lastUse = m_listsBegun;
+    const bool moved = kept.parts.size() != pieces.size() ||
+                       kept.viewProjection != m_view.uniforms.viewProjection || kept.model != model;
+    kept.viewProjection = m_view.uniforms.viewProjection;
+    kept.model = model;
+    kept.parts.resize(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (!moved && kept.parts[i].data == pieces[i].contents) continue;
+        const std::optional<Rect> reach = reachOf(pieces[i].bounds.transformed(model));
+        kept.parts[i] = {pieces[i].contents, reach.value_or(Rect{-1.f, -1.f, 2.f, 2.f})};
     }
-}
-
-// A piece that does not lie wholly before the eye may reach anywhere on the target.
-void RenderList::findPieceParts(const Item& item) {
-    m_runParts.clear();
-    for (const MeshPiece& piece : item.mesh->pieces()) {
-        const std::optional<Rect> reach = reachOf(piece.bounds.transformed(item.instance.model));
-        m_runParts.push_back({piece.contents, reach.value_or(Rect{-1.f, -1.f, 2.f, 2.f})});
-    }
+    return kept.parts;
 }
 
 /// Gives the number of indices drawn.
@@ -230,8 +298,7 @@ std::size_t RenderList::drawBatch(Items batch) {
         GeometryBuffer& buffer = mesh->buffer();
         if (batch.size() == 1 && !mesh->pieces().empty()) {
             m_instances.push_back(batch.front()->instance);
-            findPieceParts(*batch.front());
-            buffer.drawPieces<Instance>(mesh->pieceEnds(), m_instances, m_runParts);
+            buffer.drawPieces<Instance>(mesh->pieceEnds(), m_instances, piecePartsOf(*batch.front()));
             return mesh->indexCount();
         }
         m_reaches.clear();
@@ -250,9 +317,9 @@ std::size_t RenderList::drawBatch(Items batch) {
     const Placed& placed = m_placed.at(m_nextPlaced++);
     GeometryBuffer& buffer = placed.buffer ? *placed.buffer : m_changingBuffer;
     m_instances.emplace_back();
-    findRunParts(batch, placed.firstIndex);
     buffer.drawRunInstances<Instance>(placed.firstIndex, placed.indexCount, placed.contents, m_instances,
-                                      m_runParts, m_runEnds);
+                                      std::span(m_runParts).subspan(placed.firstRun, placed.runCount),
+                                      std::span(m_runEnds).subspan(placed.firstRun, placed.runCount));
     return placed.indexCount;
 }
 

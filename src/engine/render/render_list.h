@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/bounds.h"
@@ -69,17 +70,18 @@ private:
     void sort();
     template <class F>
     void forEachBatch(F&& visit) const;
-    /// Appends the runs of a batch, with their own vertices.
-    void gatherRuns(Items batch, MeshData& into) const;
+    struct Placed;
+    struct KeptRuns;
+    /// Puts the runs of a loose batch into the `kept` batch's vertices and indices, each with its own
+    /// vertices, and gives what they draw.
+    Placed gatherRuns(Items batch, KeptRuns& kept);
+    /// Whether the runs of the batch are those that `kept` holds already.
+    bool gatheredBefore(Items batch, const KeptRuns& kept) const;
     void uploadRuns();
     std::size_t drawBatch(Items batch);
     void noteReach(Items batch) const;
-    /// Each run of a loose batch as a part of its own, known by its own triangles, where it lies, and where
-    /// its indices end in the batch's buffer, whose indices start at `firstIndex`; none when one of them
-    /// cannot be told.
-    void findRunParts(Items batch, std::size_t firstIndex);
     /// Each piece of a mesh drawn once as a part of its own, where it lies.
-    void findPieceParts(const Item& item);
+    std::span<const gl::Part> piecePartsOf(const Item& item);
     std::optional<Rect> reachOf(std::span<const Vec3> points) const;
     std::optional<Rect> reachOf(const Bounds& box) const;
     std::optional<Rect> reachFacingEye(const Bounds& local, const Mat4& model) const;
@@ -91,29 +93,55 @@ private:
     MeshData m_loose;
     std::vector<Instance> m_instances;
     std::vector<Rect> m_reaches;
-    std::vector<std::size_t> m_runEnds;  // of the parts of m_runParts that are runs of a loose batch
-    std::vector<gl::Part> m_runParts;
-    std::vector<std::uint32_t> m_runIndices;
 
-    // The runs of each batch, in the order of drawing, in their buffers.
+    // A loose batch as gathered once a frame: where it lies in its buffer, what it draws, where, and its runs
+    // in `m_runParts` and `m_runEnds` when each is a part of its own.
+    struct Placed {
+        GeometryBuffer* buffer = nullptr;  // null for `m_changingBuffer`
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+        std::uint64_t contents = 0;  // of the batch's own vertices and indices
+        std::optional<Rect> reach;   // of all its runs, when each lies before the eye
+        std::size_t firstRun = 0;
+        std::size_t runCount = 0;
+    };
+    // The runs of each batch, in the order of drawing, in their buffers, and as last gathered: a batch that
+    // is gathered the same again, as on a still screen, is not measured again.
     struct KeptRuns {
         GeometryBuffer buffer = makeVertexBuffer();
         std::uint64_t contents = 0;
         std::uint64_t lastContents = 0;  // in the last frame drawn, kept or not
         int framesSame = 0;
+        MeshData gathered;
+        std::vector<std::size_t> gatheredEnds;  // of the indices of each run
+        std::size_t gatheredItems = 0;          // runs, some of them empty
+        Mat4 gatheredFor{0.f};                  // the view's matrix
+        Placed placed;
+        std::vector<gl::Part> runParts;
+        std::vector<std::size_t> runEnds;  // from the start of the batch's indices
     };
-    struct Placed {
-        GeometryBuffer* buffer;  // null for `m_changingBuffer`
-        std::size_t firstIndex;
-        std::size_t indexCount;
-        std::uint64_t contents;  // of the batch's own vertices and indices
-    };
-    MeshData m_batch;
     MeshData m_changing;
     std::vector<std::unique_ptr<KeptRuns>> m_kept;
     std::vector<Placed> m_placed;
     std::size_t m_nextPlaced = 0;
     GeometryBuffer m_changingBuffer = makeVertexBuffer();
+    // Each run of the loose batches as a part of its own, known by its own triangles and where it lies, and
+    // where its indices end in its batch's buffer.
+    std::vector<gl::Part> m_runParts;
+    std::vector<std::size_t> m_runEnds;
+    std::vector<std::uint64_t> m_contents;          // of the runs of the batch being gathered
+    std::vector<std::uint64_t> m_changingContents;  // of the batches in `m_changingBuffer`
+
+    // Where the pieces of a mesh lie on the screen, kept while the view and the copy stay the same: the
+    // ground and the water of a still map are hundreds of pieces.
+    struct KeptPieces {
+        Mat4 viewProjection{0.f};
+        Mat4 model{0.f};
+        std::vector<gl::Part> parts;
+        std::uint64_t lastUse = 0;
+    };
+    std::unordered_map<const Mesh*, KeptPieces> m_keptPieces;
+    std::uint64_t m_listsBegun = 0;
 };
 
 }  // namespace engine

@@ -84,11 +84,28 @@ void FlatBatches::clear() {
     m_measured.done = false;
 }
 
+bool FlatBatches::cutAsMeasured() const {
+    return pieceEnds == m_measured.pieceEnds &&
+           std::ranges::equal(batches, m_measured.batchIndices, [](const Batch& batch, const auto& measured) {
+               return batch.firstIndex == measured[0] && batch.indexCount == measured[1];
+           });
+}
+
+// The interface is painted anew for every frame, and on a still screen it is painted as it was: then its
+// parts are the same as before, and only the hash of the whole is worked out again.
 void FlatBatches::measure(IVec2 targetSize) {
     if (m_measured.done && m_measured.targetSize == targetSize) return;
+    const std::uint64_t contents = GeometryBuffer::contentsOf(std::as_bytes(std::span(vertices)), indices);
+    const bool asBefore = !m_measured.partEnds.empty() && contents == m_measured.contents &&
+                          targetSize == m_measured.targetSize && cutAsMeasured();
     m_measured.done = true;
+    if (asBefore) return;
     m_measured.targetSize = targetSize;
-    m_measured.contents = GeometryBuffer::contentsOf(std::as_bytes(std::span(vertices)), indices);
+    m_measured.contents = contents;
+    m_measured.pieceEnds = pieceEnds;
+    m_measured.batchIndices.clear();
+    for (const Batch& batch : batches)
+        m_measured.batchIndices.push_back({batch.firstIndex, batch.indexCount});
     m_measured.parts.clear();
     m_measured.indexEnds.clear();
     m_measured.partEnds.clear();

@@ -1,6 +1,7 @@
 // A frame of the interface as batches of triangles in screen pixels, and the drawing of it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -41,7 +42,8 @@ struct FlatBatches {
     void draw(IVec2 targetSize);
 
 private:
-    /// The things drawn of each batch, as the frame's record is told them, and a hash of the lists.
+    /// The things drawn of each batch, as the frame's record is told them, and a hash of the lists, with the
+    /// ends of the pieces and the batches' indices that they were worked out of.
     struct Measured {
         bool done = false;
         IVec2 targetSize{0};
@@ -49,8 +51,13 @@ private:
         std::vector<gl::Part> parts;
         std::vector<std::size_t> indexEnds;  // where the indices of each part end
         std::vector<std::size_t> partEnds;   // of each batch's, in `parts`
+        std::vector<std::size_t> pieceEnds;
+        std::vector<std::array<std::size_t, 2>>
+            batchIndices;  // the first index of each batch and their count
     };
     void measure(IVec2 targetSize);
+    /// Whether the lists are cut into pieces and batches where they were when last measured.
+    bool cutAsMeasured() const;
 
     Measured m_measured;
 };
