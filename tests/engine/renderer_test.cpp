@@ -625,6 +625,24 @@ TEST_F(RendererTest, AFadingWidgetIsDrawnAgainOnlyWhereItLies) {
     EXPECT_EQ(app.framesDrawnInPart() - before, 6);
 }
 
+// A picture given another image of the same size paints the same vertices as before, cut into other batches:
+// the interface's parts are worked out again for them.
+TEST_F(RendererTest, APictureGivenAnotherImageIsDrawnWithIt) {
+    const auto red = std::make_shared<Texture>(Image(1, 1, PixelFormat::RGBA32, {255, 0, 0, 255}));
+    const auto blue = std::make_shared<Texture>(Image(1, 1, PixelFormat::RGBA32, {0, 0, 255, 255}));
+    Canvas canvas{{64, 64}};
+    canvas.add<Picture>("left", red).at(Align::BottomLeft).size(16, 16);
+    Picture& right = canvas.add<Picture>("right", red);
+    right.at(Align::BottomLeft, 32, 0).size(16, 16);
+    for (int frame = 0; frame < 3; ++frame) app.draw();
+    right.sprite(blue);
+    app.step();
+    app.draw();
+    EXPECT_TRUE(shownAsWhole());
+    EXPECT_THAT(app.capture().pixel(40, 8), IsColor(0, 0, 255));
+    EXPECT_THAT(app.capture().pixel(8, 8), IsColor(255, 0, 0));
+}
+
 TEST_F(RendererTest, APooledPictureThatNoFrameTakesIsGivenUp) {
     std::weak_ptr<Texture> used, unused;
     used = RenderTarget::temporary({8, 8})->texture();
