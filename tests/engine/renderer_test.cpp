@@ -111,6 +111,55 @@ TEST_F(RendererTest, ARunOfLooseTrianglesIsDrawnAgainOnlyWhereItLies) {
     EXPECT_EQ(app.framesDrawn(), before);
 }
 
+// A square of loose triangles two units wide about its node, or only the half of it above its diagonal from
+// the lower left, with the other triangle flat on a corner: the same vertices and as many indices.
+struct LooseSquare : Component {
+    bool halved = false;
+
+    void draw(RenderList& list) const override {
+        const Vec3 at = node().worldPosition();
+        MeshData& triangles = list.addTriangles(*plainMaterial("transparent"), Texture::white().get(), at);
+        triangles.addQuad(
+            {at + Vec3(-1, -1, 0), at + Vec3(-1, 1, 0), at + Vec3(1, 1, 0), at + Vec3(1, -1, 0)});
+        if (halved) *(triangles.indices.end() - 2) = triangles.indices.back();  // the lower right one flat
+    }
+};
+
+// What a loose batch keeps from the frame before is only for the same vertices and indices under the same
+// view: a run cut into other triangles over the same corners, and runs that stay while the camera moves, are
+// drawn again where they lie now.
+TEST_F(RendererTest, ALooseRunCutAnewOrSeenFromElsewhereIsDrawnAgain) {
+    Node& cut = root.addChild("cut");
+    cut.setPosition({-2, -2, 3});
+    LooseSquare& square = cut.add<LooseSquare>();
+    Node& still = root.addChild("still");
+    still.setPosition({2, 2, 3});
+    still.add<LooseSquare>();
+    for (int frame = 0; frame < 3; ++frame) app.draw();
+    const auto pixelAt = [&](Vec2 world) {
+        const Vec2 on = Vec2(32) + 8.f * (world - Vec2(camera.node().position()));
+        return app.capture().pixel(static_cast<int>(on.x), static_cast<int>(on.y));
+    };
+    for (const bool halved : {true, false, true}) {
+        square.halved = halved;
+        const long before = app.framesDrawnInPart();
+        app.draw();
+        EXPECT_EQ(app.framesDrawnInPart(), before + 1) << halved;
+        EXPECT_TRUE(shownAsWhole()) << halved;
+        EXPECT_THAT(pixelAt({-2.5f, -1.5f}), IsColor(255, 255, 255)) << halved;
+        if (halved) EXPECT_THAT(pixelAt({-1.5f, -2.5f}), IsColor(0, 0, 0));
+        else EXPECT_THAT(pixelAt({-1.5f, -2.5f}), IsColor(255, 255, 255));
+    }
+    for (int frame = 1; frame <= 3; ++frame) {
+        camera.node().setPosition({0.5f * static_cast<float>(frame), 0, 0});
+        const long before = app.framesDrawnInPart();
+        app.draw();
+        EXPECT_EQ(app.framesDrawnInPart(), before + 1) << "frame " << frame;
+        EXPECT_TRUE(shownAsWhole()) << "frame " << frame;
+        EXPECT_THAT(pixelAt({2.5f, 2.5f}), IsColor(255, 255, 255)) << "frame " << frame;
+    }
+}
+
 // A mesh drawn in two batches keeps the copies of both, and loose triangles that stay where they are are not
 // sent again while others move.
 TEST_F(RendererTest, AFrameSendsTheDriverOnlyWhatChanged) {
@@ -311,7 +360,7 @@ TEST(MeshPieces, AMeshInPiecesIsDrawnAgainOnlyWhereItsPiecesLie) {
 }
 
 // Where a piece lies is kept from frame to frame while the view and its mesh's copy stay; a piece given new
-// triangles, or a mesh that moves, is drawn again where it lies now.
+// triangles, a mesh that moves, or one seen from elsewhere, is drawn again where it lies now.
 TEST(MeshPieces, APieceThatMovesIsDrawnAgainWhereItLiesNow) {
     App app{{.display = Display::Offscreen, .size = {256, 256}}};
     Camera& camera = app.scene().root().addChild("camera").add<Camera>();
@@ -340,6 +389,15 @@ TEST(MeshPieces, APieceThatMovesIsDrawnAgainWhereItLiesNow) {
         const Image shown = app.shown();
         const Image whole = app.capture();
         EXPECT_TRUE(std::ranges::equal(shown.bytes(), whole.bytes())) << "frame " << frame;
+    }
+    for (int frame = 1; frame <= 2; ++frame) {
+        camera.node().setPosition({0.5f * static_cast<float>(frame), 0, 0});
+        const long before = app.framesDrawnInPart();
+        app.draw();
+        ASSERT_EQ(app.framesDrawnInPart(), before + 1) << "camera moved " << frame;
+        const Image shown = app.shown();
+        const Image whole = app.capture();
+        EXPECT_TRUE(std::ranges::equal(shown.bytes(), whole.bytes())) << "camera moved " << frame;
     }
 }
 
@@ -565,6 +623,24 @@ TEST_F(RendererTest, AFadingWidgetIsDrawnAgainOnlyWhereItLies) {
         EXPECT_GE(app.lastPartDrawn()->y, 40.f) << "frame " << frame;
     }
     EXPECT_EQ(app.framesDrawnInPart() - before, 6);
+}
+
+// A picture given another image of the same size paints the same vertices as before, cut into other batches:
+// the interface's parts are worked out again for them.
+TEST_F(RendererTest, APictureGivenAnotherImageIsDrawnWithIt) {
+    const auto red = std::make_shared<Texture>(Image(1, 1, PixelFormat::RGBA32, {255, 0, 0, 255}));
+    const auto blue = std::make_shared<Texture>(Image(1, 1, PixelFormat::RGBA32, {0, 0, 255, 255}));
+    Canvas canvas{{64, 64}};
+    canvas.add<Picture>("left", red).at(Align::BottomLeft).size(16, 16);
+    Picture& right = canvas.add<Picture>("right", red);
+    right.at(Align::BottomLeft, 32, 0).size(16, 16);
+    for (int frame = 0; frame < 3; ++frame) app.draw();
+    right.sprite(blue);
+    app.step();
+    app.draw();
+    EXPECT_TRUE(shownAsWhole());
+    EXPECT_THAT(app.capture().pixel(40, 8), IsColor(0, 0, 255));
+    EXPECT_THAT(app.capture().pixel(8, 8), IsColor(255, 0, 0));
 }
 
 TEST_F(RendererTest, APooledPictureThatNoFrameTakesIsGivenUp) {
