@@ -100,12 +100,15 @@ Rect shownPartOf(const Image& image, const Rect& rect) {
     if (isCompressed(image.format())) return rect;
     const IVec2 from(glm::floor(rect.min())), to(glm::ceil(rect.max()));
     IVec2 low = to, high = from;
-    for (int y = from.y; y < to.y; ++y) {
-        for (int x = from.x; x < to.x; ++x) {
-            if (image.pixel(x, y).a == 0) continue;
-            low = glm::min(low, IVec2{x, y});
-            high = glm::max(high, IVec2{x + 1, y + 1});
-        }
+    const auto clear = [&image](int x, int y) { return image.pixel(x, y).a == 0; };
+    for (int y = from.y; y < to.y; ++y) {  // each row from its ends, as most pictures are soon found
+        int first = from.x;
+        while (first < to.x && clear(first, y)) ++first;
+        if (first == to.x) continue;
+        int last = to.x - 1;
+        while (clear(last, y)) --last;
+        low = glm::min(low, IVec2{first, y});
+        high = glm::max(high, IVec2{last + 1, y + 1});
     }
     if (low.x >= high.x) return Rect::between(rect.min(), rect.min());
     return Rect::between(Vec2(low - 1), Vec2(high + 1)).intersection(rect);
