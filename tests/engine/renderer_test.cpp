@@ -441,7 +441,10 @@ TEST_F(RendererTest, APictureWithAClearMarginCoversOnlyThePartThatShows) {
         EXPECT_EQ(*app.lastPartDrawn(), (Rect{20, 24, 20, 20})) << "frame " << frame;
         EXPECT_TRUE(shownAsWhole()) << "frame " << frame;
     }
-    EXPECT_TRUE(shownPartOf(Image(4, 4), {0, 0, 4, 4}).empty());
+    // A sprite of a sheet is part of a larger picture: what shows stays within its own rectangle.
+    EXPECT_EQ(shownPartOf(picture, {2, 8, 6, 8}), (Rect{3, 8, 5, 5}));
+    EXPECT_EQ(shownPartOf(picture, {4, 6, 6, 6}), (Rect{4, 6, 6, 6}));
+    EXPECT_TRUE(shownPartOf(picture, {10, 0, 6, 16}).empty());
 }
 
 // A picture that turns to the camera keeps the flip of its node's scale.
