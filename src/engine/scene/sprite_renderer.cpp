@@ -30,7 +30,7 @@ void SpriteRenderer::draw(RenderList& list) const {
     const Vec2 size = sprite->rect.size() / sprite->pixelsPerUnit;
     Vec3 across = Vec3(world[0]) * size.x;
     Vec3 upward = Vec3(world[1]) * size.y;
-    if (facesCamera) {  // a node scaled by -1 still shows its picture mirrored
+    if (facesCamera) {  // the node's own flip, a scale of -1, still mirrors the picture; a parent's does not
         const Vec3 scale = node().scale();
         across = list.view().right * std::copysign(glm::length(across), scale.x);
         upward = list.view().up * std::copysign(glm::length(upward), scale.y);
