@@ -12,6 +12,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/sprite_renderer.h"
+#include "engine/widgets/sprite_ref.h"
 #include "engine/widgets/widgets.h"
 
 using namespace engine;
@@ -464,6 +465,59 @@ TEST_F(RendererTest, AThingThatComesAndGoesIsDrawnAgainOnlyWhereItLies) {
         EXPECT_LT(app.lastPartDrawn()->max().x, 32.f) << "frame " << frame;
         EXPECT_TRUE(shownAsWhole()) << "frame " << frame;
     }
+}
+
+// A soft picture, such as a cloud, covers only the part of its quad that shows: a still screen draws no more
+// again under it than that part, and the picture lands on the same pixels as over the whole quad.
+TEST_F(RendererTest, APictureWithAClearMarginCoversOnlyThePartThatShows) {
+    camera.background = Color{0.2f, 0.3f, 0.4f};
+    addSquare({0, 0, 4}, kRed, solid).setScale({8, 2, 1});
+    Image picture(16, 16);
+    picture.fill({255, 255, 255, 0});
+    for (int y = 6; y < 12; ++y) {
+        for (int x = 4; x < 10; ++x)
+            picture.setPixel(x, y, {255, 32 * static_cast<std::uint8_t>(x - 4), 0, 200});
+    }
+    const SpritePtr soft = makeSprite(std::make_shared<Texture>(picture));
+    soft->pixelsPerUnit = 4;  // four units wide, two pixels on the screen for each of its own
+    Node& cloud = root.addChild("cloud");
+    cloud.setPosition({0, 0, 3});
+    cloud.add<SpriteRenderer>(soft);
+    const Image whole = app.capture();
+
+    soft->shown = shownPartOf(picture, soft->rect);
+    EXPECT_EQ(*soft->shown, (Rect{3, 5, 8, 8}));  // one pixel round those with any alpha
+    EXPECT_TRUE(std::ranges::equal(app.capture().bytes(), whole.bytes()));
+    for (int frame = 0; frame < 3; ++frame) app.draw();
+    for (int frame = 0; frame < 4; ++frame) {
+        cloud.setActive(frame % 2 == 1);
+        const long before = app.framesDrawnInPart();
+        app.draw();
+        ASSERT_EQ(app.framesDrawnInPart(), before + 1) << "frame " << frame;
+        // The shown part lies on pixels 22 to 38 across and 26 to 42 up, the whole quad on 16 to 48; the
+        // pixels drawn again are two more all round, for rounding.
+        EXPECT_EQ(*app.lastPartDrawn(), (Rect{20, 24, 20, 20})) << "frame " << frame;
+        EXPECT_TRUE(shownAsWhole()) << "frame " << frame;
+    }
+    // A sprite of a sheet is part of a larger picture: what shows stays within its own rectangle.
+    EXPECT_EQ(shownPartOf(picture, {2, 8, 6, 8}), (Rect{3, 8, 5, 5}));
+    EXPECT_EQ(shownPartOf(picture, {4, 6, 6, 6}), (Rect{4, 6, 6, 6}));
+    EXPECT_TRUE(shownPartOf(picture, {10, 0, 6, 16}).empty());
+}
+
+// A picture that turns to the camera keeps the flip of its node's scale.
+TEST_F(RendererTest, APictureFacingTheCameraIsMirroredByANegativeScale) {
+    const SpritePtr redThenBlue = makeSprite(std::make_shared<Texture>(
+        Image(4, 1, PixelFormat::RGBA32, {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255})));
+    redThenBlue->pixelsPerUnit = 1;
+    Node& flag = root.addChild("flag");
+    flag.setTransform({{0, 0, 3}, {0, 30, 0}, {1, 2, 1}});
+    flag.add<SpriteRenderer>(redThenBlue).facesCamera = true;
+    EXPECT_THAT(seenAt(-1, 0), IsColor(255, 0, 0));
+    EXPECT_THAT(seenAt(1, 0), IsColor(0, 0, 255));
+    flag.setScale({-1, 2, 1});
+    EXPECT_THAT(seenAt(-1, 0), IsColor(0, 0, 255));
+    EXPECT_THAT(seenAt(1, 0), IsColor(255, 0, 0));
 }
 
 // A new picture for one thing, such as the water's next ripples, leaves alone what a program draws that reads

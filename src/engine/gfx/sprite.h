@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/rect.h"
@@ -26,12 +27,17 @@ struct Sprite {
     Vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.f;
     std::string name;
+    /// The part of `rect` that a flat object in the scene covers, when known; see `shownPartOf`.
+    std::optional<Rect> shown;
 
     /// `rect` in texture coordinates.
-    Rect uv() const {
+    Rect uv() const { return uvOf(rect); }
+    /// A rectangle of the texture's pixels in texture coordinates.
+    Rect uvOf(const Rect& pixels) const {
         const Vec2 size = texture->size();
-        return Rect::between(rect.min() / size, rect.max() / size);
+        return Rect::between(pixels.min() / size, pixels.max() / size);
     }
+    Rect shownPart() const { return shown.value_or(rect); }
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

@@ -14,22 +14,43 @@ void SpriteRenderer::update(float seconds) {
     sprite = frames[static_cast<std::size_t>(m_framePosition)];
 }
 
+namespace {
+
+/// Whether a clear pixel of the picture leaves the screen as it was.
+bool leavesClearPixelsUnseen(const Material& material) {
+    const gl::Blend blend = material.state.blend;
+    return (blend == gl::Blend::Alpha || blend == gl::Blend::Additive) && !material.state.depthWrite;
+}
+
+}  // namespace
+
 void SpriteRenderer::draw(RenderList& list) const {
     if (!sprite || color.a <= 0.f) return;
     const Mat4& world = node().worldMatrix();
     const Vec2 size = sprite->rect.size() / sprite->pixelsPerUnit;
     Vec3 across = Vec3(world[0]) * size.x;
     Vec3 upward = Vec3(world[1]) * size.y;
-    if (facesCamera) {
-        across = list.view().right * glm::length(across);
-        upward = list.view().up * glm::length(upward);
+    if (facesCamera) {  // the node's own flip, a scale of -1, still mirrors the picture; a parent's does not
+        const Vec3 scale = node().scale();
+        across = list.view().right * std::copysign(glm::length(across), scale.x);
+        upward = list.view().up * std::copysign(glm::length(upward), scale.y);
     }
 
-    const Vec3 corner = Vec3(world[3]) - across * sprite->pivot.x - upward * sprite->pivot.y;
-    const Bounds box = Bounds::around(corner + (across + upward) * 0.5f, glm::abs(across) + glm::abs(upward));
+    // The quad covers only the part of the picture that shows, so that a still screen has less to draw again
+    // under it; the picture lands on the same pixels as over the whole rectangle.
+    const Rect& rect = sprite->rect;
+    const Rect part = leavesClearPixelsUnseen(*material) ? sprite->shownPart() : rect;
+    if (part.empty()) return;
+    const Vec2 low = (part.min() - rect.min()) / rect.size();
+    const Vec2 high = (part.max() - rect.min()) / rect.size();
+    const Vec3 rectCorner = Vec3(world[3]) - across * sprite->pivot.x - upward * sprite->pivot.y;
+    const Vec3 corner = rectCorner + across * low.x + upward * low.y;
+    const Vec3 side = across * (high.x - low.x);
+    const Vec3 rise = upward * (high.y - low.y);
+    const Bounds box = Bounds::around(corner + (side + rise) * 0.5f, glm::abs(side) + glm::abs(rise));
     if (!list.view().frustum.touches(box)) return;
     list.addTriangles(*material, sprite->texture.get(), world[3])
-        .addQuad({corner, corner + upward, corner + upward + across, corner + across}, sprite->uv(), color);
+        .addQuad({corner, corner + rise, corner + rise + side, corner + side}, sprite->uvOf(part), color);
 }
 
 }  // namespace engine

@@ -31,7 +31,8 @@ TexturePtr textureOf(std::optional<Image> image, const std::string& resource) {
 
 TexturePtr loadTexture(const std::string& resource) { return textureOf(readImage(resource), resource); }
 
-/// The description counts rows from the top, and gives borders as left, top, right, bottom.
+/// The description counts rows from the top, and gives borders as left, top, right, bottom. The sheet's
+/// pixels are still in memory here, so each sprite learns which part of it shows.
 Sprites loadSheet(const std::string& sheet) {
     const auto description = Resources::read(sheet + ".json");
     const TexturePtr texture = loadTexture(sheet + ".png");
@@ -52,6 +53,7 @@ Sprites loadSheet(const std::string& sheet) {
             sprite->border = {number(sides.at(0)), number(sides.at(3)), number(sides.at(2)),
                               number(sides.at(1))};
         }
+        sprite->shown = shownPartOf(texture->image(), sprite->rect);
         sprites.emplace(name, std::move(sprite));
     }
     return sprites;
@@ -92,6 +94,24 @@ SpritePtr findSprite(std::string_view sheet, std::string_view name) {
     if (loaded == sheets.end()) loaded = sheets.emplace(sheet, loadSheet(std::string(sheet))).first;
     const auto found = loaded->second.find(name);
     return found == loaded->second.end() ? nullptr : found->second;
+}
+
+Rect shownPartOf(const Image& image, const Rect& rect) {
+    if (isCompressed(image.format())) return rect;
+    const IVec2 from(glm::floor(rect.min())), to(glm::ceil(rect.max()));
+    IVec2 low = to, high = from;
+    const auto clear = [&image](int x, int y) { return image.pixel(x, y).a == 0; };
+    for (int y = from.y; y < to.y; ++y) {  // each row from its ends, as most pictures are soon found
+        int first = from.x;
+        while (first < to.x && clear(first, y)) ++first;
+        if (first == to.x) continue;
+        int last = to.x - 1;
+        while (clear(last, y)) --last;
+        low = glm::min(low, IVec2{first, y});
+        high = glm::max(high, IVec2{last + 1, y + 1});
+    }
+    if (low.x >= high.x) return Rect::between(rect.min(), rect.min());
+    return Rect::between(Vec2(low - 1), Vec2(high + 1)).intersection(rect);
 }
 
 float densityOf(const Sprite& sprite) { return sprite.pixelsPerUnit / kPixelsPerUnitAtDensityOne; }
