@@ -476,7 +476,7 @@ TEST_F(RendererTest, APictureWithAClearMarginCoversOnlyThePartThatShows) {
     picture.fill({255, 255, 255, 0});
     for (int y = 6; y < 12; ++y) {
         for (int x = 4; x < 10; ++x)
-            picture.setPixel(x, y, {255, 32 * static_cast<std::uint8_t>(x - 4), 0, 200});
+            picture.setPixel(x, y, {255, static_cast<std::uint8_t>(32 * (x - 4)), 0, 200});
     }
     const SpritePtr soft = makeSprite(std::make_shared<Texture>(picture));
     soft->pixelsPerUnit = 4;  // four units wide, two pixels on the screen for each of its own
