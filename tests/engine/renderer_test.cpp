@@ -476,7 +476,7 @@ TEST_F(RendererTest, APictureWithAClearMarginCoversOnlyThePartThatShows) {
     picture.fill({255, 255, 255, 0});
     for (int y = 6; y < 12; ++y) {
         for (int x = 4; x < 10; ++x)
-            picture.setPixel(x, y, {255, 32 * static_cast<std::uint8_t>(x - 4), 0, 200});
+            picture.setPixel(x, y, {255, static_cast<std::uint8_t>(32 * (x - 4)), 0, 200});
     }
     const SpritePtr soft = makeSprite(std::make_shared<Texture>(picture));
     soft->pixelsPerUnit = 4;  // four units wide, two pixels on the screen for each of its own
@@ -502,7 +502,44 @@ TEST_F(RendererTest, APictureWithAClearMarginCoversOnlyThePartThatShows) {
     // A sprite of a sheet is part of a larger picture: what shows stays within its own rectangle.
     EXPECT_EQ(shownPartOf(picture, {2, 8, 6, 8}), (Rect{3, 8, 5, 5}));
     EXPECT_EQ(shownPartOf(picture, {4, 6, 6, 6}), (Rect{4, 6, 6, 6}));
-    EXPECT_TRUE(shownPartOf(picture, {10, 0, 6, 16}).empty());
+    EXPECT_EQ(shownPartOf(picture, {10, 0, 6, 16}), (Rect{10, 5, 1, 8}));  // what its edge reads beyond it
+    EXPECT_TRUE(shownPartOf(picture, {11, 0, 5, 16}).empty());
+}
+
+// Leaving out a clear margin changes no pixel where the filter reads further than the picture's own pixels:
+// a sprite's edge reads its neighbour in the sheet, and a sheet drawn small reads its smaller copies.
+TEST_F(RendererTest, APictureCoversAllThatItsFilterReads) {
+    camera.background = Color{0.2f, 0.3f, 0.4f};
+    struct Case {
+        const char* what;
+        IVec2 size;
+        Rect rect;
+        TextureOptions options;
+        float pixelsPerUnit;
+    };
+    const Case cases[] = {
+        {"beside a neighbour with no texel between", {16, 16}, {10, 0, 6, 16}, {}, 4},
+        {"on a fractional edge", {16, 16}, {10.1f, 0, 5.2f, 16}, {}, 4},
+        {"drawn small from a mipmapped sheet", {64, 64}, {0, 0, 64, 64}, {.filter = Filter::Mipmapped}, 32},
+    };
+    for (const Case& c : cases) {
+        Image picture(c.size.x, c.size.y);
+        picture.fill({255, 255, 255, 0});
+        for (int y = c.size.y * 3 / 8; y < c.size.y * 3 / 4; ++y) {
+            for (int x = c.size.x / 4; x < c.size.x * 5 / 8; ++x) picture.setPixel(x, y, {255, 160, 0, 255});
+        }
+        const SpritePtr soft = makeSprite(std::make_shared<Texture>(picture, c.options));
+        soft->rect = c.rect;
+        soft->pixelsPerUnit = c.pixelsPerUnit;
+        Node& cloud = root.addChild("cloud");
+        // An eighth of a pixel off, so that the filter reads between texels.
+        cloud.setPosition({1 / 64.f, 0, 3});
+        cloud.add<SpriteRenderer>(soft);
+        const Image whole = app.capture();
+        soft->shown = shownPartOf(picture, soft->rect);
+        EXPECT_TRUE(std::ranges::equal(app.capture().bytes(), whole.bytes())) << c.what;
+        cloud.destroy();
+    }
 }
 
 // A picture that turns to the camera keeps the flip of its node's scale.
