@@ -16,12 +16,15 @@ void SpriteRenderer::update(float seconds) {
 
 namespace {
 
-/// Whether a clear pixel of the picture leaves the screen as it was. A smaller copy of a texture spreads
-/// its pixels further than the part that shows, so a mipmapped one is drawn whole.
+/// Whether a clear pixel of the picture leaves the screen as it was: the material draws the picture where
+/// the quad puts it, times a colour, and blends it. A smaller copy of a texture spreads its pixels further
+/// than the part that shows, so a mipmapped one is drawn whole.
 bool leavesClearPixelsUnseen(const Material& material, const Texture& texture) {
     const gl::Blend blend = material.state.blend;
-    return (blend == gl::Blend::Alpha || blend == gl::Blend::Additive) && !material.state.depthWrite &&
-           texture.options().filter != Filter::Mipmapped;
+    const bool readsThePictureAsPlaced =
+        material.tintsMainTexture() && material.get<Vec4>("_MainTexTransform") == Vec4(1.f, 1.f, 0.f, 0.f);
+    return readsThePictureAsPlaced && (blend == gl::Blend::Alpha || blend == gl::Blend::Additive) &&
+           !material.state.depthWrite && texture.options().filter != Filter::Mipmapped;
 }
 
 }  // namespace
