@@ -1,6 +1,9 @@
-// A busy map at 1280x720: textured ground, 200 animated models with shadows, 1000 figures and 20 fires.
+// A busy map at 1280x720: textured ground, 200 animated models with shadows, 1000 figures and 20 fires; and
+// the finding of what shows of each sprite of the interface's sheet.
 #include <benchmark/benchmark.h>
 
+#include "base/json.h"
+#include "base/resources.h"
 #include "engine/app/app.h"
 #include "engine/effects/decal.h"
 #include "engine/effects/particle_system.h"
@@ -8,6 +11,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/sprite_renderer.h"
+#include "engine/widgets/sprite_ref.h"
 
 using namespace engine;
 
@@ -109,6 +113,22 @@ void StepAndDraw(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(app.renderer().stats().triangles);
 }
 
+// What loading the interface's sheet spends on finding which part of each sprite shows, beside decoding it.
+void FindShownPartsOfTheInterfaceSheet(benchmark::State& state) {
+    const std::optional<Image> sheet = decodeImage(Resources::read("atlas/ui_atlas.png").value());
+    const Json description = Json::parse(Resources::read("atlas/ui_atlas.json").value());
+    std::vector<Rect> rects;
+    for (const auto& [name, entry] : description["sprites"].members()) {
+        const auto number = [&entry](const char* key) { return static_cast<float>(entry[key].asDouble()); };
+        rects.push_back({number("x"), sheet->height() - number("y") - number("h"), number("w"), number("h")});
+    }
+    for (auto _ : state) {
+        for (const Rect& rect : rects) benchmark::DoNotOptimize(shownPartOf(*sheet, rect));
+    }
+    state.counters["sprites"] = static_cast<double>(rects.size());
+}
+
+BENCHMARK(FindShownPartsOfTheInterfaceSheet)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepWithoutDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepAndDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 

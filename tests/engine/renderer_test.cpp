@@ -502,7 +502,51 @@ TEST_F(RendererTest, APictureWithAClearMarginCoversOnlyThePartThatShows) {
     // A sprite of a sheet is part of a larger picture: what shows stays within its own rectangle.
     EXPECT_EQ(shownPartOf(picture, {2, 8, 6, 8}), (Rect{3, 8, 5, 5}));
     EXPECT_EQ(shownPartOf(picture, {4, 6, 6, 6}), (Rect{4, 6, 6, 6}));
-    EXPECT_TRUE(shownPartOf(picture, {10, 0, 6, 16}).empty());
+    EXPECT_EQ(shownPartOf(picture, {10, 0, 6, 16}), (Rect{10, 5, 1, 8}));  // what its edge reads beyond it
+    EXPECT_TRUE(shownPartOf(picture, {11, 0, 5, 16}).empty());
+}
+
+// Leaving out a clear margin changes no pixel where the picture is read further than its own pixels: a
+// sprite's edge reads its neighbour in the sheet, a sheet drawn small reads its smaller copies, and a
+// material may move its picture or take its alpha from elsewhere.
+TEST_F(RendererTest, APictureCoversAllThatItsMaterialReads) {
+    camera.background = Color{0.2f, 0.3f, 0.4f};
+    struct Case {
+        const char* what;
+        IVec2 size;
+        Rect rect;
+        TextureOptions options;
+        float pixelsPerUnit;
+        std::string_view shader = "transparent";
+        Vec2 offset{0.f};
+    };
+    const Case cases[] = {
+        {"beside a neighbour with no texel between", {16, 16}, {10, 0, 6, 16}, {}, 4},
+        {"on a fractional edge", {16, 16}, {10.1f, 0, 5.2f, 16}, {}, 4},
+        {"drawn small from a mipmapped sheet", {64, 64}, {0, 0, 64, 64}, {.filter = Filter::Mipmapped}, 32},
+        {"of a material that moves its picture", {16, 16}, {0, 0, 16, 16}, {}, 4, "transparent", {0.25f, 0}},
+        {"of a material that reads no picture", {16, 16}, {0, 0, 16, 16}, {}, 4, "color"},
+    };
+    for (const Case& c : cases) {
+        Image picture(c.size.x, c.size.y);
+        picture.fill({255, 255, 255, 0});
+        for (int y = c.size.y * 3 / 8; y < c.size.y * 3 / 4; ++y) {
+            for (int x = c.size.x / 4; x < c.size.x * 5 / 8; ++x) picture.setPixel(x, y, {255, 160, 0, 255});
+        }
+        const SpritePtr soft = makeSprite(std::make_shared<Texture>(picture, c.options));
+        soft->rect = c.rect;
+        soft->pixelsPerUnit = c.pixelsPerUnit;
+        Node& cloud = root.addChild("cloud");
+        // An eighth of a pixel off, so that the filter reads between texels.
+        cloud.setPosition({1 / 64.f, 0, 3});
+        const MaterialPtr material = makeMaterial(c.shader);
+        material->setTextureTransform("_MainTex", Vec2(1), c.offset);
+        cloud.add<SpriteRenderer>(soft).material = material;
+        const Image whole = app.capture();
+        soft->shown = shownPartOf(picture, soft->rect);
+        EXPECT_TRUE(std::ranges::equal(app.capture().bytes(), whole.bytes())) << c.what;
+        cloud.destroy();
+    }
 }
 
 // A picture that turns to the camera keeps the flip of its node's scale.

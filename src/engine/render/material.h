@@ -34,6 +34,8 @@ public:
     const std::string& shaderName() const { return m_shader->name(); }
     /// See `ShaderDefinition`.
     bool turnsToEye() const { return m_shader->turnsToEye; }
+    /// See `NamedShader`.
+    bool tintsMainTexture() const { return m_shader->tintsMainTexture; }
     /// Keeps the values; takes the new shader's state and queue.
     void setShader(std::string_view shaderName);
 

@@ -107,6 +107,8 @@ void add(Library& library, const std::string& name, const ShaderDefinition& defi
     library[name]->state = definition.state;
     library[name]->queue = definition.queue;
     library[name]->turnsToEye = definition.turnsToEye;
+    library[name]->tintsMainTexture =
+        definition.fragment.empty() && (definition.vertex.empty() || definition.vertex == kEffectVertex);
 }
 
 Library builtInShaders() {

@@ -42,6 +42,9 @@ struct NamedShader : Shader {
     gl::DrawState state;
     int queue = queue::kOpaque;
     bool turnsToEye = false;
+    /// Made of the standard fragment shader and a vertex shader of this library: it draws "_MainTex" at the
+    /// vertices' texture coordinates, as "_MainTexTransform" moves them, times their colour.
+    bool tintsMainTexture = false;
 };
 
 /// Adds or replaces a shader; materials made earlier keep the one they have. Needs no GL.

@@ -16,10 +16,15 @@ void SpriteRenderer::update(float seconds) {
 
 namespace {
 
-/// Whether a clear pixel of the picture leaves the screen as it was.
-bool leavesClearPixelsUnseen(const Material& material) {
+/// Whether a clear pixel of the picture leaves the screen as it was: the material draws the picture where
+/// the quad puts it, times a colour, and blends it. A smaller copy of a texture spreads its pixels further
+/// than the part that shows, so a mipmapped one is drawn whole.
+bool leavesClearPixelsUnseen(const Material& material, const Texture& texture) {
     const gl::Blend blend = material.state.blend;
-    return (blend == gl::Blend::Alpha || blend == gl::Blend::Additive) && !material.state.depthWrite;
+    const bool readsThePictureAsPlaced =
+        material.tintsMainTexture() && material.get<Vec4>("_MainTexTransform") == Vec4(1.f, 1.f, 0.f, 0.f);
+    return readsThePictureAsPlaced && (blend == gl::Blend::Alpha || blend == gl::Blend::Additive) &&
+           !material.state.depthWrite && texture.options().filter != Filter::Mipmapped;
 }
 
 }  // namespace
@@ -39,7 +44,7 @@ void SpriteRenderer::draw(RenderList& list) const {
     // The quad covers only the part of the picture that shows, so that a still screen has less to draw again
     // under it; the picture lands on the same pixels as over the whole rectangle.
     const Rect& rect = sprite->rect;
-    const Rect part = leavesClearPixelsUnseen(*material) ? sprite->shownPart() : rect;
+    const Rect part = leavesClearPixelsUnseen(*material, *sprite->texture) ? sprite->shownPart() : rect;
     if (part.empty()) return;
     const Vec2 low = (part.min() - rect.min()) / rect.size();
     const Vec2 high = (part.max() - rect.min()) / rect.size();

@@ -98,7 +98,9 @@ SpritePtr findSprite(std::string_view sheet, std::string_view name) {
 
 Rect shownPartOf(const Image& image, const Rect& rect) {
     if (isCompressed(image.format())) return rect;
-    const IVec2 from(glm::floor(rect.min())), to(glm::ceil(rect.max()));
+    // At its edges the filter reads a texel beyond them too, a neighbour's in a sheet packed without a gap.
+    const IVec2 from = glm::max(IVec2(glm::floor(rect.min())) - 1, IVec2(0));
+    const IVec2 to = glm::min(IVec2(glm::ceil(rect.max())) + 1, IVec2(image.width(), image.height()));
     IVec2 low = to, high = from;
     const auto clear = [&image](int x, int y) { return image.pixel(x, y).a == 0; };
     for (int y = from.y; y < to.y; ++y) {  // each row from its ends, as most pictures are soon found

@@ -19,9 +19,10 @@ SpritePtr findSpriteInBackground(std::string_view name);
 /// A sprite of a built-in sheet: a picture `<sheet>.png` described by `<sheet>.json`.
 SpritePtr findSprite(std::string_view sheet, std::string_view name);
 
-/// The part of `rect` that shows: around its pixels with any alpha, one pixel more on each side, which a
-/// linear filter still reads at their edge, and no more than `rect`. Blended over the scene, the rest leaves
-/// every pixel as it was. Empty when nothing shows.
+/// The part of `rect` that shows: around the pixels with any alpha that a linear filter reads in it, its own
+/// and those just beyond its edges, one pixel more on each side, which the filter still reads at their edge,
+/// and no more than `rect`. Blended over the scene, the rest leaves every pixel as it was, unless the texture
+/// is drawn from smaller copies of itself. Empty when nothing shows.
 Rect shownPartOf(const Image& image, const Rect& rect);
 
 /// How many of the sprite's pixels make one canvas unit.
