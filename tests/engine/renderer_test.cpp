@@ -1,4 +1,5 @@
 #include <numeric>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -27,6 +28,13 @@ MATCHER_P3(IsColor, r, g, b, "") {
     return std::abs(arg.r - r) <= 3 && std::abs(arg.g - g) <= 3 && std::abs(arg.b - b) <= 3;
 }
 
+/// The picture kept from the frames drawn in part is, pixel for pixel, a frame drawn whole.
+bool shownAsWhole(App& app) {
+    const Image shown = app.shown();
+    const Image whole = app.capture();
+    return std::ranges::equal(shown.bytes(), whole.bytes());
+}
+
 /// The camera looks along +z from the origin, and a world unit is 8 pixels.
 struct RendererTest : testing::Test {
     RendererTest() { camera.orthographicSize = 4; }
@@ -40,11 +48,15 @@ struct RendererTest : testing::Test {
 
     Color32 seenAt(int x, int y) { return app.capture().pixel(32 + 8 * x, 32 + 8 * y); }
 
-    /// The picture kept from the frames drawn in part is, pixel for pixel, a frame drawn whole.
-    bool shownAsWhole() {
-        const Image shown = app.shown();
-        const Image whole = app.capture();
-        return std::ranges::equal(shown.bytes(), whole.bytes());
+    /// Draws a frame in which only part of the screen changes, checks that it was drawn in part and shows
+    /// what a frame drawn whole would, and gives the rectangle around what was drawn again.
+    Rect drawChangedFrame(int frame) {
+        const long before = app.framesDrawnInPart();
+        app.draw();
+        EXPECT_EQ(app.framesDrawnInPart(), before + 1) << "frame " << frame;
+        const Rect drawn = app.lastPartDrawn().value_or(Rect{});
+        EXPECT_TRUE(shownAsWhole(app)) << "frame " << frame;
+        return drawn;
     }
 
     App app{{.display = Display::Offscreen, .size = {64, 64}}};
@@ -105,7 +117,7 @@ TEST_F(RendererTest, ARunOfLooseTrianglesIsDrawnAgainOnlyWhereItLies) {
         EXPECT_EQ(app.renderer().stats().calls, 1u);
         ASSERT_EQ(app.framesDrawnInPart(), before + 1) << "frame " << frame;
         EXPECT_LT(app.lastPartDrawn()->max().x, 32.f) << "frame " << frame;
-        EXPECT_TRUE(shownAsWhole()) << "frame " << frame;
+        EXPECT_TRUE(shownAsWhole(app)) << "frame " << frame;
     }
     const long before = app.framesDrawn();
     for (int frame = 0; frame < 4; ++frame) app.draw();
@@ -146,7 +158,7 @@ TEST_F(RendererTest, ALooseRunCutAnewOrSeenFromElsewhereIsDrawnAgain) {
         const long before = app.framesDrawnInPart();
         app.draw();
         EXPECT_EQ(app.framesDrawnInPart(), before + 1) << halved;
-        EXPECT_TRUE(shownAsWhole()) << halved;
+        EXPECT_TRUE(shownAsWhole(app)) << halved;
         EXPECT_THAT(pixelAt({-2.5f, -1.5f}), IsColor(255, 255, 255)) << halved;
         if (halved) EXPECT_THAT(pixelAt({-1.5f, -2.5f}), IsColor(0, 0, 0));
         else EXPECT_THAT(pixelAt({-1.5f, -2.5f}), IsColor(255, 255, 255));
@@ -156,7 +168,7 @@ TEST_F(RendererTest, ALooseRunCutAnewOrSeenFromElsewhereIsDrawnAgain) {
         const long before = app.framesDrawnInPart();
         app.draw();
         EXPECT_EQ(app.framesDrawnInPart(), before + 1) << "frame " << frame;
-        EXPECT_TRUE(shownAsWhole()) << "frame " << frame;
+        EXPECT_TRUE(shownAsWhole(app)) << "frame " << frame;
         EXPECT_THAT(pixelAt({2.5f, 2.5f}), IsColor(255, 255, 255)) << "frame " << frame;
     }
 }
@@ -278,7 +290,7 @@ TEST_F(RendererTest, WhatMovesOnItsOwnChangesTogetherAndOnEveryOtherFrameOfAStil
     EXPECT_EQ(play(10, [&] { camera.orthographicSize = *camera.orthographicSize + 0.01f; }), 10);
     play(2);
     EXPECT_EQ(play(10), 5);
-    EXPECT_TRUE(shownAsWhole());
+    EXPECT_TRUE(shownAsWhole(app));
 }
 
 // Things that move, turn or change with time are drawn again only in their part of the screen, and every
@@ -299,7 +311,7 @@ TEST_F(RendererTest, AFrameDrawnInPartShowsWhatAWholeOneWould) {
         turning.setRotation({0, 0, 9.f * static_cast<float>(frame)});
         app.step();
         app.draw();
-        EXPECT_TRUE(shownAsWhole()) << "frame " << frame;
+        EXPECT_TRUE(shownAsWhole(app)) << "frame " << frame;
     }
     EXPECT_GE(app.framesDrawnInPart() - before, 9);
 }
@@ -353,9 +365,7 @@ TEST(MeshPieces, AMeshInPiecesIsDrawnAgainOnlyWhereItsPiecesLie) {
         EXPECT_EQ(app.renderer().stats().calls, 1u);
         ASSERT_EQ(app.framesDrawnInPart(), before + 1) << "frame " << frame;
         EXPECT_EQ(app.lastPartsDrawn().size(), 2u) << "frame " << frame;
-        const Image shown = app.shown();
-        const Image whole = app.capture();
-        EXPECT_TRUE(std::ranges::equal(shown.bytes(), whole.bytes())) << "frame " << frame;
+        EXPECT_TRUE(shownAsWhole(app)) << "frame " << frame;
     }
     EXPECT_THAT(app.capture().pixel(32, 32), IsColor(153, 115, 51));
 }
@@ -380,25 +390,22 @@ TEST(MeshPieces, APieceThatMovesIsDrawnAgainWhereItLiesNow) {
     Node& node = app.scene().root().addChild("pieces");
     node.setPosition({0, 0, 3});
     node.add<MeshRenderer>(mesh, makeMaterial("unlit"));
+    // Each change is drawn in part, and shows what a frame drawn whole would.
+    const auto drawsInPartAsWhole = [&app](const std::string& change) {
+        const long before = app.framesDrawnInPart();
+        app.draw();
+        ASSERT_EQ(app.framesDrawnInPart(), before + 1) << change;
+        EXPECT_TRUE(shownAsWhole(app)) << change;
+    };
     for (int frame = 0; frame < 3; ++frame) app.draw();
     for (int frame = 0; frame < 6; ++frame) {
         if (frame % 2 == 0) mesh->setData(twoPieces(-2.f + 1.5f * (static_cast<float>(frame) / 2.f + 1.f)));
         else node.setPosition({0.25f * static_cast<float>(frame), 0, 3});
-        const long before = app.framesDrawnInPart();
-        app.draw();
-        ASSERT_EQ(app.framesDrawnInPart(), before + 1) << "frame " << frame;
-        const Image shown = app.shown();
-        const Image whole = app.capture();
-        EXPECT_TRUE(std::ranges::equal(shown.bytes(), whole.bytes())) << "frame " << frame;
+        drawsInPartAsWhole("frame " + std::to_string(frame));
     }
     for (int frame = 1; frame <= 2; ++frame) {
         camera.node().setPosition({0.5f * static_cast<float>(frame), 0, 0});
-        const long before = app.framesDrawnInPart();
-        app.draw();
-        ASSERT_EQ(app.framesDrawnInPart(), before + 1) << "camera moved " << frame;
-        const Image shown = app.shown();
-        const Image whole = app.capture();
-        EXPECT_TRUE(std::ranges::equal(shown.bytes(), whole.bytes())) << "camera moved " << frame;
+        drawsInPartAsWhole("camera moved " + std::to_string(frame));
     }
 }
 
@@ -444,9 +451,7 @@ TEST(CallsInParts, EachCopyAndEachRunOfACallIsDrawnOnlyIntoThePartsThatItReaches
         EXPECT_EQ(app.renderer().stats().calls, 3u);
         ASSERT_EQ(app.framesDrawnInPart(), before + 1) << "frame " << frame;
         EXPECT_EQ(app.lastPartsDrawn().size(), frame % 2 == 1 ? 4u : 5u) << "frame " << frame;
-        const Image shown = app.shown();
-        const Image whole = app.capture();
-        EXPECT_TRUE(std::ranges::equal(shown.bytes(), whole.bytes())) << "frame " << frame;
+        EXPECT_TRUE(shownAsWhole(app)) << "frame " << frame;
     }
 }
 
@@ -459,11 +464,7 @@ TEST_F(RendererTest, AThingThatComesAndGoesIsDrawnAgainOnlyWhereItLies) {
     for (int frame = 0; frame < 3; ++frame) app.draw();
     for (int frame = 0; frame < 4; ++frame) {
         coming.setActive(frame % 2 == 1);
-        const long before = app.framesDrawnInPart();
-        app.draw();
-        ASSERT_EQ(app.framesDrawnInPart(), before + 1) << "frame " << frame;
-        EXPECT_LT(app.lastPartDrawn()->max().x, 32.f) << "frame " << frame;
-        EXPECT_TRUE(shownAsWhole()) << "frame " << frame;
+        EXPECT_LT(drawChangedFrame(frame).max().x, 32.f) << "frame " << frame;
     }
 }
 
@@ -491,13 +492,9 @@ TEST_F(RendererTest, APictureWithAClearMarginCoversOnlyThePartThatShows) {
     for (int frame = 0; frame < 3; ++frame) app.draw();
     for (int frame = 0; frame < 4; ++frame) {
         cloud.setActive(frame % 2 == 1);
-        const long before = app.framesDrawnInPart();
-        app.draw();
-        ASSERT_EQ(app.framesDrawnInPart(), before + 1) << "frame " << frame;
         // The shown part lies on pixels 22 to 38 across and 26 to 42 up, the whole quad on 16 to 48; the
         // pixels drawn again are two more all round, for rounding.
-        EXPECT_EQ(*app.lastPartDrawn(), (Rect{20, 24, 20, 20})) << "frame " << frame;
-        EXPECT_TRUE(shownAsWhole()) << "frame " << frame;
+        EXPECT_EQ(drawChangedFrame(frame), (Rect{20, 24, 20, 20})) << "frame " << frame;
     }
     // A sprite of a sheet is part of a larger picture: what shows stays within its own rectangle.
     EXPECT_EQ(shownPartOf(picture, {2, 8, 6, 8}), (Rect{3, 8, 5, 5}));
@@ -578,11 +575,7 @@ TEST_F(RendererTest, ATextureLeftBoundRedrawsNothingThatDoesNotReadIt) {
     for (int frame = 0; frame < 3; ++frame) app.draw();
     for (int frame = 0; frame < 4; ++frame) {
         pictured->set("_MainTex", pictures.at(static_cast<std::size_t>(frame % 2)));
-        const long before = app.framesDrawnInPart();
-        app.draw();
-        ASSERT_EQ(app.framesDrawnInPart(), before + 1) << "frame " << frame;
-        EXPECT_LT(app.lastPartDrawn()->max().x, 32.f) << "frame " << frame;
-        EXPECT_TRUE(shownAsWhole()) << "frame " << frame;
+        EXPECT_LT(drawChangedFrame(frame).max().x, 32.f) << "frame " << frame;
     }
 }
 
@@ -715,7 +708,7 @@ TEST_F(RendererTest, AFadingWidgetIsDrawnAgainOnlyWhereItLies) {
         fading.opacity(0.2f + 0.15f * static_cast<float>(frame));
         app.step();
         app.draw();
-        EXPECT_TRUE(shownAsWhole()) << "frame " << frame;
+        EXPECT_TRUE(shownAsWhole(app)) << "frame " << frame;
         ASSERT_TRUE(app.lastPartDrawn());
         EXPECT_GE(app.lastPartDrawn()->x, 40.f) << "frame " << frame;
         EXPECT_GE(app.lastPartDrawn()->y, 40.f) << "frame " << frame;
@@ -736,7 +729,7 @@ TEST_F(RendererTest, APictureGivenAnotherImageIsDrawnWithIt) {
     right.sprite(blue);
     app.step();
     app.draw();
-    EXPECT_TRUE(shownAsWhole());
+    EXPECT_TRUE(shownAsWhole(app));
     EXPECT_THAT(app.capture().pixel(40, 8), IsColor(0, 0, 255));
     EXPECT_THAT(app.capture().pixel(8, 8), IsColor(255, 0, 0));
 }
