@@ -180,7 +180,7 @@ Value ScriptRunningMachine::startChain(Chain chain, CallScope* inheritedScope, C
     // fails the one start that goes too deep, as any error of a started chain would.
     if (waitingChainCount() >= kMaxWaitingChains) throw CallStackOverflowException();
     if (nestedChainStarts >= ScriptContext::MAX_STACK) {
-        UnhandledErrorHandler(CallStackOverflowException().error());
+        UnhandledErrorHandler(*CallStackOverflowException().reportable());
         return make<PendingOperation>();
     }
     const ScopedValue nested(nestedChainStarts, nestedChainStarts + 1);
@@ -189,7 +189,7 @@ Value ScriptRunningMachine::startChain(Chain chain, CallScope* inheritedScope, C
             try {
                 link->machine->enter(true, chain, scope.get(), start);
             } catch (const KeloScriptException& failure) {
-                if (link->machine) link->machine->UnhandledErrorHandler(failure.error());
+                if (link->machine) link->machine->UnhandledErrorHandler(*failure.reportable());
             }
         });
     return make<PendingOperation>();
@@ -215,7 +215,7 @@ std::int64_t ScriptRunningMachine::AsyncCall(const Value& code, int milliseconds
             if (running) startChain(firing, running->CurrentCallScope(), running->startHere());
             else startChain(firing, nullptr, {start.depth});
         } catch (const KeloScriptException& refused) {
-            UnhandledErrorHandler(refused.error());
+            UnhandledErrorHandler(*refused.reportable());
         }
     };
     return KeloTimerHost::Ensure().Schedule(this, milliseconds, forever, fire);
