@@ -81,7 +81,10 @@ def play(program, folder, arguments):
     run = subprocess.run([program, "--data-dir", folder, "--verbose", *arguments], capture_output=True,
                          text=True, errors="replace")
     calls = re.search(r"ABUSE calls=(\d+)", run.stderr)
+    a_turn = re.findall(r"ABUSE turn calls=(\d+)", run.stderr)
     summary = json.loads(run.stdout) if run.stdout.strip() else {}
+    if a_turn:
+        summary["calls_a_turn"] = int(a_turn[-1])
     last = run.stderr.strip().splitlines()[-1:] or ["no output"]
     failure = None if run.returncode == 0 else f"exit code {run.returncode}, after: {last[0]}"
     return summary, int(calls.group(1)) if calls else None, failure
@@ -142,6 +145,8 @@ def main():
                        if first.get(name) != second.get(name)}
         summary = {"calls": calls, "heroes": args.heroes, "turns": args.turns, "ms_before": before.get("ms_mean"),
                    "ms_after": after.get("ms_mean"), "ms_max_after": after.get("ms_max"), "tables_changed": changed}
+        if "calls_a_turn" in before:
+            summary["calls_a_turn"] = before["calls_a_turn"]
         if args.census and after:
             differs = differing(before.get("census_end", {}), after.get("census_open", {}))
             summary["census_differs_at_load"] = differs

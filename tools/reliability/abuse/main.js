@@ -237,6 +237,7 @@ function abuseOnce(o, kind, real) {
 }
 
 function abuseEveryTurn() {
+  var before = calls;
   var cities = Story.GetBuildings(all);
   abuseOnce(Story, "Story", 1);
   abuseOnce(MAP, "MAP", cities[0].id);
@@ -251,6 +252,7 @@ function abuseEveryTurn() {
   }
   abuseOnce(MAP.GetTile(cities[0].xy), "Tile", 1);
   abuseOnce(Story.storage, "storage", 1);
+  console.log("ABUSE turn calls=" + (calls - before));
 }
 
 function everyTurn() {
