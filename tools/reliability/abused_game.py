@@ -32,10 +32,10 @@ SCENARIO = 1001
 # Counts that a loaded game rebuilds on purpose: the computer's plans, made afresh at every turn, the memory of a
 # script engine that has not yet run the opening, and the ids of the tasks finished in the last turn, which are held
 # back until the next one and free again in a loaded game.
-# What saving stamps on a game: the time of the save, the time played, and the tile under the camera.
-STAMPED = {"lasttime", "totaltime", "cam_xy"}
 REBUILT = {"ai.enemy_attack_armylist", "ai.enemy_sheshilist", "ai.my_attack_armylist", "ai.my_defend_armylist",
            "ai.sb_attacktargetlist", "script.containers", "script.heap_bytes", "table.tasks_deleting"}
+# What saving stamps on a game: the time of the save, the time played, and the tile under the camera.
+STAMPED = {"lasttime", "totaltime", "cam_xy"}
 
 
 def read_game(path):
