@@ -3,6 +3,7 @@
 
 #include "combat/attack/critical.h"
 #include "combat/attack/joint_attack.h"
+#include "combat/attack/reach.h"
 #include "combat/battlefield.h"
 #include "combat/facilities/facility_fire.h"
 #include "combat/facilities/field_works.h"
@@ -256,6 +257,20 @@ TEST_F(Attack, AWallShootsAtTheWeakestAndATowerAtEveryone) {
     city(2).soldier = 0;
     run([&] { doSheshiAttackXun(facility(2)); });
     EXPECT_THAT(strengths(), ElementsAre(4900, 2800, 900));
+}
+
+// Far arrows move the ring one tile out for the walls' own volleys, not for what others reckon they reach.
+TEST_F(Attack, FarArrowsShootOneTileFurtherOut) {
+    mine({24, 6}).soldiers(1000);
+    mine({24, 4}).soldiers(3000);
+    editHero(4).skill(SKILLID::YUANJIAN);
+    begin();
+
+    run([&] { doSheshiAttackXun(facility(2)); });
+    EXPECT_EQ(army(1).soldier, 1000);
+    EXPECT_EQ(army(2).soldier, 2900);
+    EXPECT_TRUE(BattleHelper::inSheshiAttackRange(facility(2), {24, 6}));
+    EXPECT_FALSE(BattleHelper::inSheshiAttackRange(facility(2), {24, 4}));
 }
 
 TEST_F(Attack, AnArmyPaysForAFacilityAndBuildsItTurnByTurn) {
