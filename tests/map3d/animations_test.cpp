@@ -150,11 +150,12 @@ void drawUp(Battlefield& field, const Scene& scene) {
     field.foe({15, 9});
 }
 
-std::vector<std::array<int, 5>> outcome() {
-    std::vector<std::array<int, 5>> armies;
+// What the rules decide. Facings are left out: an army struck close in sight keeps facing its attacker, and
+// one struck unseen does not turn.
+std::vector<std::array<int, 4>> outcome() {
+    std::vector<std::array<int, 4>> armies;
     for (const DataArmy* army : Datacenter::getArmys())
-        armies.push_back(
-            {army->id, army->soldier, army->qili, army->cxy.Encode(), static_cast<int>(army->dir)});
+        armies.push_back({army->id, army->soldier, army->qili, army->cxy.Encode()});
     return armies;
 }
 
@@ -477,17 +478,22 @@ TEST_F(Battle, ASpinningThrustLetsItsSparksFall) {
     EXPECT_EQ(mostFlashing, 1u);
 }
 
-// A defender turned toward its attacker has not changed its record, which still faces away: it snaps back.
-TEST_F(Battle, AnArmyWhoseRecordFacesThereAlreadyTurnsAtOnce) {
+// A defender turned toward its attacker keeps facing it in its record: turning it away again takes its time,
+// and a view built again faces the attacker too.
+TEST_F(Battle, AnArmyStruckCloseInSightKeepsFacingItsAttacker) {
     mine(kCentre);
-    foe(kSouth);
+    foe(kSouth).state(ARMYSTATE::CONFUSE);  // it does not strike back, which would turn it anyway
     begin();
     Shown shown;
     const auto faceAway = [&] { LogicHelper::faceArmyTo(army(2), kBehind); };
     shown.screen.run(faceAway);
-    EXPECT_LT(shown.secondsOf(faceAway), 0.05);
-    shown.screen.run([&] { ports::effects().playArmyAttackNormal(army(1), kSouth, &army(2), false); });
-    EXPECT_LT(shown.secondsOf(faceAway), 0.05);
+    shown.screen.run([&] { doArmyAttack(army(1), &army(2), kSouth, {}, /*ranged=*/false); });
+    EXPECT_EQ(army(2).dir, MapData::calcGridDir(kSouth, kCentre));
+
+    shown.screen.view().armyRemoved(army(2));
+    shown.screen.view().armyAdded(army(2));
+    EXPECT_NEAR(shown.screen.view().viewOf(army(2))->Angle(), ViewArmy3D::Dir2Angle(army(2).dir), 0.01f);
+    EXPECT_GT(shown.secondsOf(faceAway), 0.05);
 }
 
 // The record takes the nearest of the six directions, and the view the heading itself: after a turn that is

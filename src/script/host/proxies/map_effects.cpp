@@ -161,7 +161,7 @@ const EffectKind kEffects[] = {
      [](const EffectOptions& o) -> Play {
          return [&source = o.army("source_armyid"), &dest = o.army("dest_armyid"),
                  critical = o.flag("critical")] {
-             ports::effects().playArmyAttackNormal(source, dest.cxy, MapObject(&dest), critical);
+             LogicHelper::attackInMelee(source, dest.cxy, MapObject(&dest), critical);
          };
      }},
     {"army_attack_arch", true,

@@ -9,6 +9,7 @@
 #include "script/host/script_world.h"
 #include "script/host/ui/custom_ui.h"
 #include "script/runtime/values/conversions.h"
+#include "state/map/hex.h"
 #include "state/records/save.h"
 #include "state/records/story.h"
 #include "state/storage/data_folder.h"
@@ -73,6 +74,14 @@ TEST_F(OnTheMap, AnEffectIsWaitedForUnlessTheScriptSaysNot) {
     EXPECT_LT(secondsOf("MAP.PlayEffect('explosion', {xy: {x: 10, y: 10}, async: false});"), 0.1);
     EXPECT_LT(secondsOf("MAP.PlayEffect('nothing_of_the_kind', {});"), 0.1);
     EXPECT_GT(secondsOf("MAP.BubbleTalk({x: 10, y: 10}, 'Onward!');"), 0.9);
+}
+
+TEST_F(OnTheMap, ACloseAttackInSightLeavesBothArmiesFacingEachOther) {
+    world.army(1).dir = CONST::MAP_DIR::LEFT_UP;
+    world.army(2).dir = CONST::MAP_DIR::RIGHT_UP;
+    run("MAP.PlayEffect('army_attack_normal', {source_armyid: 1, dest_armyid: 2});");
+    EXPECT_EQ(world.army(1).dir, MapData::calcGridDir({12, 8}, {17, 8}));
+    EXPECT_EQ(world.army(2).dir, MapData::calcGridDir({17, 8}, {12, 8}));
 }
 
 TEST_F(OnTheMap, TheCameraHasArrivedWhenFocusToReturns) {
