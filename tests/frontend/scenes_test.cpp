@@ -196,6 +196,23 @@ void download(int sid) {
     Datacenter::storeCustory(sid, GameDB::encode(toJsonText(story)));
 }
 
+// A download that cannot be read stays picked, so that the player can delete it.
+TEST(ScenarioList, ADamagedDownloadStaysPickedAndCanBeDeleted) {
+    FrontEnd game;
+    game.openMainMenu();
+    constexpr int kDamaged = 1300;
+    download(kDamaged);
+    Datacenter::rawStorys.erase(kDamaged);
+    Files::write(Platform::dataDir() / "story_1300.dat", "rubbish");
+
+    game.play("click newgame; click download; click story0; expect Scenario 1300; click confirm/ok");
+    EXPECT_EQ(Datacenter::curSid, kDamaged);
+    EXPECT_FALSE(game.widget("selectstory/ok").enabled());
+    game.play("click selectstory/delete; idle");
+    EXPECT_THAT(listedStories(Datacenter::metaStoryIndex, StoryMode::DOWNLOAD), ElementsAre());
+    EXPECT_FALSE(Files::isFile(Platform::dataDir() / "story_1300.dat"));
+}
+
 // Ten downloads are more than the eight usually kept, and none of them is hidden: the list grows a page.
 TEST(ScenarioList, EmptyDownloadCellsOfferMoreInYellowAndADownloadIsCredited) {
     FrontEnd game;

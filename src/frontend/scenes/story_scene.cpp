@@ -189,7 +189,10 @@ void SceneSelectStory::onStoryBtnClicked(int cell) {
     } catch (const std::exception& error) {
         Log::warning("scenario {0}: {1}", sid, error.what());
     }
-    clearSelected();
+    // It stays picked, so that a damaged download can be deleted.
+    m_preview->hide();
+    m_prompt->show();
+    m_minimap->clean();
     const MetaDataStory* entry = Datacenter::getMetaStory(sid);
     panel<ui_confirm>().Show(
         Translate::StrFormat("SYS.STORY_DAMAGED", sid, entry ? shown(entry->title) : ""));
