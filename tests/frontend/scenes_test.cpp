@@ -263,6 +263,7 @@ TEST(ScenarioList, ABuiltInScenarioIsDescribedWithoutCreditsInAListOfNine) {
     const Log::Capture log;
     pickWarlords(game);
     EXPECT_TRUE(log.contains("grid.height:522,cell.height:52,cellnum:9"));
+    EXPECT_EQ(static_cast<engine::Label&>(game.widget("selectstory/name")).text(), "194.06  Warlords");
     EXPECT_THAT(static_cast<engine::Label&>(game.widget("selectstory/detail")).text(),
                 testing::StartsWith("About: "));
 }

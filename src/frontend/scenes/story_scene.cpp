@@ -201,7 +201,7 @@ void SceneSelectStory::onStoryBtnClicked(int cell) {
 void SceneSelectStory::showStory(const DataStory& story) {
     const SpriteRef cover = coverOf(story);
     m_img_cover->sprite(cover).visible(static_cast<bool>(cover));
-    m_text_title->text(shown(story.info.title));
+    m_text_title->text(story.ToTitleString());
     m_text_detail->text(getStoryDetail(story));
     m_prompt->hide();
     m_preview->show();
