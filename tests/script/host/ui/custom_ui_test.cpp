@@ -59,7 +59,9 @@ TEST_F(Builder, AFailedDocumentKeepsThePicturesDecodedBeforeItFailed) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.text);
         EXPECT_THROW(helper.LoadUI(row.text), std::exception);
-        if (row.key) EXPECT_NE(helper.spriteOf(row.key), engine::SpriteRef::white().get());
+        if (row.key) {
+            EXPECT_NE(helper.spriteOf(row.key), engine::SpriteRef::white().get());
+        }
         for (const char* name : {"a", "b", "c"})
             EXPECT_EQ(helper.document(name) != nullptr, row.listed && std::string(row.listed) == name)
                 << name;
