@@ -126,11 +126,13 @@ TEST_F(Attack, SurvivesAScriptThatRemovesTheTargetOrNamesAnAbsurdDamage) {
     EXPECT_EQ(army(3).soldier, army(3).MaxSoldier());
 }
 
-// Nothing is shown, and an army's plain strike can hand the game to other work while it plays.
+// Nothing is shown, though the tiles may count as seen, and an army's plain strike can hand the game to other
+// work while it plays.
 struct SilentBlows final : ports::EffectsPort {
     std::function<void()> whileStriking = [] {};
+    bool seen = false;
 
-    bool isVisible(GridXY) const override { return false; }
+    bool isVisible(GridXY) const override { return seen; }
     void queueFlyNumber(GridXY, int, FLYNUMBERTYPE) override {}
     bool isPlayingFlyNumber() const override { return false; }
     void playFlyNumber(GridXY, int, FLYNUMBERTYPE, bool) override {}
@@ -193,6 +195,37 @@ TEST(Assault, AFacilityFallsToAPlainBlowThoughTheAttackerIsGoneBeforeItLands) {
             EXPECT_EQ(field.building(3).soldier, 0);
             EXPECT_EQ(field.building(3).weapons[WEAPON::QIANG], 0);
         }
+    }
+}
+
+// The target is confused, so that it does not strike back and turn for that.
+TEST(Blows, AnArmyStruckCloseWhereItIsSeenKeepsFacingItsAttacker) {
+    using enum MAP_DIR;
+    const struct {
+        bool seen;
+        GridXY target;
+        MAP_DIR attackerFaces, targetFaces;
+    } cases[] = {
+        {true, Battlefield::kSouth, DOWN, UP},
+        {false, Battlefield::kSouth, DOWN, DOWN},
+        {true, Battlefield::kBehind, DOWN, DOWN},  // an arrow turns nobody
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &row - cases);
+        FixedDamage script;
+        const ports::Plug<ports::ScriptPort> scripted{script};
+        SilentBlows effects;
+        effects.seen = row.seen;
+        const ports::Plug<ports::EffectsPort> shown{effects};
+        Battlefield field;
+        field.mine(Battlefield::kCentre).weapon(WEAPON::NU);
+        field.foe(row.target).state(ARMYSTATE::CONFUSE);
+        field.begin();
+        field.army(1).dir = UP;
+        field.army(2).dir = DOWN;
+        field.attack(row.target);
+        EXPECT_EQ(field.army(1).dir, row.attackerFaces);
+        EXPECT_EQ(field.army(2).dir, row.targetFaces);
     }
 }
 
