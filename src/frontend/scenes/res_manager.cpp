@@ -136,12 +136,11 @@ void ui_res_downloader::downloadResPack(int rid) {
     const Download download = fetchWithProgress(cmd, size);
     if (download.givenUp) return;
     const std::optional<std::string>& text = download.text;
-    const std::optional<RspCommonJson> reply = text ? readEnvelope(*text) : std::nullopt;
-    if (!reply) return m_sysmsg->showFor(networkError());
-    if (!reply->ok()) return m_sysmsg->showFor(networkError(reply->info));
+    const std::optional<std::string> payload = downloadedPayload(*m_sysmsg, text);
+    if (!payload) return;
     m_sysmsg->showFor(outcomeOfStoring([&] {
-        checkPack(rid, reply->payload);
-        GameDB::storeResPack(rid, reply->payload);
+        checkPack(rid, *payload);
+        GameDB::storeResPack(rid, *payload);
     }));
 }
 

@@ -299,11 +299,10 @@ void ui_storymanager::downloadStory(int sid, const std::string& downloadcode) {
     if (download.givenUp) return;
     const std::optional<std::string>& text = download.text;
     if (text && Platform::inEditor()) GameDB::writeTextFile("lastdownload.text", *text);
-    const std::optional<RspCommonJson> reply = text ? readEnvelope(*text) : std::nullopt;
-    if (!reply) return m_sysmsg->showFor(networkError());
-    if (!reply->ok()) return m_sysmsg->showFor(networkError(reply->info));
+    const std::optional<std::string> payload = downloadedPayload(*m_sysmsg, text);
+    if (!payload) return;
     // The scenario is decoded and checked before any file changes.
-    m_sysmsg->showFor(outcomeOfStoring([&] { Datacenter::storeCustory(sid, reply->payload); }));
+    m_sysmsg->showFor(outcomeOfStoring([&] { Datacenter::storeCustory(sid, *payload); }));
 }
 
 void ui_storymanager::like() {
