@@ -67,7 +67,7 @@ ui_story_cell::ui_story_cell(std::string name) : Button(std::move(name)) {
 void ui_story_cell::setCell(const MetaDataStory& entry) {
     m_id->text(std::to_string(entry.sid));
     m_title->text(entry.ToTitleStringWithVersion());
-    m_author->text(entry.author);
+    m_author->text(Strings::oneLine(entry.author));
     m_downloads->text(Misc::GracefulNumber(entry.dls));
     m_likes->text(Misc::GracefulNumber(entry.like_counts));
     m_size->text(Misc::GracefulSize(static_cast<float>(entry.size)));
@@ -199,7 +199,7 @@ bool ui_storymanager::handleOneFlag() {
         if (!entry) return false;
         const int sid = entry->sid;
         ui_report& box = panel<ui_report>();
-        if (box.Open(strFormat("{0} {1}", sid, entry->title))) report(sid, box.text());
+        if (box.Open(strFormat("{0} {1}", sid, Strings::oneLine(entry->title)))) report(sid, box.text());
         box.Close();
     }
     return false;

@@ -67,13 +67,13 @@ Value ProxyMap::Grid2Pos(const NativeCall& call) {
 // ---- Words over tiles
 
 Value ProxyMap::BubbleTalk(const NativeCall& call) {
-    ports::effects().playBubbleTalk(tileOnMap(call.args[0]), toText(call.args[1]));
+    ports::effects().playBubbleTalk(tileOnMap(call.args[0]), toShownText(call.args[1]));
     return {};
 }
 
 Value ProxyMap::BubbleText(const NativeCall& call) {
     const GridXY xy = tileOnMap(call.args[0]);
-    const std::string text = toText(call.args[1]);
+    const std::string text = toShownText(call.args[1]);
     if (BigMapEffect::Inst) BigMapEffect::Inst->animations().playFlyText(xy, text);
     return {};
 }
