@@ -380,8 +380,8 @@ RegGameHandler({OnStoryStart: function() {
 
 
 def silent_mp3(seconds):
-    """Silence at 44,100 Hz, one channel: frames of 1,152 samples."""
-    frame = b"\xff\xfb\x90\xc0" + bytes(413)
+    """Silence at 44,100 Hz in two channels: frames of 1,152 samples."""
+    frame = b"\xff\xfb\x90\x00" + bytes(413)
     return frame * (seconds * 44100 // 1152)
 
 
