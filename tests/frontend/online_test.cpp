@@ -260,8 +260,8 @@ TEST_F(Workshop, ADownloadRefusedForWhatItHoldsSaysSo) {
 
 // Each of these once said that the network had failed.
 TEST_F(Workshop, AListThatCameWholeButDoesNotReadSaysSo) {
-    for (const std::string reply : {envelope("[1, 2]"), envelope(R"("a list")"), envelope(R"({"list": 5})"),
-                                    envelope("") + envelope(""), std::string("<html>down</html>")}) {
+    for (const std::string& reply : {envelope("[1, 2]"), envelope(R"("a list")"), envelope(R"({"list": 5})"),
+                                     envelope("") + envelope(""), std::string("<html>down</html>")}) {
         SCOPED_TRACE(reply);
         answer("getstorylist", reply);
         FrontEnd game;
