@@ -211,25 +211,30 @@ void ui_talks::Open(std::span<const TalksContent> talks_contents) {
     Close();
     m_lines.clear();
     for (std::size_t turn = 0; turn < talks_contents.size(); ++turn) {
-        for (const std::string& text : talks_contents[turn].msgs)
-            m_lines.push_back({turn % 2, talks_contents[turn].hero, text});
+        const TalksContent& words = talks_contents[turn];
+        if (words.msgs.empty()) m_lines.push_back({turn % 2, words.hero, std::nullopt});
+        for (const std::string& text : words.msgs) m_lines.push_back({turn % 2, words.hero, text});
     }
-    if (m_lines.empty()) return;
     for (TalkBoard* board : m_boards) board->hide();
-    m_line = 0;
-    speak(m_lines.front());
-    present();
+    if (speakFrom(0)) present();
+}
+
+bool ui_talks::speakFrom(std::size_t line) {
+    for (m_line = line; m_line < m_lines.size(); ++m_line) {
+        speak(m_lines[m_line]);
+        if (m_lines[m_line].text) return true;
+    }
+    return false;
 }
 
 void ui_talks::update(float) {
     if (!m_clicked || !m_boards[m_lines[m_line].board]->finished()) return;
     playSound(EFFECT::BTN);
-    if (++m_line < m_lines.size()) speak(m_lines[m_line]);
-    else accept();
+    if (!speakFrom(m_line + 1)) accept();
 }
 
 void ui_talks::speak(const Line& line) {
     m_clicked = false;
     m_boards[1 - line.board]->setSpeaking(false);
-    m_boards[line.board]->say(line.hero, line.text);
+    m_boards[line.board]->say(line.hero, line.text.value_or(""));
 }

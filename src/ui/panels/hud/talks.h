@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -69,9 +70,11 @@ private:
     struct Line {
         std::size_t board;
         const DataHero* hero;
-        std::string text;
+        std::optional<std::string> text;  // none for a turn without words, whose board only shows the speaker
     };
 
+    /// Plays the lines from this one on, up to one with words, which waits for a click. False when none has.
+    bool speakFrom(std::size_t line);
     void speak(const Line& line);
 
     std::array<TalkBoard*, 2> m_boards;
