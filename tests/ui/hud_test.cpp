@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/codec.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "engine/gfx/image.h"
 #include "engine/input/input.h"
@@ -15,6 +17,7 @@
 #include "state/map/map_data.h"
 #include "state/records/army.h"
 #include "state/records/building.h"
+#include "state/records/const/armies.h"
 #include "state/records/save.h"
 #include "state/records/story.h"
 #include "state/store/library.h"
@@ -22,7 +25,9 @@
 #include "support/screen/panel_screen.h"
 #include "support/world.h"
 #include "turn/controls.h"
+#include "ui/framework/dialogs/flying.h"
 #include "ui/framework/dialogs/message_boxes.h"
+#include "ui/framework/dialogs/toasts.h"
 #include "ui/framework/lists/list_panel.h"
 #include "ui/framework/lists/lists.h"
 #include "ui/framework/pieces.h"
@@ -415,6 +420,66 @@ TEST_F(HudWorld, ATalkAsideInARoomTooSmallToReadItStandsAtTheFootAsEver) {
     EXPECT_NEAR(aside.intersection(room).width, aside.width, 0.01f);
     EXPECT_NEAR(aside.intersection(room).height, aside.height, 0.01f);
     EXPECT_LT(aside.width, atTheFoot.width);
+
+    // The officer's answer as the form is confirmed comes while the word aside is still going.
+    const ui_talk::Aside word(room);
+    screen.ask([&] { panel<ui_talk>().Open(world.hero(1), "A fair chance."); });
+    panel<ui_talk>().closeAside();
+    screen.ask([&] { panel<ui_talk>().Open(world.hero(2), "At once, my lord."); });
+    EXPECT_EQ(Canvas::current()->get("talk/speaker").screenRect(), atTheFoot);
+}
+
+// Wherever the point of the map, the room of a form or the menu beside which a box is placed, at the edges
+// and corners of the screen too, the box stands whole on the screen.
+TEST_F(HudWorld, EveryBoxPlacedAtAPointStaysWholeOnTheScreen) {
+    constexpr char kLongLine[] = "Charge! The bridge is ours if we hold it until nightfall";
+    std::vector<std::string> cut;
+    for (const IVec2 size : {IVec2{1280, 720}, IVec2{1600, 900}}) {
+        PanelScreen screen(nullptr, size);
+        const Rect whole = screen.canvas().screenRect();
+        const auto isWhole = [&](const char* path) {
+            const Rect box = screen.canvas().get(path).screenRect();
+            const Rect seen = box.intersection(whole);
+            return seen.width >= box.width - 0.5f && seen.height >= box.height - 0.5f;
+        };
+        const auto check = [&](const char* what, Vec2 at, bool whole) {
+            if (!whole)
+                cut.push_back(strFormat("{0} at {1},{2} of {3}x{4}", what, at.x, at.y, size.x, size.y));
+        };
+        auto& numbers = screen.canvas().add<FlyingPool>();
+        for (const float across : {0.f, 0.5f, 1.f}) {
+            for (const float up : {0.f, 0.5f, 1.f}) {
+                const Vec2 at = glm::min(whole.min() + whole.size() * Vec2{across, up}, whole.max() - 1.f);
+
+                panel<ui_bubbletalk>().pointAt(at);
+                const auto bubble = screen.ask([&] { panel<ui_bubbletalk>().open(kLongLine, 1); });
+                check("a bubble", at, isWhole("bubbletalk/board"));
+                screen.app.stepUntil([&] { return bubble.done(); }, 2);
+
+                const auto talk = screen.ask([&] {
+                    const ui_talk::Aside aside(Rect{at.x - 300, at.y - 100, 600, 200});
+                    panel<ui_talk>().Open(world.hero(1), kLongLine);
+                });
+                check("a word aside", at, isWhole("talk/speaker"));
+                panel<ui_talk>().Close();
+                screen.app.step();
+
+                const auto number = screen.ask(
+                    [&] { numbers.play(FlyNumberParam{at, -892, CONST::FLYNUMBERTYPE::SOLDIER}); });
+                bool risesWhole = true;
+                for (int frame = 0; frame < 40 && !number.done(); ++frame, screen.app.step())
+                    risesWhole = risesWhole && isWhole("flying_items/flynumber");
+                check("a flying number", at, risesWhole);
+                screen.app.stepUntil([&] { return number.done(); }, 2);
+            }
+        }
+        auto& first = panel<uiDynMenu1>();
+        first.Show(std::vector<MenuButton>{{.name = std::string(40, 'W')}});
+        panel<uiDynMenu2>().Show(std::vector<MenuButton>{{.name = "Develop"}, {.name = "Conscript"}});
+        screen.app.step();
+        check("a second menu", first.board().screenRect().min(), isWhole("dynmenu2/board"));
+    }
+    EXPECT_THAT(cut, testing::IsEmpty());
 }
 
 TEST_F(HudWorld, TheNewsKeepsAHundredLinesAndScrolls) {

@@ -89,6 +89,7 @@ uiDynMenu2::uiDynMenu2() : ui_dynmenu("dynmenu2"), m_first(panel<uiDynMenu1>()) 
 void uiDynMenu2::becameVisible() {
     const float besideFirst = width() - toScreen().unapply(m_first.board().screenRect().min()).x + kButtonGap;
     board().at(Align::Right, m_first.isShown() ? besideFirst : kFromEdge);
+    board().keepOnScreen();  // over the first, when that is too wide to stand beside
 }
 
 uiDynMenu3::uiDynMenu3() : ui_dynmenu("dynmenu3") {}

@@ -1,6 +1,7 @@
 #include "ui/panels/hud/talks.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "state/records/hero.h"
 #include "ui/framework/style.h"
@@ -150,24 +151,23 @@ void ui_talk::clearFoot(bool clear) {
     place();
 }
 
-ui_talk::Aside::Aside(Rect room) {
-    ++s_heldAside;
-    s_asideRoom = room;
-}
+ui_talk::Aside::Aside(Rect room) { s_asideRoom = room; }
 
-ui_talk::Aside::~Aside() { --s_heldAside; }
+ui_talk::Aside::~Aside() { s_asideRoom.reset(); }
 
 void ui_talk::place() {
-    const bool aside = s_heldAside > 0 && holdsSideBoard(sizeIn(m_room, s_asideRoom));
+    const std::optional<Rect>& room = m_asideRoom;
+    const bool aside = room && holdsSideBoard(sizeIn(m_room, *room));
     m_aside = aside;
     m_board.look(aside ? kSideBoard : kFullBoard);
     // A word aside takes only the clicks on itself: the form beside it goes on.
     touchable(!aside);
     if (aside) {
-        placeOnScreen(m_room, s_asideRoom);
+        placeOnScreen(m_room, *room);
         m_board.at(Align::TopLeft);  // under the caption beside which it stands
+        m_board.keepOnScreen();      // of a form that stands partly beyond an edge
     } else {
-        m_room.fill();
+        m_room.size(kAuto, kAuto).fill().position(0, 0);  // as it was before any word aside
         m_board.at(Align::Bottom, 0, m_clearFoot ? kAboveButtons : kAboveFoot);
     }
 }
@@ -187,6 +187,7 @@ void ui_talk::Open(std::span<const TalkContent> talklist) {
 bool ui_talk::say(const DataHero* hero, std::string line) {
     Close();
     m_clicked = false;
+    m_asideRoom = std::exchange(s_asideRoom, std::nullopt);
     place();
     m_board.say(hero, std::move(line));
     return present();
