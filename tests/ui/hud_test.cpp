@@ -482,6 +482,35 @@ TEST_F(HudWorld, EveryBoxPlacedAtAPointStaysWholeOnTheScreen) {
     EXPECT_THAT(cut, testing::IsEmpty());
 }
 
+// A greyed entry cannot be pressed, but a tap on it, or the pointer over it, says why.
+TEST_F(HudWorld, AGreyedEntrySaysWhyBesideItself) {
+    PanelScreen screen;
+    auto& menu = panel<uiDynMenu1>();
+    const auto picked = screen.ask([&] {
+        return menu.open(
+            std::vector<MenuButton>{{.name = "Stand by"},
+                                    {.name = "Attack", .interactable = false, .whyNot = "No enemy"},
+                                    {.name = "Build", .interactable = false}},
+            /*touch_to_close=*/false);
+    });
+    EXPECT_FALSE(screen.isShown("dynmenu1/why"));
+    driver::click(screen.canvas().get("dynmenu1/2"));
+    screen.app.step();
+    ASSERT_TRUE(screen.isShown("dynmenu1/why"));
+    EXPECT_EQ(screen.text("dynmenu1/why/text"), "No enemy");
+    const Rect why = screen.canvas().get("dynmenu1/why").screenRect();
+    const Rect button = screen.canvas().get("dynmenu1/2").screenRect();
+    EXPECT_LE(why.right(), button.x) << "beside it, towards the middle of the screen";
+    EXPECT_NEAR(why.center().y, button.center().y, 1);
+    EXPECT_FALSE(picked.done()) << "and nothing was pressed";
+
+    driver::click(screen.canvas().get("dynmenu1/3"));
+    screen.app.step();
+    EXPECT_FALSE(screen.isShown("dynmenu1/why")) << "an entry greyed without a word says nothing";
+    screen.click("dynmenu1/1");
+    EXPECT_EQ(picked.answer(), 0);
+}
+
 TEST_F(HudWorld, TheNewsKeepsAHundredLinesAndScrolls) {
     PanelScreen screen;
     auto& news = panel<ui_msglist>();
