@@ -500,7 +500,7 @@ TEST_F(HudWorld, AGreyedEntrySaysWhyBesideItself) {
     EXPECT_EQ(screen.text("dynmenu1/why/text"), "No enemy");
     const Rect why = screen.canvas().get("dynmenu1/why").screenRect();
     const Rect button = screen.canvas().get("dynmenu1/2").screenRect();
-    EXPECT_LE(why.right(), button.x) << "beside it, towards the middle of the screen";
+    EXPECT_LE(why.right(), screen.canvas().get("dynmenu1/board").screenRect().x) << "beside the menu";
     EXPECT_NEAR(why.center().y, button.center().y, 1);
     EXPECT_FALSE(picked.done()) << "and nothing was pressed";
 

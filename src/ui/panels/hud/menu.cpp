@@ -15,8 +15,8 @@ constexpr float kButtonGap = 4;
 constexpr float kWidestButton = 800;
 constexpr float kFromEdge = 36;
 constexpr float kGreyedOpacity = 0.45f;
-constexpr float kWhyWidth = 380;
-constexpr float kWhyGap = 10;  // between the reason and the button it explains
+constexpr float kWhyWidth = 560;  // at most; a short reason takes only its own room
+constexpr float kWhyGap = 8;      // between the reason and the menu
 
 bool canBePressed(const MenuButton& cell) { return cell.active && cell.interactable; }
 
@@ -25,9 +25,9 @@ bool canBePressed(const MenuButton& cell) { return cell.active && cell.interacta
 ui_dynmenu::ui_dynmenu(std::string name)
     : Panel(std::move(name)), m_board(addRow("board", kButtonGap)), m_why(add("why")) {
     m_board.background("board_dark").padding(14).fitParent(style::kScale);
-    m_why.background("board_dark").padding({16, 10}).width(kWhyWidth).at(Align::BottomLeft).hide();
+    m_why.background("board_dark").padding({16, 10}).maxSize(kWhyWidth, kAuto).at(Align::BottomLeft).hide();
     m_why.pivot({1, 0.5f}).passThrough();
-    m_why.add<Label>("text").wrap().fontSize(style::kSmallText).color(style::kLightGold);
+    m_why.add<Label>("text").wrap().align(Align::Left).color(style::kLightGold);
     m_board.onClick(
         [this] { m_tapped = nullptr; });  // a click between two buttons is not one beside the menu
     onClick([this] {
@@ -102,14 +102,14 @@ void ui_dynmenu::update(float) {
     else explain(shown->first, shown->second);
 }
 
-/// Beside the button, on the side away from the screen's edge, and whole on the screen.
+/// Beside the menu, level with the button, on the side away from the screen's edge, and whole on the screen.
 void ui_dynmenu::explain(const Widget* button, const std::string& why) {
     m_why.get<Label>("text").text(why);
-    const Rect beside = button->screenRect();
-    const bool onLeft = beside.center().x > screenRect().center().x;
+    const Rect board = m_board.screenRect();
+    const bool onLeft = board.center().x > screenRect().center().x;
     const float gap = kWhyGap * toScreen().xAxis.x;
     m_why.pivot({onLeft ? 1.f : 0.f, 0.5f}).show();
-    m_why.moveToScreen({onLeft ? beside.x - gap : beside.right() + gap, beside.center().y});
+    m_why.moveToScreen({onLeft ? board.x - gap : board.right() + gap, button->screenRect().center().y});
     m_why.keepOnScreen();
 }
 
