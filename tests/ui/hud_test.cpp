@@ -1,3 +1,5 @@
+#include "ports/hud.h"
+
 #include <algorithm>
 
 #include <gmock/gmock.h>
@@ -390,6 +392,31 @@ TEST_F(OnTheMap, EscapeLeavesABackThatIsCoveredAndTheFieldsOwnEscape) {
     pressEscape(screen);
     EXPECT_FALSE(shown("minimap_window"));
     field.remove();
+}
+
+// Lines that come while the news is closed are counted on its switch, which then does not look out of use.
+TEST_F(OnTheMap, TheNewsSwitchCountsTheLinesNotYetSeen) {
+    const auto badge = [&] {
+        screen.app.step();
+        return shown("shortcuts/messages/badge")
+                   ? Canvas::current()->get<Label>("messages/badge/count").text()
+                   : "";
+    };
+    const Label& caption = Canvas::current()->get<Button>("shortcuts/messages").label();
+    EXPECT_EQ(badge(), "");
+    EXPECT_LT(caption.opacity(), 1.f);
+    for (int line = 0; line < 3; ++line) ports::hud().addMsgItem("Cao Cao's army has been destroyed");
+    EXPECT_EQ(badge(), "3");
+    EXPECT_EQ(caption.opacity(), 1.f);
+
+    click("shortcuts/messages");
+    EXPECT_EQ(badge(), "") << "read";
+    ports::hud().addMsgItem("in sight");
+    click("shortcuts/messages");
+    EXPECT_EQ(badge(), "") << "a line read as it came is not counted";
+    for (int line = 0; line < 120; ++line) ports::hud().addMsgItem("more");
+    EXPECT_EQ(badge(), "99+");
+    Datacenter::datasyssetting.msglist_enable = false;
 }
 
 TEST_F(OnTheMap, AMarchingHerosRowLeadsToHisArmy) {
