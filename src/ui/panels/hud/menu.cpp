@@ -28,8 +28,8 @@ ui_dynmenu::ui_dynmenu(std::string name)
     m_why.background("board_dark").padding({16, 10}).maxSize(kWhyWidth, kAuto).at(Align::BottomLeft).hide();
     m_why.pivot({1, 0.5f}).passThrough();
     m_why.add<Label>("text").wrap().align(Align::Left).color(style::kLightGold);
-    m_board.onClick(
-        [this] { m_tapped = nullptr; });  // a click between two buttons is not one beside the menu
+    // A click between two buttons is not one beside the menu, and leaves no reason standing.
+    m_board.onClick([this] { m_tapped = nullptr; });
     onClick([this] {
         if (!m_touchToClose) return;
         MaskClicked = true;
