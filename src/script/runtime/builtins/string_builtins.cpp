@@ -1,6 +1,7 @@
 // String, and the methods of texts.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include "base/format.h"
@@ -151,6 +152,8 @@ char16_t characterOf(const Value& value) {
         return value.text().front();
     }
     if (!value.isNumber() && !value.isNull()) throw HostError::invalidCast();
+    // A whole number held as a double is taken as a code; a fraction is no code at all.
+    if (value.isNumber() && std::trunc(value.number()) != value.number()) throw HostError::invalidCast();
     const int code = GetIntValue(value);
     if (code < 0 || code > std::numeric_limits<char16_t>::max()) throw HostError::overflow();
     return static_cast<char16_t>(code);

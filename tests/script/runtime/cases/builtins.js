@@ -15,6 +15,7 @@ show("a|b|".split("|"), "|a||b|".split("|").length, "\u0161".length, "a\tb".leng
 show("hello".substr(1, 3), "hello".substr(1), "hello".substr(5) == "", new String("ab").repeat(2));  //: ell ello True abab
 fails(() => "hello".substr(3, 5));                                  //: An index or count is out of range.
 show("刘备".length, "刘备"[1], String.fromCharCode(65, 0x42, "c"));  //: 2 备 ABc
+fails(() => String.fromCharCode(65.5));                             //: The value cannot be converted to the kind required.
 show(String(true), new String(true), new String(null).valueOf());   //: True true null
 show(String.format("{0}-{1,3}|{2:F1}{{}}", 1, "x", 2.26));          //: 1-  x|2.3{}
 function firstCode(t) { return t.charCodeAt(0); }
