@@ -90,6 +90,7 @@ private:
     Node foreachStatement();
     Node whileStatement();
     Node switchStatement();
+    Node switchCaseStatementList();
     Node switchCaseCondition();
     Node terminalStatement();
     Node tryCatchStatement();

@@ -83,15 +83,26 @@ SyntaxNode* KeloScriptParser::whileStatement() {
     return tree(FOR_STATEMENT, start, {tree(FOR_INIT, start), condition, tree(FOR_ITERATOR, start), body});
 }
 
-/// Labels and statements stand side by side: nothing groups the statements under their label.
+namespace {
+constexpr TokenSet kSwitchItemStart = kStatementStart | TokenSet{KW_CASE, KW_DEFAULT};
+}
+
 SyntaxNode* KeloScriptParser::switchStatement() {
-    constexpr TokenSet kItemStart = kStatementStart | TokenSet{KW_CASE, KW_DEFAULT};
     Node node = tree(SWITCH, take().position);
     add(node, parenthesisedCondition({LCURLY}));
-    match(LCURLY, kItemStart | TokenSet{RCURLY});
-    parseWhile(kItemStart, &KeloScriptParser::switchCaseCondition, node, {RCURLY});
+    match(LCURLY, kSwitchItemStart | TokenSet{RCURLY});
+    add(node, parse(&KeloScriptParser::switchCaseStatementList, {RCURLY}));
     match(RCURLY, kRuleEnd);
     return node;
+}
+
+/// Labels and statements stand side by side: nothing groups the statements under their label. A body needs
+/// one item at least: an empty one is an error that names nothing.
+SyntaxNode* KeloScriptParser::switchCaseStatementList() {
+    if (!at(kSwitchItemStart)) throw RecognitionError{};
+    Node items = list();
+    parseWhile(kSwitchItemStart, &KeloScriptParser::switchCaseCondition, items, {RCURLY});
+    return items;
 }
 
 SyntaxNode* KeloScriptParser::switchCaseCondition() {

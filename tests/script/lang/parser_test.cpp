@@ -88,7 +88,6 @@ TEST(Parser, BuildsStatements) {
         {"for (var k in o) break;", "(FOREACH_STATEMENT k o BREAK var)"},
         {"switch (v) { case 1: a; default: return; }",
          "(SWITCH v (SWITCH_CASE 1) a SWITCH_CASE_ELSE RETURN)"},
-        {"switch (v) {}", "(SWITCH v)"},
         {"try {} catch (e) {}", "(TRY_CATCH BLOCK (TRY_CATCH_CASE BLOCK e) TRY_CATCH_FINAL)"},
         {"import a.b.*;", "(IMPORT a . b . *)"},
         {"{} ++x; {}++; {x: 1};",
@@ -127,6 +126,7 @@ TEST(Parser, NamesTheFirstError) {
         {"x = a instanceof <T/> + 1;", "syntax error at char 22 on line 1, expect SEMI"},
         {"x = a & b instanceof <T/> == c;", "syntax error at char 26 on line 1, expect SEMI"},
         {"x = a instanceof <T/> instanceof C;", "syntax error at char 22 on line 1, expect SEMI"},
+        {"switch (v) {}", "syntax error at char 12 on line 1"},
     };
     for (const auto& [source, expected] : cases) {
         const std::vector<std::string> errors = errorsOf(parse(source));
