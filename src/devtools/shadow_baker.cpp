@@ -100,8 +100,8 @@ void writeFile(const std::filesystem::path& file, std::string_view bytes) {
 }  // namespace
 
 const std::vector<std::string> SceneCombine::kModels = {
-    "prefabs/sheshis/s_miao", "prefabs/sheshis/s_yiji",     "prefabs/sheshis/s_zhai",
-    "prefabs/map/map_TREE_1", "prefabs/sheshis/s_taigutai",
+    "prefabs/map/s_wildhouse1", "prefabs/map/s_cave_1", "prefabs/map/s_jing",
+    "prefabs/map/s_miao",       "prefabs/map/s_taoshu",
 };
 
 SceneCombine::SceneCombine()

@@ -71,14 +71,14 @@ TEST(ShadowBaker, WritesMetaDocumentsThatTheModelReaderLoads) {
     engine::registerScene<SceneCombine>("shadow_bake");
     app.loadScene("shadow_bake");
     ASSERT_TRUE(app.stepUntil(
-        [&] { return std::filesystem::exists(out.path() / "sheshis/s_taigutai.model.json"); }, 60));
+        [&] { return std::filesystem::exists(out.path() / "sheshis/s_taoshu.model.json"); }, 60));
 
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, as the root changes below
     const std::filesystem::path builtIn = Resources::root();
     Resources::setRoot(out.path());
-    const auto meta = ModelHelper::LoadModeMeta("def:sheshis/s_miao.model.json");
+    const auto meta = ModelHelper::LoadModeMeta("def:sheshis/s_cave_1.model.json");
     ASSERT_TRUE(meta);
-    EXPECT_EQ(meta->model, "prefabs/sheshis/s_miao");
+    EXPECT_EQ(meta->model, "prefabs/map/s_cave_1");
     EXPECT_FALSE(meta->shadow);
     ASSERT_EQ(meta->shadows.size(), 4u);
     for (const int angle : {0, 90, 180, 270}) {
