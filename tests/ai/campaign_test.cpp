@@ -651,23 +651,37 @@ TEST_F(Campaign, ThreeWhoHateTheStrongestPlayerLeagueAgainstHim) {
     EXPECT_EQ(world.force(4).allyGroup, world.force(2).allyGroup);
 }
 
-TEST_F(Campaign, AFighterGoesToTheFrontButNobodyMovesWhileNoneIsRated) {
-    world.addCity(3, {24, 22}, 2);
-    for (int id = 5; id < 9; ++id) world.addHero(id, 3).tong(60 + 4 * id);
-    begin();
-    world.setting().year += 2;
-    const auto balance = [&] {
-        AI::doHeroEqualize(world.legion(2), AIMap::getAbListFromSb(world.legion(2)));
-    };
-    plans(2).state = AI_BUILDING_STATE::FIRST_LINE;
-    plans(3).state = AI_BUILDING_STATE::THIRD_LINE;
-    world.run(balance);
-    EXPECT_EQ(world.city(2).getFreeHeroCount() + world.city(3).getFreeHeroCount(), 6);
+class OfficerBalance : public Campaign {
+protected:
+    OfficerBalance() {
+        world.addCity(3, {24, 22}, 2);
+        for (int id = 5; id < 9; ++id) world.addHero(id, 3).tong(60 + 4 * id);
+        begin();
+        world.setting().year += 2;
+    }
 
+    void balance() {
+        world.run([&] { AI::doHeroEqualize(world.legion(2), AIMap::getAbListFromSb(world.legion(2))); });
+    }
+
+    int freeOfficers() { return world.city(2).getFreeHeroCount() + world.city(3).getFreeHeroCount(); }
+};
+
+TEST_F(OfficerBalance, TheBestFighterGoesToTheFront) {
     AI::analysisSituation(world.legion(2));
-    world.run(balance);
+    balance();
     EXPECT_FALSE(world.hero(8).isFree());
     EXPECT_TRUE(world.hero(7).isFree());
+    EXPECT_EQ(freeOfficers(), 5);
+}
+
+// While no officer is rated, no share can be told and no test holds the move back: one officer still goes.
+TEST_F(OfficerBalance, AnOfficerGoesEvenWhileNoneIsRated) {
+    plans(2).state = AI_BUILDING_STATE::FIRST_LINE;
+    plans(3).state = AI_BUILDING_STATE::THIRD_LINE;
+    ASSERT_EQ(freeOfficers(), 6);
+    balance();
+    EXPECT_EQ(freeOfficers(), 5);
 }
 
 // A building that has lost its state keeps asking for what it asked before: here for fighters, which the
