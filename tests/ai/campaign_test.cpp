@@ -145,7 +145,8 @@ TEST_F(Campaign, ANeighbourWhoseWayIsOpenAddsNoRisk) {
     EXPECT_EQ(plans(2).AI_riskValue, -10000);
 }
 
-TEST_F(Campaign, ATransportOfWeaponsTakesItsEscortAndFoodFromRealStock) {
+// Arms go with the soldiers the city can spare, here none, and with food for the way from the city's stores.
+TEST_F(Campaign, ATransportOfWeaponsTakesOnlyTheSoldiersSentAndItsFoodFromRealStock) {
     DataCity& city = beginToSupplyCity3();
     const auto sendsWith = [&](int soldiers, int food) {
         city.soldier = soldiers;
@@ -153,13 +154,13 @@ TEST_F(Campaign, ATransportOfWeaponsTakesItsEscortAndFoodFromRealStock) {
         world.run([] { AI_JUNSHI::doTrans(plans(2)); });
         return !Datacenter::getArmys().empty();
     };
-    ASSERT_FALSE(sendsWith(999, 5000));
-    ASSERT_FALSE(sendsWith(3000, 10));
-    ASSERT_TRUE(sendsWith(3000, 5000));
+    ASSERT_FALSE(sendsWith(999, 0));
+    ASSERT_TRUE(sendsWith(999, 5000));
 
     const DataArmy& transport = *Datacenter::getArmys().front();
-    EXPECT_EQ(transport.soldier, 1000);
-    EXPECT_EQ(city.soldier, 2000);
+    EXPECT_EQ(transport.soldier, 0);
+    EXPECT_EQ(city.soldier, 999);
+    EXPECT_GT(transport.food, 0);
     EXPECT_EQ(city.food + transport.food, 5000);
     EXPECT_EQ(city.stockOf(WEAPON::QIANG), 0);
 }
@@ -847,10 +848,10 @@ TEST_F(Campaign, ATransportLogsWhatItTriesWhyItStaysAndWhatItCarries) {
 
     const std::string names =
         strFormat("{0} {{0}} trans to {1}", city.DebugName(), world.city(3).DebugName());
-    const std::vector<std::string> hungry = trans(10);
+    const std::vector<std::string> hungry = trans(0);
     EXPECT_TRUE(has(hungry, strFormat(names, "test")));
     EXPECT_TRUE(has(hungry, strFormat(names, "canceled") + " caused not enough food,need="));
-    EXPECT_TRUE(has(hungry, ",act=10"));
+    EXPECT_TRUE(has(hungry, ",act=0"));
 
     const std::vector<std::string> sent = trans(5000);
     ASSERT_FALSE(Datacenter::getArmys().empty());
