@@ -738,6 +738,16 @@ TEST_F(Campaign, ASearchTellsTheLogHowLikelyItsFindIsToJoin) {
     EXPECT_THAT(log.infos, testing::Contains(testing::StartsWith("dengyong succ rate =")));
 }
 
+// Works are sited along the road to the strongest foreign neighbour as the city's own link holds it; the link
+// that only mirrors the neighbour's way holds no tiles, and gives no site.
+TEST_F(Campaign, WorksAreSitedOnlyAlongARoadThatTheCitysOwnLinkHolds) {
+    begin();
+    ASSERT_TRUE(AIMap::getABLink(2, 1)->hasAttr(ABLINKATTR::REVERSE));
+    const SheshiInfo& tower = *Datacenter::getSheshiInfo(SHESHITYPE::JIANLOU);
+    EXPECT_TRUE(AI_JUNSHI::findPositionToBuildArmyBuilding(plans(1), tower));
+    EXPECT_FALSE(AI_JUNSHI::findPositionToBuildArmyBuilding(plans(2), tower));
+}
+
 TEST_F(Campaign, ANewFacilityIsLoggedByItsName) {
     world.editBuilding(2).gold(5000);
     begin();
