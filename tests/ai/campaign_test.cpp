@@ -888,6 +888,23 @@ TEST_F(Campaign, ATransportUnderAnotherOrderIsTestedAndCanceledForWantOfLoad) {
     EXPECT_GT(logged.find(strFormat(names, "canceled") + " caused 0 res"), tested);
 }
 
+// Stores travel with an escort of a thousand, whom the city must have: it cannot send soldiers it lacks.
+TEST_F(Campaign, AStoresTransportLeavesOnlyWithAFullEscort) {
+    DataCity& city = beginToSupplyCity3();
+    world.legion(2).fangzheng1 = SB_FANGZHEN::CHONGSHINEIZHENG;
+    city.gold = city.MaxGold() / 2;
+    city.food = 5000;
+    const auto sendsWith = [&](int soldiers) {
+        city.soldier = soldiers;
+        world.run([] { AI_JUNSHI::doTrans(plans(2)); });
+        return !Datacenter::getArmys().empty();
+    };
+    ASSERT_FALSE(sendsWith(999));
+    ASSERT_TRUE(sendsWith(1000));
+    EXPECT_EQ(Datacenter::getArmys().front()->soldier, 1000);
+    EXPECT_EQ(city.soldier, 0);
+}
+
 // A city that is told to supply itself sends a transport, which finds itself where it is bound and is taken
 // back in at once, with all it carried.
 TEST_F(Campaign, ACityToldToSupplyItselfSendsATransportThatComesStraightBackIn) {
