@@ -34,6 +34,7 @@
 #include "base/scoped.h"
 #include "combat/stratagems/stratagems.h"
 #include "ports/map.h"
+#include "rules/effects/army_death.h"
 #include "state/map/hex.h"
 #include "state/map/ranges.h"
 #include "state/records/army.h"
@@ -708,6 +709,18 @@ TEST_F(Campaign, ABuildingNotYetAnalysedKeepsItsLastAsks) {
 
 // An action reads as its kind, its target, its place (none yet) and its value; a transport's target is the
 // legion's order.
+// A building's record, as shown when it is clicked, counts no army that has left the map since it was looked
+// at.
+TEST_F(Campaign, ABuildingsRecordCountsOnlyTheArmiesStillOnTheMap) {
+    world.addArmy(1, {20, 8}, {2});
+    begin();
+    plans(2).enemy_attack_armylist = {&world.army(1)};
+    EXPECT_NE(plans(2).ToString().find(",enemylist=1,"), std::string::npos);
+    LogicHelper::removeArmy(world.army(1));
+    EXPECT_NE(plans(2).ToString().find(",enemylist=0,mysidelist=0,"), std::string::npos)
+        << plans(2).ToString();
+}
+
 TEST_F(Campaign, ABuildingsPlanIsLoggedActionByAction) {
     begin();
     world.legion(2).fangzheng1 = SB_FANGZHEN::CHONGSHIJUNBEI;
