@@ -34,6 +34,7 @@
 #include "base/scoped.h"
 #include "combat/stratagems/stratagems.h"
 #include "ports/map.h"
+#include "rules/effects/army_death.h"
 #include "state/map/hex.h"
 #include "state/map/ranges.h"
 #include "state/records/army.h"
@@ -145,7 +146,8 @@ TEST_F(Campaign, ANeighbourWhoseWayIsOpenAddsNoRisk) {
     EXPECT_EQ(plans(2).AI_riskValue, -10000);
 }
 
-TEST_F(Campaign, ATransportOfWeaponsTakesItsEscortAndFoodFromRealStock) {
+// Arms go with the soldiers the city can spare, here none, and with food for the way from the city's stores.
+TEST_F(Campaign, ATransportOfWeaponsTakesOnlyTheSoldiersSentAndItsFoodFromRealStock) {
     DataCity& city = beginToSupplyCity3();
     const auto sendsWith = [&](int soldiers, int food) {
         city.soldier = soldiers;
@@ -153,13 +155,13 @@ TEST_F(Campaign, ATransportOfWeaponsTakesItsEscortAndFoodFromRealStock) {
         world.run([] { AI_JUNSHI::doTrans(plans(2)); });
         return !Datacenter::getArmys().empty();
     };
-    ASSERT_FALSE(sendsWith(999, 5000));
-    ASSERT_FALSE(sendsWith(3000, 10));
-    ASSERT_TRUE(sendsWith(3000, 5000));
+    ASSERT_FALSE(sendsWith(999, 0));
+    ASSERT_TRUE(sendsWith(999, 5000));
 
     const DataArmy& transport = *Datacenter::getArmys().front();
-    EXPECT_EQ(transport.soldier, 1000);
-    EXPECT_EQ(city.soldier, 2000);
+    EXPECT_EQ(transport.soldier, 0);
+    EXPECT_EQ(city.soldier, 999);
+    EXPECT_GT(transport.food, 0);
     EXPECT_EQ(city.food + transport.food, 5000);
     EXPECT_EQ(city.stockOf(WEAPON::QIANG), 0);
 }
@@ -651,23 +653,37 @@ TEST_F(Campaign, ThreeWhoHateTheStrongestPlayerLeagueAgainstHim) {
     EXPECT_EQ(world.force(4).allyGroup, world.force(2).allyGroup);
 }
 
-TEST_F(Campaign, AFighterGoesToTheFrontButNobodyMovesWhileNoneIsRated) {
-    world.addCity(3, {24, 22}, 2);
-    for (int id = 5; id < 9; ++id) world.addHero(id, 3).tong(60 + 4 * id);
-    begin();
-    world.setting().year += 2;
-    const auto balance = [&] {
-        AI::doHeroEqualize(world.legion(2), AIMap::getAbListFromSb(world.legion(2)));
-    };
-    plans(2).state = AI_BUILDING_STATE::FIRST_LINE;
-    plans(3).state = AI_BUILDING_STATE::THIRD_LINE;
-    world.run(balance);
-    EXPECT_EQ(world.city(2).getFreeHeroCount() + world.city(3).getFreeHeroCount(), 6);
+class OfficerBalance : public Campaign {
+protected:
+    OfficerBalance() {
+        world.addCity(3, {24, 22}, 2);
+        for (int id = 5; id < 9; ++id) world.addHero(id, 3).tong(60 + 4 * id);
+        begin();
+        world.setting().year += 2;
+    }
 
+    void balance() {
+        world.run([&] { AI::doHeroEqualize(world.legion(2), AIMap::getAbListFromSb(world.legion(2))); });
+    }
+
+    int freeOfficers() { return world.city(2).getFreeHeroCount() + world.city(3).getFreeHeroCount(); }
+};
+
+TEST_F(OfficerBalance, TheBestFighterGoesToTheFront) {
     AI::analysisSituation(world.legion(2));
-    world.run(balance);
+    balance();
     EXPECT_FALSE(world.hero(8).isFree());
     EXPECT_TRUE(world.hero(7).isFree());
+    EXPECT_EQ(freeOfficers(), 5);
+}
+
+// While no officer is rated, no share can be told and no test holds the move back: one officer still goes.
+TEST_F(OfficerBalance, AnOfficerGoesEvenWhileNoneIsRated) {
+    plans(2).state = AI_BUILDING_STATE::FIRST_LINE;
+    plans(3).state = AI_BUILDING_STATE::THIRD_LINE;
+    ASSERT_EQ(freeOfficers(), 6);
+    balance();
+    EXPECT_EQ(freeOfficers(), 5);
 }
 
 // A building that has lost its state keeps asking for what it asked before: here for fighters, which the
@@ -693,6 +709,18 @@ TEST_F(Campaign, ABuildingNotYetAnalysedKeepsItsLastAsks) {
 
 // An action reads as its kind, its target, its place (none yet) and its value; a transport's target is the
 // legion's order.
+// A building's record, as shown when it is clicked, counts no army that has left the map since it was looked
+// at.
+TEST_F(Campaign, ABuildingsRecordCountsOnlyTheArmiesStillOnTheMap) {
+    world.addArmy(1, {20, 8}, {2});
+    begin();
+    plans(2).enemy_attack_armylist = {&world.army(1)};
+    EXPECT_NE(plans(2).ToString().find(",enemylist=1,"), std::string::npos);
+    LogicHelper::removeArmy(world.army(1));
+    EXPECT_NE(plans(2).ToString().find(",enemylist=0,mysidelist=0,"), std::string::npos)
+        << plans(2).ToString();
+}
+
 TEST_F(Campaign, ABuildingsPlanIsLoggedActionByAction) {
     begin();
     world.legion(2).fangzheng1 = SB_FANGZHEN::CHONGSHIJUNBEI;
@@ -721,6 +749,16 @@ TEST_F(Campaign, ASearchTellsTheLogHowLikelyItsFindIsToJoin) {
 
     ASSERT_NE(world.hero(15).state, HEROSTATE::WEIFAXIAN);
     EXPECT_THAT(log.infos, testing::Contains(testing::StartsWith("dengyong succ rate =")));
+}
+
+// Works are sited along the road to the strongest foreign neighbour as the city's own link holds it; the link
+// that only mirrors the neighbour's way holds no tiles, and gives no site.
+TEST_F(Campaign, WorksAreSitedOnlyAlongARoadThatTheCitysOwnLinkHolds) {
+    begin();
+    ASSERT_TRUE(AIMap::getABLink(2, 1)->hasAttr(ABLINKATTR::REVERSE));
+    const SheshiInfo& tower = *Datacenter::getSheshiInfo(SHESHITYPE::JIANLOU);
+    EXPECT_TRUE(AI_JUNSHI::findPositionToBuildArmyBuilding(plans(1), tower));
+    EXPECT_FALSE(AI_JUNSHI::findPositionToBuildArmyBuilding(plans(2), tower));
 }
 
 TEST_F(Campaign, ANewFacilityIsLoggedByItsName) {
@@ -833,10 +871,10 @@ TEST_F(Campaign, ATransportLogsWhatItTriesWhyItStaysAndWhatItCarries) {
 
     const std::string names =
         strFormat("{0} {{0}} trans to {1}", city.DebugName(), world.city(3).DebugName());
-    const std::vector<std::string> hungry = trans(10);
+    const std::vector<std::string> hungry = trans(0);
     EXPECT_TRUE(has(hungry, strFormat(names, "test")));
     EXPECT_TRUE(has(hungry, strFormat(names, "canceled") + " caused not enough food,need="));
-    EXPECT_TRUE(has(hungry, ",act=10"));
+    EXPECT_TRUE(has(hungry, ",act=0"));
 
     const std::vector<std::string> sent = trans(5000);
     ASSERT_FALSE(Datacenter::getArmys().empty());
@@ -861,6 +899,23 @@ TEST_F(Campaign, ATransportUnderAnotherOrderIsTestedAndCanceledForWantOfLoad) {
     const int tested = logged.find(strFormat(names, "test"));
     EXPECT_NE(tested, -1);
     EXPECT_GT(logged.find(strFormat(names, "canceled") + " caused 0 res"), tested);
+}
+
+// Stores travel with an escort of a thousand, whom the city must have: it cannot send soldiers it lacks.
+TEST_F(Campaign, AStoresTransportLeavesOnlyWithAFullEscort) {
+    DataCity& city = beginToSupplyCity3();
+    world.legion(2).fangzheng1 = SB_FANGZHEN::CHONGSHINEIZHENG;
+    city.gold = city.MaxGold() / 2;
+    city.food = 5000;
+    const auto sendsWith = [&](int soldiers) {
+        city.soldier = soldiers;
+        world.run([] { AI_JUNSHI::doTrans(plans(2)); });
+        return !Datacenter::getArmys().empty();
+    };
+    ASSERT_FALSE(sendsWith(999));
+    ASSERT_TRUE(sendsWith(1000));
+    EXPECT_EQ(Datacenter::getArmys().front()->soldier, 1000);
+    EXPECT_EQ(city.soldier, 0);
 }
 
 // A city that is told to supply itself sends a transport, which finds itself where it is bound and is taken

@@ -8,6 +8,7 @@
 #include "state/map/map_data.h"
 #include "state/map/ranges.h"
 #include "state/map/tile.h"
+#include "state/records/army.h"
 #include "state/records/building.h"
 #include "state/records/group.h"
 #include "state/records/sheshi.h"
@@ -23,6 +24,12 @@ bool liesOnSideA(const DataBuilding& building, GridXY xy) {
     if (!gate) return MapData::getTile(xy)->kindOfWater();
     const GridXY centre = building.sheshi->xy;
     return gate->HorizantalDirection ? xy.y <= centre.y : xy.x <= centre.x;
+}
+
+// The lists keep armies removed since the building was last looked at; those no longer count.
+std::size_t countStanding(const std::vector<DataArmy*>& armies) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(armies, [](const DataArmy* army) { return !army->removed(); }));
 }
 
 }  // namespace
@@ -72,7 +79,7 @@ std::string AIBuilding::ToString() const {
         "{0},state={1},nbab={2},risk={3},war={4},dev={5},enemylist={6},mysidelist={7},attarget={8},wfx={9}\n"
         "targetlist:\n{10}\nneedsoldier:{11}",
         DebugName(), state, nbalink.size(), AI_riskValue, war_value, neizheng_value,
-        enemy_attack_armylist.size(), my_defend_armylist.size(),
+        countStanding(enemy_attack_armylist), countStanding(my_defend_armylist),
         attacktarget ? attacktarget->DebugName() : "null", building->weifaxianlist.size(), targets,
         AI_needsoldier);
 }

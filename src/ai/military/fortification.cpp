@@ -151,14 +151,11 @@ const ABLink* roadToStrongestNeighbour(const AIBuilding& ab) {
     return road;
 }
 
-// Outwards from the city, whichever of the two links holds the tiles.
+// The tiles that the link itself holds; one recorded against the way of its path holds none.
 std::vector<GridXY> tilesOf(const ABLink& road) {
-    const bool reversed = road.normal_path.empty() && road.nansuo_path.empty();
-    const ABLink& holder = reversed ? *road.destAb->getLink(*road.sourceAb) : road;
-    if (!road.sourceCanPass()) return {};
-    std::vector<GridXY> tiles = holder.normal_path.empty() ? holder.nansuo_path : holder.normal_path;
-    if (reversed) std::ranges::reverse(tiles);
-    return tiles;
+    if (!road.normal_path.empty()) return road.normal_path;
+    const DataGroup* owner = road.sourceAb->building->group;
+    return owner && owner->hasTech(CONST::TECHID::NANSUOXINGJUN) ? road.nansuo_path : std::vector<GridXY>{};
 }
 
 std::optional<BuildingSite> drawBreakPoint(const ABLink& road) {

@@ -108,7 +108,9 @@ void doTrans(const AIBuilding& ab) {
         legion.fangzheng1 == SB_FANGZHEN::CHONGSHIJUNBEI ? armsFor(ab, *dest) : storesFor(ab, *dest);
     if (cargo.empty()) return cancel("caused 0 res");
     Provisions& provisions = cargo.provisions;
-    if (provisions.soldier == 0) provisions.soldier = kEscort;
+    // Arms travel with the soldiers sent along with them, however few; stores with an escort, who must be
+    // there to be sent.
+    if (legion.fangzheng1 == SB_FANGZHEN::CHONGSHINEIZHENG) provisions.soldier = kEscort;
     if (city.soldier < provisions.soldier) return cancel("caused no escort left");
 
     const std::optional<int> march = calcMoveXunNeed(*city.sheshi, *dest->sheshi, city.group);

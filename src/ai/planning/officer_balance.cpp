@@ -1,5 +1,6 @@
 #include "ai/planning/officer_balance.h"
 
+#include <limits>
 #include <optional>
 
 #include "ai/decisions/appointments.h"
@@ -61,6 +62,10 @@ void refreshAsks(const AIBuildingList& buildings) {
     }
 }
 
+float shareOf(int part, int whole) {
+    return whole == 0 ? std::numeric_limits<float>::quiet_NaN() : 1.0f * part / whole;
+}
+
 struct Transfer {
     AIBuilding* from;
     AIBuilding* to;
@@ -73,13 +78,14 @@ std::optional<Transfer> findImbalance(AIBuildingList buildings, const Calling& c
         wanted += ab->*calling.wanted;
         present += ab->*calling.present;
     }
-    if (wanted == 0 || present == 0) return std::nullopt;
-
+    // Nothing rated or nothing asked for leaves every share undefined, and then no test below holds.
     const auto surplus = [&](const AIBuilding* ab) {
-        return 1.0f * (ab->*calling.present) / present - 1.0f * (ab->*calling.wanted) / wanted;
+        return shareOf(ab->*calling.present, present) - shareOf(ab->*calling.wanted, wanted);
     };
     sortDescending(buildings, surplus);
-    if (-surplus(buildings.back()) < kLeastShortfall || surplus(buildings.front()) < 0) return std::nullopt;
+    const float top = surplus(buildings.front());
+    const float bottom = surplus(buildings.back());
+    if (-bottom < kLeastShortfall || top < 0 || bottom > 0) return std::nullopt;
     return Transfer{buildings.front(), buildings.back()};
 }
 
