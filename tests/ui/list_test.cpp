@@ -119,6 +119,17 @@ TEST(List, ScrollsByWheelAndDragWithinItsRows) {
     EXPECT_FALSE(screen.isShown("list/row3"));
 }
 
+// The scrollbar's value, times the rows that do not fit, is the top row, with any part of a row dropped.
+TEST(List, TheScrollbarShowsTheRowItsValueReachesAtTheTop) {
+    PanelScreen screen;
+    ask(screen, {.celllist = scores(20)});  // 12 in view: 8 rows below them
+    auto& bar = screen.canvas().get<engine::Scrollbar>("list/rows_bar");
+    for (const auto& [value, top] : {std::pair{0.6f, "r4"}, {0.99f, "r7"}, {1.0f, "r8"}, {0.1f, "r0"}}) {
+        bar.setValue(value);
+        EXPECT_EQ(screen.text("list/row0/cell0"), top) << value;
+    }
+}
+
 TEST(List, OffersBackWheneverAForcedPickCannotBeMade) {
     const struct {
         int rows, min, max;

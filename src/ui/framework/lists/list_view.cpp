@@ -124,8 +124,10 @@ ListView::ListView(const listv3_celllist& model, const std::vector<int>& selecti
        [this](const GestureEvent& turn) { dragBy(-turn.wheel * kRowsPerNotch * kRowHeight); });
 
     m_scrollbar_v = &add<Scrollbar>("rows_bar").at(Align::BottomRight).size(kBarThickness, rowsHeight);
-    m_scrollbar_v->onChange(
-        [this](float at) { RefreshScrollview(m_tab_idx, stepAt(at, lastTopRow()), m_col_idx); });
+    // The top row is the one that the bar's value reaches, with any part of a row dropped.
+    m_scrollbar_v->onChange([this](float at) {
+        RefreshScrollview(m_tab_idx, toInt(at * static_cast<float>(lastTopRow())), m_col_idx);
+    });
     m_slider_h = &add<Scrollbar>("columns_bar", Axis::Horizontal).size(m_width, kBarThickness);
     m_slider_h->at(Align::BottomLeft, 0, -kBarThickness);
     m_slider_h->onChange(
