@@ -3,6 +3,7 @@
 
 #include "base/log.h"
 #include "support/screen/panel_screen.h"
+#include "ui/framework/lists/column_widths.h"
 #include "ui/framework/lists/list_panel.h"
 #include "ui/framework/lists/list_view.h"
 #include "ui/framework/lists/lists.h"
@@ -259,6 +260,29 @@ TEST(ListCell, AFigureAtTheRightOfItsColumnStandsClearOfTheNextText) {
         const float gap = textOf(next).screenRect().x - textOf(figure).screenRect().right();
         EXPECT_GE(gap, 8) << figure;
     }
+}
+
+// The room that every tab leaves goes first to the names, which stand as wide on each; then each tab widens
+// all its columns by up to 15%, and then its texts to at most twice that. A tab wider than its room, or that
+// the names' room fills, keeps its widths.
+TEST(ListColumns, TheRoomATabLeavesGoesToTheNamesThenToAllItsColumnsThenToItsTexts) {
+    listv3_celllist table;
+    table.m_tabs = {"Figures", "Texts", "Wide"};
+    const auto head = [](int tab, float width, ALIGN align) {
+        return listv3_atom::Create(tab, "", width, align);
+    };
+    table.m_title = {head(-1, 128, ALIGN::LEFT), head(0, 64, ALIGN::RIGHT), head(0, 64, ALIGN::RIGHT),
+                     head(1, 128, ALIGN::LEFT),  head(1, 64, ALIGN::MID),   head(2, 836, ALIGN::RIGHT)};
+    const auto widths = [&](int tab, float room, std::vector<float> expected) {
+        EXPECT_THAT(columnWidths(table, tab, room), testing::Pointwise(testing::FloatEq(), expected))
+            << "tab " << tab << " in " << room;
+    };
+    widths(0, 1100, {192, 73.6f, 73.6f, 0, 0, 0});
+    widths(1, 1100, {192, 0, 0, 294.4f, 73.6f, 0});
+    widths(2, 1100, {192, 0, 0, 0, 0, 908});
+    widths(2, 964, {128, 0, 0, 0, 0, 836});
+    widths(2, 900, {128, 0, 0, 0, 0, 836});
+    widths(0, 900, {128, 73.6f, 73.6f, 0, 0, 0});
 }
 
 // The selected row's marker, a band at its left edge, stands clear of the first letter of the row.
