@@ -1,14 +1,14 @@
 #include "ui/framework/lists/column_widths.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
 /// What the columns shown on every tab take first of the room that every tab leaves: enough for the widest
 /// names of every language.
 constexpr float kMostFirstRoom = 64;
-/// Then all the tab's columns widen alike by at most this much, and last its texts to at most twice that.
+/// Then all the tab's columns widen alike, by at most this much, and last its texts, each to at most twice
+/// its width.
 constexpr float kMostWidening = 1.15f;
 /// What a column that fills the rest of its row is counted as, when the room that every tab leaves is found.
 constexpr float kRestRoom = 480;
