@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/preference.h"
+#include "base/translate.h"
 #include "engine/app/pace.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/widgets/canvas.h"
@@ -9,6 +10,7 @@
 #include "map3d/camera/camera3d.h"
 #include "map3d/effects/big_map_effect.h"
 #include "map3d/effects/movers.h"
+#include "map3d/effects/view_effects.h"
 #include "map3d/map_style.h"
 #include "map3d/terrain/map_builder.h"
 #include "map3d/terrain/water.h"
@@ -504,6 +506,30 @@ TEST(FrameEdge, OutlinesBordersAndCreasesOfMoreThanTwoDegrees) {
             {Vec3(0, 0, -1), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(1, std::tan(toRadians(degrees)), 0)});
         EXPECT_EQ(ViewObjectFrameEdge::outlineOf(square).size(), 2 * lines) << degrees;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The seal over a confused or deceived army: the state's character, as Chinese and Japanese each write it,
+// its Hangul reading, or a sign.
+TEST(StateSeals, AreWrittenInThePlayersScript) {
+    Translate::LoadLanguage();
+    const struct {
+        const char* language;
+        char32_t confused, deceived;
+    } cases[] = {{LANG::ZHS, U'乱', U'伪'},
+                 {LANG::JPN, U'乱', U'偽'},
+                 {LANG::KOR, U'란', U'위'},
+                 {LANG::EN, U'?', U'×'}};
+    for (const auto& [language, confused, deceived] : cases) {
+        Translate::setLanguage(language);
+        EXPECT_EQ(stateSealOf(POOLITEM::CONFUSE), confused) << language;
+        EXPECT_EQ(stateSealOf(POOLITEM::LIE), deceived) << language;
+    }
+    Translate::setLanguage(LANG::ZHS);
+    Translate::setTable("null");
 }
 
 }  // namespace

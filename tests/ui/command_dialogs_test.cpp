@@ -365,6 +365,17 @@ TEST_F(Dialogs, TheChosenSearcherIsShownBeforeTheAdviserSpeaksOfHim) {
     EXPECT_EQ(asked.answer(), nullptr);
 }
 
+// A summon picks at least one and at most all of its candidates: with none to call, the counter says so.
+TEST_F(Dialogs, ASummonWithNoOneToCallCountsNoneOfNone) {
+    start();  // every officer of the realm is already in its one city
+    const auto asked = screen->ask([&] { return dialogs.zhaohuan(world.city(1)); });
+    click({"zhaohuan/officers"});
+    EXPECT_EQ(screen->text("list/count"), "0/0");
+    EXPECT_FALSE(screen->isShown("list/row0"));
+    click({"list/back", "zhaohuan/back"});
+    EXPECT_EQ(asked.answer(), std::nullopt);
+}
+
 TEST_F(Dialogs, AMoveSaysThatItsDestinationsAreNotCheckedForAWay) {
     start();
     const auto asked = screen->ask([&] { return dialogs.yidong(world.city(1)); });

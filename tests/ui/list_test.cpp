@@ -3,6 +3,7 @@
 
 #include "base/log.h"
 #include "support/screen/panel_screen.h"
+#include "ui/framework/lists/column_widths.h"
 #include "ui/framework/lists/list_panel.h"
 #include "ui/framework/lists/list_view.h"
 #include "ui/framework/lists/lists.h"
@@ -117,6 +118,17 @@ TEST(List, ScrollsByWheelAndDragWithinItsRows) {
     engine::driver::drag(rows, {0.5f, 0.2f}, {0.5f, 0.9f});
     EXPECT_EQ(screen.text("list/row0/cell0"), "r0");
     EXPECT_FALSE(screen.isShown("list/row3"));
+}
+
+// The scrollbar's value, times the rows that do not fit, is the top row, with any part of a row dropped.
+TEST(List, TheScrollbarShowsTheRowItsValueReachesAtTheTop) {
+    PanelScreen screen;
+    ask(screen, {.celllist = scores(20)});  // 12 in view: 8 rows below them
+    auto& bar = screen.canvas().get<engine::Scrollbar>("list/rows_bar");
+    for (const auto& [value, top] : {std::pair{0.6f, "r4"}, {0.99f, "r7"}, {1.0f, "r8"}, {0.1f, "r0"}}) {
+        bar.setValue(value);
+        EXPECT_EQ(screen.text("list/row0/cell0"), top) << value;
+    }
 }
 
 TEST(List, OffersBackWheneverAForcedPickCannotBeMade) {
@@ -248,6 +260,29 @@ TEST(ListCell, AFigureAtTheRightOfItsColumnStandsClearOfTheNextText) {
         const float gap = textOf(next).screenRect().x - textOf(figure).screenRect().right();
         EXPECT_GE(gap, 8) << figure;
     }
+}
+
+// The room that every tab leaves goes first to the names, which stand as wide on each; then each tab widens
+// all its columns by up to 15%, and then its texts to at most twice that. A tab wider than its room, or that
+// the names' room fills, keeps its widths.
+TEST(ListColumns, TheRoomATabLeavesGoesToTheNamesThenToAllItsColumnsThenToItsTexts) {
+    listv3_celllist table;
+    table.m_tabs = {"Figures", "Texts", "Wide"};
+    const auto head = [](int tab, float width, ALIGN align) {
+        return listv3_atom::Create(tab, "", width, align);
+    };
+    table.m_title = {head(-1, 128, ALIGN::LEFT), head(0, 64, ALIGN::RIGHT), head(0, 64, ALIGN::RIGHT),
+                     head(1, 128, ALIGN::LEFT),  head(1, 64, ALIGN::MID),   head(2, 836, ALIGN::RIGHT)};
+    const auto widths = [&](int tab, float room, std::vector<float> expected) {
+        EXPECT_THAT(columnWidths(table, tab, room), testing::Pointwise(testing::FloatEq(), expected))
+            << "tab " << tab << " in " << room;
+    };
+    widths(0, 1100, {192, 73.6f, 73.6f, 0, 0, 0});
+    widths(1, 1100, {192, 0, 0, 294.4f, 73.6f, 0});
+    widths(2, 1100, {192, 0, 0, 0, 0, 908});
+    widths(2, 964, {128, 0, 0, 0, 0, 836});
+    widths(2, 900, {128, 0, 0, 0, 0, 836});
+    widths(0, 900, {128, 73.6f, 73.6f, 0, 0, 0});
 }
 
 // The selected row's marker, a band at its left edge, stands clear of the first letter of the row.

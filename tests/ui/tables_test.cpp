@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "base/translate.h"
+#include "engine/widgets/picture.h"
 #include "ports/questions.h"
 #include "state/records/army.h"
 #include "state/records/building.h"
@@ -203,6 +204,30 @@ TEST_F(Tables, AnArmysBadgeSaysWhatItIsToTheActingPlayer) {
     EXPECT_EQ(label.get("badge").describe(), "badge_4");
     label.setCurGroup(&world.force(2));
     EXPECT_FALSE(screen.isShown("armyhud/badge"));
+}
+
+// Chinese and Japanese read its character, Korean the Hangul of it, and English a sign.
+TEST_F(Tables, AnArmysBadgeIsWrittenInThePlayersScript) {
+    PanelScreen screen;
+    DataArmy& army = world.army(1);
+    auto& label = resRef::Inst().armyhudroot().add<ui_armyhud>();
+    label.initArmy(army);
+    const auto& badge = label.get<engine::Picture>("badge");
+    for (const auto& [language, written] : {std::pair{LANG::ZHS, "badge_0"},
+                                            {LANG::JPN, "badge_0"},
+                                            {LANG::KOR, "badge_0_kr"},
+                                            {LANG::EN, "badge_0_en"}}) {
+        Translate::setLanguage(language);
+        for (const bool acted : {false, true}) {
+            army.acted = acted;
+            label.setCurGroup(&world.force(1));
+            EXPECT_TRUE(badge.sprite()) << badge.describe() << ": the atlas has it";
+        }
+        army.acted = false;
+        label.setCurGroup(&world.force(1));
+        EXPECT_EQ(badge.describe(), written);
+    }
+    Translate::setLanguage(LANG::ZHS);
 }
 
 TEST_F(Tables, ABuildingInTheFogShowsOnlyItsName) {

@@ -184,6 +184,32 @@ TEST(ScrollingText, EndsInAnEllipsisAtRestAndShowsTheWholeWhileScrolling) {
     EXPECT_FALSE(text.label().elided());
 }
 
+// No letter is sliced in two at a rest: at the end, an ellipsis stands for what went before, and back at the
+// start, for what follows.
+TEST(ScrollingText, RestsAtEachEndOfItsScrollWithAnEllipsisForWhatItHides) {
+    PanelScreen screen(LANG::EN);
+    const std::string whole = "A search always finds a hidden talent if there is one.";
+    auto& text = screen.canvas().add<ui_text>("text", 200).text(whole);
+    const float hidden = text.label().preferredWidth() - 200;
+    ASSERT_GT(hidden, 50);
+    screen.app.stepFor(hidden / 10 + 0.5f);  // at 10 a second
+    const engine::Label& shown = text.label();
+    EXPECT_TRUE(shown.text().starts_with("…") && shown.text().ends_with("if there is one.")) << shown.text();
+    EXPECT_EQ(shown.position().x, 0);
+    EXPECT_LE(shown.textLayout().width, 200);
+    EXPECT_EQ(text.text(), whole);
+
+    screen.app.stepFor(3);
+    EXPECT_EQ(shown.text(), whole);
+    EXPECT_TRUE(shown.elided());
+    EXPECT_EQ(shown.position().x, 0);
+    screen.app.stepFor(2.5f);
+    EXPECT_TRUE(shown.elided()) << "rests three seconds";
+    screen.app.stepFor(1.5f);
+    EXPECT_FALSE(shown.elided());
+    EXPECT_LT(shown.position().x, -5);
+}
+
 TEST(Agreement, CannotBeAnsweredDuringItsCountdown) {
     PanelScreen screen;
     const auto agreed = screen.ask([] {

@@ -57,6 +57,20 @@ picture badge_2 28 28 | use token 14 14 1.17 tone=jade glyph=盟
 picture badge_3 28 28 | use token 14 14 1.17 tone=azurite glyph=委
 picture badge_4 28 28 | use token 14 14 1.17 tone=iron glyph=委
 picture badge_5 28 28 | use token 14 14 1.17 tone=plum glyph=和
+# The same for Korean, in the Hangul readings of those characters, and for English, in signs: awaiting orders,
+# done, allied, delegated to the computer, delegated and done, under truce.
+picture badge_0_kr 28 28 | use token 14 14 1.17 tone=cinnabar glyph=령
+picture badge_1_kr 28 28 | use token 14 14 1.17 tone=iron glyph=휴
+picture badge_2_kr 28 28 | use token 14 14 1.17 tone=jade glyph=맹
+picture badge_3_kr 28 28 | use token 14 14 1.17 tone=azurite glyph=위
+picture badge_4_kr 28 28 | use token 14 14 1.17 tone=iron glyph=위
+picture badge_5_kr 28 28 | use token 14 14 1.17 tone=plum glyph=화
+picture badge_0_en 28 28 | use token 14 14 1.17 tone=cinnabar glyph=!
+picture badge_1_en 28 28 | use token 14 14 1.17 tone=iron glyph=✓
+picture badge_2_en 28 28 | use token 14 14 1.17 tone=jade glyph=&
+picture badge_3_en 28 28 | use token 14 14 1.17 tone=azurite glyph=A
+picture badge_4_en 28 28 | use token 14 14 1.17 tone=iron glyph=A
+picture badge_5_en 28 28 | use token 14 14 1.17 tone=plum glyph==
 picture sz_ui_first 56 56 | use token 28 28 2.35 tone=cinnabar glyph=先
 picture sz_ui_second 56 56 | use token 28 28 2.35 tone=azurite glyph=後
 # The same for Korean, which writes them in Hangul.

@@ -1,6 +1,8 @@
 #include "map3d/effects/view_effects.h"
 
 #include "base/tasks.h"
+#include "base/translate.h"
+#include "base/unicode.h"
 #include "engine/anim/tween.h"
 #include "engine/effects/decal.h"
 #include "engine/effects/particle_system.h"
@@ -108,8 +110,9 @@ constexpr Template kTemplates[] = {
     {POOLITEM::SHADOW_ARMY, armyShadow},
     {POOLITEM::IDLE_SMOKE, idleSmoke},
     {POOLITEM::SHESHI_FIRE, facilityFire},
-    {POOLITEM::CONFUSE, [](Node& node) { stateSeal(node, U'乱', Color::rgb(0x8a3a9a)); }},
-    {POOLITEM::LIE, [](Node& node) { stateSeal(node, U'伪', Color::rgb(0x2f5f86)); }},
+    {POOLITEM::CONFUSE,
+     [](Node& node) { stateSeal(node, stateSealOf(POOLITEM::CONFUSE), Color::rgb(0x8a3a9a)); }},
+    {POOLITEM::LIE, [](Node& node) { stateSeal(node, stateSealOf(POOLITEM::LIE), Color::rgb(0x2f5f86)); }},
     {POOLITEM::MYSTERY, mystery},
     {POOLITEM::SIEGE_BGM, [](Node& node) { node.add<EfSiegeBGM>(); }},
     {POOLITEM::VOICE, [](Node& node) { node.add<EfVoice>(); }},
@@ -129,6 +132,14 @@ Image shadowPicture() {
 }
 
 }  // namespace
+
+// Chinese and Japanese write the state's character, each in its own form, Korean its Hangul reading, and
+// English a sign.
+char32_t stateSealOf(POOLITEM mark) {
+    const std::u32string written = Unicode::toUtf32(
+        Translate::Str(mark == POOLITEM::CONFUSE ? "LABEL.ARMY_CONFUSED_SEAL" : "LABEL.ARMY_DECEIVED_SEAL"));
+    return written.empty() ? U'?' : written.front();
+}
 
 void EfSheshiFire::setFireLeve(float level) {
     level = clamp01(level);

@@ -3,6 +3,7 @@
 
 #include "engine/gfx/texture.h"
 #include "engine/scene/component.h"
+#include "map3d/effects/pool_items.h"
 
 /// The flames on one tile of a facility.
 class EfSheshiFire : public engine::Component {
@@ -19,6 +20,9 @@ private:
 
 /// A round shadow that is soft at its rim, for a decal.
 const engine::TexturePtr& softShadow();
+
+/// The character on the seal of the state mark CONFUSE or LIE, in the player's script.
+char32_t stateSealOf(POOLITEM mark);
 
 /// Registers their templates with the prefab manager.
 void registerViewEffects();

@@ -46,7 +46,7 @@ void chooseTravellers(HeroList& travellers, const HeroList& candidates, listv3_c
                {.title = tr("TITLE.SELECT_OFFICERS"),
                 .celllist = std::move(rows),
                 .min_select = 1,
-                .max_select = std::max(1, countOf(candidates)),
+                .max_select = countOf(candidates),
                 .default_tab_idx = ListV3Param::kLastTab,
                 .allowedSelectAll = true});
 }

@@ -12,7 +12,8 @@ namespace {
 
 using SORT_METHO = listv3_celllist::SORT_METHO;
 
-constexpr float kTableWidth = 1226;  // the widest tab of the built-in tables just fits
+/// The widest tab of the built-in tables fits, and the recruits' leaves its figures a little room.
+constexpr float kTableWidth = 1300;
 constexpr int kRowsInView = 12;
 constexpr float kOkWidth = 150;
 

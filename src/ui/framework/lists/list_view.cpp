@@ -7,6 +7,7 @@
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
 #include "engine/widgets/button.h"
+#include "ui/framework/lists/column_widths.h"
 #include "ui/framework/style.h"
 #include "ui/framework/widgets/texts.h"
 
@@ -29,6 +30,7 @@ constexpr float kRightRoom = 10;
 constexpr float kNarrowRightRoom = 6;
 constexpr float kRoomyColumn = 96;
 constexpr float kRowsPerNotch = 3;
+constexpr float kSlack = 0.01f;  // of a sum of widened widths
 const Color kHeadRule = style::kPaper.withAlpha(0.18f);
 
 Insets paddingOf(ALIGN align, float x, float width) {
@@ -124,8 +126,10 @@ ListView::ListView(const listv3_celllist& model, const std::vector<int>& selecti
        [this](const GestureEvent& turn) { dragBy(-turn.wheel * kRowsPerNotch * kRowHeight); });
 
     m_scrollbar_v = &add<Scrollbar>("rows_bar").at(Align::BottomRight).size(kBarThickness, rowsHeight);
-    m_scrollbar_v->onChange(
-        [this](float at) { RefreshScrollview(m_tab_idx, stepAt(at, lastTopRow()), m_col_idx); });
+    // The top row is the one that the bar's value reaches, with any part of a row dropped.
+    m_scrollbar_v->onChange([this](float at) {
+        RefreshScrollview(m_tab_idx, toInt(at * static_cast<float>(lastTopRow())), m_col_idx);
+    });
     m_slider_h = &add<Scrollbar>("columns_bar", Axis::Horizontal).size(m_width, kBarThickness);
     m_slider_h->at(Align::BottomLeft, 0, -kBarThickness);
     m_slider_h->onChange(
@@ -157,10 +161,11 @@ void ListView::RefreshUISelected() {
     }
 }
 
-// Columns are shown at their own widths from the left, after the first `m_col_idx` of the tab's own, until
+// Columns are shown at their widths from the left, after the first `m_col_idx` of the tab's own, until
 // one does not fit. The slider reaches one column past those shown, so each step along it shows the next.
 void ListView::placeColumns() {
     m_slots.clear();
+    const std::vector<float> widths = columnWidths(m_model, m_tab_idx, m_width);
     float x = 0;
     int skipped = 0;
     int walked = 0;  // of the tab's own columns
@@ -174,8 +179,8 @@ void ListView::placeColumns() {
             ++skipped;
             continue;
         }
-        const float width = fillsRow(head) ? m_width - x : head.m_width;
-        if (x + width > m_width) break;
+        const float width = fillsRow(head) ? m_width - x : widths[column];
+        if (x + width > m_width + kSlack) break;
         m_slots.push_back({column, x, width});
         if (own) ++shown;
         x += width;

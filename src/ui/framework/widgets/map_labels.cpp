@@ -1,6 +1,8 @@
 #include "ui/framework/widgets/map_labels.h"
 
+#include "base/format.h"
 #include "base/log.h"
+#include "base/translate.h"
 #include "services/resources/pictures.h"
 #include "state/records/army.h"
 #include "state/records/building.h"
@@ -39,6 +41,12 @@ std::optional<Badge> badgeOf(const DataArmy& army, const DataGroup* acting) {
         case CONST::GROUPRELATION::ALLIED: return Allied;
         default: return std::nullopt;
     }
+}
+
+/// The badges read as Chinese and Japanese write them; Korean has them in Hangul, English in signs.
+const char* writtenIn() {
+    const std::string& language = Translate::Language();
+    return language == LANG::KOR ? "_kr" : language == LANG::EN ? "_en" : "";
 }
 
 const char* iconOf(const DataBuilding& building) {
@@ -121,7 +129,7 @@ void ui_armyhud::updateArmyQili(const DataArmy& army) { m_qili.amount(army.qili,
 void ui_armyhud::setCurGroup(const DataGroup* acting) {
     const std::optional<Badge> badge = m_darmy ? badgeOf(*m_darmy, acting) : std::nullopt;
     m_state.visible(badge.has_value());
-    if (badge) m_state.sprite("badge_" + std::to_string(static_cast<int>(*badge)));
+    if (badge) m_state.sprite(strFormat("badge_{0}{1}", static_cast<int>(*badge), writtenIn()));
 }
 
 void ui_armyhud::showStrength(const DataArmy& army) {

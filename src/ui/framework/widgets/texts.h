@@ -25,13 +25,13 @@ public:
 };
 
 /// One line in a room of known width, at its own size. Too long, it scrolls, and at rest it ends in an
-/// ellipsis at the room's end.
+/// ellipsis at the room's end, or, resting at the end of its scroll, begins with one.
 class ui_text : public engine::Chained<ui_text> {
 public:
     ui_text(std::string name, float width);
 
     ui_text& text(std::string text);
-    const std::string& text() const { return m_label.text(); }
+    const std::string& text() const { return m_text; }
     /// Both hold from the next text on.
     ui_text& room(float width, engine::Align align = engine::Align::Left);
     /// For the size and colour of the letters.
@@ -48,8 +48,10 @@ protected:
 
 private:
     void showWhole(bool whole);
+    void showEnd();
 
     engine::Label& m_label;
+    std::string m_text;
     float m_room;
     engine::Align m_align = engine::Align::Left;
     float m_hiddenWidth = 0;
