@@ -395,6 +395,38 @@ TEST_F(OnTheMap, AMarchingHerosRowLeadsToHisArmy) {
     EXPECT_TRUE(shown("navigator_panel"));
 }
 
+TEST_F(OnTheMap, GoingToAPlaceClosesTheCardOfTheOneBefore) {
+    screen.view().OnMapHover.emit(kOwnCity);
+    ASSERT_TRUE(shown("citydetail"));
+    click("shortcuts/navigator");
+    click("navigator_panel/row1");  // the enemy's city
+    EXPECT_TRUE(driver::shows(*Canvas::current(), "24:8,"));
+    EXPECT_FALSE(shown("citydetail") || shown("buildinginfo"));
+}
+
+TEST(Navigator, ListsThePlayersPlacesThenEachForcesTogetherAndTheUnownedLast) {
+    World world;
+    world.addTwoRealms();
+    world.addForce(3);
+    world.addCity(3, {14, 3}, 3);
+    world.addHero(5, 3);
+    world.addCity(4, {20, 15}, 2);
+    world.addCity(5, {14, 15});
+    world.addGate(6, {9, 15}, 1);
+    world.addCity(7, {27, 3}, 3);
+    world.start();
+    PanelScreen screen;
+    panel<ui_navigator>().open();
+    std::vector<std::string> rows;
+    for (int row = 0; screen.isShown("navigator_panel/row" + std::to_string(row)); ++row) {
+        const std::string label =
+            Canvas::current()->get<Button>("navigator_panel/row" + std::to_string(row)).text();
+        rows.push_back(label.substr(std::min(label.find("City"), label.find("Gate"))));  // after the legion
+    }
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{"City1", "Gate6", "City2", "City4", "City3", "City7", "City5"}));
+}
+
 TEST_F(HudWorld, ATalkAsideInARoomTooSmallToReadItStandsAtTheFootAsEver) {
     PanelScreen screen;
     const auto say = [&](std::optional<Rect> room) {
