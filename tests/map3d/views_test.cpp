@@ -317,6 +317,22 @@ INSTANTIATE_TEST_SUITE_P(MapViews, NeighbouringCities,
                          testing::Values(GridXY{7, 8}, GridXY{7, 7}, GridXY{7, 9}, GridXY{8, 8},
                                          GridXY{8, 7}));
 
+// A crowd, as about Puyang, Henei and Pei, where the room above and below a plate is taken too.
+TEST_F(MapViews, ZoomedOutACrowdOfCitiesKeepsItsNamesApart) {
+    world.addCity(3, {8, 8}, 1);
+    world.addCity(4, {7, 7}, 2);
+    open();
+    screen->lookAt({20, 20}, 1.f);
+    screen->app.step();
+    std::vector<Rect> plates;
+    for (const auto& plate : resRef::Inst().buildinghudroot().children())
+        if (plate->isShown()) plates.push_back(plate->screenRect());
+    ASSERT_EQ(plates.size(), 4u);
+    for (std::size_t i = 0; i < plates.size(); ++i)
+        for (std::size_t j = i + 1; j < plates.size(); ++j)
+            EXPECT_TRUE(inset(plates[i], Insets(-1.5f)).intersection(plates[j]).empty()) << i << " and " << j;
+}
+
 TEST_F(MapViews, TheLabelOfTheNearerArmyIsDrawnOverTheOneBehindIt) {
     world.addHero(6, 1);
     world.addArmy(2, {kCamp.x, kCamp.y - 2}, {6}).soldiers(777);  // further north, so higher on the screen

@@ -31,9 +31,10 @@ constexpr float kCityNorth = 1.1f;
 constexpr float kCitySouth = 2.1f;
 constexpr float kCityHeight = 1.2f;
 constexpr float kScreenMargin = 2.f;
-constexpr float kCompactScale = 0.86f;    // armies stand shoulder to shoulder, and so do summary plates
-constexpr float kPlateGap = 2.f;          // in pixels, between a city's plate that gave way and the other
-constexpr float kFarthestGiveWay = 1.5f;  // in heights of the plate
+constexpr float kCompactScale = 0.86f;     // armies stand shoulder to shoulder, and so do summary plates
+constexpr float kPlateGap = 2.f;           // in pixels, between a city's plate that gave way and the other
+constexpr float kFarthestGiveWay = 1.5f;   // in heights of the plate
+constexpr float kFarthestSideways = 0.4f;  // in widths of the plate, so that it still stands over its city
 constexpr float kPlateRoom =
     4.f;  // in pixels, kept free beside a plate, so that two side by side do not touch
 
@@ -109,6 +110,24 @@ Rect cityOnScreen(const Component& city) {
         }
     }
     return Rect::between(low, high);
+}
+
+/// Where a plate that meets others may stand instead, just clear of one of them or of them all; nearest
+/// first.
+std::vector<Rect> placesBeside(const Rect& plate, const std::vector<Rect>& others) {
+    std::vector<Rect> places;
+    const auto add = [&](float x, float y) { places.push_back({x, y, plate.width, plate.height}); };
+    add(plate.x, std::ranges::max(others, {}, &Rect::top).top() + kPlateGap);
+    add(plate.x, std::ranges::min(others, {}, &Rect::y).y - plate.height - kPlateGap);
+    for (const Rect& other : others) {
+        add(plate.x, other.top() + kPlateGap);
+        add(plate.x, other.y - plate.height - kPlateGap);
+        add(other.right() + kPlateRoom + 1, plate.y);
+        add(other.x - plate.width - kPlateRoom - 1, plate.y);
+    }
+    const auto distance = [&](const Rect& place) { return glm::distance(place.center(), plate.center()); };
+    std::ranges::stable_sort(places, {}, distance);
+    return places;
 }
 
 using Plate = std::pair<float, Widget*>;  // its height on the screen, and the plate
@@ -193,41 +212,65 @@ void MapLabels::labelBuildings(float ceiling) {
 
 /// Zoomed out, the plates of gates and harbours crowd those of cities: one that would lie over another plate
 /// or touch it is left out, and cities come first. A city's plate that would lie over or touch another moves
-/// just above or below what it meets, where that is free, near its city and below the top bar, as long names
-/// of neighbouring cities need.
+/// just above, below or beside what it meets, where that is free, near its city and below the top bar, as
+/// long names of neighbouring cities need; where nothing near is free, to where it covers least.
 void MapLabels::giveWayToCities(float ceiling) {
-    std::vector<Rect> taken;
-    const auto inTheWay = [&taken](const Rect& plate) {
+    struct Placed {
+        Widget* hud;
+        Rect home;  // where it stood by its city
+        Rect plate;
+    };
+    std::vector<Placed> placed;
+    const auto others = [&placed](const Rect& plate, const Widget* hud) {
         const Rect withRoom = inset(plate, Insets(-kPlateRoom, -kPlateGap / 2));
         std::vector<Rect> found;
-        for (const Rect& other : taken)
-            if (!other.intersection(withRoom).empty()) found.push_back(other);
+        for (const Placed& other : placed)
+            if (other.hud != hud && !other.plate.intersection(withRoom).empty()) found.push_back(other.plate);
         return found;
     };
-    for (const bool cities : {true, false}) {
-        for (const auto& [id, label] : m_buildings) {
-            const bool isCity = static_cast<const DataSheshi*>(label.record)->type == CONST::SHESHITYPE::CITY;
-            if (!label.hud || !label.hud->visible() || isCity != cities) continue;
-            Rect plate = label.hud->screenRect();
-            const std::vector<Rect> others = inTheWay(plate);
-            if (!others.empty() && !cities) {
-                label.hud->hide();
-                continue;
-            }
-            if (!others.empty()) {
-                Rect above = plate, below = plate;
-                above.y = std::ranges::max(others, {}, &Rect::top).top() + kPlateGap;
-                below.y = std::ranges::min(others, {}, &Rect::y).y - plate.height - kPlateGap;
-                for (const Rect& moved : {above, below}) {
-                    const bool nearby =
-                        std::abs(moved.y - plate.y) <= kFarthestGiveWay * (plate.height + kPlateGap);
-                    if (!nearby || moved.top() > ceiling || !inTheWay(moved).empty()) continue;
-                    label.hud->moveToScreen(moved.center());
-                    plate = moved;
-                    break;
-                }
-            }
-            taken.push_back(plate);
+    const auto covered = [&](const Rect& plate, const Widget* hud) {
+        float area = 0;
+        for (const Rect& other : others(plate, hud)) {
+            const Rect both = other.intersection(inset(plate, Insets(-kPlateRoom, -kPlateGap / 2)));
+            area += both.width * both.height;
         }
+        return area;
+    };
+    // A second round lets a name placed early make way for one that found no room.
+    const auto makeWay = [&](Placed& city, bool anywhere) {
+        const std::vector<Rect> met = others(city.plate, city.hud);
+        if (met.empty()) return;
+        const auto nearby = [&](const Rect& moved) {
+            return moved.top() <= ceiling &&
+                   std::abs(moved.y - city.home.y) <= kFarthestGiveWay * (city.home.height + kPlateGap) &&
+                   std::abs(moved.center().x - city.home.center().x) <= kFarthestSideways * city.home.width;
+        };
+        std::vector<Rect> places = placesBeside(city.plate, met);
+        std::erase_if(places, [&](const Rect& moved) { return !nearby(moved); });
+        const auto clear =
+            std::ranges::find_if(places, [&](const Rect& moved) { return others(moved, city.hud).empty(); });
+        if (clear != places.end()) city.plate = *clear;
+        if (clear != places.end() || !anywhere) return;
+        const auto least =
+            std::ranges::min_element(places, {}, [&](const Rect& r) { return covered(r, city.hud); });
+        if (least != places.end() && covered(*least, city.hud) < covered(city.plate, city.hud))
+            city.plate = *least;
+    };
+    for (const auto& [id, label] : m_buildings) {
+        const bool isCity = static_cast<const DataSheshi*>(label.record)->type == CONST::SHESHITYPE::CITY;
+        if (!label.hud || !label.hud->visible() || !isCity) continue;
+        const Rect home = label.hud->screenRect();
+        placed.push_back({label.hud.get(), home, home});
+        makeWay(placed.back(), /*anywhere=*/false);
+    }
+    for (Placed& city : placed) makeWay(city, /*anywhere=*/true);
+    for (const Placed& city : placed)
+        if (city.plate != city.home) city.hud->moveToScreen(city.plate.center());
+    for (const auto& [id, label] : m_buildings) {
+        const bool isCity = static_cast<const DataSheshi*>(label.record)->type == CONST::SHESHITYPE::CITY;
+        if (!label.hud || !label.hud->visible() || isCity) continue;
+        const Rect plate = label.hud->screenRect();
+        if (others(plate, nullptr).empty()) placed.push_back({label.hud.get(), plate, plate});
+        else label.hud->hide();
     }
 }
