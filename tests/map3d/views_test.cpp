@@ -25,6 +25,7 @@
 #include "state/storage/data_folder.h"
 #include "support/screen/map_screen.h"
 #include "support/world.h"
+#include "ui/panels/hud/main_board.h"
 #include "ui/panels/registry.h"
 
 using namespace engine;
@@ -316,6 +317,24 @@ TEST_P(NeighbouringCities, ZoomedOutTheirNamesStandClearOfEachOther) {
 INSTANTIATE_TEST_SUITE_P(MapViews, NeighbouringCities,
                          testing::Values(GridXY{7, 8}, GridXY{7, 7}, GridXY{7, 9}, GridXY{8, 8},
                                          GridXY{8, 7}));
+
+TEST_F(MapViews, ACityUnderTheCornerButtonsShowsNoLabelThere) {
+    open();
+    screen->lookAt({24, 8});
+    const auto label = [&]() -> Widget& {
+        screen->app.step();
+        for (const auto& plate : resRef::Inst().buildinghudroot().children())
+            if (plate->get<Label>("summary/name").text() == "City2") return *plate;
+        throw std::logic_error("no label");
+    };
+    ASSERT_TRUE(label().isShown());
+    panel<ui_run>().open();
+    Button& button = panel<ui_run>().btnRun;
+    button.moveToScreen(label().screenRect().center());  // as though the city lay in the corner
+    EXPECT_FALSE(label().isShown()) << "under the button";
+    panel<ui_run>().Close();
+    EXPECT_TRUE(label().isShown());
+}
 
 // A crowd, as about Puyang, Henei and Pei, where the room above and below a plate is taken too.
 TEST_F(MapViews, ZoomedOutACrowdOfCitiesKeepsItsNamesApart) {

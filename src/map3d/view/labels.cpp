@@ -12,10 +12,17 @@
 #include "map3d/view/sheshi_view.h"
 #include "state/records/sheshi.h"
 #include "ui/framework/widgets/map_labels.h"
+#include "ui/panels/hud/hud_cover.h"
 #include "ui/panels/hud/main_board.h"
 #include "ui/panels/registry.h"
 
 using namespace engine;
+
+/// Where a label can be read: below the top bar, and clear of the buttons, cards and menus over the map.
+struct LabelRoom {
+    float ceiling;
+    std::vector<Rect> cover;
+};
 
 namespace {
 
@@ -68,18 +75,25 @@ float labelCeiling() {
     return ceiling.value_or(std::numeric_limits<float>::infinity());
 }
 
-void place(MapLabel& hud, const Component& view, float below, bool summary, float ceiling) {
+// Half hidden under the bar or a button it could not be read: it goes, as it does at the screen's edge.
+bool readable(const Rect& plate, const LabelRoom& room) {
+    return plate.top() <= room.ceiling && std::ranges::none_of(room.cover, [&](const Rect& part) {
+               return !part.intersection(plate).empty();
+           });
+}
+
+void place(MapLabel& hud, const Component& view, float below, bool summary, const LabelRoom& room) {
     hud.SummeryMode(summary);
     hud.pivot({0.5f, summary ? 0.5f : 1.f});
     const Vec3 anchor = view.node().position() - Vec3(0.f, 0.f, summary ? 0.f : below);
     hud.moveToScreen(glm::round(Vec2(Camera3D::Instance->cam().worldToScreen(anchor))));
-    // Half hidden under the bar it could not be read: it goes, as it does at the screen's edge.
-    hud.visible(hud.screenRect().top() <= ceiling);
+    hud.visible(readable(hud.screenRect(), room));
 }
 
 /// An army just north of a city would hang its plate over the city's walls: it stands over its flag instead,
 /// unless it would lie over a city there too.
-void liftOffCities(MapLabel& hud, const Component& army, const std::vector<Rect>& cities, float ceiling) {
+void liftOffCities(MapLabel& hud, const Component& army, const std::vector<Rect>& cities,
+                   const LabelRoom& room) {
     const auto overCity = [&cities](const Rect& plate) {
         return std::ranges::any_of(cities,
                                    [&](const Rect& city) { return !city.intersection(plate).empty(); });
@@ -92,7 +106,7 @@ void liftOffCities(MapLabel& hud, const Component& army, const std::vector<Rect>
     if (overCity(hud.screenRect())) {
         hud.pivot({0.5f, 1.f}).position(below);
     }
-    hud.visible(hud.screenRect().top() <= ceiling);
+    hud.visible(readable(hud.screenRect(), room));
 }
 
 /// The rectangle that a city's model covers on the screen.
@@ -154,12 +168,12 @@ MapLabels::MapLabels(MapView3D& view)
 
 void MapLabels::lateUpdate(float /*seconds*/) {
     if (!resRef::exists()) return;
-    const float ceiling = labelCeiling();
-    labelArmies(ceiling);
-    labelBuildings(ceiling);
+    const LabelRoom room{labelCeiling(), hudCover()};
+    labelArmies(room);
+    labelBuildings(room);
 }
 
-void MapLabels::labelArmies(float ceiling) {
+void MapLabels::labelArmies(const LabelRoom& room) {
     Labels<ui_armyhud> earlier = std::exchange(m_armies, {});
     std::vector<Plate> plates;
     std::vector<Rect> cities;
@@ -180,15 +194,15 @@ void MapLabels::labelArmies(float ceiling) {
             label.hud->initArmy(view->army());
             label.hud->updateArmy(view->army());
         }
-        place(*label.hud, *view, kBelowArmy, m_view.isSummaryMode(), ceiling);
-        if (!cities.empty()) liftOffCities(*label.hud, *view, cities, ceiling);
+        place(*label.hud, *view, kBelowArmy, m_view.isSummaryMode(), room);
+        if (!cities.empty()) liftOffCities(*label.hud, *view, cities, room);
         plates.emplace_back(label.hud->position().y, label.hud.get());
     }
     removeAll(earlier);
     putNearerInFront(plates);
 }
 
-void MapLabels::labelBuildings(float ceiling) {
+void MapLabels::labelBuildings(const LabelRoom& room) {
     Labels<ui_buildinghud> earlier = std::exchange(m_buildings, {});
     for (const auto& [id, view] : m_view.sheshiViews()) {
         const DataSheshi& sheshi = view->sheshi();
@@ -204,10 +218,10 @@ void MapLabels::labelBuildings(float ceiling) {
             label.hud->setBuilding(*sheshi.building);
         }
         label.hud->scale(m_view.isSummaryMode() && !isCity ? kCompactScale : 1.f);
-        place(*label.hud, *view, isCity ? kBelowCity : kBelowOutpost, m_view.isSummaryMode(), ceiling);
+        place(*label.hud, *view, isCity ? kBelowCity : kBelowOutpost, m_view.isSummaryMode(), room);
     }
     removeAll(earlier);
-    if (m_view.isSummaryMode()) giveWayToCities(ceiling);
+    if (m_view.isSummaryMode()) giveWayToCities(room.ceiling);
 }
 
 /// Zoomed out, the plates of gates and harbours crowd those of cities: one that would lie over another plate
