@@ -389,6 +389,31 @@ TEST_F(MapViews, AnArmyJustNorthOfACityHasItsPlateOverItNotOverTheWalls) {
     EXPECT_LT(inTheOpen.top(), openField.y) << "below the army";
 }
 
+class BesideACity : public MapViews, public testing::WithParamInterface<GridXY> {};
+
+// Beside a city's gate, an army's plate would stand level with the city's.
+TEST_P(BesideACity, AnArmysPlateKeepsClearOfTheCitys) {
+    world.addHero(6, 1);
+    world.addArmy(2, GetParam(), {6}).soldiers(777);
+    world.editBuilding(1).soldiers(123456789);  // a plate as wide as Chenliu's
+    open();
+    screen->lookAt({5, 8});
+    screen->view().enableAllHud(true);
+    screen->app.step();
+    const auto plateOf = [](Widget& root, const char* path, std::string_view text) {
+        for (const auto& plate : root.children())
+            if (plate->isShown() && plate->get<Label>(path).text() == text) return plate->screenRect();
+        return Rect{};
+    };
+    const Rect army = plateOf(resRef::Inst().armyhudroot(), "soldier", "777");
+    const Rect city = plateOf(resRef::Inst().buildinghudroot(), "summary/name", "City1");
+    ASSERT_FALSE(army.empty() || city.empty());
+    EXPECT_TRUE(inset(army, Insets(-1.5f)).intersection(city).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(MapViews, BesideACity,
+                         testing::Values(GridXY{7, 9}, GridXY{3, 9}, GridXY{7, 8}, GridXY{3, 8}));
+
 TEST_F(MapViews, ADialogLocksTheMapUntilItCloses) {
     open();
     ui_base& dialog = Canvas::current()->add<ui_base>("dialog");

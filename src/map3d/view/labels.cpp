@@ -109,6 +109,17 @@ void liftOffCities(MapLabel& hud, const Component& army, const std::vector<Rect>
     hud.visible(readable(hud.screenRect(), room));
 }
 
+/// An army's plate that would lie over or touch a city's, as beside a city's gate, steps down below it.
+void stepBelow(MapLabel& hud, const std::vector<Rect>& cityPlates, const LabelRoom& room) {
+    for (const Rect& city : cityPlates) {
+        const Rect plate = hud.screenRect();
+        if (inset(city, Insets(-kPlateRoom, -kPlateGap)).intersection(plate).empty()) continue;
+        hud.pivot({0.5f, 1.f});  // its top, then, is where it is put
+        hud.moveToScreen({plate.center().x, city.y - kPlateGap});
+        hud.visible(hud.visible() && readable(hud.screenRect(), room));
+    }
+}
+
 /// The rectangle that a city's model covers on the screen.
 Rect cityOnScreen(const Component& city) {
     const Camera& cam = Camera3D::Instance->cam();
@@ -169,8 +180,8 @@ MapLabels::MapLabels(MapView3D& view)
 void MapLabels::lateUpdate(float /*seconds*/) {
     if (!resRef::exists()) return;
     const LabelRoom room{labelCeiling(), hudCover()};
+    labelBuildings(room);  // first, as an army's plate makes way for a city's
     labelArmies(room);
-    labelBuildings(room);
 }
 
 void MapLabels::labelArmies(const LabelRoom& room) {
@@ -182,6 +193,11 @@ void MapLabels::labelArmies(const LabelRoom& room) {
             if (view->sheshi().type == CONST::SHESHITYPE::CITY && isOnScreen(*view))
                 cities.push_back(cityOnScreen(*view));
         }
+    }
+    std::vector<Rect> cityPlates;
+    for (const auto& [id, label] : m_buildings) {
+        const bool isCity = static_cast<const DataSheshi*>(label.record)->type == CONST::SHESHITYPE::CITY;
+        if (isCity && label.hud && label.hud->visible()) cityPlates.push_back(label.hud->screenRect());
     }
     for (const auto& [id, view] : m_view.armyViews()) {
         if (!view->hudEnabled() || !isOnScreen(*view)) continue;
@@ -196,6 +212,7 @@ void MapLabels::labelArmies(const LabelRoom& room) {
         }
         place(*label.hud, *view, kBelowArmy, m_view.isSummaryMode(), room);
         if (!cities.empty()) liftOffCities(*label.hud, *view, cities, room);
+        if (!m_view.isSummaryMode()) stepBelow(*label.hud, cityPlates, room);
         plates.emplace_back(label.hud->position().y, label.hud.get());
     }
     removeAll(earlier);
