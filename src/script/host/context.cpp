@@ -229,7 +229,7 @@ script::Value SSContext::CallFunction(const script::Value& owner, const script::
         return m_srm->InvokeFunction(owner, function, args);
     } catch (const script::KeloScriptException& error) {
         logScriptError(error);
-        Log::warning("{0}", error.error().DumpCallStack());
+        if (const script::ErrorObject* placed = error.error()) Log::warning("{0}", placed->DumpCallStack());
         return {};
     }
 }
