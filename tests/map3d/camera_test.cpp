@@ -71,7 +71,7 @@ TEST_F(MapCamera, AGameOpensOnItsOwnTileOrElseOverThePlayersSeat) {
 }
 
 TEST(MapOverview, ZoomedRightOutShowsTheWholeLandBetweenTheBars) {
-    for (const auto [width, height] : {std::pair{120, 120}, {80, 240}, {240, 60}}) {
+    for (const auto& [width, height] : {std::pair{120, 120}, {80, 240}, {240, 60}}) {
         World world{width, height};
         world.addTwoRealms();
         world.start();
