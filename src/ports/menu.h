@@ -32,6 +32,7 @@ struct ui_dynmenu_cell {
     MenuCallback cb = {};
     std::shared_ptr<ScriptCallback> jscb = {};  // runs in place of `cb`
     std::array<float, 4> color = {1.0f, 1.0f, 1.0f, 1.0f};
+    std::string whyNot = {};  // for the player: why a greyed entry cannot be pressed
 
     bool runnable() const { return cb || jscb; }
 };

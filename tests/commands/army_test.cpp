@@ -4,6 +4,7 @@
 #include "commands/mysteries.h"
 #include "commands_fixture.h"
 #include "ports/adverts.h"
+#include "ports/questions.h"
 #include "rules/effects/army_death.h"
 #include "rules/field/armies.h"
 
@@ -109,6 +110,42 @@ TEST_F(ArmyOrders, TheMenuFollowsWeaponMoveAndScenario) {
     EXPECT_FALSE(at(menu, kDuel).active);
     EXPECT_FALSE(at(menu, kWithdraw).interactable);
     EXPECT_TRUE(at(getArmyMenu(world.army(1), false), kWithdraw).interactable);
+}
+
+// The player is told why: each greyed entry carries its reason, and a pressable one none.
+TEST_F(ArmyOrders, AGreyedOrderSaysWhyItCannotBeGiven) {
+    addOwnArmy(GridXY{13, 8}).morale(5);  // two tiles from the enemy: beyond a spearman's reach
+    world.start();
+    Translate::setTable(R"({"WHYNOT.MORALE":{"zh":"{0} > {1}"},"WHYNOT.MORALE_ALL":{"zh":"all > {0}"}})");
+
+    const Menu menu = getArmyMenu(world.army(1), true);
+    EXPECT_EQ(at(menu, kStandBy).whyNot, "");
+    EXPECT_EQ(at(menu, kAttack).whyNot, "WHYNOT.GONGJI");
+    EXPECT_EQ(at(menu, kDuel).whyNot, "WHYNOT.DANTIAO");
+    EXPECT_EQ(at(menu, kWithdraw).whyNot, "WHYNOT.TUIQUE");
+    EXPECT_EQ(at(menu, Press{ArmyCmd::JILUE, 0}).whyNot, "10 > 5");
+    EXPECT_EQ(menu[ArmyCmd::JILUE].whyNot, "all > 5");
+    EXPECT_EQ(at(getArmyMenu(world.army(1), false), kWithdraw).whyNot, "");
+}
+
+// War decides a duel: the list of challengers opens where it shows.
+TEST_F(ArmyOrders, TheDuelsChallengerIsPickedFromHisAbilities) {
+    struct : ports::QuestionsPort {
+        bool confirm(const std::string&) override { return false; }
+        int choose(std::span<const std::string>) override { return 0; }
+        ports::ListAnswer pickFromList(const ports::ListQuestion& question) override {
+            tab = question.default_tab_idx;
+            return std::nullopt;
+        }
+        ZHANFU_RS captiveFate(const ProcZhanfuParam&) override { return ZHANFU_RS::RELEASE; }
+        int tab = -2;
+    } questions;
+    const ports::Plug<ports::QuestionsPort> plug{questions};
+    addOwnArmy(kBesideEnemy);
+    world.start();
+
+    EXPECT_FALSE(order(1, {kBesideEnemy, kEnemy}, {kDuel}));
+    EXPECT_EQ(questions.tab, ports::kAbilitiesTab);
 }
 
 TEST_F(ArmyOrders, MagicLeavesWithItsMaster) {

@@ -206,6 +206,19 @@ TEST_F(Linking, ABadScenarioIsRefusedAndTheRunningGameGoesOn) {
     }
 }
 
+// A script may leave an army in a state of its own: the game only asks whether it is in good order.
+TEST_F(Linking, AnArmyInAStateThatTheGameDoesNotNameIsLoaded) {
+    World other;
+    other.addTwoRealms();
+    other.addArmy(1, {12, 8}, {2});
+    other.start();
+    other.story().armys.find(1)->state = ARMYSTATE{3};
+
+    loadStory(World::kStoryId, false);
+    ASSERT_TRUE(getArmy(1));
+    EXPECT_EQ(getArmy(1)->state, ARMYSTATE{3});
+}
+
 TEST_F(Repairs, AnIntactGameNeedsNone) {
     world.addArmy(1, {12, 8}, {2});
     Log::Capture log;

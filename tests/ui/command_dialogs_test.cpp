@@ -99,6 +99,27 @@ TEST_F(Dialogs, EveryOneOpensAndBackChangesNothing) {
     EXPECT_EQ(toJsonText(world.game()), before);
 }
 
+// A mission turns on the envoy's Politics or Intellect: his picker opens where all five abilities show.
+TEST_F(Dialogs, AnEnvoyIsPickedFromHisAbilities) {
+    start();
+    DataCity& city = world.city(1);
+    for (const auto& [name, open] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"tongmeng", [&] { dialogs.tongmeng(city); }},
+             {"qinshan", [&] { dialogs.qinshan(city); }},
+             {"erhu", [&] { dialogs.erhu(city); }}}) {
+        screen->ask(open);
+        screen->click(std::string(name) + "/officer");
+        std::vector<std::string> heads;
+        for (const auto& head : screen->canvas().get("list/table/header").children()) {
+            if (const auto* label = dynamic_cast<const engine::Label*>(head.get()))
+                heads.push_back(label->text());
+        }
+        EXPECT_THAT(heads, testing::IsSupersetOf({"War", "Int", "Pol", "Chr"})) << name;
+        screen->click("list/back");
+        screen->click(std::string(name) + "/back");
+    }
+}
+
 // Every shown widget below `widget` that juts out of `frame`, by its path.
 std::vector<std::string> juttingOut(const engine::Widget& widget, const engine::Rect& frame) {
     constexpr float kSlack = 0.5f;

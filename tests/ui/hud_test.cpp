@@ -1,8 +1,12 @@
+#include "ports/hud.h"
+
 #include <algorithm>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/codec.h"
+#include "base/format.h"
 #include "base/log.h"
 #include "engine/gfx/image.h"
 #include "engine/input/input.h"
@@ -15,6 +19,7 @@
 #include "state/map/map_data.h"
 #include "state/records/army.h"
 #include "state/records/building.h"
+#include "state/records/const/armies.h"
 #include "state/records/save.h"
 #include "state/records/story.h"
 #include "state/store/library.h"
@@ -22,7 +27,9 @@
 #include "support/screen/panel_screen.h"
 #include "support/world.h"
 #include "turn/controls.h"
+#include "ui/framework/dialogs/flying.h"
 #include "ui/framework/dialogs/message_boxes.h"
+#include "ui/framework/dialogs/toasts.h"
 #include "ui/framework/lists/list_panel.h"
 #include "ui/framework/lists/lists.h"
 #include "ui/framework/pieces.h"
@@ -400,6 +407,31 @@ TEST_F(OnTheMap, EscapeLeavesABackThatIsCoveredAndTheFieldsOwnEscape) {
     field.remove();
 }
 
+// Lines that come while the news is closed are counted on its switch, which then does not look out of use.
+TEST_F(OnTheMap, TheNewsSwitchCountsTheLinesNotYetSeen) {
+    const auto badge = [&] {
+        screen.app.step();
+        return shown("shortcuts/messages/badge")
+                   ? Canvas::current()->get<Label>("messages/badge/count").text()
+                   : "";
+    };
+    const Label& caption = Canvas::current()->get<Button>("shortcuts/messages").label();
+    EXPECT_EQ(badge(), "");
+    EXPECT_LT(caption.opacity(), 1.f);
+    for (int line = 0; line < 3; ++line) ports::hud().addMsgItem("Cao Cao's army has been destroyed");
+    EXPECT_EQ(badge(), "3");
+    EXPECT_EQ(caption.opacity(), 1.f);
+
+    click("shortcuts/messages");
+    EXPECT_EQ(badge(), "") << "read";
+    ports::hud().addMsgItem("in sight");
+    click("shortcuts/messages");
+    EXPECT_EQ(badge(), "") << "a line read as it came is not counted";
+    for (int line = 0; line < 120; ++line) ports::hud().addMsgItem("more");
+    EXPECT_EQ(badge(), "99+");
+    Datacenter::datasyssetting.msglist_enable = false;
+}
+
 TEST_F(OnTheMap, AMarchingHerosRowLeadsToHisArmy) {
     click("shortcuts/navigator");
     Canvas::current()->get<DropDown>("navigator_panel/page").setValue(1);
@@ -481,6 +513,95 @@ TEST_F(HudWorld, ATalkAsideInARoomTooSmallToReadItStandsAtTheFootAsEver) {
     EXPECT_NEAR(aside.intersection(room).width, aside.width, 0.01f);
     EXPECT_NEAR(aside.intersection(room).height, aside.height, 0.01f);
     EXPECT_LT(aside.width, atTheFoot.width);
+
+    // The officer's answer as the form is confirmed comes while the word aside is still going.
+    const ui_talk::Aside word(room);
+    screen.ask([&] { panel<ui_talk>().Open(world.hero(1), "A fair chance."); });
+    panel<ui_talk>().closeAside();
+    screen.ask([&] { panel<ui_talk>().Open(world.hero(2), "At once, my lord."); });
+    EXPECT_EQ(Canvas::current()->get("talk/speaker").screenRect(), atTheFoot);
+}
+
+// Wherever the point of the map, the room of a form or the menu beside which a box is placed, at the edges
+// and corners of the screen too, the box stands whole on the screen.
+TEST_F(HudWorld, EveryBoxPlacedAtAPointStaysWholeOnTheScreen) {
+    constexpr char kLongLine[] = "Charge! The bridge is ours if we hold it until nightfall";
+    std::vector<std::string> cut;
+    for (const IVec2 size : {IVec2{1280, 720}, IVec2{1600, 900}}) {
+        PanelScreen screen(nullptr, size);
+        const Rect whole = screen.canvas().screenRect();
+        const auto isWhole = [&](const char* path) {
+            const Rect box = screen.canvas().get(path).screenRect();
+            const Rect seen = box.intersection(whole);
+            return seen.width >= box.width - 0.5f && seen.height >= box.height - 0.5f;
+        };
+        const auto check = [&](const char* what, Vec2 at, bool whole) {
+            if (!whole)
+                cut.push_back(strFormat("{0} at {1},{2} of {3}x{4}", what, at.x, at.y, size.x, size.y));
+        };
+        auto& numbers = screen.canvas().add<FlyingPool>();
+        for (const float across : {0.f, 0.5f, 1.f}) {
+            for (const float up : {0.f, 0.5f, 1.f}) {
+                const Vec2 at = glm::min(whole.min() + whole.size() * Vec2{across, up}, whole.max() - 1.f);
+
+                panel<ui_bubbletalk>().pointAt(at);
+                const auto bubble = screen.ask([&] { panel<ui_bubbletalk>().open(kLongLine, 1); });
+                check("a bubble", at, isWhole("bubbletalk/board"));
+                screen.app.stepUntil([&] { return bubble.done(); }, 2);
+
+                const auto talk = screen.ask([&] {
+                    const ui_talk::Aside aside(Rect{at.x - 300, at.y - 100, 600, 200});
+                    panel<ui_talk>().Open(world.hero(1), kLongLine);
+                });
+                check("a word aside", at, isWhole("talk/speaker"));
+                panel<ui_talk>().Close();
+                screen.app.step();
+
+                const auto number = screen.ask(
+                    [&] { numbers.play(FlyNumberParam{at, -892, CONST::FLYNUMBERTYPE::SOLDIER}); });
+                bool risesWhole = true;
+                for (int frame = 0; frame < 40 && !number.done(); ++frame, screen.app.step())
+                    risesWhole = risesWhole && isWhole("flying_items/flynumber");
+                check("a flying number", at, risesWhole);
+                screen.app.stepUntil([&] { return number.done(); }, 2);
+            }
+        }
+        auto& first = panel<uiDynMenu1>();
+        first.Show(std::vector<MenuButton>{{.name = std::string(40, 'W')}});
+        panel<uiDynMenu2>().Show(std::vector<MenuButton>{{.name = "Develop"}, {.name = "Conscript"}});
+        screen.app.step();
+        check("a second menu", first.board().screenRect().min(), isWhole("dynmenu2/board"));
+    }
+    EXPECT_THAT(cut, testing::IsEmpty());
+}
+
+// A greyed entry cannot be pressed, but a tap on it, or the pointer over it, says why.
+TEST_F(HudWorld, AGreyedEntrySaysWhyBesideItself) {
+    PanelScreen screen;
+    auto& menu = panel<uiDynMenu1>();
+    const auto picked = screen.ask([&] {
+        return menu.open(
+            std::vector<MenuButton>{{.name = "Stand by"},
+                                    {.name = "Attack", .interactable = false, .whyNot = "No enemy"},
+                                    {.name = "Build", .interactable = false}},
+            /*touch_to_close=*/false);
+    });
+    EXPECT_FALSE(screen.isShown("dynmenu1/why"));
+    driver::click(screen.canvas().get("dynmenu1/2"));
+    screen.app.step();
+    ASSERT_TRUE(screen.isShown("dynmenu1/why"));
+    EXPECT_EQ(screen.text("dynmenu1/why/text"), "No enemy");
+    const Rect why = screen.canvas().get("dynmenu1/why").screenRect();
+    const Rect button = screen.canvas().get("dynmenu1/2").screenRect();
+    EXPECT_LE(why.right(), screen.canvas().get("dynmenu1/board").screenRect().x) << "beside the menu";
+    EXPECT_NEAR(why.center().y, button.center().y, 1);
+    EXPECT_FALSE(picked.done()) << "and nothing was pressed";
+
+    driver::click(screen.canvas().get("dynmenu1/3"));
+    screen.app.step();
+    EXPECT_FALSE(screen.isShown("dynmenu1/why")) << "an entry greyed without a word says nothing";
+    screen.click("dynmenu1/1");
+    EXPECT_EQ(picked.answer(), 0);
 }
 
 TEST_F(HudWorld, TheNewsKeepsAHundredLinesAndScrolls) {

@@ -74,6 +74,26 @@ TEST_F(Talks, SpeakersTakeTurnsOnTheTwoBoards) {
     EXPECT_TRUE(talks.done());
 }
 
+TEST_F(Talks, ATurnWithoutWordsStillShowsItsSpeakersBoard) {
+    const std::vector<TalksContent> turns{
+        {&world.hero(1), {"a"}}, {&world.hero(3), {}}, {&world.hero(2), {"d"}}};
+    const auto talks = screen.ask([&] { ports::messages().conversation(turns); });
+    screen.app.stepFor(0.2f);
+    EXPECT_FALSE(screen.isShown("talks/second"));
+    screen.click("talks");
+    screen.app.stepFor(0.2f);
+    EXPECT_EQ(screen.text("talks/first/text"), "d");
+    EXPECT_TRUE(screen.isShown("talks/second")) << "the silent speaker has had his turn";
+    EXPECT_EQ(screen.text("talks/second/name"), "Hero3");
+    EXPECT_EQ(screen.text("talks/second/text"), "");
+    screen.click("talks");
+    screen.app.stepFor(0.2f);
+    EXPECT_TRUE(talks.done());
+
+    const std::vector<TalksContent> silent{{&world.hero(1), {}}, {&world.hero(3), {}}};
+    EXPECT_TRUE(screen.ask([&] { ports::messages().conversation(silent); }).done()) << "nothing to click";
+}
+
 TEST(Toast, EachOpeningCancelsTheTimersBeforeIt) {
     PanelScreen screen;
     ui_sysinfo& toast = panel<ui_sysinfo>();

@@ -41,15 +41,6 @@ bool hasTarget(const DataArmy& army, const DataArmy& enemy) {
                                [&](const TargetInfo& entry) { return entry.target.army() == &enemy; });
 }
 
-bool groundForbidsTactics(const DataArmy& army, TERRAIN ground) {
-    switch (army.wp_l) {
-        case WEAPON::JUNMA: return ground == TERRAIN::SHIDI || ground == TERRAIN::SEN;
-        case WEAPON::NU: return ground == TERRAIN::SEN && !shootsThroughTrees(army);
-        case WEAPON::QIANG: return ground == TERRAIN::SHADI;
-        default: return false;
-    }
-}
-
 std::vector<DataArmy*> partnersAgainst(const DataArmy& army, const DataArmy& enemy) {
     return filtered(armiesOn(ringOf(enemy.cxy), army.groupid, GET_OBJ_OPTION::MYSIDE),
                     [&](const DataArmy* other) {
@@ -59,6 +50,15 @@ std::vector<DataArmy*> partnersAgainst(const DataArmy& army, const DataArmy& ene
 }
 
 }  // namespace
+
+bool groundForbidsTactics(const DataArmy& army, TERRAIN ground) {
+    switch (army.wp_l) {
+        case WEAPON::JUNMA: return ground == TERRAIN::SHIDI || ground == TERRAIN::SEN;
+        case WEAPON::NU: return ground == TERRAIN::SEN && !shootsThroughTrees(army);
+        case WEAPON::QIANG: return ground == TERRAIN::SHADI;
+        default: return false;
+    }
+}
 
 TargetList checkGongji(const DataArmy& army) {
     const AttackRange range = getAttackRange(army, army.onLand(), ZHANFAID::ID_INVALID);

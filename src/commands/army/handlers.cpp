@@ -131,7 +131,9 @@ bool cmdQigong(DataArmy& army) {
 bool cmdDantiao(DataArmy& army) {
     const std::optional<TargetInfo> picked = pickTarget(army.pre_dantiao, INDICATORTYPE::ATTACK);
     if (!picked) return false;
-    DataHero* challenger = MenuFlow::pickOne(Translate::Str("TITLE.SELECT_PK_HERO"), army.herolist);
+    // War decides a duel, and shows among his abilities.
+    DataHero* challenger =
+        MenuFlow::pickOne(Translate::Str("TITLE.SELECT_PK_HERO"), army.herolist, ports::kAbilitiesTab);
     if (!challenger) return false;
 
     LogicHelper::setArmyActed(army, true);

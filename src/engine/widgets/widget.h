@@ -104,6 +104,12 @@ public:
     Vec2 position() const { return m_position; }
     /// Puts the pivot on a screen point, given in pixels.
     void moveToScreen(Vec2 pixels);
+    /// Moves the widget by as little as it takes to lie whole within a rectangle of the screen, in pixels,
+    /// and gives the move in pixels. One larger than the rectangle keeps its left or top edge within it. For
+    /// a box placed at a point of the map or beside another, once its content is set.
+    Vec2 keepWithin(const Rect& pixels);
+    /// Within the canvas.
+    Vec2 keepOnScreen();
 
     Widget& size(float width, float height);
     Widget& width(float width) { return size(width, m_size.y); }

@@ -43,6 +43,32 @@ void Widget::moveToScreen(Vec2 pixels) {
     m_position = target - Vec2{slot.x + slot.width * m_pivot.x, slot.y + slot.height * m_pivot.y};
 }
 
+namespace {
+
+/// How far a span must move to lie within a bound; a longer one is kept at the bound's low or high end.
+float shiftInto(float low, float extent, float boundLow, float boundExtent, bool keepHighEnd) {
+    if (extent > boundExtent) return keepHighEnd ? boundLow + boundExtent - (low + extent) : boundLow - low;
+    return std::max(boundLow - low, 0.0f) + std::min(boundLow + boundExtent - (low + extent), 0.0f);
+}
+
+}  // namespace
+
+Vec2 Widget::keepWithin(const Rect& pixels) {
+    const Rect now = screenRect();
+    const Vec2 shift{shiftInto(now.x, now.width, pixels.x, pixels.width, false),
+                     shiftInto(now.y, now.height, pixels.y, pixels.height, true)};
+    if (shift == Vec2{0, 0}) return shift;
+    const Affine outer = m_parent ? m_parent->toScreen() : Affine{};
+    m_position += outer.unapply(now.min() + shift) - outer.unapply(now.min());
+    return shift;
+}
+
+Vec2 Widget::keepOnScreen() {
+    const Widget* root = this;
+    while (root->m_parent) root = root->m_parent;
+    return keepWithin(root->screenRect());
+}
+
 Widget& Widget::size(float width, float height) { return setLayoutValue(m_size, {width, height}); }
 
 Widget& Widget::minSize(float width, float height) { return setLayoutValue(m_minSize, {width, height}); }

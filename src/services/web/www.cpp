@@ -155,28 +155,35 @@ void perform(Transfer& transfer, std::stop_token stop) {
     transfer.finished.set_value();
 }
 
+/// How a request waits for its end: a plain one notices it as soon as it comes; a polled one looks every half
+/// second, telling its progress each time, and so notices it at most half a second late.
+enum class Waiting { Plain, Polled };
+
 /// Waits without holding up the frames. In virtual time a frame gives the transfer a moment of real time.
-void awaitTransfer(Transfer& transfer, const WWWHelper::Progress& progress) {
+void awaitTransfer(Transfer& transfer, const WWWHelper::Progress& progress, Waiting waiting) {
     const std::future<void> finished = transfer.finished.get_future();
     const auto isDone = [&] {
         return finished.wait_for(tasks::virtualTime() ? 1ms : 0ms) == std::future_status::ready;
     };
-    for (;;) {
-        const double nextReport = tasks::now() + kProgressSeconds;
-        tasks::until([&] { return isDone() || tasks::now() >= nextReport; });
-        if (isDone()) return;
+    if (waiting == Waiting::Plain) return tasks::until(isDone);
+    while (!isDone()) {
         if (progress) progress(static_cast<int>(std::min<long long>(transfer.received, INT32_MAX)));
+        const double nextLook = tasks::now() + kProgressSeconds;
+        tasks::until([&] {
+            (void)isDone();  // the transfer's moment of real time
+            return tasks::now() >= nextLook;
+        });
     }
 }
 
 WebExchange exchange(std::string url, std::optional<std::string> form, const WWWHelper::Progress& progress,
-                     bool publicOnly = false) {
+                     Waiting waiting, bool publicOnly = false) {
     prepareCurl();
     Transfer transfer{.url = std::move(url), .form = std::move(form), .publicOnly = publicOnly};
     {
         // Leaving early, when the task is cancelled, stops the transfer and joins the thread.
         std::jthread worker([&transfer](std::stop_token stop) { perform(transfer, std::move(stop)); });
-        awaitTransfer(transfer, progress);
+        awaitTransfer(transfer, progress, waiting);
     }
     if (transfer.code != CURLE_OK) return {.error = std::move(transfer.error)};
     return {.status = transfer.status, .body = std::move(transfer.body)};
@@ -184,8 +191,9 @@ WebExchange exchange(std::string url, std::optional<std::string> form, const WWW
 
 /// The body, or nothing after a line in the log.
 std::optional<std::string> request(std::string url, std::optional<std::string> form,
-                                   const WWWHelper::Progress& progress, bool publicOnly = false) {
-    WebExchange answer = exchange(std::move(url), std::move(form), progress, publicOnly);
+                                   const WWWHelper::Progress& progress, Waiting waiting,
+                                   bool publicOnly = false) {
+    WebExchange answer = exchange(std::move(url), std::move(form), progress, waiting, publicOnly);
     if (answer.error) {
         Log::info("www err:{0}", *answer.error);
         return std::nullopt;
@@ -284,17 +292,17 @@ namespace WWWHelper {
 std::optional<std::string> Get(const std::string& url, const Progress& progress) {
     if (Platform::inEditor())
         Log::info("get url:{0},timeout:{1}", redactedUrl(url), webLimits().stallSeconds);
-    return request(url, std::nullopt, progress);
+    return request(url, std::nullopt, progress, Waiting::Polled);
 }
 
 std::optional<std::string> Post(const std::string& url, const WebForm& form) {
     logPost(url, form);
-    return request(url, formEncode(form), {});
+    return request(url, formEncode(form), {}, Waiting::Plain);
 }
 
 std::optional<std::string> GetForScript(const std::string& url) {
     if (Platform::inEditor()) Log::info("script get url:{0}", redactedUrl(url));
-    return request(url, std::nullopt, {}, true);
+    return request(url, std::nullopt, {}, Waiting::Polled, true);
 }
 
 bool isPublicAddress(std::string_view address) {
@@ -338,7 +346,7 @@ std::optional<std::string> Get(std::string_view path) {
     const std::string url = *base + std::string(path);
     if (Platform::inEditor())
         Log::info("get url:{0},timeout:{1}", redactedUrl(url), webLimits().stallSeconds);
-    return request(url, std::nullopt, {});
+    return request(url, std::nullopt, {}, Waiting::Plain);
 }
 
 std::optional<std::string> Post(std::string_view path, const WebForm& form) {
@@ -346,7 +354,7 @@ std::optional<std::string> Post(std::string_view path, const WebForm& form) {
     if (!base) return std::nullopt;
     const std::string url = *base + std::string(path);
     logPost(url, form);
-    return request(url, formEncode(form), {});
+    return request(url, formEncode(form), {}, Waiting::Plain);
 }
 
 std::optional<WebExchange> Exchange(std::string_view path, const std::optional<WebForm>& form) {
@@ -356,7 +364,7 @@ std::optional<WebExchange> Exchange(std::string_view path, const std::optional<W
     if (form) logPost(url, *form);
     else if (Platform::inEditor())
         Log::info("get url:{0},timeout:{1}", redactedUrl(url), webLimits().stallSeconds);
-    return exchange(url, form ? std::optional(formEncode(*form)) : std::nullopt, {});
+    return exchange(url, form ? std::optional(formEncode(*form)) : std::nullopt, {}, Waiting::Plain);
 }
 
 void PrintPostParam(const WebForm& form) {

@@ -128,7 +128,6 @@ void checkArmy(const Subject& troops, const DataArmy& army) {
     troops.within("wp_l", army.wp_l, WEAPON::JIAN, WEAPON::DOUJIAN);
     troops.within("wp_w", army.wp_w, WEAPON::JIAN, WEAPON::DOUJIAN);
     troops.within("type", army.type, ARMYTYPE::BATTLE, ARMYTYPE::TRANS);
-    troops.within("state", army.state, ARMYSTATE::NORMAL, ARMYSTATE::LIE);
     troops.within("dir", army.dir, MAP_DIR::UP, MAP_DIR::RIGHT_UP);
 }
 

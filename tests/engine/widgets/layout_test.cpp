@@ -20,6 +20,30 @@ TEST_F(WidgetLayout, AnchorsRunInwardAndFollowTheScreen) {
     EXPECT_THAT(centred.screenRect(), IsRect(200, 200, 400, 200));
 }
 
+// A box placed at a point moves by as little as it takes to lie whole on the screen, in a scaled parent too;
+// one wider or taller than the screen keeps its left and top edges in sight.
+TEST_F(WidgetLayout, ABoxPlacedAtAPointIsKeptWholeOnTheScreen) {
+    Widget& scaled = canvas.add("scaled").size(640, 360).scale(2);
+    Widget& box = scaled.add("box").size(100, 50).pivot({0.5f, 0});
+    const struct {
+        Vec2 at;
+        Vec2 moved;
+        Rect whole;
+    } cases[] = {
+        {{640, 360}, {0, 0}, {540, 360, 200, 100}},
+        {{1270, 700}, {-90, -80}, {1080, 620, 200, 100}},
+        {{-30, -40}, {130, 40}, {0, 0, 200, 100}},
+    };
+    for (const auto& [at, moved, whole] : cases) {
+        box.moveToScreen(at);
+        EXPECT_EQ(box.keepOnScreen(), moved);
+        EXPECT_THAT(box.screenRect(), IsRect(whole.x, whole.y, whole.width, whole.height));
+    }
+    box.size(800, 400).moveToScreen({640, 0});
+    box.keepOnScreen();
+    EXPECT_THAT(box.screenRect(), IsRect(0, -80, 1600, 800)) << "its left and top edges in sight";
+}
+
 TEST_F(WidgetLayout, ARowSharesWhatIsLeftAndSkipsHiddenChildren) {
     Widget& row = canvas.addRow("row", 10).padding(5).size(430, 60);
     Widget& fixed = row.add("fixed").size(100, 20);

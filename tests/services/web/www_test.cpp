@@ -35,6 +35,10 @@ protected:
             std::this_thread::sleep_for(1500ms);
             reply.set_content("late", "text/plain");
         });
+        server.server.Get("/slow", [](const auto&, auto& reply) {
+            std::this_thread::sleep_for(100ms);
+            reply.set_content("hi", "text/plain");
+        });
         server.server.Get("/dripping", [](const auto&, auto& reply) {
             reply.set_content_provider(40, "text/plain",
                                        [](std::size_t, std::size_t, httplib::DataSink& sink) {
@@ -91,11 +95,36 @@ TEST_F(WebTest, AFormIsSentInOrderAndEncoded) {
     EXPECT_EQ(body, "b=1%26c%3D2&a=%E6%B1%89%20x");
 }
 
-TEST_F(WebTest, ProgressIsReportedWhileATransferRuns) {
-    std::vector<int> reports;
-    tasks::run(
-        [&] { WWWHelper::Get(server.root() + "/silent", [&](int bytes) { reports.push_back(bytes); }); });
-    EXPECT_GE(reports.size(), 1u);  // the stall limit ends it after a second: one report every half second
+// The stall limit ends the transfer after a second: a report at once, and one every half second.
+TEST_F(WebTest, ProgressIsReportedAtOnceAndThenEveryHalfSecondWhileATransferRuns) {
+    std::vector<double> reports;
+    double began = 0;
+    tasks::run([&] {
+        began = tasks::now();
+        WWWHelper::Get(server.root() + "/silent", [&](int bytes) {
+            EXPECT_EQ(bytes, 0);
+            reports.push_back(tasks::now() - began);
+        });
+    });
+    ASSERT_GE(reports.size(), 2u);
+    for (std::size_t i = 0; i < reports.size(); ++i) EXPECT_NEAR(reports[i], 0.5 * i, 0.05) << i;
+}
+
+// A get looks for its end every half second, telling its progress each time, so that it notices the end only
+// at a look; a post notices it as soon as it comes.
+TEST_F(WebTest, AGetNoticesItsEndAtItsNextLookAndAPostAtOnce) {
+    double got = 0, posted = 0;
+    int reports = 0;
+    tasks::run([&] {
+        const double began = tasks::now();
+        EXPECT_EQ(WWWHelper::Get(server.root() + "/slow", [&](int) { ++reports; }), "hi");
+        got = tasks::now() - began;
+        EXPECT_EQ(WWWHelper::Post(server.root() + "/form", {{"a", "1"}}), "a=1");
+        posted = tasks::now() - began - got;
+    });
+    ASSERT_GE(reports, 1);
+    EXPECT_NEAR(got, 0.5 * reports, 0.02);
+    EXPECT_LT(posted, 0.2);
 }
 
 TEST(ScriptAddresses, OnlyPublicOnesAreReached) {

@@ -25,8 +25,8 @@ private:
 
 }  // namespace
 
-PanelScreen::PanelScreen(const char* language)
-    : app({.display = snapshotFolder() ? Display::Offscreen : Display::None}) {
+PanelScreen::PanelScreen(const char* language, IVec2 size)
+    : app({.display = snapshotFolder() ? Display::Offscreen : Display::None, .size = size}) {
     if (language) {
         Translate::setLanguage(language);
         Translate::LoadLanguage();

@@ -34,7 +34,7 @@ struct Asked {
 class PanelScreen {
 public:
     /// With a language, the text table is loaded, until the screen goes.
-    explicit PanelScreen(const char* language = nullptr);
+    explicit PanelScreen(const char* language = nullptr, engine::IVec2 size = engine::screen::kInitialSize);
     ~PanelScreen();
 
     /// Starts `call` as a task of the scene, and steps a frame.

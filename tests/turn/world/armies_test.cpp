@@ -15,19 +15,23 @@ using namespace TurnLoop;
 using CONST::ARMYSTATE;
 using CONST::SKILLID;
 
+// So does a state that only a script can give, which the game takes for a disorder.
 TEST(Armies, ConfusionOutlastsItsCountAndCostsTheTurnOfRecovery) {
-    World world;
-    world.addTwoRealms();
-    world.addArmy(1, {9, 4}, {2}).state(ARMYSTATE::CONFUSE, 2);
-    world.start();
-    for (int turn = 0; turn < 2; ++turn) world.run(updateArmy);
-    EXPECT_EQ(world.army(1).state, ARMYSTATE::CONFUSE);
+    for (const ARMYSTATE state : {ARMYSTATE::CONFUSE, ARMYSTATE{3}}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        World world;
+        world.addTwoRealms();
+        world.addArmy(1, {9, 4}, {2}).state(state, 2);
+        world.start();
+        for (int turn = 0; turn < 2; ++turn) world.run(updateArmy);
+        EXPECT_EQ(world.army(1).state, state);
 
-    world.run(updateArmy);
-    EXPECT_EQ(world.army(1).state, ARMYSTATE::NORMAL);
-    EXPECT_TRUE(world.army(1).acted);
-    world.run(updateArmy);
-    EXPECT_FALSE(world.army(1).acted);
+        world.run(updateArmy);
+        EXPECT_EQ(world.army(1).state, ARMYSTATE::NORMAL);
+        EXPECT_TRUE(world.army(1).acted);
+        world.run(updateArmy);
+        EXPECT_FALSE(world.army(1).acted);
+    }
 }
 
 TEST(Armies, AMusicStageCheersFriendsInGoodOrder) {

@@ -24,7 +24,6 @@ using script::Value;
 
 constexpr std::array kFrameDirections{MAP_DIR::UP,   MAP_DIR::LEFT_UP,    MAP_DIR::LEFT_DOWN,
                                       MAP_DIR::DOWN, MAP_DIR::RIGHT_DOWN, MAP_DIR::RIGHT_UP};
-constexpr int kHighestState = static_cast<int>(CONST::ARMYSTATE::LIE);
 
 DataArmy& present(DataArmy& army) {
     if (army.removed()) throw HostError("The army " + std::to_string(army.id) + " is no more.");
@@ -50,10 +49,9 @@ void moveTo(ProxyArmy& self, const Value& value) {
     LogicHelper::setArmyPos(army, xy);
 }
 
+// Any number is stored: the game tells only whether an army is in good order, and whether it was deceived.
 void setState(DataArmy& army, const Value& value) {
-    const int state = toInteger(value);
-    if (state < 0 || state > kHighestState) throw HostError("An army's state runs from 0 to 2.");
-    LogicHelper::setArmyState(present(army), static_cast<CONST::ARMYSTATE>(state));
+    LogicHelper::setArmyState(present(army), static_cast<CONST::ARMYSTATE>(toInteger(value)));
 }
 
 void setActed(DataArmy& army, const Value& value) {

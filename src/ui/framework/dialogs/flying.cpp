@@ -5,6 +5,7 @@
 #include "base/scoped.h"
 #include "base/tasks.h"
 #include "engine/anim/tween.h"
+#include "engine/widgets/canvas.h"
 #include "ui/framework/style.h"
 
 using namespace engine;
@@ -35,6 +36,10 @@ FlyingItem::FlyingItem(std::string name) : Widget(std::move(name)) {
 void FlyingItem::fly(Vec2 pixel, float rise, float seconds, const std::function<void()>& onCompleted) {
     const ScopedValue playing(m_isPlaying, true);
     show().moveToScreen(pixel);
+    // Whole on the screen from the start of its rise to the end.
+    Rect room = canvas()->screenRect();
+    room.height -= rise * toScreen().yAxis.y;
+    keepWithin(room);
     const Vec2 start = position();
     tween(kRisingSeconds, Ease::OutQuad, [&](float risen) { position(start + Vec2{0, rise * risen}); });
     tasks::delay(seconds - kRisingSeconds);

@@ -20,6 +20,8 @@ constexpr float kSlideDistance = 1000;
 constexpr float kBannerSeconds = 2;
 constexpr float kBannerGrowthSeconds = 0.25f;
 constexpr int kEventSeconds = 8;
+constexpr float kTailOverlap = 4;   // into the bubble above it
+constexpr float kTailFromEnd = 18;  // the least room between the tail and a rounded end of the bubble
 
 /// Counts a running timer down, and says whether it has run out.
 bool elapses(std::optional<float>& timer, float seconds) { return timer && (*timer -= seconds) <= 0; }
@@ -124,16 +126,30 @@ void ui_tech_comp::Open(std::string words) {
 }
 
 ui_bubbletalk::ui_bubbletalk()
-    : Panel("bubbletalk"), m_board(addColumn("board")), m_text_h(m_board.add("bubble").add<Label>("text")) {
+    : Panel("bubbletalk"),
+      m_board(addColumn("board")),
+      m_text_h(m_board.add("bubble").add<Label>("text")),
+      m_tail(m_board.add<Picture>("tail", "bubble_tail").hug()) {
     passThrough();
     m_board.at(Align::Center).pivot({0.5f, 0});
     m_text_h.fontSize(28).align(Align::Center).minSize(100, 0);
     m_text_h.parent()->background("bubble").padding({10, 12});
-    m_board.add<Picture>("tail", "bubble_tail").position(0, 4);
+    m_tail.position(0, kTailOverlap);
+}
+
+void ui_bubbletalk::place() {
+    m_tail.position(0, kTailOverlap);
+    m_board.moveToScreen(m_tip);
+    const Vec2 moved = m_board.keepOnScreen();
+    // The tail leans back towards the speaker, as far as the bubble's rounded ends allow.
+    const float scale = m_board.toScreen().xAxis.x;
+    const float most = std::max(m_board.width() / 2 - m_tail.width() / 2 - kTailFromEnd, 0.f);
+    m_tail.position(std::clamp(-moved.x / scale, -most, most), kTailOverlap);
 }
 
 void ui_bubbletalk::open(std::string content, float timer) {
     m_text_h.text(std::move(content));
+    place();
     reveal();
     const Finally close([this] { Close(); });
     tasks::delay(timer);

@@ -73,13 +73,17 @@ public:
     ui_bubbletalk();
 
     /// Puts the tip of the bubble's tail there.
-    void pointAt(engine::Vec2 pixel) { m_board.moveToScreen(pixel); }
-    /// Waits for the timer.
+    void pointAt(engine::Vec2 pixel) { m_tip = pixel; }
+    /// Waits for the timer. The bubble stays whole on the screen, its tail towards the point where it can.
     void open(std::string content, float timer);
 
 private:
+    void place();
+
     engine::Widget& m_board;
     engine::Label& m_text_h;
+    engine::Widget& m_tail;
+    engine::Vec2 m_tip{0, 0};
 };
 
 /// Makes its children blink for as long as it is shown.

@@ -27,6 +27,9 @@ namespace {
 
 constexpr float kTerrainSeconds = 3;
 constexpr float kCaptionText = 18;
+constexpr float kBadgeSide = 30;
+constexpr int kMostCounted = 99;
+constexpr float kSwitchOffOpacity = 0.6f;
 
 const char* seasonIcon(int month) {
     if (month >= 1 && month <= 3) return "spring";
@@ -127,6 +130,14 @@ void ui_mainboard::addShortcuts() {
     });
     addSwitch("labels", "HUD.LABELS", &DataSysSetting::sheshi_hud_enable, applyBothLabels);
     addSwitch("watch", "HUD.WATCH", &DataSysSetting::watch_enemy_action_enable, [] {});
+    m_news = &m_btn_shortcut_board->get<Button>("messages");
+    // While the news is closed, the lines it holds unread are counted on its switch.
+    m_newsBadge =
+        &m_news->add("badge").size(kBadgeSide, kBadgeSide).at(Align::TopRight, -8, -8).passThrough();
+    m_newsBadge->add<Picture>("dot", "minimap_color").color(style::kLacquer).fill();
+    m_newsCount = &m_newsBadge->add<Label>("count").fontSize(18).bold().color(kWhite).align(Align::Center);
+    m_newsCount->fill();
+    m_newsBadge->hide();
     colorSwitches();
 
     m_btn_set_switch = &bar.add<Button>("fold").look("button_dark").padding(0).size(38, 62);
@@ -158,8 +169,16 @@ void ui_mainboard::colorSwitches() {
     for (const Switch& each : m_switches) {
         const bool on = datasyssetting.*each.setting;
         each.button->get<Picture>("icon").color(on ? kWhite : kGrey);
-        each.button->label().opacity(on ? 1 : 0.6f);
+        each.button->label().opacity(on ? 1 : kSwitchOffOpacity);
     }
+}
+
+void ui_mainboard::countNews() {
+    const int unread = datasyssetting.msglist_enable ? 0 : panel<ui_msglist>().unread();
+    m_newsBadge->visible(unread > 0);
+    m_newsCount->text(unread > kMostCounted ? std::to_string(kMostCounted) + "+" : std::to_string(unread));
+    // A switch that holds news does not look out of use.
+    if (!datasyssetting.msglist_enable) m_news->label().opacity(unread > 0 ? 1 : kSwitchOffOpacity);
 }
 
 void ui_mainboard::SetShortcurBoardOnOff(bool isOn) {
@@ -188,6 +207,7 @@ void ui_mainboard::setTerrain(GridXY xy, const TileData& tile) {
 
 void ui_mainboard::update(float seconds) {
     HudPanel::update(seconds);
+    countNews();
     if (!m_terrainboard->visible()) return;
     m_terrainSeconds -= seconds;
     if (m_terrainSeconds <= 0) m_terrainboard->hide();

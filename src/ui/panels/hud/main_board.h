@@ -50,6 +50,7 @@ private:
     void addSwitch(const char* name, const char* key, bool DataSysSetting::* setting, void (*apply)());
     void flip(const Switch& change);
     void colorSwitches();
+    void countNews();
 
     engine::Widget* m_top;
     engine::Picture* m_img_season;
@@ -63,6 +64,9 @@ private:
     engine::Widget* m_btn_shortcut_board;
     engine::Button* m_btn_set_switch;
     std::vector<Switch> m_switches;
+    engine::Button* m_news;
+    engine::Widget* m_newsBadge;
+    engine::Label* m_newsCount;
 
     int m_cur_groupid = 0;
     float m_terrainSeconds = 0;

@@ -21,7 +21,7 @@ std::vector<MenuButton> buttonsOf(const Menu& menu) {
     std::vector<MenuButton> buttons;
     for (const ui_dynmenu_cell& cell : menu) {
         const auto [r, g, b, a] = cell.color;
-        buttons.push_back({cell.name, cell.active, cell.interactable, {r, g, b, a}});
+        buttons.push_back({cell.name, cell.active, cell.interactable, {r, g, b, a}, cell.whyNot});
     }
     return buttons;
 }

@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -14,6 +16,7 @@ struct MenuButton {
     bool active = true;        ///< An inactive entry gets no button, but keeps its position.
     bool interactable = true;  ///< False greys the button.
     engine::Color color = engine::kWhite;
+    std::string whyNot = {};  ///< Said beside a greyed button under the pointer, or after a tap on it.
 };
 
 /// The button of the entry at position i is named i + 1.
@@ -44,11 +47,18 @@ public:
     bool AutoClose = false;
     std::function<void(int)> OnClicked;
 
+protected:
+    void update(float seconds) override;
+
 private:
     void fillWith(std::span<const MenuButton> cells, bool resizeButtons);
     void choose(int position);
+    void explain(const engine::Widget* button, const std::string& why);
 
     engine::Widget& m_board;
+    engine::Widget& m_why;
+    std::vector<std::pair<const engine::Widget*, std::string>> m_reasons;  // of the greyed buttons
+    const engine::Widget* m_tapped = nullptr;                              // the greyed button tapped last
     int m_rows = 11;
     float m_buttonWidth = 190;
     bool m_touchToClose = false;

@@ -29,6 +29,7 @@ ui_msglist::ui_msglist() : HudPanel("msglist") {
 }
 
 void ui_msglist::open() {
+    m_unread = 0;
     m_scrollbar->setValueSilently(1);
     showFrom(hiddenLines());
     reveal();
@@ -37,6 +38,7 @@ void ui_msglist::open() {
 void ui_msglist::addMsgItem(std::string line) {
     m_msglist.push_back(std::move(line));
     if (countOf(m_msglist) > Cfg::SYS::MSGLIST_MAX_ITEMS) m_msglist.pop_front();
+    if (!isShown()) m_unread = std::min(m_unread + 1, countOf(m_msglist));
     m_scrollbar->handleSize(static_cast<float>(kRows) / static_cast<float>(kRows + hiddenLines()));
     m_scrollbar->setValueSilently(1).visible(hiddenLines() > 0);
     showFrom(hiddenLines());

@@ -17,6 +17,8 @@ public:
 
     void open();
     void addMsgItem(std::string line);
+    /// The lines added while the list was out of sight, since it was last opened.
+    int unread() const { return m_unread; }
 
 private:
     int hiddenLines() const;
@@ -26,4 +28,5 @@ private:
     engine::Scrollbar* m_scrollbar;
     std::deque<std::string> m_msglist;  // oldest first
     int m_first = 0;
+    int m_unread = 0;
 };

@@ -1,6 +1,7 @@
 #include "ui/panels/hud/talks.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "state/records/hero.h"
 #include "ui/framework/style.h"
@@ -150,24 +151,23 @@ void ui_talk::clearFoot(bool clear) {
     place();
 }
 
-ui_talk::Aside::Aside(Rect room) {
-    ++s_heldAside;
-    s_asideRoom = room;
-}
+ui_talk::Aside::Aside(Rect room) { s_asideRoom = room; }
 
-ui_talk::Aside::~Aside() { --s_heldAside; }
+ui_talk::Aside::~Aside() { s_asideRoom.reset(); }
 
 void ui_talk::place() {
-    const bool aside = s_heldAside > 0 && holdsSideBoard(sizeIn(m_room, s_asideRoom));
+    const std::optional<Rect>& room = m_asideRoom;
+    const bool aside = room && holdsSideBoard(sizeIn(m_room, *room));
     m_aside = aside;
     m_board.look(aside ? kSideBoard : kFullBoard);
     // A word aside takes only the clicks on itself: the form beside it goes on.
     touchable(!aside);
     if (aside) {
-        placeOnScreen(m_room, s_asideRoom);
+        placeOnScreen(m_room, *room);
         m_board.at(Align::TopLeft);  // under the caption beside which it stands
+        m_board.keepOnScreen();      // of a form that stands partly beyond an edge
     } else {
-        m_room.fill();
+        m_room.size(kAuto, kAuto).fill().position(0, 0);  // as it was before any word aside
         m_board.at(Align::Bottom, 0, m_clearFoot ? kAboveButtons : kAboveFoot);
     }
 }
@@ -187,6 +187,7 @@ void ui_talk::Open(std::span<const TalkContent> talklist) {
 bool ui_talk::say(const DataHero* hero, std::string line) {
     Close();
     m_clicked = false;
+    m_asideRoom = std::exchange(s_asideRoom, std::nullopt);
     place();
     m_board.say(hero, std::move(line));
     return present();
@@ -211,25 +212,30 @@ void ui_talks::Open(std::span<const TalksContent> talks_contents) {
     Close();
     m_lines.clear();
     for (std::size_t turn = 0; turn < talks_contents.size(); ++turn) {
-        for (const std::string& text : talks_contents[turn].msgs)
-            m_lines.push_back({turn % 2, talks_contents[turn].hero, text});
+        const TalksContent& words = talks_contents[turn];
+        if (words.msgs.empty()) m_lines.push_back({turn % 2, words.hero, std::nullopt});
+        for (const std::string& text : words.msgs) m_lines.push_back({turn % 2, words.hero, text});
     }
-    if (m_lines.empty()) return;
     for (TalkBoard* board : m_boards) board->hide();
-    m_line = 0;
-    speak(m_lines.front());
-    present();
+    if (speakFrom(0)) present();
+}
+
+bool ui_talks::speakFrom(std::size_t line) {
+    for (m_line = line; m_line < m_lines.size(); ++m_line) {
+        speak(m_lines[m_line]);
+        if (m_lines[m_line].text) return true;
+    }
+    return false;
 }
 
 void ui_talks::update(float) {
     if (!m_clicked || !m_boards[m_lines[m_line].board]->finished()) return;
     playSound(EFFECT::BTN);
-    if (++m_line < m_lines.size()) speak(m_lines[m_line]);
-    else accept();
+    if (!speakFrom(m_line + 1)) accept();
 }
 
 void ui_talks::speak(const Line& line) {
     m_clicked = false;
     m_boards[1 - line.board]->setSpeaking(false);
-    m_boards[line.board]->say(line.hero, line.text);
+    m_boards[line.board]->say(line.hero, line.text.value_or(""));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,9 +26,10 @@ public:
     void clearFoot(bool clear);
     /// Hides a word aside that still stands, as the form that it speaks of closes.
     void closeAside();
-    /// While held, a line is shown within a room of the screen (in pixels) that a form leaves empty, and
-    /// takes only the clicks on itself: for a comment that the form does not wait for, so that it hides
-    /// nothing by which the player decides and the form's buttons answer while it stands.
+    /// While held, the next line opened is shown within a room of the screen (in pixels) that a form leaves
+    /// empty, and takes only the clicks on itself: for a comment that the form does not wait for, so that it
+    /// hides nothing by which the player decides and the form's buttons answer while it stands. A line that
+    /// follows it, such as the officer's answer when the form is confirmed, stands at the foot as ever.
     class Aside {
     public:
         explicit Aside(engine::Rect room);
@@ -47,9 +49,9 @@ private:
     TalkBoard& m_board;
     bool m_clicked = false;
     bool m_clearFoot = false;
-    bool m_aside = false;  // the line shown stands aside
-    static inline int s_heldAside = 0;
-    static inline engine::Rect s_asideRoom;  // of the latest
+    std::optional<engine::Rect> m_asideRoom;                // of the line shown
+    bool m_aside = false;                                   // the line shown stands aside
+    static inline std::optional<engine::Rect> s_asideRoom;  // offered to the next line
 };
 
 /// Two boards that take turns; the silent one is grey.
@@ -69,9 +71,11 @@ private:
     struct Line {
         std::size_t board;
         const DataHero* hero;
-        std::string text;
+        std::optional<std::string> text;  // none for a turn without words, whose board only shows the speaker
     };
 
+    /// Plays the lines from this one on, up to one with words, which waits for a click. False when none has.
+    bool speakFrom(std::size_t line);
     void speak(const Line& line);
 
     std::array<TalkBoard*, 2> m_boards;

@@ -60,9 +60,12 @@ TEST_F(Army, StateAndOrdersAreStored) {
     EXPECT_EQ(army.targetid, 5);
     EXPECT_EQ(army.dxy, GridXY(1, 2));
     EXPECT_FALSE(army.acted);
-    EXPECT_THAT(run("a.state = 3;"), testing::StartsWith("error:"));
-    EXPECT_THAT(run("a.state = -1;"), testing::StartsWith("error:"));
-    EXPECT_EQ(army.state, ARMYSTATE::CONFUSE);
+    // A state that the game does not name is stored as written: the game asks only whether the army
+    // is in good order, and whether it was deceived.
+    EXPECT_EQ(run("a.state = 3; a.state;"), "3");
+    EXPECT_EQ(army.state, ARMYSTATE{3});
+    EXPECT_EQ(run("a.state = -1; a.state;"), "-1");
+    EXPECT_EQ(army.state, ARMYSTATE{-1});
 }
 
 TEST_F(Army, WithoutAMapItsLooksAreCheckedAndIgnored) {
