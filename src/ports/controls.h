@@ -27,8 +27,10 @@ public:
     virtual ~ControlsPort() = default;
 
     /// The entry of `menu` that was chosen, or null; the menu's panels are closed again. With two levels, a
-    /// `runnable` entry is a choice, and any other opens its `l2`, if it has one, and the menu stays.
-    virtual const ui_dynmenu_cell* pickFromMenu(const Menu& menu, MenuStyle style) = 0;
+    /// `runnable` entry is a choice, and any other opens its `l2`, if it has one, and the menu stays. The
+    /// tiles `inSight`, of what the menu is about, are kept in view beside it.
+    virtual const ui_dynmenu_cell* pickFromMenu(const Menu& menu, MenuStyle style,
+                                                std::span<const GridXY> inSight = {}) = 0;
 
     /// Highlights the tiles and offers the cancel button until a tile that `accepts` allows is tapped, then
     /// closes both. Nothing when the player cancelled.

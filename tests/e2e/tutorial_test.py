@@ -1,5 +1,5 @@
 """Follows the tutorial's lessons by clicks, doing only what its task bar asks, up to the closing question.
-A task that must wait for a free officer names the date on which it can be given; it must be possible then.
+Each task box says its task and nothing more, also when the task must wait for a free officer.
 
 usage: tutorial_test.py PROGRAM SEED..."""
 import re
@@ -15,9 +15,7 @@ BANNER_SECONDS = 3
 TYPING_SECONDS = 2
 FACILITIES = ("Market", "Farm", "Barracks", "Forge")  # in the order of the cards of the develop dialog
 MOST_TURNS = 40
-XUNS = ("Early", "Mid", "Late")
-FREE_ON = re.compile(r"One will be free in Year (\d+), (Early|Mid|Late) Month (\d+)")
-TODAY = re.compile(r" date=(\d+)-(\d+)-(\d+)")
+TASK_BOX = re.compile(r"Task: [^\n]+")
 
 
 class Drive:
@@ -27,7 +25,6 @@ class Drive:
         self.process = subprocess.Popen(
             [program, "--lang", "en", "--seed", str(seed), "--data-dir", data_dir],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, bufsize=1)
-        self.today = None  # (year, month, xun) of the game, once there is one
 
     def run(self, *commands):
         """The lines that the commands print."""
@@ -40,8 +37,6 @@ class Drive:
                 if not line:
                     raise AssertionError(f"{command}: {self.process.stderr.read()}")
                 if line.startswith("scene="):
-                    date = TODAY.search(line)
-                    self.today = tuple(int(part) for part in date.groups()) if date else None
                     break
                 printed.append(line.rstrip("\n"))
         return printed
@@ -99,8 +94,7 @@ class Pupil:
         self.turns = 0
         self.marched = False
         self.plots = list(PLOTS)
-        self.free_on = None  # the date that the last task box named for its task
-        self.waited = []  # the tasks that waited, and the dates on which they were given
+        self.task_boxes = []
 
     def look(self):
         self.drive.run("idle")
@@ -119,10 +113,8 @@ class Pupil:
                 if not screen.panel(name):
                     return True  # a click while it was typing closed it
                 self.said += [plain(text) for text in screen.texts(name)]
-                for text in screen.texts(name):
-                    if named := FREE_ON.search(plain(text)):
-                        year, xun, month = named.groups()
-                        self.free_on = (int(year), int(month), XUNS.index(xun))
+                if name == "msgbox":
+                    self.task_boxes += [plain(text) for text in screen.texts(name) if "Task:" in text]
                 self.drive.run(f"click {name}")
                 return True
         return False
@@ -225,10 +217,6 @@ class Pupil:
             task = bar[0] if bar else ""
             if task and task not in done_this_turn:
                 given = self.follow(task)
-                if self.free_on and self.drive.today >= self.free_on:
-                    assert given, f"{task} cannot be given on {self.drive.today}, the date that the tutorial named"
-                    self.waited.append((task, self.drive.today, self.free_on))
-                    self.free_on = None
                 if given:
                     done_this_turn.add(task)
                     continue
@@ -253,12 +241,12 @@ def main():
             for lesson in ("Along the top of the screen", "Task: build a “Market”", "Our scouts report",
                            "Brother, a complete victory!"):
                 assert any(lesson in line for line in pupil.said), f"seed {seed}: never heard {lesson}"
-            assert pupil.waited, "no task had to wait for a free officer"
-            for task, given, named in pupil.waited:
-                assert given == named, f"{task} was given on {given}, not on {named}, as the tutorial said"
+            assert pupil.task_boxes, f"seed {seed}: no task box"
+            for box in pupil.task_boxes:
+                assert TASK_BOX.fullmatch(box), f"seed {seed}: a task box says more than its task: {box!r}"
             drive.run("click confirm/ok", "wait mainmenu/newgame")
             assert drive.close() == 0
-            print(f"seed {seed}: the closing question after {pupil.turns} turns; waited: {pupil.waited}")
+            print(f"seed {seed}: the closing question after {pupil.turns} turns; tasks: {pupil.task_boxes}")
 
 
 main()

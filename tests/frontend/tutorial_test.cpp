@@ -3,7 +3,6 @@
 #include "base/numeric.h"
 #include "base/tasks.h"
 #include "frontend/front_end.h"
-#include "frontend/tutorial/free_officers.h"
 #include "frontend/tutorial/task_bar.h"
 #include "frontend/tutorial/turtal_helper.h"
 #include "ports/menu.h"
@@ -46,11 +45,16 @@ constexpr int kTutorial = 100;
 class Tutorial : public testing::Test {
 protected:
     void SetUp() override {
+        Translate::setLanguage(LANG::ZHS);
+        Translate::LoadLanguage();  // the lessons' own words
         startBuiltInStory(kTutorial);
         Init();
         ports::transcript().clear();
     }
-    void TearDown() override { resetGameState(); }
+    void TearDown() override {
+        resetGameState();
+        Translate::setTable("null");
+    }
 
     static void run(const ui_dynmenu_cell* cell = nullptr) {
         tasks::run([cell] { Turtail(cell); });
@@ -93,7 +97,9 @@ TEST_F(Tutorial, TheFirstTurnTeachesTheScreenAndAsksForAMarket) {
     const int legionPoints = Datacenter::getGroup(1)->subgroups[0]->mp;
     run();
     EXPECT_EQ(talks(), 24 + 4);
-    EXPECT_THAT(boxes(), ElementsAre(testing::Not(testing::HasSubstr(Translate::Str("TUTORIAL.TASK_ON")))));
+    EXPECT_THAT(boxes(), ElementsAre("任务：建造一座“<color=#51F2FA>市场</color>”"));
+    EXPECT_THAT(ports::transcript().texts("talk"),
+                testing::Contains("点击本方都市，点击右边菜单中的“<color=#12FF00>开发</color>”。"));
     EXPECT_EQ(state().cur_tutails, TURTAILS::DEV_SHICHANG);
     EXPECT_THAT(state().m_turtail_completed_list, ElementsAre(TURTAILS::T1));
 
@@ -146,9 +152,10 @@ TEST_F(Tutorial, WithoutAFreeOfficerTheLessonSaysSoAndTheRunEnds) {
     EXPECT_EQ(state().cur_tutails, TURTAILS::DEV_NONGCHANG);
     EXPECT_FALSE(isTurialCompleted(TURTAILS::DEV_NONGCHANG));  // it waits for the next run
     EXPECT_EQ(ports::transcript().texts("talk").size(), 28u + 9u + 2u);
-    ASSERT_EQ(boxes().size(), 2u);
-    EXPECT_THAT(boxes()[1],
-                testing::HasSubstr(Translate::Str("TUTORIAL.TASK_ON")));  // the farm waits for a free man
+    EXPECT_THAT(ports::transcript().texts("talk"),
+                testing::Contains("点击本方都市，点击右边菜单中的“<color=#12FF00>开发</color>”，"));
+    // The farm waits for a free man, and its task says no more than any other.
+    EXPECT_THAT(boxes(), ElementsAre(testing::_, "任务：建造一座“<color=#51F2FA>农场</color>”"));
 
     freeEveryone();
     run();
@@ -229,65 +236,6 @@ TEST_F(Tutorial, TheEndAsksToLeaveAndComesBackWhileThePlayerStays) {
     run();
     EXPECT_EQ(ports::transcript().count("confirm"), 2);
     EXPECT_THAT(ports::transcript().texts("loadScene"), ElementsAre("mainmenu"));
-}
-
-/// The lord's legion, all of whom are free at the start.
-HeroList legion() {
-    const DataHero& lord = *state().m_hero_eldest;
-    HeroList heroes;
-    for (DataHero* hero : Datacenter::getHeros())
-        if (hero->groupid == lord.groupid && hero->subgroupid == lord.subgroupid) heroes.push_back(hero);
-    return heroes;
-}
-
-/// A turn as the game makes one: the officers rest or stay busy, the tasks go on, and the tutorial hurries.
-void nextTurn() {
-    tasks::run([] {
-        TurnLoop::updateHero(false);
-        TaskHelper::doTasks();
-        Turtail(nullptr);
-    });
-}
-
-TEST_F(Tutorial, ATaskThatMustWaitNamesTheTurnInWhichAnOfficerIsFree) {
-    Translate::setTable(R"({"TUTORIAL.TASK_ON": {"zh": "free in {0}"}, "COMMON.DATE": {"zh": "{0}/{1}/{3}"},
-                            "COMMON.XUN1": {"zh": "early"}})");
-    DataStorySetting& date = Datacenter::curGame->setting;
-    date.year = 194;
-    date.month = 12;
-    date.xun = 1;  // the wait runs into the next year
-    const HeroList heroes = legion();
-    ASSERT_EQ(heroes.size(), 6u);
-    const auto develop = [](int type, GridXY xy, HeroList builders) {
-        tasks::run([&] { TaskHelper::startNeizhengSheshiTask(*Datacenter::getCity(1), xy, type, builders); });
-    };
-    run();
-    develop(SHICHANGL1, {5, 14}, {heroes.begin(), heroes.begin() + 3});
-    run();
-    develop(NONGCHANGL1, {6, 14}, {heroes.begin() + 3, heroes.end()});
-    run();  // the farm step passes, and the barracks must wait
-    Translate::setTable("null");
-    ASSERT_EQ(state().cur_tutails, TURTAILS::DEV_BINGSE);
-    EXPECT_EQ(turnsUntilFreeHero(), 2);  // the builders finish in the next turn, and rest in the one after
-    ASSERT_EQ(boxes().size(), 3u);
-    EXPECT_THAT(boxes()[1], testing::Not(testing::HasSubstr("free in")));
-    EXPECT_THAT(boxes()[2], testing::HasSubstr("free in 195/1/early"));
-
-    nextTurn();
-    EXPECT_TRUE(isNoFreeHero());
-    nextTurn();
-    EXPECT_FALSE(isNoFreeHero());  // in the turn that the box named
-}
-
-TEST_F(Tutorial, AnOfficerWhoHasOnlyActedIsFreeInTheNextTurn) {
-    run();
-    for (DataHero* hero : legion()) hero->acted = true;
-    EXPECT_EQ(turnsUntilFreeHero(), 1);
-    Datacenter::curGame->setting.xun = 2;
-    EXPECT_EQ(dateInTurns(1), ui_helper::gamedate2str(Datacenter::curGame->setting.year,
-                                                      Datacenter::curGame->setting.month + 1, 0));
-    nextTurn();
-    EXPECT_FALSE(isNoFreeHero());
 }
 
 }  // namespace

@@ -70,6 +70,20 @@ TEST_F(MapCamera, AGameOpensOnItsOwnTileOrElseOverThePlayersSeat) {
     }
 }
 
+TEST(MapOverview, ZoomedRightOutShowsTheWholeLandBetweenTheBars) {
+    for (const auto& [width, height] : {std::pair{120, 120}, {80, 240}, {240, 60}}) {
+        World world{width, height};
+        world.addTwoRealms();
+        world.start();
+        MapScreen screen;
+        screen.lookAt({width / 2, height / 2}, 1);
+        const Rect clear{0, 72, 1280, 720 - 72 - 44};
+        for (const GridXY corner : {GridXY{0, 0}, {width - 1, 0}, {0, height - 1}, {width - 1, height - 1}})
+            EXPECT_TRUE(clear.contains(screen.pixelOf(corner)))
+                << width << "x" << height << " at " << corner.x << "," << corner.y;
+    }
+}
+
 TEST_F(MapCamera, AShakyClickSelectsTheTileUnderItAtEveryZoom) {
     for (const float zoom : {0.f, 0.2f, 0.5f}) {
         screen->lookAt(kMiddle, zoom);

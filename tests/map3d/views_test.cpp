@@ -27,6 +27,7 @@
 #include "state/storage/data_folder.h"
 #include "support/screen/map_screen.h"
 #include "support/world.h"
+#include "ui/panels/hud/main_board.h"
 #include "ui/panels/registry.h"
 
 using namespace engine;
@@ -319,6 +320,40 @@ INSTANTIATE_TEST_SUITE_P(MapViews, NeighbouringCities,
                          testing::Values(GridXY{7, 8}, GridXY{7, 7}, GridXY{7, 9}, GridXY{8, 8},
                                          GridXY{8, 7}));
 
+TEST_F(MapViews, ACityUnderTheCornerButtonsShowsNoLabelThere) {
+    open();
+    screen->lookAt({24, 8});
+    const auto label = [&]() -> Widget& {
+        screen->app.step();
+        for (const auto& plate : resRef::Inst().buildinghudroot().children())
+            if (plate->get<Label>("summary/name").text() == "City2") return *plate;
+        throw std::logic_error("no label");
+    };
+    ASSERT_TRUE(label().isShown());
+    panel<ui_run>().open();
+    Button& button = panel<ui_run>().btnRun;
+    button.moveToScreen(label().screenRect().center());  // as though the city lay in the corner
+    EXPECT_FALSE(label().isShown()) << "under the button";
+    panel<ui_run>().Close();
+    EXPECT_TRUE(label().isShown());
+}
+
+// A crowd, as about Puyang, Henei and Pei, where the room above and below a plate is taken too.
+TEST_F(MapViews, ZoomedOutACrowdOfCitiesKeepsItsNamesApart) {
+    world.addCity(3, {8, 8}, 1);
+    world.addCity(4, {7, 7}, 2);
+    open();
+    screen->lookAt({20, 20}, 1.f);
+    screen->app.step();
+    std::vector<Rect> plates;
+    for (const auto& plate : resRef::Inst().buildinghudroot().children())
+        if (plate->isShown()) plates.push_back(plate->screenRect());
+    ASSERT_EQ(plates.size(), 4u);
+    for (std::size_t i = 0; i < plates.size(); ++i)
+        for (std::size_t j = i + 1; j < plates.size(); ++j)
+            EXPECT_TRUE(inset(plates[i], Insets(-1.5f)).intersection(plates[j]).empty()) << i << " and " << j;
+}
+
 TEST_F(MapViews, TheLabelOfTheNearerArmyIsDrawnOverTheOneBehindIt) {
     world.addHero(6, 1);
     world.addArmy(2, {kCamp.x, kCamp.y - 2}, {6}).soldiers(777);  // further north, so higher on the screen
@@ -355,6 +390,31 @@ TEST_F(MapViews, AnArmyJustNorthOfACityHasItsPlateOverItNotOverTheWalls) {
         plateAgainstArmy(world.army(1), std::to_string(world.army(1).soldier));
     EXPECT_LT(inTheOpen.top(), openField.y) << "below the army";
 }
+
+class BesideACity : public MapViews, public testing::WithParamInterface<GridXY> {};
+
+// Beside a city's gate, an army's plate would stand level with the city's.
+TEST_P(BesideACity, AnArmysPlateKeepsClearOfTheCitys) {
+    world.addHero(6, 1);
+    world.addArmy(2, GetParam(), {6}).soldiers(777);
+    world.editBuilding(1).soldiers(123456789);  // a plate as wide as Chenliu's
+    open();
+    screen->lookAt({5, 8});
+    screen->view().enableAllHud(true);
+    screen->app.step();
+    const auto plateOf = [](Widget& root, const char* path, std::string_view text) {
+        for (const auto& plate : root.children())
+            if (plate->isShown() && plate->get<Label>(path).text() == text) return plate->screenRect();
+        return Rect{};
+    };
+    const Rect army = plateOf(resRef::Inst().armyhudroot(), "soldier", "777");
+    const Rect city = plateOf(resRef::Inst().buildinghudroot(), "summary/name", "City1");
+    ASSERT_FALSE(army.empty() || city.empty());
+    EXPECT_TRUE(inset(army, Insets(-1.5f)).intersection(city).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(MapViews, BesideACity,
+                         testing::Values(GridXY{7, 9}, GridXY{3, 9}, GridXY{7, 8}, GridXY{3, 8}));
 
 TEST_F(MapViews, ADialogLocksTheMapUntilItCloses) {
     open();

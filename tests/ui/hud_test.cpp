@@ -231,6 +231,19 @@ TEST_F(OnTheMap, AnArmyMarchingOutIsNotToldItMayStayPut) {
     EXPECT_EQ(picked, kEnemyCity);
 }
 
+TEST_F(OnTheMap, TheTilesOfferedForAPickAreBroughtIntoView) {
+    const std::vector<GridXY> range{{10, 6}, {14, 10}, kOwnArmy};
+    screen.lookAt({28, 18});
+    ASSERT_FALSE(Rect(0, 72, 1280, 604).contains(screen.pixelOf(kOwnArmy)));
+    TurnLoop::setCmdProcess(true);
+    tasks::scene().start(
+        [&] { ports::controls().pickTile(range, INDICATORTYPE::MOVE_RANGE, ports::TilePick::Highlighted); });
+    screen.app.stepFor(5);
+    for (const GridXY xy : range)
+        EXPECT_TRUE(Rect(0, 72, 1280, 604).contains(screen.pixelOf(xy))) << xy.x << "," << xy.y;
+    click("globalcancel/cancel");
+}
+
 TEST_F(OnTheMap, WhileATileIsPickedTheCardMakesWayForThePointerAndTheHintForTheCard) {
     tap(kEnemyArmy);
     const Widget& card = Canvas::current()->get("armyinfo/card");
@@ -425,6 +438,59 @@ TEST_F(OnTheMap, AMarchingHerosRowLeadsToHisArmy) {
     click("navigator_panel/row1");
     EXPECT_TRUE(driver::shows(*Canvas::current(), "12:8,"));
     EXPECT_TRUE(shown("navigator_panel"));
+}
+
+// The menu keeps to the right edge, so the camera brings an army that would stand under it to the middle.
+TEST_F(OnTheMap, AnArmysMenuLeavesTheArmyAndItsTargetInSight) {
+    constexpr GridXY kBesideEnemy{16, 8};  // from where the army may attack the enemy
+    tap(kOwnArmy);
+    GridXY look = kBesideEnemy;
+    while (look.x > 0 && screen.pixelOf(kBesideEnemy).x < 1100) look.x -= 1;
+    screen.lookAt(look);
+    ASSERT_GT(screen.pixelOf(kBesideEnemy).x, 1100) << "the army stands where the menu will be";
+    screen.view().OnMapClicked.emit(kBesideEnemy);
+    ASSERT_TRUE(screen.app.stepUntil([&] { return shown("dynmenu1"); }, 10));
+    screen.app.stepFor(3);  // while the camera moves
+    ASSERT_TRUE(shown("dynmenu1"));
+    ASSERT_EQ(world.army(1).cxy, kBesideEnemy);
+    const Rect menu = Canvas::current()->get("dynmenu1/board").screenRect();
+    for (const GridXY xy : {kBesideEnemy, kEnemyArmy}) {
+        const Vec2 pixel = screen.pixelOf(xy);
+        EXPECT_FALSE(menu.contains(pixel)) << xy.x << "," << xy.y;
+        EXPECT_TRUE(Rect(0, 0, 1280, 720).contains(pixel)) << xy.x << "," << xy.y;
+    }
+}
+
+TEST_F(OnTheMap, GoingToAPlaceClosesTheCardOfTheOneBefore) {
+    screen.view().OnMapHover.emit(kOwnCity);
+    ASSERT_TRUE(shown("citydetail"));
+    click("shortcuts/navigator");
+    click("navigator_panel/row1");  // the enemy's city
+    EXPECT_TRUE(driver::shows(*Canvas::current(), "24:8,"));
+    EXPECT_FALSE(shown("citydetail") || shown("buildinginfo"));
+}
+
+TEST(Navigator, ListsThePlayersPlacesThenEachForcesTogetherAndTheUnownedLast) {
+    World world;
+    world.addTwoRealms();
+    world.addForce(3);
+    world.addCity(3, {14, 3}, 3);
+    world.addHero(5, 3);
+    world.addCity(4, {20, 15}, 2);
+    world.addCity(5, {14, 15});
+    world.addGate(6, {9, 15}, 1);
+    world.addCity(7, {27, 3}, 3);
+    world.start();
+    PanelScreen screen;
+    panel<ui_navigator>().open();
+    std::vector<std::string> rows;
+    for (int row = 0; screen.isShown("navigator_panel/row" + std::to_string(row)); ++row) {
+        const std::string label =
+            Canvas::current()->get<Button>("navigator_panel/row" + std::to_string(row)).text();
+        rows.push_back(label.substr(std::min(label.find("City"), label.find("Gate"))));  // after the legion
+    }
+    EXPECT_EQ(rows,
+              (std::vector<std::string>{"City1", "Gate6", "City2", "City4", "City3", "City7", "City5"}));
 }
 
 TEST_F(HudWorld, ATalkAsideInARoomTooSmallToReadItStandsAtTheFootAsEver) {

@@ -23,7 +23,7 @@ part corner_mount {
   fill lacquer_dark : oval 5.4 5.4 1.7
 }
 picture board_dark 96 96 22 22 22 22 {
-  fill night+5/94>night/94 : rect 0.5 0.5 95 95 4
+  fill night+5>night : rect 0.5 0.5 95 95 4
   line gold>gold_dark 1.2 : rect 1.5 1.5 93 93 3.5
   line gold/22 0.7 : rect 5 5 86 86
   mirror 48 {

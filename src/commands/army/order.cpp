@@ -68,9 +68,10 @@ bool offerMenu(DataArmy& army, bool afterMove) {
     ports::script().Handle_ModityArmyMenu(menu, army);
     if (army.removed()) return false;
 
-    if (!army.pre_gongji.empty())
-        ports::map().showIndicator(positionsOf(army.pre_gongji), INDICATORTYPE::MOVE_RANGE, 0);
-    const ui_dynmenu_cell* entry = ports::controls().pickFromMenu(menu, ports::MenuStyle::ArmyOrder);
+    std::vector<GridXY> targets = positionsOf(army.pre_gongji);
+    if (!targets.empty()) ports::map().showIndicator(targets, INDICATORTYPE::MOVE_RANGE, 0);
+    targets.push_back(army.cxy);
+    const ui_dynmenu_cell* entry = ports::controls().pickFromMenu(menu, ports::MenuStyle::ArmyOrder, targets);
     ports::map().closeIndicator();
     if (!entry) return false;
 

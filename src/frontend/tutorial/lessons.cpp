@@ -1,10 +1,8 @@
 // What each lesson of the tutorial shows. The guide, the second brother, speaks every line.
-#include <optional>
 
 #include "base/log.h"
 #include "commands/info_menu.h"
 #include "commands/system_menu.h"
-#include "frontend/tutorial/free_officers.h"
 #include "frontend/tutorial/turtal_helper.h"
 #include "ports/hud.h"
 #include "ports/map.h"
@@ -67,19 +65,9 @@ void beginLesson() {
     lookAtCity();
 }
 
-/// When every officer has work this turn, the turn in which one is free again, as the top bar will show it.
-std::string whenFree() {
-    const std::optional<int> turns = turnsUntilFreeHero();
-    if (!turns) return tr("TUTORIAL.TASK_LATER");
-    return Translate::StrFormat("TUTORIAL.TASK_ON", dateInTurns(*turns));
-}
-
-/// The close of lessons 2 to 7: what to do, in a box and then on the bar. When every officer has work this
-/// turn, the box names the turn in which the task can be done.
+/// The close of lessons 2 to 7: what to do, in a box and then on the bar.
 void setTask(std::string_view boxKey, std::string_view barKey, const std::string& name) {
-    std::string box = Translate::StrFormat(boxKey, name);
-    if (isNoFreeHero()) box += "\n" + whenFree();
-    taskBox(std::move(box));
+    taskBox(Translate::StrFormat(boxKey, name));
     OpenTurtailBar(Translate::StrFormat(barKey, name));
 }
 
@@ -186,7 +174,7 @@ void Turtail_2() {
     beginLesson();
     say("TUTORIAL.L2_MONEY");
     say("TUTORIAL.L2_BUILD", s.m_text_shichang);
-    say("TUTORIAL.L2_HOW", menuWord("COMMON.DUSHI"), menuWord("TUTORIAL.DEVELOP"));
+    say("TUTORIAL.L2_HOW", menuWord("TUTORIAL.DEVELOP"));
     say("TUTORIAL.L2_CHOOSE", s.m_text_shichang);
     setTask("TUTORIAL.TASK_BUILD", "TUTORIAL.BAR_BUILD", s.m_text_shichang);
 }
@@ -201,7 +189,7 @@ void Turtail_3() {
     say("TUTORIAL.L3_HUNGRY");
     say("TUTORIAL.L3_BUILD", s.m_text_nongchang);
     say("TUTORIAL.L3_SAME", s.m_text_shichang);
-    say("TUTORIAL.L3_HOW", menuWord("COMMON.DUSHI"), menuWord("TUTORIAL.DEVELOP"));
+    say("TUTORIAL.L3_HOW", menuWord("TUTORIAL.DEVELOP"));
     say("TUTORIAL.L2_CHOOSE", s.m_text_nongchang);
     setTask("TUTORIAL.TASK_BUILD", "TUTORIAL.BAR_BUILD", s.m_text_nongchang);
 }

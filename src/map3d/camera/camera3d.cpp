@@ -14,6 +14,9 @@ constexpr float kPhoneHeight = 20.f;
 constexpr float kTabletHeight = 32.f;
 constexpr float kOverheadZoom = 0.35f;
 constexpr float kSummaryRise = 20.f;  // in lengths of the arm
+/// Zoomed right out, the whole land shows, with this much of the screen's height left at its top and foot
+/// for the bars there.
+constexpr float kOverviewMargin = 0.1f;
 
 /// The camera's place on an arm of this length.
 Transform poseAt(float zoom, float arm) {
@@ -58,14 +61,28 @@ void Camera3D::fitScreen() {
 
 void Camera3D::setMapSize(Vec2 size) {
     m_mapSize = size;
-    RecalcCamMoveRange();
+    setZoom(m_lerpCamPos);
 }
 
 void Camera3D::setZoom(float zoom) {
     m_lerpCamPos = clamp01(zoom);
     // At rest the arm is just long enough for the camera to look at the ground below the rig.
     m_cam->node().setTransform(poseAt(m_lerpCamPos, node().position().y / std::tan(toRadians(kLowestPitch))));
+    m_cam->fieldOfView = fieldOfViewAt(m_lerpCamPos);
     RecalcCamMoveRange();
+}
+
+// Over the summary, which is flat and seen from straight above, a wider view only shows more of it: the
+// view widens as the camera rises, until at the top the whole land fits whatever its shape and the screen's.
+float Camera3D::fieldOfViewAt(float zoom) const {
+    const Vec2 screen = m_cam->pixelSize();
+    if (zoom <= kSummaryZoom || m_mapSize.x <= 0.f || screen.x <= 0.f || screen.y <= 0.f) return kFieldOfView;
+    const float height = m_cam->node().worldPosition().y;
+    const float depth =
+        std::max(m_mapSize.y, m_mapSize.x * screen.y / screen.x) / (1.f - 2.f * kOverviewMargin);
+    const float whole = toDegrees(2.f * std::atan(depth / 2.f / height));
+    const float rise = (zoom - kSummaryZoom) / (1.f - kSummaryZoom);
+    return std::lerp(kFieldOfView, std::max(kFieldOfView, whole), rise);
 }
 
 void Camera3D::RecalcCamMoveRange() {
@@ -95,7 +112,7 @@ bool Camera3D::Contain(Vec3 gpos, float margin) const {
     const Vec3 seen = m_cam->worldToScreen(gpos);
     if (seen.z <= 0.f) return false;
     const Vec2 screen = m_cam->pixelSize();
-    const float pixels = margin * screen.y / (2.f * seen.z * std::tan(toRadians(kFieldOfView / 2)));
+    const float pixels = margin * screen.y / (2.f * seen.z * std::tan(toRadians(m_cam->fieldOfView / 2)));
     return Rect::between(Vec2(-pixels), screen + pixels).contains(seen);
 }
 

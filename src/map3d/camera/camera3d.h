@@ -36,6 +36,8 @@ public:
     engine::Vec3 cloneGPos() const;
     GridXY XY() const;
 
+    /// The camera's vertical field of view at a zoom, in degrees.
+    float fieldOfViewAt(float zoom) const;
     /// The width and depth seen at this distance.
     engine::Vec2 CaclViewSize(float dist) const;
     /// Whether a world point shows on the screen, or would within `margin` world units of its edge.

@@ -11,6 +11,7 @@
 class MapView3D;
 class ui_armyhud;
 class ui_buildinghud;
+struct LabelRoom;
 
 class MapLabels : public engine::Component {
 public:
@@ -28,8 +29,8 @@ private:
     template <class Hud>
     using Labels = std::map<int, Label<Hud>>;
 
-    void labelArmies(float ceiling);
-    void labelBuildings(float ceiling);
+    void labelArmies(const LabelRoom& room);
+    void labelBuildings(const LabelRoom& room);
     void giveWayToCities(float ceiling);
 
     const MapView3D& m_view;

@@ -19,7 +19,7 @@ const ui_dynmenu_cell* press(const Menu& menu, int position) {
 }
 
 class WindowlessControls final : public ControlsPort {
-    const ui_dynmenu_cell* pickFromMenu(const Menu& menu, MenuStyle) override {
+    const ui_dynmenu_cell* pickFromMenu(const Menu& menu, MenuStyle, std::span<const GridXY>) override {
         note({.what = "pickFromMenu", .value = countOf(menu)});
         const ui_dynmenu_cell* entry = nullptr;
         for (const int position : takeOr(commandAnswers().menu, {})) {

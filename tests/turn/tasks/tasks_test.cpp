@@ -161,6 +161,21 @@ TEST_F(Tasks, GoldComesBackWhenRefusedOrWhenTheHostIsGone) {
     EXPECT_TRUE(envoy().isFree());
 }
 
+TEST_F(Tasks, AnEnvoyWhoBringsNoGoldSpeaksOfNone) {
+    world.setRelation(1, 2, 0);
+    world.start();
+    Rng::rules().forceAll(1);  // refused, and no debate
+    startWJTongmeng(envoy(), world.force(2), 0);
+    pass(2);
+    startWJTingzhan(envoy(), world.force(2), 0, 9);
+    pass(2);
+    const std::vector<std::string> talks = ports::transcript().texts("talk");
+    EXPECT_THAT(talks, testing::Contains("TALK.TONGMENG_QUEST_EMPTY"));
+    EXPECT_THAT(talks, testing::Contains("TALK.TINGZHAN_QUEST_EMPTY"));
+    EXPECT_THAT(
+        talks, testing::Not(testing::Contains(testing::AnyOf("TALK.TONGMENG_QUEST", "TALK.TINGZHAN_QUEST"))));
+}
+
 TEST_F(Tasks, TravellersTurnBackFromALostCity) {
     world.start();
     startMoveTask(world.city(1), world.city(3), {&envoy()}, 1);

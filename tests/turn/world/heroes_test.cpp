@@ -71,7 +71,26 @@ TEST(Lives, TheHeirIsChosenAmongTheSurvivorsOfTheMonth) {
     EXPECT_EQ(world.force(2).master, &world.hero(5));
     EXPECT_FALSE(world.hero(2).isDead());
     EXPECT_THAT(ports::transcript().texts("msgbox"),
-                testing::IsSupersetOf({"MSG.HERO_WILL_DEAD", "MSG.MASTER_DEAD"}));
+                testing::IsSupersetOf({"MSG.HERO_WILL_DEAD", "MSG.MASTER_DEAD_NAMESAKE"}));
+}
+
+// "Tao Qian, who ruled the house of Tao Qian" says one name twice.
+TEST(Lives, ARulerWhoseForceBearsHisNameIsNamedOnce) {
+    for (const auto& [forceName, message] :
+         {std::pair{"", "MSG.MASTER_DEAD_NAMESAKE"}, {"Wei", "MSG.MASTER_DEAD"}}) {
+        World world;
+        world.addTwoRealms();
+        world.editHero(3).info(diesIn(200));
+        world.editHero(4).info(diesIn(200));
+        world.addHero(5, 2);  // the heir
+        world.start();
+        DataGroup& force = world.force(2);
+        force.groupName = *forceName ? forceName : force.master->Name();
+        Rng::rules().forceAll(0.3f);
+        world.run(updateHeroDeadPerMonth);
+        EXPECT_THAT(ports::transcript().texts("msgbox"), testing::Contains(message)) << forceName;
+        resetGameState();
+    }
 }
 
 TEST(Lives, AForceThatLosesEveryLegionAtOnceFallsOnce) {

@@ -22,6 +22,9 @@ constexpr float kIconSide = 22;
 /// they are drawn tight.
 constexpr float kSummaryIconSide = 18;
 constexpr float kSummaryGap = 3;
+/// Zoomed out, a force is told by a square of its colour at the head of each plate, under the building's
+/// mark: large enough to tell a pink from a purple, as a thin bar was not.
+constexpr float kSummaryChipSide = 24;
 /// Keeps the figure at the end of a plate clear of its rounded rim, which a 9 or a 3 seemed to run into.
 constexpr float kRimRoom = 14;
 
@@ -73,7 +76,7 @@ MapLabel::MapLabel(std::string name)
       m_detail(addPlate(*this, "detail", kRimRoom)),
       m_summary(addSummaryPlate(*this)),
       m_groupcolor(m_detail.add<Picture>("color", "white").width(8)),
-      m_groupcolor_sum(m_summary.add<Picture>("color", "white").size(6, kSummaryIconSide)),
+      m_groupcolor_sum(m_summary.add<Picture>("color", "white").size(kSummaryChipSide, kSummaryChipSide)),
       m_name_sum(m_summary.add<Label>("name").fontSize(style::kSmallText)),
       m_lines(m_detail.addColumn("lines", 2).pack(Align::Center)),
       m_headline(m_lines.addRow("headline", 6)),
@@ -97,6 +100,12 @@ void MapLabel::setName(const std::string& name) {
 void MapLabel::setForce(const DataGroup* force) {
     m_groupcolor.color(style::colorOf(force));
     m_groupcolor_sum.color(style::colorOf(force));
+}
+
+void MapLabel::hideForce(bool hidden) {
+    m_groupcolor.visible(!hidden);
+    // The chip keeps its place, as the building's mark stands on it.
+    m_groupcolor_sum.opacity(1).color(hidden ? Color{0, 0, 0, 0} : m_groupcolor.color());
 }
 
 ui_armyhud::ui_armyhud()
@@ -142,12 +151,12 @@ ui_buildinghud::ui_buildinghud()
     : MapLabel("buildinghud"),
       m_subid(addIcon(m_headline, "legion")),
       m_subid_sum(addIcon(m_summary, "legion", kSummaryIconSide)),
-      m_kind(addIcon(m_summary, "kind", kSummaryIconSide)),
+      m_kind(addIcon(m_groupcolor_sum, "kind", kSummaryIconSide)),
       m_hp(m_lines.add<Gauge>("hp", "bar_gold", kGaugeThickness)),
       m_qili(m_lines.add<Gauge>("qili", "bar_blue", kGaugeThickness)) {
     m_name.fontSize(24).bold();
     m_subid.toBack();
-    m_kind.toBack();
+    m_kind.at(Align::Center);
 }
 
 void ui_buildinghud::DarkMode(bool dark) {
@@ -176,9 +185,8 @@ void ui_buildinghud::setBuilding(const DataBuilding& building) {
 }
 
 void ui_buildinghud::showWhatIsKnown() {
-    for (Widget* part :
-         std::initializer_list<Widget*>{&m_soldier, &m_groupcolor, &m_groupcolor_sum, &m_hp, &m_qili})
-        part->visible(!m_dark);
+    for (Widget* part : std::initializer_list<Widget*>{&m_soldier, &m_hp, &m_qili}) part->visible(!m_dark);
+    hideForce(m_dark);
     m_subid.visible(!m_dark && m_inLegion);
     m_subid_sum.visible(!m_dark && m_inLegion);
 }

@@ -14,6 +14,8 @@ protected:
     explicit MapLabel(std::string name);
     void setName(const std::string& name);
     void setForce(const DataGroup* force);
+    /// In the fog, the force is not told.
+    void hideForce(bool hidden);
 
     engine::Widget& m_detail;
     engine::Widget& m_summary;

@@ -5,7 +5,8 @@
 
 class MapControls : public ports::ControlsPort {
 public:
-    const ui_dynmenu_cell* pickFromMenu(const Menu& menu, ports::MenuStyle style) override;
+    const ui_dynmenu_cell* pickFromMenu(const Menu& menu, ports::MenuStyle style,
+                                        std::span<const GridXY> inSight) override;
     std::optional<GridXY> pickTile(std::span<const GridXY> tiles, INDICATORTYPE type,
                                    ports::TilePick accepts) override;
     void quitBigMap() override;

@@ -56,7 +56,7 @@ constexpr Figure<DataBuilding> kBuildingFigures[] = {
     {"naijiu", "COMMON.NAIJIU", "icon_durability", [](Building b) { return to_string(b.sheshi->hp); }},
     {"zhian", "COMMON.ZHIAN", "icon_order",
      [](Building b) { return b.asCity() ? to_string(b.asCity()->zhian) : ""; }},
-    {"xianyi", "HUD.HEROES", "icon_star", InfoCard::officersOf},
+    {"xianyi", "HUD.HEROES_READY", "icon_star", InfoCard::officersOf},
 };
 
 void showHeroes(const char* titleKey, const HeroList& heroes) {

@@ -1,6 +1,8 @@
 #include "ui/panels/hud/navigator.h"
 
 #include <algorithm>
+#include <limits>
+#include <tuple>
 
 #include "engine/widgets/drop_down.h"
 #include "engine/widgets/scroll_view.h"
@@ -17,6 +19,7 @@
 #include "state/text/labels.h"
 #include "ui/framework/style.h"
 #include "ui/panels/hud/main_board.h"
+#include "ui/panels/hud/map_info.h"
 #include "ui/panels/registry.h"
 
 using namespace engine;
@@ -32,10 +35,16 @@ constexpr float kCameraSpeed = 100;
 
 bool isPlayers(const DataGroup* force) { return force && force->isplayer; }
 
+/// The player's own first, then the others force by force, and the unowned last; each by its id, so that a
+/// force's cities come before its passes and harbours.
 template <class Record>
 std::vector<Record*> playersFirst(std::vector<Record*> records) {
-    std::ranges::sort(records, {},
-                      [](const Record* each) { return std::pair(!isPlayers(each->group), each->id); });
+    const auto owner = [](const DataGroup* force) {
+        return force ? force->id : std::numeric_limits<int>::max();
+    };
+    std::ranges::stable_sort(records, {}, [&](const Record* each) {
+        return std::tuple(!isPlayers(each->group), isPlayers(each->group) ? 0 : owner(each->group), each->id);
+    });
     return records;
 }
 
@@ -93,10 +102,12 @@ struct Page {
 
 constexpr Page kPages[] = {{"HUD.BUILDINGS", buildings}, {"HUD.HEROES", heroes}, {"HUD.ARMIES", armies}};
 
+// The card of the place looked at before would stand beside the new one as if it belonged to it.
 void visit(GridXY xy) {
     playSound(EFFECT::BTN);
     const TileData* tile = MapData::getTile(xy);
     if (!tile) return;
+    closeInfoCards();
     ports::map().setPointer(xy);
     panel<ui_mainboard>().setTerrain(xy, *tile);
     ports::map().CamMoveTo(xy, /*animate=*/false, kCameraSpeed);

@@ -55,7 +55,7 @@ PlaceDetail::PlaceDetail(std::string name) : InfoCard(std::move(name)) {
     m_shibing = &addFigure(*m_table, "soldier", "COMMON.SOLDIER", "icon_soldier");
     m_qili = &addFigure(*m_table, "qili", "COMMON.QILI", "icon_morale");
     m_naijiu = &addFigure(*m_table, "naijiu", "COMMON.NAIJIU", "icon_durability");
-    m_xianyi = &addFigure(*m_table, "xianyi", "HUD.HEROES", "icon_star");
+    m_xianyi = &addFigure(*m_table, "xianyi", "HUD.HEROES_READY", "icon_star");
     m_fulu = &addFigure(*m_table, "fulu", "HUD.CAPTIVES", "icon_lock");
     addDivider();
     Widget& armoury = addTable();
