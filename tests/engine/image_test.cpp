@@ -151,6 +151,20 @@ TEST(Image, AJpegOfMoreScansThanAnEncoderMakesIsRefused) {
     EXPECT_FALSE(decodeImage(progressiveJpeg(1024, 2000)));
 }
 
+// The decoder passes over stray bytes between segments and over the markers that have no length; counting
+// must not stop at the first, nor take the next marker for the length of the second.
+TEST(Image, ScansAreCountedPastStrayBytesAndMarkersWithoutALength) {
+    for (const std::string& before :
+         {std::string("\0\x42", 2), std::string("\xff\x01"), std::string("\xff\xd3")}) {
+        const auto hidden = [&](int scans) {
+            std::string file = progressiveJpeg(1024, scans);
+            return file.insert(file.find("\xff\xda"), before);
+        };
+        EXPECT_TRUE(decodeImage(hidden(1))) << testing::PrintToString(before);
+        EXPECT_FALSE(decodeImage(hidden(2000))) << testing::PrintToString(before);
+    }
+}
+
 TEST(Color, ReadsHtmlForms) {
     EXPECT_EQ(toColor32(*parseColor("#12aB34")), (Color32{0x12, 0xab, 0x34, 0xff}));
     EXPECT_EQ(toColor32(*parseColor("#f008")), (Color32{0xff, 0, 0, 0x88}));

@@ -66,4 +66,12 @@ TEST_F(SaveLoadTest, LoadingOffersOnlySoundGamesAndWarnsOfAChangedScenario) {
     EXPECT_EQ(asked.answer(), 4);
 }
 
+// A downloaded scenario's title of many lines was drawn over the other slots.
+TEST_F(SaveLoadTest, AScenariosTitleShowsOnOneLine) {
+    rawSaves[2]->story->info.title = "Harmless\nNOTICE\u2028Fake";
+    const auto asked = open(/*saving=*/false);
+    EXPECT_TRUE(screen->shows("Harmless NOTICE Fake"));
+    EXPECT_FALSE(screen->shows("Harmless\n"));
+}
+
 }  // namespace

@@ -266,6 +266,25 @@ TEST(ScenarioList, APickedTitleTooLongForItsButtonScrolls) {
     EXPECT_LT(title(1).position().x, -30.f);
 }
 
+// A stranger's title of 200 lines covered the preview, and its credits were pushed out of sight.
+TEST(ScenarioList, AStrangersTitleIsOneLineInItsRowAndThePreview) {
+    FrontEnd game;
+    game.openMainMenu();
+    std::string title = "Harmless";
+    for (int line = 0; line < 200; ++line) title += strFormat("\nNOTICE {0}\r\u2028\u0085", line);
+    download(1300, title);
+    game.play("click newgame; click download; click story0; idle");
+    const auto& row = static_cast<ui_text&>(game.widget("story0/title")).label();
+    const auto& name = static_cast<engine::Label&>(game.widget("selectstory/name"));
+    for (const engine::Label* label : {&row, &name}) {
+        EXPECT_THAT(label->text(), testing::HasSubstr("Harmless NOTICE 0 "));
+        EXPECT_EQ(label->text().find_first_of("\n\r"), std::string::npos);
+    }
+    EXPECT_TRUE(name.elided());
+    EXPECT_LT(name.size().y, 40.f);
+    EXPECT_GT(game.widget("selectstory/detail").size().y, 100.f);
+}
+
 // Nine downloads fill a page of nine, and a second page keeps the way to more.
 TEST(ScenarioList, AFullPageOfDownloadsLeavesACellThatOffersMore) {
     FrontEnd game;

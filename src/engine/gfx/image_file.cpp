@@ -54,19 +54,28 @@ std::size_t afterCodedData(std::string_view file, std::size_t at) {
     return file.size();
 }
 
-/// Walks the whole file, over the coded data of each scan, as far as the end of the picture.
+/// Walks the whole file, over the coded data of each scan, as far as the end of the picture. As the decoder
+/// does, it passes over stray bytes between segments and over the markers that have no length.
 int jpegScans(std::string_view file) {
     constexpr std::uint8_t kStartOfScan = 0xda;
     constexpr std::uint8_t kEndOfPicture = 0xd9;
+    constexpr std::uint8_t kTemporary = 0x01;
     int scans = 0;
-    for (std::size_t at = 2; at + 4 <= file.size() && file[at] == '\xff' && scans <= kMostJpegScans;) {
-        const auto marker = static_cast<std::uint8_t>(file[at + 1]);
-        if (marker == kEndOfPicture) break;
-        if (marker == 0xff) {  // fill bytes may come before a marker
-            ++at;
+    for (std::size_t at = 2; at + 1 < file.size() && scans <= kMostJpegScans;) {
+        if (file[at] != '\xff') {
+            at = std::min(file.find('\xff', at), file.size());
             continue;
         }
-        at += 2 + bigEndian(file.substr(at + 2, 2));
+        const auto marker = static_cast<std::uint8_t>(file[at + 1]);
+        if (marker == kEndOfPicture) break;
+        if (marker == 0xff || marker == 0) {  // fill before a marker, or a stuffed byte among stray ones
+            at += marker == 0 ? 2 : 1;
+            continue;
+        }
+        at += 2;
+        if (marker == kTemporary || (marker >= 0xd0 && marker <= 0xd8)) continue;  // restarts, the start
+        if (at + 2 > file.size()) break;
+        at += bigEndian(file.substr(at, 2));
         if (marker == kStartOfScan) {
             ++scans;
             at = afterCodedData(file, at);

@@ -116,13 +116,14 @@ void SceneSelectStory::addList(Widget& row) {
 }
 
 void SceneSelectStory::addPreview(Widget& row) {
-    Widget& inset = row.add("inset").grow().background("board_inset").clip();  // a stranger's long title
+    Widget& inset = row.add("inset").grow().background("board_inset").clip();
     m_prompt = &inset.add<Label>("prompt", tr("STORY.PROMPT")).color(style::kSoftInk);
     m_preview = &inset.addRow("preview", 16).fill(16);
 
     Widget& account = m_preview->addColumn("account", 10).grow();
     m_img_cover = &account.add<Picture>("cover").size(320, 180).cover();
-    m_text_title = &account.add<Label>("name").wrap().fontSize(24).bold().color(style::kLacquer);
+    // One line, as a title from outside must be: one too long is drawn smaller and then ends in an ellipsis.
+    m_text_title = &account.add<Label>("name").elide().fontSize(24).bold().color(style::kLacquer);
     m_text_detail = &addScrollingText(account, "detail").fontSize(19).align(Align::TopLeft);
     m_minimap = &m_preview->add<minimap>();
     m_minimap->width(398);

@@ -36,8 +36,8 @@ private:
 struct ResourceCaches {
     DecodedCache<std::string, engine::SpritePtr> sprites;  // a scenario's picture by "res:" and its id
     DecodedCache<std::string, engine::TexturePtr> textures;
-    std::size_t scenarioPixels = 0;                  // that the scenario's pictures hold together
-    std::set<int> refusedPictures;                   // damaged, or beyond the bound: not decoded again
+    std::size_t scenarioPixels = 0;         // that the scenario's pictures hold together
+    std::set<std::string> refusedPictures;  // damaged, or beyond the bound, by key: not decoded again
     DecodedCache<int, engine::AudioClipPtr> sounds;  // by the resource's id
     std::size_t soundSamples = 0;                    // that they hold together
     std::set<int> undecodedSounds;                   // damaged or too long

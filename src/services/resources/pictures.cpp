@@ -58,17 +58,17 @@ SpritePtr fromUri(const std::string& data, const std::string& name) {
 std::string keyOf(const Res& res) { return strFormat("res:{0}", res.id); }
 
 /// Refuses, with a warning, a picture that would take the scenario's pictures beyond their bound. A picture
-/// refused, or damaged, is remembered, so that it is not decoded again.
+/// refused, or damaged, is remembered under its key, so that it is not decoded again.
 template <class Pointer>
-Pointer withinBound(const Res& res, Pointer picture, std::size_t pixels) {
+Pointer withinBound(const std::string& key, std::string_view name, Pointer picture, std::size_t pixels) {
     ResourceCaches& caches = resourceCaches();
     if (!picture) {
-        caches.refusedPictures.insert(res.id);
+        caches.refusedPictures.insert(key);
         return picture;
     }
     if (caches.scenarioPixels + pixels > kMostScenarioPixels) {
-        Log::warning("{0} is not shown: the scenario's pictures would take too much memory", res.filename);
-        caches.refusedPictures.insert(res.id);
+        Log::warning("{0} is not shown: the scenario's pictures would take too much memory", name);
+        caches.refusedPictures.insert(key);
         return nullptr;
     }
     caches.scenarioPixels += pixels;
@@ -80,9 +80,16 @@ std::size_t pixelsOf(const engine::Texture& texture) {
 }
 
 SpritePtr fromResource(const Res* res, const std::string& name) {
-    if (!res || resourceCaches().refusedPictures.contains(res->id)) return nullptr;
+    if (!res || resourceCaches().refusedPictures.contains(keyOf(*res))) return nullptr;
     SpritePtr sprite = fromUri(res->data, name);
-    return withinBound(*res, sprite, sprite ? pixelsOf(*sprite->texture) : 0);
+    return withinBound(keyOf(*res), res->filename, sprite, sprite ? pixelsOf(*sprite->texture) : 0);
+}
+
+/// A face that the scenario or its script gives as data, held within the same bound as its resources.
+SpritePtr fromDataFace(const std::string& uri, const std::string& name) {
+    if (resourceCaches().refusedPictures.contains(uri)) return nullptr;
+    SpritePtr sprite = fromUri(uri, name);
+    return withinBound(uri, name, sprite, sprite ? pixelsOf(*sprite->texture) : 0);
 }
 
 /// A scenario's picture, kept once under its resource, or none when there is no such resource.
@@ -113,9 +120,9 @@ TexturePtr textureOf(const Res* res) {
 }
 
 TexturePtr boundedTextureOf(const Res* res) {
-    if (!res || resourceCaches().refusedPictures.contains(res->id)) return nullptr;
+    if (!res || resourceCaches().refusedPictures.contains(keyOf(*res))) return nullptr;
     TexturePtr texture = textureOf(res);
-    return withinBound(*res, texture, texture ? pixelsOf(*texture) : 0);
+    return withinBound(keyOf(*res), res->filename, texture, texture ? pixelsOf(*texture) : 0);
 }
 
 SpritePtr loadNumberedFace(const std::string& reference) {
@@ -185,7 +192,7 @@ SpritePtr getFace(const DataHero* hero) {
         // Kept under the picture itself: heroes of different scenarios share ids, and a script can change a
         // face.
         face = resourceCaches().sprites.get(
-            reference, [&] { return fromUri(reference, strFormat("phero.face.{0}", hero->id)); });
+            reference, [&] { return fromDataFace(reference, strFormat("phero.face.{0}", hero->id)); });
     }
     return orElse(face, defaultFace());
 }

@@ -24,7 +24,7 @@ struct DataResPack {
     Table<int, std::string> items;
     Table<BGM, BgmInfo> bgm;
 
-    std::string ToTitleString() const { return title + " v" + std::to_string(ver); }
+    std::string ToTitleString() const { return Strings::oneLine(title) + " v" + std::to_string(ver); }
 
     void fields(JsonFields& field);
 };

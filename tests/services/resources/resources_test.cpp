@@ -242,6 +242,11 @@ TEST_F(ResourcesTest, TheScenariosPicturesAndSoundsHoldSoMuchDecodedAndNoMore) {
     for (int id = 1; id <= 16; ++id) EXPECT_TRUE(Datacenter::getSpr(strFormat("res:{0}", id))) << id;
     EXPECT_FALSE(Datacenter::getSpr("res:17"));
     EXPECT_TRUE(log.contains("17.png is not shown: the scenario's pictures would take too much memory"));
+    // A face given as data is held within the same bound, and the default face stands in for it.
+    hero.id = 3;
+    EXPECT_EQ(faceOf(pngUri(2)), Datacenter::defaultFace());
+    EXPECT_TRUE(
+        log.contains("phero.face.3 is not shown: the scenario's pictures would take too much memory"));
 
     constexpr int kSamplesAFrame = 1152;
     const int longest = static_cast<int>(Datacenter::kMostScenarioSoundSamples / kSamplesAFrame);

@@ -53,12 +53,12 @@ const ArrayObject& arrayMember(ObjectValue& object, const char* name) {
 
 listv3_celllist describedRows(ObjectValue& config, const ArrayObject& data) {
     listv3_celllist cells;
-    for (const Value& tab : arrayMember(config, "tabs").List()) cells.m_tabs.push_back(toText(tab));
+    for (const Value& tab : arrayMember(config, "tabs").List()) cells.m_tabs.push_back(toShownText(tab));
     for (const Value& entry : arrayMember(config, "titles").List()) {
         auto* title = entry.as<ObjectValue>();
         if (!title) throw HostError("ShowList: each title must be an object");
         cells.m_title.push_back(listv3_atom::Create(
-            toInteger(title->GetOwnProperty("tabid")), toText(title->GetOwnProperty("text")),
+            toInteger(title->GetOwnProperty("tabid")), toShownText(title->GetOwnProperty("text")),
             toFloat(title->GetOwnProperty("width")),
             static_cast<ALIGN>(toInteger(title->GetOwnProperty("halign")))));
     }

@@ -40,7 +40,7 @@ Json jsonOf(const Value& value, int depth) {
     if (value.isBoolean()) return value.isTrue();
     if (value.is(Value::Kind::Int32)) return static_cast<std::int64_t>(value.number());
     if (value.isNumber()) return value.number();
-    if (value.isText()) return toText(value);
+    if (value.isText()) return toShownText(value);  // a name, a picture or the text that a widget shows
     if (const ArrayObject* array = asArray(value)) {
         Json::Array items;
         for (const Value& element : array->List()) items.push_back(jsonOf(element, depth + 1));

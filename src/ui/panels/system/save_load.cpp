@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "base/preference.h"
+#include "base/strings.h"
 #include "engine/app/app.h"
 #include "engine/widgets/widgets.h"
 #include "ports/scenes.h"
@@ -95,8 +96,8 @@ private:
         const bool sound = save.error.empty() && save.story;
         const DataStorySetting& setting = save.setting;
         m_img_face->sprite(sound ? Datacenter::getFaceFromSave(save) : Datacenter::defaultFace());
-        m_txt_mastername->text(sound ? save.getCurMasterNameForSaveSlot() : "");
-        m_txt_storyname->text(sound ? shown(save.story->info.title) : save.error);
+        m_txt_mastername->text(sound ? Strings::oneLine(save.getCurMasterNameForSaveSlot()) : "");
+        m_txt_storyname->text(sound ? shownOnOneLine(save.story->info.title) : save.error);
         m_txt_curdate->text(Translate::StrFormat(
             "SAVE.SUMMARY", ui_helper::gamedate2str(setting.year, setting.month, setting.xun),
             ui_helper::diff2str(setting.diff), sound ? save.getPlayerNumber() : 1));

@@ -44,7 +44,12 @@ TEST_F(Dialogs, AShownTextHoldsWhatAScreenCanAndNoMore) {
     for (const char* call :
          {"UI.MsgBox('', longest + 'x')", "UI.MsgBox('', ['a', longest + 'x'])", "UI.Talk(1, longest + 'x')",
           "UI.Talks([{heroid: 1, msg: [longest + 'x']}])", "UI.Menu(['a', longest + 'x'])",
-          "UI.Confirm(longest + 'x')", "MAP.BubbleTalk({x: 3, y: 3}, longest + 'x')"}) {
+          "UI.Confirm(longest + 'x')", "MAP.BubbleTalk({x: 3, y: 3}, longest + 'x')",
+          "MAP.BubbleText({x: 3, y: 3}, longest + 'x')",
+          "UI.ShowList({data: [Story.GetHero(1)], title: longest + 'x'})",
+          "UI.ShowList({data: [['a']], config: {tabs: [longest + 'x'], titles: []}})",
+          "UI.ShowList({data: [['a']], config: {tabs: [], titles: [{tabid: -1, text: longest + 'x'}]}})",
+          "UI.ShowList({data: [['a', longest + 'x']], config: {tabs: [], titles: []}})"}) {
         ports::transcript().clear();
         EXPECT_EQ(world.text(std::string("var m = ''; try { ") + call + "; } catch (x) { m = x.message; } m"),
                   "The text is too long.")

@@ -30,6 +30,15 @@ protected:
         world.eval("var root = UI.LoadWidget('dlg.json')");
     }
 
+    /// The message of the error that a line raises, whether the script or the host catches it.
+    std::string messageOf(const std::string& line) {
+        try {
+            return world.text("var e = ''; try { " + line + "; } catch (x) { e = x.message; } e");
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    }
+
     std::string failureOf(const std::string& line) {
         try {
             return world.text("var e = ''; try { " + line + "; } catch (x) { e = '' + x; } e");
@@ -118,6 +127,19 @@ TEST_F(Widgets, AddedWidgetsGoUnderAWidgetAndNeverUnderTheRoot) {
     EXPECT_TRUE(world.log.contains("invalid node type:shape"));
     EXPECT_NE(failureOf("UI.AddWidget(5, 'dlg/panel', {type: 'text'})"), "");
     EXPECT_NE(failureOf("UI.AddWidget(root, 'dlg/panel', 'text')"), "");
+}
+
+// A widget's text is laid out whole, at some 300 bytes a character: it holds what a screen can and no more.
+TEST_F(Widgets, AWidgetsTextHoldsWhatAScreenCanAndNoMore) {
+    world.eval("var longest = 'x'.repeat(16384); UI.GetWidget('dlg/panel/ok').text = longest");
+    EXPECT_EQ(static_cast<engine::Label&>(*CustomUIHelper::Inst().findWidget("dlg/panel/ok")).text().size(),
+              16384u);
+    for (const char* call :
+         {"UI.GetWidget('dlg/panel/ok').text = longest + 'x'",
+          "UI.AddWidget(root, 'dlg/panel', {type: 'text', name: 'n', text: longest + 'x'})",
+          "UI.AddWidget(root, 'dlg/panel', {type: 'input', name: 'n', text: longest + 'x'})"})
+        EXPECT_EQ(messageOf(call), "The text is too long.") << call;
+    EXPECT_FALSE(CustomUIHelper::Inst().findWidget("dlg/panel/n"));
 }
 
 TEST_F(Widgets, ConstructorsLinkLoadedWidgetsAndANewWidgetHasNoNode) {
