@@ -4,8 +4,13 @@
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "base/files.h"
 #include "base/log.h"
@@ -32,9 +37,25 @@ void guarded(const auto& action) {
     }
 }
 
+// Pictures, sounds and the resource packs pass through buffers of megabytes that live a moment, decoded on
+// many threads. The allocator would keep each thread's pool at its own peak, and would move the size from
+// which a buffer is mapped up to the largest freed so far, so that those buffers came out of the pools and
+// stayed there: the threads share two pools here, and every buffer of half a megabyte or more is mapped, and
+// given back when it is freed.
+void keepMemoryLean() {
+#if defined(__GLIBC__)
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_ARENA_MAX, 2);
+        mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+    });
+#endif
+}
+
 }  // namespace
 
 App::App(const AppOptions& options) : m_display(options.display), m_screenSize(options.size) {
+    keepMemoryLean();
     if (g_current) throw std::logic_error("there is already an application");
     screen::resize(options.size);
     input::reset();

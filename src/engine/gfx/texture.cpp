@@ -184,7 +184,7 @@ std::vector<TextureEntry> Texture::census() {
         entry.name = texture->name;
         entry.size = texture->m_size;
         entry.layers = static_cast<int>(texture->m_layers.size());
-        entry.format = texture->m_object.exists() ? texture->m_sentFormat : texture->image().format();
+        entry.format = texture->format();
         entry.mipmapped = texture->m_options.filter == Filter::Mipmapped;
         if (texture->m_object.exists()) {
             const std::size_t level = driverBytesOf(entry.size, entry.format) * entry.layers;

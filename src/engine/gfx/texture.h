@@ -62,6 +62,8 @@ public:
 
     /// The pixels; empty once a texture that is not readable has been drawn.
     const Image& image() const { return m_layers.front(); }
+    /// The format of its pixels, also once they are given up.
+    PixelFormat format() const { return m_object.exists() ? m_sentFormat : image().format(); }
     /// The pixels of a readable texture, for changing in place; all go to the GPU again.
     Image& edit();
     /// As `edit`, for a change confined to these rows (a glyph added to an atlas).
