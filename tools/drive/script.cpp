@@ -7,6 +7,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "base/format.h"
 #include "base/strings.h"
 #include "drive/clicker.h"
@@ -61,7 +65,13 @@ void memory(std::ostream& output) {
         if (line.starts_with("VmHWM:")) peak = Strings::trim(line.substr(6));
         if (line.starts_with("VmRSS:")) now = Strings::trim(line.substr(6));
     }
-    output << strFormat("memory: peak {0}, now {1}\n", peak, now) << std::flush;
+    std::string heap;
+#if defined(__GLIBC__)
+    const struct mallinfo2 allocator = mallinfo2();
+    heap = strFormat(", the heap {0} MB in use of {1} MB", megabytes(allocator.uordblks + allocator.hblkhd),
+                     megabytes(allocator.arena + allocator.hblkhd));
+#endif
+    output << strFormat("memory: peak {0}, now {1}{2}\n", peak, now, heap) << std::flush;
 }
 
 struct Command {

@@ -73,6 +73,12 @@ App::~App() {
     g_current = nullptr;
 }
 
+void App::giveBackFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 App& App::current() {
     if (!g_current) throw std::logic_error("there is no application");
     return *g_current;
@@ -91,6 +97,7 @@ void App::closeScene() {
 void App::loadScene(const std::string& name) {
     const SceneFactory factory = sceneFactory(name);
     closeScene();
+    giveBackFreeMemory();
     m_sceneName = name;
     m_sceneTime = 0.0;
     pace::restart();
@@ -134,7 +141,11 @@ void App::pollSystem() {
     if (m_display == Display::Window) {
         const SystemRequests requests = m_window->pollEvents();
         if (requests.quit) quit();
-        if (requests.freeMemory) loop().lowMemory.emit();
+        if (requests.freeMemory) {
+            loop().lowMemory.emit();
+            RenderTarget::trimPool();
+            giveBackFreeMemory();
+        }
         if (requests.exposed) m_shown.reset();
         if (requests.focus) loop().focusChanged.emit(*requests.focus);
     }
