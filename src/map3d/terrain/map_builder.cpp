@@ -7,6 +7,7 @@
 #include "base/platform.h"
 #include "base/random.h"
 #include "base/worker_pool.h"
+#include "engine/app/loop.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "map3d/map_style.h"
@@ -72,9 +73,18 @@ void MapBuilder3D::onCreate() {
     m_summary = &addLayer(node(), "summary", MapLayers::kSummary);
     m_summary->add<MeshRenderer>(nullptr, makeMaterial(TerrainShaders::kSummary));
     m_water = &addLayer(node(), "water", MapLayers::kTerrainExtras).add<ViewWater>();
+    // Told that memory is low, the ground keeps pictures of its own only where it is in view.
+    m_lowMemory = loop().lowMemory.connect([this] {
+        if (!m_overview) return;
+        for (ViewMapChunk* view : m_chunks) {
+            if (!view->IsVisible() && view->picture() != m_overview)
+                view->setPicture(m_overview, wholeGrid(m_config));
+        }
+    });
 }
 
 void MapBuilder3D::onDestroy() {
+    m_lowMemory.reset();
     CancelGenTexture();
     if (Instance == this) Instance = nullptr;
 }

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "base/tasks.h"
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 #include "map3d/terrain/chunk_view.h"
 #include "map3d/terrain/season_brush.h"
@@ -76,5 +77,6 @@ private:
     bool init_once = false;
     bool m_whollyPainted = false;
     bool m_groundSettled = false;  // every chunk that should have a picture of its own has one
+    engine::Connection m_lowMemory;
     tasks::Task m_pass;
 };
