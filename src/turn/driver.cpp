@@ -96,6 +96,8 @@ std::optional<Halt> doOneActionQue(bool init) {
     beginPlayerTurn(*group, init);
     if (GameEnd || group->removed()) return {};
     Dbg::TurnLog("wait player cmd:{0}", runningQueues - 1);
+    setUpPlayerTurn(*group, init);
+    if (GameEnd || group->removed()) return {};
     waitPlayerCmd();
     return Halt::PlayerTurn;
 }

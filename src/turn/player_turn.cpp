@@ -137,6 +137,9 @@ void beginPlayerTurn(DataGroup& group, bool init) {
     const bool report = !init && curGame->story->cfg.enemy_insight_report;
     step([&] { LogicHelper::advReportEnemyArmyInsigh(group, report); });
     step([&] { greet(group); });
+}
+
+void setUpPlayerTurn(DataGroup& group, bool init) {
     step([&] { setTheScene(group); });
     if (!init) scriptStep([&] { ports::script().Handle_OnSubgroupTurn(group.id, CONST::SUBGROUP::ID_1); });
 }

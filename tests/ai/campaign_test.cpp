@@ -131,16 +131,18 @@ TEST_F(Campaign, AFireOnASeatWhenTheMapIsSurveyedCutsNoRoad) {
     EXPECT_TRUE(AIMap::isNeighbour(2, 10));
 }
 
-TEST_F(Campaign, OnlyNeighboursThatCanComeAreARisk) {
+// A neighbour counts only while the defile bars his way: once his force can pass it, city 2 reckons its own
+// soldiers alone.
+TEST_F(Campaign, ANeighbourWhoseWayIsOpenAddsNoRisk) {
     world.editBuilding(1).soldiers(30000);
     world.paint(TERRAIN::XIAOJING, {14, 0}, {14, 29});
     begin();
     AI::updateBuildingRisk(world.legion(2), plans(2));
-    EXPECT_EQ(plans(2).AI_riskValue, -10000);
+    EXPECT_EQ(plans(2).AI_riskValue, -10000 + 30000 / 2);
 
     world.force(1).techs.push_back(TECHID::NANSUOXINGJUN);
     AI::updateBuildingRisk(world.legion(2), plans(2));
-    EXPECT_EQ(plans(2).AI_riskValue, 5000);
+    EXPECT_EQ(plans(2).AI_riskValue, -10000);
 }
 
 TEST_F(Campaign, ATransportOfWeaponsTakesItsEscortAndFoodFromRealStock) {

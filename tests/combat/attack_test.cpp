@@ -3,6 +3,7 @@
 
 #include "combat/attack/critical.h"
 #include "combat/attack/joint_attack.h"
+#include "combat/attack/reach.h"
 #include "combat/battlefield.h"
 #include "combat/facilities/facility_fire.h"
 #include "combat/facilities/field_works.h"
@@ -125,11 +126,13 @@ TEST_F(Attack, SurvivesAScriptThatRemovesTheTargetOrNamesAnAbsurdDamage) {
     EXPECT_EQ(army(3).soldier, army(3).MaxSoldier());
 }
 
-// Nothing is shown, and an army's plain strike can hand the game to other work while it plays.
+// Nothing is shown, though the tiles may count as seen, and an army's plain strike can hand the game to other
+// work while it plays.
 struct SilentBlows final : ports::EffectsPort {
     std::function<void()> whileStriking = [] {};
+    bool seen = false;
 
-    bool isVisible(GridXY) const override { return false; }
+    bool isVisible(GridXY) const override { return seen; }
     void queueFlyNumber(GridXY, int, FLYNUMBERTYPE) override {}
     bool isPlayingFlyNumber() const override { return false; }
     void playFlyNumber(GridXY, int, FLYNUMBERTYPE, bool) override {}
@@ -195,6 +198,37 @@ TEST(Assault, AFacilityFallsToAPlainBlowThoughTheAttackerIsGoneBeforeItLands) {
     }
 }
 
+// The target is confused, so that it does not strike back and turn for that.
+TEST(Blows, AnArmyStruckCloseWhereItIsSeenKeepsFacingItsAttacker) {
+    using enum MAP_DIR;
+    const struct {
+        bool seen;
+        GridXY target;
+        MAP_DIR attackerFaces, targetFaces;
+    } cases[] = {
+        {true, Battlefield::kSouth, DOWN, UP},
+        {false, Battlefield::kSouth, DOWN, DOWN},
+        {true, Battlefield::kBehind, DOWN, DOWN},  // an arrow turns nobody
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &row - cases);
+        FixedDamage script;
+        const ports::Plug<ports::ScriptPort> scripted{script};
+        SilentBlows effects;
+        effects.seen = row.seen;
+        const ports::Plug<ports::EffectsPort> shown{effects};
+        Battlefield field;
+        field.mine(Battlefield::kCentre).weapon(WEAPON::NU);
+        field.foe(row.target).state(ARMYSTATE::CONFUSE);
+        field.begin();
+        field.army(1).dir = UP;
+        field.army(2).dir = DOWN;
+        field.attack(row.target);
+        EXPECT_EQ(field.army(1).dir, row.attackerFaces);
+        EXPECT_EQ(field.army(2).dir, row.targetFaces);
+    }
+}
+
 TEST_F(Attack, AMightSkillNeedsMoreStrengthThanTheTargetHas) {
     mine(kCentre, SKILLID::QIANGJIANG).weapon(WEAPON::QIANG);
     foe(kSouth);
@@ -256,6 +290,20 @@ TEST_F(Attack, AWallShootsAtTheWeakestAndATowerAtEveryone) {
     city(2).soldier = 0;
     run([&] { doSheshiAttackXun(facility(2)); });
     EXPECT_THAT(strengths(), ElementsAre(4900, 2800, 900));
+}
+
+// Far arrows move the ring one tile out for the walls' own volleys, not for what others reckon they reach.
+TEST_F(Attack, FarArrowsShootOneTileFurtherOut) {
+    mine({24, 6}).soldiers(1000);
+    mine({24, 4}).soldiers(3000);
+    editHero(4).skill(SKILLID::YUANJIAN);
+    begin();
+
+    run([&] { doSheshiAttackXun(facility(2)); });
+    EXPECT_EQ(army(1).soldier, 1000);
+    EXPECT_EQ(army(2).soldier, 2900);
+    EXPECT_TRUE(BattleHelper::inSheshiAttackRange(facility(2), {24, 6}));
+    EXPECT_FALSE(BattleHelper::inSheshiAttackRange(facility(2), {24, 4}));
 }
 
 TEST_F(Attack, AnArmyPaysForAFacilityAndBuildsItTurnByTurn) {

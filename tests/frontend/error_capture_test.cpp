@@ -52,6 +52,17 @@ protected:
         ASSERT_TRUE(screen->app.quitting());
     }
 
+    /// The shown offers to report, from back to front.
+    std::vector<engine::Widget*> dialogs() const {
+        std::vector<engine::Widget*> found;
+        const std::function<void(engine::Widget&)> visit = [&](engine::Widget& widget) {
+            if (widget.name() == "bugreport" && widget.isShown()) found.push_back(&widget);
+            for (const auto& child : widget.children()) visit(*child);
+        };
+        visit(screen->canvas());
+        return found;
+    }
+
     void logAndStep(Log::Level level, std::string_view line) {
         Log::write(level, line);
         screen->app.step();
@@ -69,22 +80,26 @@ protected:
     std::optional<ErrorCapture> capture;
 };
 
-TEST_F(ErrorCaptureTest, APhoneOffersOneReportAndThenQuits) {
+// The dialogs lie one over the other; the one he answers, the last, is sent, and the program ends.
+TEST_F(ErrorCaptureTest, APhoneOffersAReportOfEachErrorAndQuitsAfterTheFirstAnswer) {
     play(Platform::System::Android, /*loaded=*/true);
     logAndStep(Log::Level::Warning, "harmless");
-    EXPECT_EQ(screen->canvas().find("bugreport"), nullptr);
+    EXPECT_TRUE(dialogs().empty());
 
     logAndStep(Log::Level::Error, "first");
     logAndStep(Log::Level::Error, "second");
-    screen->click("bugreport/notes");
+    const std::vector<engine::Widget*> offered = dialogs();
+    ASSERT_EQ(offered.size(), 2u);
+    engine::Widget& front = *offered.back();
+    engine::driver::click(front.get("notes"));
     engine::driver::type("I marched");
     EXPECT_FALSE(screen->app.quitting());
-    screen->click("bugreport/ok");
+    engine::driver::click(front.get("ok"));
     awaitQuitting();
 
     ASSERT_EQ(reports().size(), 1u);
     const httplib::Request report = reports()[0];
-    EXPECT_EQ(report.get_param_value("stack"), Misc::Base64Encode("first"));
+    EXPECT_EQ(report.get_param_value("stack"), Misc::Base64Encode("second"));
     EXPECT_EQ(report.get_param_value("notes"), "I marched");
     EXPECT_EQ(report.get_param_value("savedata"), GameDB::readSaveRaw(Datacenter::curSaveId));
     EXPECT_FALSE(report.has_param("storydata"));

@@ -38,6 +38,7 @@
 #include "support/failing_disk.h"
 #include "support/temp_dir.h"
 #include "ui/framework/style.h"
+#include "ui/framework/widgets/texts.h"
 #include "ui/panels/hud/minimap.h"
 
 using Datacenter::curGame;
@@ -188,12 +189,30 @@ TEST(ScenarioList, ADownloadGoesAtOnceWithoutSavesAndWithItsSavesWhenThePlayerAg
     EXPECT_TRUE(Datacenter::rawSaves[3]);
 }
 
-void download(int sid) {
+void download(int sid, std::string title = "Warlords") {
     DataStory story = copySaved(*Datacenter::getRawStory(kWarlords));
     story.sid = sid;
     story.info.custory = true;
     story.info.author = "Cao";
+    story.info.title = std::move(title);
     Datacenter::storeCustory(sid, GameDB::encode(toJsonText(story)));
+}
+
+// A download that cannot be read stays picked, so that the player can delete it.
+TEST(ScenarioList, ADamagedDownloadStaysPickedAndCanBeDeleted) {
+    FrontEnd game;
+    game.openMainMenu();
+    constexpr int kDamaged = 1300;
+    download(kDamaged);
+    Datacenter::rawStorys.erase(kDamaged);
+    Files::write(Platform::dataDir() / "story_1300.dat", "rubbish");
+
+    game.play("click newgame; click download; click story0; expect Scenario 1300; click confirm/ok");
+    EXPECT_EQ(Datacenter::curSid, kDamaged);
+    EXPECT_FALSE(game.widget("selectstory/ok").enabled());
+    game.play("click selectstory/delete; idle");
+    EXPECT_THAT(listedStories(Datacenter::metaStoryIndex, StoryMode::DOWNLOAD), ElementsAre());
+    EXPECT_FALSE(Files::isFile(Platform::dataDir() / "story_1300.dat"));
 }
 
 // Ten downloads are more than the eight usually kept, and none of them is hidden: the list grows a page.
@@ -202,8 +221,8 @@ TEST(ScenarioList, EmptyDownloadCellsOfferMoreInYellowAndADownloadIsCredited) {
     game.openMainMenu();
     constexpr int kFirst = 1300;
     for (int sid = kFirst; sid < kFirst + 10; ++sid) download(sid);
-    const auto cell = [&](int k) -> engine::Button& {
-        return static_cast<engine::Button&>(game.widget("story" + std::to_string(k)));
+    const auto cell = [&](int k) -> ui_text& {
+        return static_cast<ui_text&>(game.widget("story" + std::to_string(k) + "/title"));
     };
     game.play("click newgame; click download; click story0");
     const std::string detail = static_cast<engine::Label&>(game.widget("selectstory/detail")).text();
@@ -219,8 +238,32 @@ TEST(ScenarioList, EmptyDownloadCellsOfferMoreInYellowAndADownloadIsCredited) {
     for (int k : {1, 8}) {
         EXPECT_EQ(cell(k).text(), "Get more scenarios");
         EXPECT_EQ(cell(k).label().color(), engine::Color::rgb(0xFFEB04));
-        EXPECT_TRUE(cell(k).enabled());
+        EXPECT_TRUE(game.widget("story" + std::to_string(k)).enabled());
     }
+}
+
+// A title too long for its button ends in an ellipsis, and scrolls while it is picked.
+TEST(ScenarioList, APickedTitleTooLongForItsButtonScrolls) {
+    FrontEnd game;
+    game.openMainMenu();
+    for (const int sid : {1300, 1301})
+        download(sid, "The Long March of the Army of the Green Standard to the West");
+    const auto title = [&](int k) -> const engine::Label& {
+        return static_cast<ui_text&>(game.widget("story" + std::to_string(k) + "/title")).label();
+    };
+    game.play("click newgame; click download; wait story0");
+    EXPECT_TRUE(title(0).elided());
+
+    game.play("click story0; pass 5");
+    EXPECT_LT(title(0).position().x, -30.f);
+    EXPECT_FALSE(title(0).elided());
+    EXPECT_EQ(title(1).position().x, 0.f);
+    EXPECT_TRUE(title(1).elided());
+
+    game.play("click story1; pass 5");
+    EXPECT_EQ(title(0).position().x, 0.f);
+    EXPECT_TRUE(title(0).elided());
+    EXPECT_LT(title(1).position().x, -30.f);
 }
 
 // Nine downloads fill a page of nine, and a second page keeps the way to more.
@@ -230,7 +273,7 @@ TEST(ScenarioList, AFullPageOfDownloadsLeavesACellThatOffersMore) {
     for (int sid = 1300; sid < 1309; ++sid) download(sid);
     game.play("click newgame; click download; wait story0; click selectstory/next");
     EXPECT_EQ(static_cast<engine::Label&>(game.widget("selectstory/pages")).text(), "2/2");
-    EXPECT_EQ(static_cast<engine::Button&>(game.widget("story0")).text(), "Get more scenarios");
+    EXPECT_EQ(static_cast<ui_text&>(game.widget("story0/title")).text(), "Get more scenarios");
 }
 
 TEST(ScenarioList, TheEditorHasRoomForThirtyTwo) {
@@ -246,6 +289,7 @@ TEST(ScenarioList, ABuiltInScenarioIsDescribedWithoutCreditsInAListOfNine) {
     const Log::Capture log;
     pickWarlords(game);
     EXPECT_TRUE(log.contains("grid.height:522,cell.height:52,cellnum:9"));
+    EXPECT_EQ(static_cast<engine::Label&>(game.widget("selectstory/name")).text(), "194.06  Warlords");
     EXPECT_THAT(static_cast<engine::Label&>(game.widget("selectstory/detail")).text(),
                 testing::StartsWith("About: "));
 }
@@ -256,8 +300,7 @@ TEST(ScenarioList, EveryBuiltInTitleStandsWholeOnItsButtonInEveryLanguage) {
         game.openMainMenu();
         game.play("click newgame; click history; wait story0");
         for (int cell = 0; engine::Canvas::current()->find(strFormat("story{0}", cell)); ++cell) {
-            const auto& title =
-                static_cast<engine::Button&>(game.widget(strFormat("story{0}", cell))).label();
+            const auto& title = static_cast<ui_text&>(game.widget(strFormat("story{0}/title", cell))).label();
             if (title.text().empty()) continue;
             EXPECT_FALSE(title.elided() || title.shrunk() || title.overflows())
                 << language << ": " << title.text();

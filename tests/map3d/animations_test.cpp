@@ -150,11 +150,12 @@ void drawUp(Battlefield& field, const Scene& scene) {
     field.foe({15, 9});
 }
 
-std::vector<std::array<int, 5>> outcome() {
-    std::vector<std::array<int, 5>> armies;
+// What the rules decide. Facings are left out: an army struck close in sight keeps facing its attacker, and
+// one struck unseen does not turn.
+std::vector<std::array<int, 4>> outcome() {
+    std::vector<std::array<int, 4>> armies;
     for (const DataArmy* army : Datacenter::getArmys())
-        armies.push_back(
-            {army->id, army->soldier, army->qili, army->cxy.Encode(), static_cast<int>(army->dir)});
+        armies.push_back({army->id, army->soldier, army->qili, army->cxy.Encode()});
     return armies;
 }
 
@@ -411,6 +412,23 @@ TEST_F(Battle, AnArmyThatLandsLoosensItsRanksAgainAndRaisesDustToTheEnd) {
     EXPECT_TRUE(dustWhileDressing);
 }
 
+// Archers in the fog shoot at a target in sight without aiming: their view keeps their record's direction.
+TEST_F(Battle, ArchersOutOfSightKeepTheirRecordsDirection) {
+    mine(kCentre).weapon(WEAPON::NU);
+    foe(kBehind);
+    begin();
+    Shown shown;
+    Datacenter::curGame->setting.mapfog = true;
+    MapData::getTile(kCentre)->fow = 1;
+    ASSERT_FALSE(BigMapEffect::isVisible(kCentre));
+    ASSERT_TRUE(BigMapEffect::isVisible(kBehind));
+    army(1).dir = MAP_DIR::UP;
+    Troop(army(1)).setAngle(0.f);
+    shown.screen.run(
+        [&] { ports::effects().playArchAttack(kCentre, kBehind, EF_ARCHTYPE::NORMAL, &army(1), &army(2)); });
+    EXPECT_NEAR(shown.screen.view().viewOf(army(1))->Angle(), ViewArmy3D::Dir2Angle(MAP_DIR::UP), 0.01f);
+}
+
 // Every arrow of a volley leaves from the middle of the archers' tile, on the ground.
 TEST_F(Battle, ArrowsLeaveFromTheMiddleOfTheirTile) {
     begin();
@@ -426,6 +444,30 @@ TEST_F(Battle, ArrowsLeaveFromTheMiddleOfTheirTile) {
     }
     EXPECT_GT(arrows, 0);
     EXPECT_TRUE(shown.screen.app.stepUntil([&] { return volley.done(); }, 10.f));
+}
+
+// An arrow flies 6.5 a second and stops after the step that reaches its mark, so a little past it, and below
+// the arc's end; one that has nowhere to go lies at its mark.
+TEST(Arrows, TheLastStepCarriesAnArrowPastItsMark) {
+    const struct {
+        engine::Vec3 stop;
+        int steps;
+        engine::Vec3 end;
+    } cases[] = {
+        {{1.f, 0.f, 0.f}, 8, {1.04f, 4 * 1.5f * 1.04f * (1.f - 1.04f), 0.f}},
+        {{0.f, 0.f, 0.f}, 0, {0.f, 0.f, 0.f}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(Message() << "case " << &row - cases);
+        const engine::NodePtr node = engine::Node::create();
+        EfArchUnit& arrow = node->add<EfArchUnit>();
+        arrow.Play({0.f, 0.f, 0.f}, row.stop, {});
+        int steps = 0;
+        for (; !arrow.IsArrived(); ++steps) arrow.fixedUpdate(0.02f);
+        arrow.fixedUpdate(0.02f);  // a landed arrow stays
+        EXPECT_EQ(steps, row.steps);
+        EXPECT_NEAR(glm::distance(node->worldPosition(), row.end), 0.f, 1e-4f);
+    }
 }
 
 // A stone's flight is logged: how far, how long, and how fast it sets off upward.
@@ -477,17 +519,22 @@ TEST_F(Battle, ASpinningThrustLetsItsSparksFall) {
     EXPECT_EQ(mostFlashing, 1u);
 }
 
-// A defender turned toward its attacker has not changed its record, which still faces away: it snaps back.
-TEST_F(Battle, AnArmyWhoseRecordFacesThereAlreadyTurnsAtOnce) {
+// A defender turned toward its attacker keeps facing it in its record: turning it away again takes its time,
+// and a view built again faces the attacker too.
+TEST_F(Battle, AnArmyStruckCloseInSightKeepsFacingItsAttacker) {
     mine(kCentre);
-    foe(kSouth);
+    foe(kSouth).state(ARMYSTATE::CONFUSE);  // it does not strike back, which would turn it anyway
     begin();
     Shown shown;
     const auto faceAway = [&] { LogicHelper::faceArmyTo(army(2), kBehind); };
     shown.screen.run(faceAway);
-    EXPECT_LT(shown.secondsOf(faceAway), 0.05);
-    shown.screen.run([&] { ports::effects().playArmyAttackNormal(army(1), kSouth, &army(2), false); });
-    EXPECT_LT(shown.secondsOf(faceAway), 0.05);
+    shown.screen.run([&] { doArmyAttack(army(1), &army(2), kSouth, {}, /*ranged=*/false); });
+    EXPECT_EQ(army(2).dir, MapData::calcGridDir(kSouth, kCentre));
+
+    shown.screen.view().armyRemoved(army(2));
+    shown.screen.view().armyAdded(army(2));
+    EXPECT_NEAR(shown.screen.view().viewOf(army(2))->Angle(), ViewArmy3D::Dir2Angle(army(2).dir), 0.01f);
+    EXPECT_GT(shown.secondsOf(faceAway), 0.05);
 }
 
 // The record takes the nearest of the six directions, and the view the heading itself: after a turn that is

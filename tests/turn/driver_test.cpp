@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/turn.h"
+#include "base/lists.h"
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/preference.h"
@@ -40,6 +41,9 @@ struct Listener : ports::ScriptPort {
     void Handle_OnNewTurn() override {
         heard.push_back("turn");
         if (broken) throw std::runtime_error("broken hook");
+    }
+    void Handle_OnSubgroupTurn(int groupid, int /*subgroupid*/) override {
+        Log::info("the script hears of the turn of force {0}", groupid);
     }
     std::optional<int> Handle_CheckGameEnd() override { return verdict; }
 
@@ -105,6 +109,18 @@ TEST_F(Turns, ThirtySixMakeAYearWithItsMonthsAndSeasons) {
     EXPECT_EQ(world.city(1).food, 50000 + 4 * 2500);
     EXPECT_THAT(log.errors, testing::IsEmpty());
     EXPECT_TRUE(TurnLoop::cmdEnable());
+}
+
+TEST_F(Turns, TheWaitForThePlayerIsLoggedBeforeTheScriptHearsOfHisTurn) {
+    start();
+    const Log::Capture log;
+    endTurns(1);
+
+    const auto told = [](std::string_view line) {
+        return line.find("wait player cmd") != line.npos || line.find("of force 1") != line.npos;
+    };
+    EXPECT_THAT(filtered(log.infos, told),
+                ElementsAre("[Turn] wait player cmd:0", "the script hears of the turn of force 1"));
 }
 
 TEST_F(Turns, PlayersComeFirstInReverseAndBanditsLast) {

@@ -75,6 +75,9 @@ TEST_F(Events, ConditionsReadTheGame) {
         {compare("eq", "hero.4.sheshiid", "2"), true},
         {compare("neq", "hero.99.age", "0"), false},
         {compare("m", "nothing", "0"), false},
+        {action("eq", R"([{"v":"hero.4.sheshiid"},{"k":"value","v":"?"}])"), true},  // no kind reads "?"
+        {action("eq", R"([{"k":"int","v":"2"},{"k":"value","v":"?"}])"), true},
+        {action("eq", R"([2,{"k":"value","v":"?"}])"), false},  // an operand must be an object
         {action("and", "[]"), false},
         {action("or", "[" + action("and", "[]") + "," + nested + "]"), true},
     };

@@ -53,7 +53,7 @@ int runFile(const Files::Path& path, bool waiting) {
         if (!waiting) machine.Run(*text, path);
         else tasks::run([&] { machine.RunAsync(*text, path); });
     } catch (const KeloScriptException& failure) {
-        report(failure.error());
+        report(*failure.reportable());
         return exitCode;
     }
     while (waiting && KeloTimerHost::Inst && !KeloTimerHost::Inst->empty()) {

@@ -54,7 +54,7 @@ int threatTo(const AIBuilding& ab) {
     int risk = -building.soldier;
     for (const ABLink& link : ab.nbalink) {
         const DataBuilding& next = *link.destAb->building;
-        if (!next.group || !next.group->active || !link.destCanPass()) continue;
+        if (!next.group || !next.group->active || link.destCanPass()) continue;
         if (next.group == building.group) risk -= next.soldier / 2;
         else risk += next.soldier / (isAtPeace(building.groupid, next.groupid) ? 4 : 2);
     }

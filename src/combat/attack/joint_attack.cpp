@@ -61,7 +61,7 @@ void doQigong(DataArmy& army, DataArmy& target, const TargetInfo& order) {
     for (DataArmy* partner : partners) damage += joinIn(*partner, target, critical);
     damage += shareOf(army, target, critical);
     LogicHelper::faceArmyTo(army, target.cxy);
-    ports::effects().playArmyAttackNormal(army, target.cxy, &target, critical);
+    LogicHelper::attackInMelee(army, target.cxy, &target, critical);
 
     if (!target.hasSkill(SKILLID::TIEBI)) {
         damage = toInt(qigong_tab[std::min(partners.size(), qigong_tab.size() - 1)] * damage);

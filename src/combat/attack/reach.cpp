@@ -81,7 +81,7 @@ bool inNormalAttackRange(const DataArmy& army, GridXY xy) {
 bool inSheshiAttackRange(const DataSheshi& sheshi, GridXY xy) {
     const SHESHICLASS kind = sheshi.sheshiinfo->classs;
     if (kind != SHESHICLASS::FIXED && kind != SHESHICLASS::JUNSHISHESHI) return false;
-    return contains(firingRing(sheshi), xy);
+    return contains(sheshi.range2, xy);
 }
 
 const std::vector<GridXY>& firingRing(const DataSheshi& sheshi) {

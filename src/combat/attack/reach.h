@@ -22,6 +22,7 @@ AttackRange getAttackRange(const DataArmy& army, bool onLand, CONST::ZHANFAID ta
 bool inNormalAttackRange(const DataArmy& army, GridXY xy);
 /// The tiles that a facility fires on: one further out for a building with the skill YUANJIAN.
 const std::vector<GridXY>& firingRing(const DataSheshi& sheshi);
+/// Whether the facility's ring of fire, as it was laid out, holds the tile; far arrows are not counted.
 bool inSheshiAttackRange(const DataSheshi& sheshi, GridXY xy);
 /// Whether `dest` can strike back at an attacker who stands on `sourceXy`.
 bool canAttackBack(MapObject source, GridXY sourceXy, MapObject dest);

@@ -31,7 +31,7 @@ constexpr float kAssistShare = 0.25f;
 void playBlow(DataArmy& source, MapObject dest, GridXY destXy, Blow blow) {
     LogicHelper::faceArmyTo(source, destXy);
     if (blow.ranged) ports::effects().playArchAttack(source.cxy, destXy, EF_ARCHTYPE::NORMAL, &source, dest);
-    else ports::effects().playArmyAttackNormal(source, destXy, dest, blow.critical);
+    else LogicHelper::attackInMelee(source, destXy, dest, blow.critical);
 }
 
 // Halberds' shields, and a small army's stubbornness, can stop a plain strike.

@@ -2,6 +2,7 @@
 
 #include "base/scoped.h"
 #include "engine/app/app.h"
+#include "engine/widgets/handle.h"
 #include "engine/widgets/widgets.h"
 #include "services/release/release_version.h"
 #include "state/records/save.h"
@@ -71,10 +72,22 @@ void sendReport(const std::string& error, const std::string& notes) {
     Log::info("report completed");
 }
 
+// Each error has a dialog of its own, over everything, and takes it away when it is answered.
+std::optional<std::string> askForNotes() {
+    if (!resRef::exists()) return std::nullopt;
+    auto& dialog = resRef::Inst().root(ui_bugreport::kHome.root).add<ui_bugreport>();
+    dialog.layer(static_cast<int>(ui_bugreport::kHome.layer));
+    const engine::Handle<ui_bugreport> shown(dialog);
+    const Finally away([shown] {
+        if (shown) shown->remove();
+    });
+    return dialog.open(describeReport());
+}
+
 void confirmToReportBug(const std::string& error) {
     const Finally quit([] { App::current().quit(kFailure); });
     if (Datacenter::isNewGame || curSaveId == Datacenter::kNoSaveSlot) return;  // there is no save to attach
-    if (const auto notes = panel<ui_bugreport>().open(describeReport())) sendReport(error, *notes);
+    if (const auto notes = askForNotes()) sendReport(error, *notes);
 }
 
 }  // namespace
@@ -84,8 +97,11 @@ ErrorCapture::ErrorCapture() {
     if (!ReleaseVersion::Instance().capturesLog()) return;
     m_listener.emplace([this](Log::Level level, std::string_view line) { hear(level, line); });
     tasks::scene().start([this] {
-        tasks::until([this] { return firstError().has_value(); });
-        confirmToReportBug(*firstError());
+        for (;;) {
+            tasks::until([this] { return hasHeard(); });
+            for (std::string& error : takeErrors())
+                tasks::scene().start([error = std::move(error)] { confirmToReportBug(error); });
+        }
     });
 }
 
@@ -93,10 +109,15 @@ ErrorCapture::~ErrorCapture() { Log::info("unregisterExceptionHandler"); }
 
 void ErrorCapture::hear(Log::Level level, std::string_view line) {
     const std::scoped_lock lock(m_mutex);
-    if (level == Log::Level::Error && !m_firstError) m_firstError = line;
+    if (level == Log::Level::Error) m_errors.emplace_back(line);
 }
 
-std::optional<std::string> ErrorCapture::firstError() {
+bool ErrorCapture::hasHeard() {
     const std::scoped_lock lock(m_mutex);
-    return m_firstError;
+    return !m_errors.empty();
+}
+
+std::vector<std::string> ErrorCapture::takeErrors() {
+    const std::scoped_lock lock(m_mutex);
+    return std::exchange(m_errors, {});
 }

@@ -5,11 +5,12 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/log.h"
 #include "base/tasks.h"
 
-/// Listens to the log for as long as it lives. Only the first error is acted on.
+/// Listens to the log for as long as it lives. Each error offers a report of its own.
 class ErrorCapture {
 public:
     ErrorCapture();
@@ -19,9 +20,10 @@ public:
 
 private:
     void hear(Log::Level level, std::string_view line);
-    std::optional<std::string> firstError();
+    bool hasHeard();
+    std::vector<std::string> takeErrors();
 
-    std::mutex m_mutex;  // any thread may log
-    std::optional<std::string> m_firstError;
+    std::mutex m_mutex;                 // any thread may log
+    std::vector<std::string> m_errors;  // heard and not yet offered
     std::optional<Log::Listener> m_listener;
 };

@@ -21,6 +21,7 @@
 #include "state/store/lookups.h"
 #include "state/store/scenario_resources.h"
 #include "ui/framework/dialogs/message_boxes.h"
+#include "ui/framework/widgets/texts.h"
 #include "ui/panels/hud/minimap.h"
 
 using namespace engine;
@@ -29,8 +30,10 @@ namespace {
 
 constexpr int kNoStory = -1;
 constexpr int kCellsPerPage = 9;
+constexpr float kListWidth = 386;
 constexpr float kCellHeight = 52;
 constexpr float kCellGap = 6;
+constexpr float kCellPadding = 14;
 constexpr engine::Color kDownloadHint = engine::Color::rgb(0xFFEB04);
 
 bool isLesson(int sid) { return sid >= DataStory::kTutorialId && sid < DataStory::kFirstCustomId; }
@@ -95,17 +98,19 @@ SceneSelectStory::SceneSelectStory() : BoardScene(SCENE_NAME::SELECTSTORY, tr("S
 }
 
 void SceneSelectStory::addList(Widget& row) {
-    Widget& list = row.addColumn("list", kCellGap).width(386);
+    Widget& list = row.addColumn("list", kCellGap).width(kListWidth);
     Log::info("grid.height:{0},cell.height:{1},cellnum:{2}", kCellsPerPage * (kCellHeight + kCellGap),
               kCellHeight, kCellsPerPage);
     for (int cell = 0; cell < kCellsPerPage; ++cell) {
         Button& button = list.add<Button>("story" + std::to_string(cell));
-        button.height(kCellHeight).fontSize(20).padding({14, 4}).pack(Align::Left).onClick([this, cell] {
+        button.height(kCellHeight).padding({kCellPadding, 4}).pack(Align::Left).onClick([this, cell] {
             playSound(EFFECT::BTN);
             onStoryBtnClicked(cell);
         });
-        // A long title keeps the list's size and ends in an ellipsis; the preview gives it whole.
-        button.label().shrink(false).elide().align(Align::Left);
+        // A long title keeps the list's size and ends in an ellipsis; picked, it scrolls.
+        button.label().hide();
+        m_cell_titles.push_back(&button.add<ui_text>("title", kListWidth - 2 * kCellPadding));
+        m_cell_titles.back()->label().fontSize(20);
         m_cell_list.push_back(&button);
     }
 }
@@ -144,16 +149,18 @@ void SceneSelectStory::turnPage(int by) {
 }
 
 void SceneSelectStory::refreshStoryList() {
-    for (std::size_t index = kCellsPerPage * (m_cur_page - 1); Button * cell : m_cell_list) {
+    for (std::size_t cell = 0; cell < m_cell_list.size(); ++cell) {
+        const std::size_t index = cell + kCellsPerPage * (m_cur_page - 1);
         const MetaDataStory* story =
             index < m_sidlist.size() ? Datacenter::getMetaStory(m_sidlist[index]) : nullptr;
-        cell->label().inheritColor();
-        if (story) cell->text(story->custory ? story->ToTitleStringWithVersion() : story->ToTitleString());
+        ui_text& title = *m_cell_titles[cell];
+        title.label().inheritColor();
+        if (story) title.text(story->custory ? story->ToTitleStringWithVersion() : story->ToTitleString());
         else if (mode == StoryMode::DOWNLOAD)
-            cell->text(tr("SYS.TOUCH_TO_OPEN_DOWNLOAD")).label().color(kDownloadHint);
-        else cell->text("");
-        cell->enabled(story || mode == StoryMode::DOWNLOAD);
-        ++index;
+            title.text(tr("SYS.TOUCH_TO_OPEN_DOWNLOAD")).label().color(kDownloadHint);
+        else title.text("");
+        title.setScrolling(false);
+        m_cell_list[cell]->enabled(story || mode == StoryMode::DOWNLOAD);
     }
     m_pager->visible(m_max_page > 1);
     m_text_pages->text(strFormat("{0}/{1}", m_cur_page, m_max_page));
@@ -174,6 +181,7 @@ void SceneSelectStory::onStoryBtnClicked(int cell) {
     clearSelected();
     const int sid = Datacenter::curSid = m_sidlist.at(index);
     m_cell_list[cell]->look("button");
+    m_cell_titles[cell]->setScrolling(true);
     m_btn_del->visible(mode == StoryMode::DOWNLOAD);
 
     // Any step of reading a stranger's scenario may find it damaged, down to its pictures and map.
@@ -189,7 +197,10 @@ void SceneSelectStory::onStoryBtnClicked(int cell) {
     } catch (const std::exception& error) {
         Log::warning("scenario {0}: {1}", sid, error.what());
     }
-    clearSelected();
+    // It stays picked, so that a damaged download can be deleted.
+    m_preview->hide();
+    m_prompt->show();
+    m_minimap->clean();
     const MetaDataStory* entry = Datacenter::getMetaStory(sid);
     panel<ui_confirm>().Show(
         Translate::StrFormat("SYS.STORY_DAMAGED", sid, entry ? shown(entry->title) : ""));
@@ -198,7 +209,7 @@ void SceneSelectStory::onStoryBtnClicked(int cell) {
 void SceneSelectStory::showStory(const DataStory& story) {
     const SpriteRef cover = coverOf(story);
     m_img_cover->sprite(cover).visible(static_cast<bool>(cover));
-    m_text_title->text(shown(story.info.title));
+    m_text_title->text(story.ToTitleString());
     m_text_detail->text(getStoryDetail(story));
     m_prompt->hide();
     m_preview->show();
@@ -211,6 +222,7 @@ void SceneSelectStory::showStory(const DataStory& story) {
 
 void SceneSelectStory::clearSelected() {
     for (Button* cell : m_cell_list) cell->look("button_paper");
+    for (ui_text* title : m_cell_titles) title->setScrolling(false);
     m_btn_del->hide();
     m_preview->hide();
     m_prompt->show();

@@ -6,6 +6,7 @@
 #include "frontend/scenes/front_scene.h"
 
 class minimap;
+class ui_text;
 struct DataStory;
 struct MetaStoryIndex;
 
@@ -40,6 +41,7 @@ private:
     int m_max_page = 1;
 
     std::vector<engine::Button*> m_cell_list;
+    std::vector<ui_text*> m_cell_titles;  // of the cells, in order
     engine::Widget* m_pager;
     engine::Button* m_btn_prev;
     engine::Label* m_text_pages;

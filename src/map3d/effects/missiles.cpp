@@ -68,8 +68,9 @@ void EfArchUnit::fixedUpdate(float seconds) {
     place();
 }
 
+// The last step carries the arrow a little past its mark, and as far below its arc.
 void EfArchUnit::place() {
-    const float flown = IsArrived() ? 1.f : m_curDistance / m_totalDistance;
+    const float flown = m_totalDistance > 0.f ? m_curDistance / m_totalDistance : 1.f;
     const Vec3 way = m_stopPos - m_startPos;
     node().setWorldPosition(m_startPos + way * flown + Vec3(0.f, 4 * kArrowApex * flown * (1 - flown), 0.f));
     node().setRotation({(2 * flown - 1) * kArrowPitch, toDegrees(std::atan2(way.x, way.z)), 0.f});

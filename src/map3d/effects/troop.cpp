@@ -78,9 +78,13 @@ void Troop::playFaceTo(GridXY xy) const {
     Fx::turnModelAngle(*m_node, heading, shown ? seconds : 0.f);
 }
 
+// Unseen, the army does not aim: it only takes the angle of its record's direction.
 void Troop::startAimAt(GridXY xy) const {
-    const float seconds = BigMapEffect::isVisible(m_xy) ? kAimingSeconds : 0.f;
-    Fx::start([=, *this] { Fx::turnModelAngle(*m_node, Fx::calcAngle(m_xy, xy), seconds); });
+    if (!BigMapEffect::isVisible(m_xy)) {
+        if (view()) setAngle(ViewArmy3D::Dir2Angle(m_army->dir));
+        return;
+    }
+    Fx::start([=, *this] { Fx::turnModelAngle(*m_node, Fx::calcAngle(m_xy, xy), kAimingSeconds); });
 }
 
 void Troop::setAngle(float degrees) const { m_node->setRotation({0.f, degrees, 0.f}); }

@@ -102,18 +102,17 @@ void rollEscapes(Defenders& defenders, const DataArmy& army) {
     }
 }
 
-void flee(DataHero& hero, DataBuilding& fallen, DataBuilding& refuge) {
+// One busy with a task only changes his home: he is sent there when the task is over.
+void flee(DataHero& hero, DataBuilding& refuge) {
     Log::info("{0} need back to {1}", hero.DebugName(), refuge.DebugName());
-    const bool wasInside = hero.cursheshi == fallen.sheshi;
     DataBuilding& from = *whereaboutsOf(hero);
     heroResetSheshi(hero, *refuge.sheshi);
     if (!hero.task) TaskHelper::startMoveTask(from, refuge, {&hero}, hero.groupid);
-    else if (wasInside) doEndYidong(refuge, {&hero});  // work done at home has no journey at its end
 }
 
-void resettleOfficers(const HeroList& officers, DataBuilding& fallen, DataBuilding* refuge) {
+void resettleOfficers(const HeroList& officers, DataBuilding* refuge) {
     for (DataHero* hero : officers) {
-        if (refuge) flee(*hero, fallen, *refuge);
+        if (refuge) flee(*hero, *refuge);
         else heroGoHome(*hero);
     }
 }
@@ -157,7 +156,7 @@ HeroList armyOccupyBuilding(DataBuilding& building, DataArmy& army) {
         if (refugeOf(losersLegion)) rollEscapes(defenders, army);
         procZhanfu(building.getWorkHero(), defenders.cornered, kEveryFate);
     }
-    resettleOfficers(defenders.away, building, refugeOf(losersLegion));
+    resettleOfficers(defenders.away, refugeOf(losersLegion));
     if (loser) resettleArmies(building, *loser);
     if (!army.isRobber() && !army.subgroup->leader) refreshGroupSubgroups(*army.group);
 

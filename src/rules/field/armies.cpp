@@ -36,6 +36,12 @@ void takeTile(DataArmy& army) {
     MapData::setArmy(army.cxy, &army);
 }
 
+// The record takes the nearest of the six directions, and then the view the heading itself.
+void keepFacing(DataArmy& army, GridXY xy) {
+    setArmyDir(army, MapData::calcGridDir(army.cxy, xy));
+    if (!army.removed()) ports::effects().faceExactly(army, xy);
+}
+
 }  // namespace
 
 void addArmy(DataArmy& army) {
@@ -70,8 +76,17 @@ void marchArmy(DataArmy& army, std::span<const GridXY> path) {
 // Setting the direction turns the view to the direction's own angle, so the exact heading comes after it.
 void faceArmyTo(DataArmy& army, GridXY xy) {
     ports::effects().playFaceTo(army, xy);
-    setArmyDir(army, MapData::calcGridDir(army.cxy, xy));
-    if (!army.removed()) ports::effects().faceExactly(army, xy);
+    keepFacing(army, xy);
+}
+
+// The animation turns both views; the turns last only if it was played.
+void attackInMelee(DataArmy& army, GridXY xy, MapObject target, bool critical) {
+    const bool seen = ports::effects().isVisible(army.cxy) || ports::effects().isVisible(xy);
+    const GridXY from = army.cxy;
+    ports::effects().playArmyAttackNormal(army, xy, target, critical);
+    if (!seen) return;
+    keepFacing(army, xy);
+    if (DataArmy* struck = target.army()) keepFacing(*struck, from);
 }
 
 void setArmyDir(DataArmy& army, CONST::MAP_DIR dir) {

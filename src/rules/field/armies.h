@@ -5,6 +5,7 @@
 #include <span>
 
 #include "state/map/grid_xy.h"
+#include "state/map/map_object.h"
 #include "state/records/const/armies.h"
 #include "state/records/const/places.h"
 #include "state/records/fwd.h"
@@ -24,6 +25,9 @@ void setArmyPos(DataArmy& army, GridXY xy);
 void marchArmy(DataArmy& army, std::span<const GridXY> path);
 /// Waits for the army to turn towards a tile.
 void faceArmyTo(DataArmy& army, GridXY xy);
+/// Waits for the army's close attack on the tile. When either end of it is in sight, the attacker ends facing
+/// the tile and an army struck there faces the attacker; unseen, nobody turns.
+void attackInMelee(DataArmy& army, GridXY xy, MapObject target, bool critical);
 
 void setArmyDir(DataArmy& army, CONST::MAP_DIR dir);
 void setArmyWeapon(DataArmy& army, CONST::WEAPON weapon);

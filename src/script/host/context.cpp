@@ -134,12 +134,8 @@ void SSContext::loadStorage() {
     }
     if (!storage.isObject()) storage = m_srm->CreateNewObject();
     m_ps->setStorage(storage);
-    if (!damaged) return;
-    m_damagedStorage = {*m_game->storearea, script::ConvertToJSONString(storage)};
-    Log::warning(
-        "the script's storage could not be read back whole; the save keeps its text until the "
-        "script changes the storage: {0}",
-        *m_game->storearea);
+    // Loaded quietly as what could be read; the save keeps the text until the script changes the storage.
+    if (damaged) m_damagedStorage = {*m_game->storearea, script::ConvertToJSONString(storage)};
 }
 
 // A storage that cannot be written as text, such as one that holds itself, must not cost the player his
@@ -229,7 +225,7 @@ script::Value SSContext::CallFunction(const script::Value& owner, const script::
         return m_srm->InvokeFunction(owner, function, args);
     } catch (const script::KeloScriptException& error) {
         logScriptError(error);
-        Log::warning("{0}", error.error().DumpCallStack());
+        if (const script::ErrorObject* placed = error.error()) Log::warning("{0}", placed->DumpCallStack());
         return {};
     }
 }

@@ -26,7 +26,7 @@ void runLine(ui_debuglog& console, const std::string& line) {
         try {
             context->RunCmd(line, show);
         } catch (const script::KeloScriptException& failed) {
-            show(failed.error());
+            show(*failed.reportable());
             if (failed.InnerException() && Platform::inEditor())
                 std::rethrow_exception(failed.InnerException());
         }

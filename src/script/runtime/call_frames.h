@@ -67,6 +67,12 @@ private:
     return code.body->run(context) == Signal::Return ? context.takeResult() : Value();
 }
 
+/// A failure of native code that no call has placed yet is placed at the call that met it.
+[[gnu::cold]] inline void placeAtCall(ScriptContext& context, KeloScriptException& failure,
+                                      SourcePosition site) {
+    if (!failure.error()) failure.placeAt(context.CreateErrorObject(site, failure.what()));
+}
+
 /// The same as evaluating the arguments and then calling `invoke`, for a function whose code binds its
 /// arguments in place. Whatever fails in the arguments or inside the call leaves it as a script error that
 /// `try` can catch, at the site when it has no place of its own.
@@ -89,7 +95,8 @@ inline Value invokeInPlace(ScriptContext& context, const Value& owner, FunctionO
     context.topScope().Position = site;
     checkStack();
     return runScripted(context, function, code, scope);
-} catch (const KeloScriptException&) {
+} catch (KeloScriptException& failure) {
+    placeAtCall(context, failure, site);
     throw;
 } catch (const std::exception& failure) {
     throw KeloScriptRuntimeException(context.CreateErrorObject(site, failure.what()),

@@ -137,10 +137,14 @@ public:
 
     // For the built-ins and evaluators
 
+    /// Whether the error of a chain that nobody waits for goes to UnhandledErrorHandler, or only fails the
+    /// operation, as one of `eval` does.
+    enum class ChainErrors { Reported, Kept };
     /// Runs a chain of calls in a task of the engine's own, up to its first wait. Gives an object that stands
     /// for the operation and is good for nothing else. A chain that another starts sees the starter's
     /// variables and stands on the starter's stack: the calls of both, as they come and go, count together.
-    Value StartChain(Chain chain, const ScriptContext* starter = nullptr);
+    Value StartChain(Chain chain, const ScriptContext* starter = nullptr,
+                     ChainErrors errors = ChainErrors::Reported);
     int waitingChainCount() const { return m_tasks.taskCount(); }
     /// Runs the code that `ImportSource` gives for the name, or else a file under WorkPath, in the global
     /// scope, unless it has been imported before.
@@ -160,8 +164,8 @@ public:
         std::string text;
     };
     std::function<std::optional<ImportedCode>(const std::string& name)> ImportSource;
-    /// Hears of errors that no caller waits for: in timers, `eval`, `call` and `apply`, and imported files'
-    /// syntax. At first it logs them as warnings.
+    /// Hears of errors that no caller waits for: in timers, `call` and `apply`, and imported files' syntax.
+    /// At first it logs them as warnings.
     std::function<void(const ErrorObject&)> UnhandledErrorHandler;
 
     Event<const KeloScriptObjectEventArgs&> NewObjectCreated;
@@ -171,7 +175,8 @@ public:
 private:
     friend class ScriptContext;
 
-    Value startChain(Chain chain, CallScope* inheritedScope, ChainStart start);
+    Value startChain(Chain chain, CallScope* inheritedScope, ChainStart start,
+                     ChainErrors errors = ChainErrors::Reported);
 
     Value enter(bool canWait, const Chain& chain, CallScope* inheritedScope = nullptr, ChainStart start = {});
     Value run(const CompiledScript& script, bool canWait);

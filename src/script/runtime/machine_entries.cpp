@@ -170,28 +170,30 @@ Value ScriptRunningMachine::InvokeFunctionIfExistedAsync(const Value& owner, con
     });
 }
 
-Value ScriptRunningMachine::StartChain(Chain chain, const ScriptContext* starter) {
-    return starter ? startChain(std::move(chain), starter->CurrentCallScope(), starter->startHere())
-                   : startChain(std::move(chain), nullptr, {});
+Value ScriptRunningMachine::StartChain(Chain chain, const ScriptContext* starter, ChainErrors errors) {
+    return starter ? startChain(std::move(chain), starter->CurrentCallScope(), starter->startHere(), errors)
+                   : startChain(std::move(chain), nullptr, {}, errors);
 }
 
-Value ScriptRunningMachine::startChain(Chain chain, CallScope* inheritedScope, ChainStart start) {
+Value ScriptRunningMachine::startChain(Chain chain, CallScope* inheritedScope, ChainStart start,
+                                       ChainErrors errors) {
     // Too many chains waiting at once is the starter's doing, and stops it; too deep a nesting of starts
     // fails the one start that goes too deep, as any error of a started chain would.
     if (waitingChainCount() >= kMaxWaitingChains) throw CallStackOverflowException();
+    const bool reported = errors == ChainErrors::Reported;
     if (nestedChainStarts >= ScriptContext::MAX_STACK) {
-        UnhandledErrorHandler(CallStackOverflowException().error());
+        if (reported) UnhandledErrorHandler(*CallStackOverflowException().reportable());
         return make<PendingOperation>();
     }
     const ScopedValue nested(nestedChainStarts, nestedChainStarts + 1);
-    m_tasks.start(
-        [link = m_link, chain = std::move(chain), scope = Ref(inheritedScope), start = std::move(start)] {
-            try {
-                link->machine->enter(true, chain, scope.get(), start);
-            } catch (const KeloScriptException& failure) {
-                if (link->machine) link->machine->UnhandledErrorHandler(failure.error());
-            }
-        });
+    m_tasks.start([link = m_link, chain = std::move(chain), scope = Ref(inheritedScope),
+                   start = std::move(start), reported] {
+        try {
+            link->machine->enter(true, chain, scope.get(), start);
+        } catch (const KeloScriptException& failure) {
+            if (reported && link->machine) link->machine->UnhandledErrorHandler(*failure.reportable());
+        }
+    });
     return make<PendingOperation>();
 }
 
@@ -215,7 +217,7 @@ std::int64_t ScriptRunningMachine::AsyncCall(const Value& code, int milliseconds
             if (running) startChain(firing, running->CurrentCallScope(), running->startHere());
             else startChain(firing, nullptr, {start.depth});
         } catch (const KeloScriptException& refused) {
-            UnhandledErrorHandler(refused.error());
+            UnhandledErrorHandler(*refused.reportable());
         }
     };
     return KeloTimerHost::Ensure().Schedule(this, milliseconds, forever, fire);

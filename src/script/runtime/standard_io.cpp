@@ -18,26 +18,31 @@ std::optional<std::string> BuiltinConsoleInputProvider::ReadLine() {
     return std::getline(std::cin, line) ? std::optional(line) : std::nullopt;
 }
 
+void StandardIO::AddStdOutputListener(Listener listener) {
+    if (!OutputListeners) OutputListeners.emplace();
+    OutputListeners->push_back(std::move(listener));
+}
+
 bool StandardIO::HasStdOutputListener(const Listener& listener) const {
-    return std::ranges::find(m_listeners, listener) != m_listeners.end();
+    return OutputListeners && std::ranges::find(*OutputListeners, listener) != OutputListeners->end();
 }
 
 void StandardIO::RemoveStdOutputListener(const Listener& listener) {
-    if (const auto found = std::ranges::find(m_listeners, listener); found != m_listeners.end()) {
-        m_listeners.erase(found);
-    }
+    if (!OutputListeners) return;
+    if (const auto found = std::ranges::find(*OutputListeners, listener); found != OutputListeners->end())
+        OutputListeners->erase(found);
 }
 
 void StandardIO::StandardIOWriteBytes(std::span<const std::uint8_t> bytes) const {
-    for (const Listener& listener : std::vector(m_listeners)) listener->WriteBytes(bytes);
+    for (const Listener& listener : hearers()) listener->WriteBytes(bytes);
 }
 
 void StandardIO::StandardIOWrite(const Value& value) const {
-    for (const Listener& listener : std::vector(m_listeners)) listener->Write(value);
+    for (const Listener& listener : hearers()) listener->Write(value);
 }
 
 void StandardIO::StandardIOWriteLine(std::string_view line) const {
-    for (const Listener& listener : std::vector(m_listeners)) listener->WriteLine(line);
+    for (const Listener& listener : hearers()) listener->WriteLine(line);
 }
 
 namespace NativeAdapter {

@@ -39,9 +39,10 @@ public:
 class StandardIO {
 public:
     using Listener = std::shared_ptr<IStandardOutputListener>;
+    using Listeners = std::vector<Listener>;
 
-    /// A listener that is added twice hears everything twice.
-    void AddStdOutputListener(Listener listener) { m_listeners.push_back(std::move(listener)); }
+    /// A listener that is added twice hears everything twice. Without a list, this begins a new one.
+    void AddStdOutputListener(Listener listener);
     bool HasStdOutputListener(const Listener& listener) const;
     void RemoveStdOutputListener(const Listener& listener);
 
@@ -49,11 +50,14 @@ public:
     void StandardIOWrite(const Value& value) const;
     void StandardIOWriteLine(std::string_view line) const;
 
+    /// The host may put another list in their place, or none, and then nothing is written.
+    std::optional<Listeners> OutputListeners = Listeners{};
     /// Without one the input is empty, so that no script can hang the game by reading it.
     std::unique_ptr<IStandardInputProvider> StandardInputProvider;
 
 private:
-    std::vector<Listener> m_listeners;
+    /// Those who hear the write: the list as it stands when the write begins.
+    Listeners hearers() const { return OutputListeners.value_or(Listeners{}); }
 };
 
 /// The way from scripts into the game's log.

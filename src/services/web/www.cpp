@@ -161,11 +161,11 @@ void awaitTransfer(Transfer& transfer, const WWWHelper::Progress& progress) {
     const auto isDone = [&] {
         return finished.wait_for(tasks::virtualTime() ? 1ms : 0ms) == std::future_status::ready;
     };
-    for (;;) {
+    // The progress is told at once, and then every half second; the end is noticed as soon as it comes.
+    while (!isDone()) {
+        if (progress) progress(static_cast<int>(std::min<long long>(transfer.received, INT32_MAX)));
         const double nextReport = tasks::now() + kProgressSeconds;
         tasks::until([&] { return isDone() || tasks::now() >= nextReport; });
-        if (isDone()) return;
-        if (progress) progress(static_cast<int>(std::min<long long>(transfer.received, INT32_MAX)));
     }
 }
 

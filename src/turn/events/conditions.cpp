@@ -86,7 +86,9 @@ bool calcTrigger(const DottedPath& wanted, const TriggerParams& params) {
 }
 
 std::string parseOperationItem(const Json& operand) {
-    const std::string kind = required(operand, "k").asString();
+    if (!operand.isObject()) throw std::invalid_argument("an operand must be an object");
+    const Json& kindOf = operand["k"];  // without one, it is of no known kind
+    const std::string kind = kindOf.isString() ? kindOf.asString() : std::string();
     if (kind == "obj") return attributeText(required(operand, "v").asString());
     if (kind == "value") return processValue(required(operand, "v").asString());
     Dbg::EventLog("unknown operation item type");

@@ -54,15 +54,12 @@ void doTaskDengyong(DataTask& task) {
     else returnEmptyHanded(recruiter, place);
 }
 
+// Setting one force against another never comes off: the envoy spends his points and his time, and nothing
+// else.
 void doJLErhu(DataTask& task) {
     DataHero& agent = releaseEnvoy(task);
-    const DataGroup* host = Datacenter::getGroup(task.targetid);
-    const DataGroup* target = Datacenter::getGroup(task.append.toInt());
-    DataBuilding* court = courtOf(host);
-    if (court && courtOf(target))
-        LogicHelper::doErhu(agent, *host, *target, DataHelper::calcErhuSucc(agent, *host, *target));
-    else callOff(agent);
-    sendHome(agent, court, task.groupid);
+    callOff(agent);
+    sendHome(agent, courtOf(Datacenter::getGroup(task.targetid)), task.groupid);
 }
 
 void doJLQuhu(DataTask& task) {

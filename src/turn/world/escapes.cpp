@@ -35,8 +35,7 @@ DataBuilding* refugeOf(const DataHero& captive) {
     return city ? city : LogicHelper::homeOf(captive);
 }
 
-// A captive whose force holds no building breaks out and is caught again: the attempt uses one of the
-// turn's escapes, but he says nothing of getting away.
+// A captive whose force holds no building stays where he is, though his escape counts among the turn's.
 void escape(DataHero& captive, float chance) {
     Dbg::TurnLog("{0} escaped ", captive.DebugName());
     DataBuilding* refuge = refugeOf(captive);
@@ -52,7 +51,7 @@ void escape(DataHero& captive, float chance) {
     captive.acted = true;
     Dbg::TurnLog("escaped! fulu={0} to={1} st={2} esc_r={3}", captive.DebugName(),
                  captive.sheshi ? captive.sheshi->DebugName() : std::string("null"), captive.state, chance);
-    if (refuge && concernsPlayer) LogicHelper::say(captive, "TALK.FULU_ESCAPED");
+    if (concernsPlayer) LogicHelper::say(captive, "TALK.FULU_ESCAPED");
 }
 
 }  // namespace

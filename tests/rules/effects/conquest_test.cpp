@@ -13,6 +13,8 @@
 #include "rules/effects/recruiting.h"
 #include "rules/effects/succession.h"
 #include "state/storage/side_files.h"
+#include "turn/tasks/domestic.h"
+#include "turn/tasks/tick.h"
 
 using namespace LogicHelper;
 
@@ -119,6 +121,28 @@ TEST_F(Conquest, ARulerWhoFleesHisCapitalMakesHisRefugeLegion1) {
     EXPECT_EQ(world.city(3).subgroupid, 1);
     EXPECT_EQ(ports::transcript().count("showOccupation"), 0);
     expectSound();
+}
+
+// He gets away, but his research goes on where he is; his home is now the refuge, his next stop.
+TEST_F(Conquest, AnOfficerAtWorkWhoGetsAwayKeepsHisPlaceAndHisTask) {
+    world.editForce(2).points(1500);
+    world.addArmy(1, {22, 8}, {7});
+    world.start();
+    script.captureRate = 0;
+    const DataTask& research =
+        TaskHelper::startTechTask(world.city(2), CONST::TECHID::JI_L1, {&world.hero(4)});
+
+    world.run([&] { doSheshiDead(world.facility(2), &world.army(1)); });
+
+    const DataHero& officer = world.hero(4);
+    EXPECT_EQ(officer.sheshiid, 3);
+    EXPECT_EQ(officer.cursheshi, &world.facility(2));
+    EXPECT_EQ(officer.task, &research);
+    expectSound();
+
+    for (int turn = 0; turn < 4; ++turn) world.run(TaskHelper::doTasks);
+    EXPECT_EQ(world.hero(4).cursheshi, &world.facility(3));  // his research done, he has gone to the refuge
+    EXPECT_FALSE(world.hero(4).task);
 }
 
 TEST_F(Conquest, ACityWithoutOwnerIsSimplyTaken) {

@@ -166,7 +166,7 @@ TEST(Context, AStorageThatHoldsItselfKeepsTheLastOneSaved) {
     EXPECT_EQ(world.game().storearea, R"({"a":1})");
 }
 
-TEST(Context, ADamagedStorageLoadsAsWhatCanBeReadAndKeepsItsTextUntilTheScriptChangesIt) {
+TEST(Context, ADamagedStorageLoadsQuietlyAsWhatCanBeReadAndKeepsItsTextUntilTheScriptChangesIt) {
     for (const std::string damaged : {R"({"a":1,"b":)", R"({"a":1,"b":'x"y'z"})", R"({"a":1,"b":[2,)"}) {
         SCOPED_TRACE(damaged);
         ScriptWorld world;
@@ -175,7 +175,7 @@ TEST(Context, ADamagedStorageLoadsAsWhatCanBeReadAndKeepsItsTextUntilTheScriptCh
         {
             const Log::Capture log;
             world.open();
-            EXPECT_TRUE(log.contains("could not be read back")) << testing::PrintToString(log.warnings);
+            EXPECT_TRUE(log.warnings.empty()) << testing::PrintToString(log.warnings);
         }
         EXPECT_EQ(world.text("var t = Story.storage.a; t"), "1");
         world.saveAndReload();

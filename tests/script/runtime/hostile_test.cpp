@@ -93,8 +93,9 @@ TEST_F(Hostile, ATextOfMillionsOfTokensIsRefusedRatherThanReadAsEmpty) {
 }
 
 TEST_F(Hostile, RecursionThroughNewChainsIsCutOff) {
+    // That of `eval` fails only its operation, and is told to nobody.
     run("var s = 'eval(s)'; eval(s); function f() { f.call(null); } f();");
-    EXPECT_THAT(unhandled, testing::ElementsAre("Call stack overflow.", "Call stack overflow."));
+    EXPECT_THAT(unhandled, testing::ElementsAre("Call stack overflow."));
 
     // The start that is refused fails alone: the function that asked for it goes on and cannot catch it.
     unhandled.clear();
@@ -102,7 +103,7 @@ TEST_F(Hostile, RecursionThroughNewChainsIsCutOff) {
         run("var seen = 'nothing'; function g() { try { g.call(null); } catch (e) { seen += ' call'; } }"
             "function h() { try { eval('h()'); } catch (e) { seen += ' eval'; } } g(); h(); seen;"),
         "nothing");
-    EXPECT_THAT(unhandled, testing::ElementsAre("Call stack overflow.", "Call stack overflow."));
+    EXPECT_THAT(unhandled, testing::ElementsAre("Call stack overflow."));
 
     // Chains that wait in calls keep their calls on the stack of the one that started them; those that wait
     // outside any call are stopped by their number.
@@ -138,7 +139,9 @@ TEST_F(Hostile, AChainStartedInsideCallsCountsTheirScopesToo) {
                                "wait(0); wait(0); x = deepest + \" \" + went;"),
                       std::to_string(reached(start, nested)) + " " + std::to_string(std::max(nested, 1)))
                 << start << " after " << nested;
-            EXPECT_THAT(unhandled, testing::ElementsAre("Call stack overflow."))
+            // An eval's overflow fails only its own operation.
+            const bool told = !start.starts_with("eval");
+            EXPECT_EQ(unhandled, std::vector<std::string>(told ? 1 : 0, "Call stack overflow."))
                 << start << " after " << nested;
         }
     }

@@ -64,6 +64,22 @@ TEST_F(Interop, DirectAccessReachesMembersAndConvertsValues) {
     EXPECT_EQ(run("d.beat();"), "error: torn");
 }
 
+// A value that cannot become a host object fails in the host's words, and takes its place in the script only
+// from the call that met it: caught where it happened, it is null.
+TEST_F(Interop, AFailedConversionIsPlacedAtTheCallThatMetIt) {
+    engine->Allow(AllowDirectAccess);
+    engine->Allow(IgnoreHostExceptions, false);
+    run("import Camp.*; var d = new Drum();");
+
+    EXPECT_EQ(
+        run("var caught = 0; try { d.echo(new Number(5)); } catch (e) { caught = e; }\n[caught == null];"),
+        "[True]");
+    EXPECT_EQ(run("function echo() { return d.echo(new Number(5)); }\n"
+                  "try { echo(); } catch (e) { [e.message, e.line]; }"),
+              "[Cannot convert to a host object: 5, 2]");
+    EXPECT_EQ(run("d.echo(new Number(5));"), "error: Cannot convert to a host object: 5");
+}
+
 TEST_F(Interop, AnEventCarriesTheLastFunctionBoundToIt) {
     engine->Allow(AllowDirectAccess);
     const Ref<Drum> drum = make<Drum>();

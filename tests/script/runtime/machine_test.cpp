@@ -153,6 +153,18 @@ TEST_F(Machine, WritesToEachListenerOncePerEntry) {
     EXPECT_EQ(output->text, "aa undefined undefined0");
 }
 
+TEST_F(Machine, TheHostMayReplaceTheListenersOrHaveNone) {
+    engine->OutputListeners.reset();
+    EXPECT_FALSE(engine->HasStdOutputListener(output));
+    run("__stdout__('unheard');");
+    engine->AddStdOutputListener(output);
+    run("__stdout__('b');");
+    engine->OutputListeners = {{output, output}};
+    run("__stdout__('c');");
+
+    EXPECT_EQ(output->text, "bcc");
+}
+
 TEST_F(Machine, DumpsAnObjectsOwnMembers) {
     EXPECT_EQ(engine->Run("var a = [1]; a.note = null; a;").as<ObjectValue>()->DumpObject(),
               "[object Array: [1]]\n  length              : 1\n  note                : null\n");

@@ -36,14 +36,14 @@ TEST_F(Waiting, ChainsKeepTheirOwnStacksWhateverOrderTheyEndIn) {
     EXPECT_EQ(run("log;"), "[caller, quick1, eval1, slow3]");
 }
 
-TEST_F(Waiting, ErrorsThatNobodyWaitsForAreReported) {
-    EXPECT_EQ(run("function f(x) { wait(); throw x; } f.call(null, 'call'); eval('1 +'); setTimeout(f, 0, "
-                  "'timer'); 'on';"),
+// Those of `eval` only fail the operation that it gives back, be they of its syntax or of its running.
+TEST_F(Waiting, ErrorsThatNobodyWaitsForAreReportedButNotThoseOfEval) {
+    EXPECT_EQ(run("function f(x) { wait(); throw x; } f.call(null, 'call'); eval('1 +'); eval('f(\"eval\")');"
+                  "setTimeout(f, 0, 'timer'); 'on';"),
               "on");
     runFrames(2);
 
-    EXPECT_THAT(unhandled,
-                ElementsAre("syntax error at char 3 on line 1, unexpected token ", "call", "timer"));
+    EXPECT_THAT(unhandled, ElementsAre("call", "timer"));
 }
 
 TEST_F(Waiting, AStartedChainsErrorListsWhatIsLeftOfItsStartersCalls) {

@@ -91,11 +91,19 @@ TEST_F(WebTest, AFormIsSentInOrderAndEncoded) {
     EXPECT_EQ(body, "b=1%26c%3D2&a=%E6%B1%89%20x");
 }
 
-TEST_F(WebTest, ProgressIsReportedWhileATransferRuns) {
-    std::vector<int> reports;
-    tasks::run(
-        [&] { WWWHelper::Get(server.root() + "/silent", [&](int bytes) { reports.push_back(bytes); }); });
-    EXPECT_GE(reports.size(), 1u);  // the stall limit ends it after a second: one report every half second
+// The stall limit ends the transfer after a second: a report at once, and one every half second.
+TEST_F(WebTest, ProgressIsReportedAtOnceAndThenEveryHalfSecondWhileATransferRuns) {
+    std::vector<double> reports;
+    double began = 0;
+    tasks::run([&] {
+        began = tasks::now();
+        WWWHelper::Get(server.root() + "/silent", [&](int bytes) {
+            EXPECT_EQ(bytes, 0);
+            reports.push_back(tasks::now() - began);
+        });
+    });
+    ASSERT_GE(reports.size(), 2u);
+    for (std::size_t i = 0; i < reports.size(); ++i) EXPECT_NEAR(reports[i], 0.5 * i, 0.05) << i;
 }
 
 TEST(ScriptAddresses, OnlyPublicOnesAreReached) {

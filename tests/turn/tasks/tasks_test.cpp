@@ -122,6 +122,26 @@ TEST_F(Tasks, EveryEnvoyComesHomeUsable) {
     }
 }
 
+// Even when every chance would succeed: the envoy is sent off, and the forces stay as they were.
+TEST_F(Tasks, SettingOneForceAgainstAnotherNeverComesOff) {
+    world.addForce(3);
+    world.addCity(4, {14, 14}, 3);
+    world.addHero(6, 4);
+    world.editHero(2).zhi(95);  // far wiser than the courts he deceives
+    world.start();
+    Rng::rules().forceAll(0);
+    startJLErhu(envoy(), world.force(2), world.force(3));
+    const int points = world.force(1).sp;
+    pass(1);
+
+    EXPECT_THAT(ports::transcript().texts("talk"), ElementsAre("TALK.TASK_CANCEL"));
+    EXPECT_EQ(ports::transcript().count("msgbox"), 0);
+    EXPECT_EQ(world.relation(2, 3).relation, 50);
+    EXPECT_EQ(world.force(1).sp, points);
+    ASSERT_NE(envoy().task, nullptr);
+    EXPECT_EQ(envoy().task->type, CONST::TASKTYPE::MOVE);  // on his way home
+}
+
 TEST_F(Tasks, GoldComesBackWhenRefusedOrWhenTheHostIsGone) {
     world.setRelation(1, 2, 0);
     world.start();

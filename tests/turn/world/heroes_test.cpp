@@ -107,8 +107,8 @@ TEST(Escapes, OnlyTheThreeLongestHeldGetAway) {
     EXPECT_EQ(ports::transcript().count("talk"), 3);
 }
 
-// He is caught again at once: his attempt is spent, and one of the turn's three with it.
-TEST(Escapes, ACaptiveWithNowhereToGoStaysSilentlyButUsesAnEscape) {
+// He says he has got away, and stays where he is: his attempt is spent, and one of the turn's three with it.
+TEST(Escapes, ACaptiveWithNowhereToGoSaysSoButStaysAndUsesAnEscape) {
     World world;
     world.addTwoRealms();
     for (const int id : {5, 6, 7, 8})
@@ -122,7 +122,8 @@ TEST(Escapes, ACaptiveWithNowhereToGoStaysSilentlyButUsesAnEscape) {
         EXPECT_TRUE(world.hero(id).isFulu()) << id;
         EXPECT_EQ(world.hero(id).acted, id != 5) << id;
     }
-    EXPECT_EQ(ports::transcript().count("talk"), 0);
+    EXPECT_THAT(ports::transcript().texts("talk"),
+                ElementsAre("TALK.FULU_ESCAPED", "TALK.FULU_ESCAPED", "TALK.FULU_ESCAPED"));
 }
 
 TEST(Escapes, ARulerComesHomeAsRuler) {

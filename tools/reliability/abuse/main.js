@@ -1,10 +1,12 @@
 // A scenario script that abuses the whole scripting API when the game starts: every member of every object
 // that it can reach is called with wrong arguments and written with wrong values, on live records and on
 // records that it made and removed. Then it adds HEROES heroes, and looks its records over every turn.
-// abused_game.py sets HEROES, EVERY_TURN, FEW and KIN in a line before this one. With FEW, only the functions of
-// Story, MAP and Control are called, each a few times with each wrong value, and with ids that are negative or
-// ±2^63. With KIN, the heroes name each other (a father and a patron added after them, a mother before them,
-// likes and hates both ways), and every other field of theirs is wrong at once.
+// abused_game.py sets HEROES, EVERY_TURN, FEW, KIN and API_EVERY_TURN in a line before this one. With FEW,
+// only the functions of Story, MAP and Control are called, each a few times with each wrong value, and with
+// ids that are negative or ±2^63. With KIN, the heroes name each other (a father and a patron added after
+// them, a mother before them, likes and hates both ways), and every other field of theirs is wrong at once.
+// With API_EVERY_TURN, every turn calls every method and writes every property of a few objects of each
+// kind with each wrong value once, and logs each result as JSON.
 
 var fn = function() { return true; };
 var all = function(x) { return true; };
@@ -202,6 +204,57 @@ function addKin() {
   }
 }
 
+function logged(label, f) {
+  attempt(label, function() {
+    var text = "";
+    try { text = JSON.stringify(f()); } catch (e) { text = "error"; }
+    console.log(label + " " + text);
+  });
+}
+
+// Each wrong value once in every method, alone and beside a real id, and in every property.
+function abuseOnce(o, kind, real) {
+  if (o == null) { return; }
+  var names = [];
+  for (var k in o) { names.push(k); }
+  var values = wrongValues();
+  for (var i = 0; i < names.length; i++) {
+    var k = names[i];
+    if (skip[k] == true) { continue; }
+    var member = null;
+    try { member = o[k]; } catch (e) { }
+    var label = kind + "." + k;
+    for (var j = 0; j < values.length; j++) {
+      var v = values[j];
+      if (typeof member == "function") {
+        logged(label, function() { return o[k](v); });
+        logged(label, function() { return o[k](real, v); });
+      } else {
+        logged(label, function() { o[k] = v; return o[k]; });
+      }
+    }
+  }
+}
+
+function abuseEveryTurn() {
+  var before = calls;
+  var cities = Story.GetBuildings(all);
+  abuseOnce(Story, "Story", 1);
+  abuseOnce(MAP, "MAP", cities[0].id);
+  abuseOnce(Control, "Control", 1);
+  abuseOnce(UI, "UI", 1);
+  abuseOnce(Misc, "Misc", 1);
+  var kinds = [["Hero", Story.GetHeros(all)], ["Army", Story.GetArmys(all)], ["Group", Story.GetGroups(all)],
+               ["Building", cities], ["Facility", Story.GetFacilitys(all)], ["Item", Story.GetItems(all)]];
+  for (var i = 0; i < kinds.length; i++) {
+    var some = firstOf(kinds[i][1], 3);
+    for (var j = 0; j < some.length; j++) { abuseOnce(some[j], kinds[i][0], some[j].id); }
+  }
+  abuseOnce(MAP.GetTile(cities[0].xy), "Tile", 1);
+  abuseOnce(Story.storage, "storage", 1);
+  console.log("ABUSE turn calls=" + (calls - before));
+}
+
 function everyTurn() {
   var working = Story.GetHeros(function(h) { return h.state == 3 && h.loyalty < 90; });
   var armies = Story.GetArmys(function(a) { return a.soldier > 0; });
@@ -210,7 +263,10 @@ function everyTurn() {
 }
 
 RegGameHandler({
-  OnNewTurn: function() { if (EVERY_TURN == true) { everyTurn(); } },
+  OnNewTurn: function() {
+    if (EVERY_TURN == true) { everyTurn(); }
+    if (API_EVERY_TURN == true) { abuseEveryTurn(); }
+  },
   OnStoryStart: function() {
     if (FEW == true) { abuseFew(); } else { abuseAll(); }
     if (KIN == true) { addKin(); } else { addHeroes(); }

@@ -210,8 +210,10 @@ Value ProxyMap::GetRange(const NativeCall& call) {
     return ProxyHelper::XYList2JsArray(MapData::getRangeCrossEx(from, most, least));
 }
 
+// Only the two coordinates are compared, so they need not lie on the map.
 Value ProxyMap::CalcDir(const NativeCall& call) {
-    return static_cast<int>(MapData::calcGridDir(tileOnMap(call.args[0]), tileOnMap(call.args[1])));
+    const GridXY from = ProxyHelper::JsObj2Gridxy(call.args[0]), to = ProxyHelper::JsObj2Gridxy(call.args[1]);
+    return static_cast<int>(MapData::calcGridDir(from, to));
 }
 
 Value ProxyMap::InALine(const NativeCall& call) {

@@ -91,14 +91,13 @@ MapAnimations* shownMap() {
     return BigMapEffect::Inst && MapView3D::Instance ? &BigMapEffect::Inst->animations() : nullptr;
 }
 
-bool seen(GridXY xy) { return BigMapEffect::playEffectCheck() && BigMapEffect::isVisible(xy); }
-
 Play armyFormat(const EffectOptions& options) {
     DataArmy& army = options.army("armyid");
     const int format = options.integer("format");
     if (format < 0 || format > static_cast<int>(CONST::ARMYFORMAT::F_SHEZHI)) return [] {};
+    // Unseen, the figures take their places at once.
     return [&army, format] {
-        if (shownMap() && seen(army.cxy)) Troop(army).playArmyFormat(static_cast<CONST::ARMYFORMAT>(format));
+        if (shownMap()) Troop(army).playArmyFormat(static_cast<CONST::ARMYFORMAT>(format));
     };
 }
 
@@ -143,7 +142,7 @@ const EffectKind kEffects[] = {
     {"attack_lighting_1", false,
      [](const EffectOptions& o) -> Play {
          return [xy = o.tile("xy")] {
-             if (shownMap() && seen(xy)) Fx::playAttackArmyLight(GridToGPos(xy, 0.f));
+             if (shownMap()) Fx::playAttackArmyLight(GridToGPos(xy, 0.f));
          };
      }},
     {"army_face_to", false,
@@ -161,7 +160,7 @@ const EffectKind kEffects[] = {
      [](const EffectOptions& o) -> Play {
          return [&source = o.army("source_armyid"), &dest = o.army("dest_armyid"),
                  critical = o.flag("critical")] {
-             ports::effects().playArmyAttackNormal(source, dest.cxy, MapObject(&dest), critical);
+             LogicHelper::attackInMelee(source, dest.cxy, MapObject(&dest), critical);
          };
      }},
     {"army_attack_arch", true,

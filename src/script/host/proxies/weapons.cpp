@@ -124,6 +124,7 @@ bool ProxyWeaponCaps::writeComputed(const Name& name, const Value& value) {
     if (name == script::KEY___PROTO__) return false;
     int& entry = entryOf(name);
     const int aptitude = toInteger(value);
+    // An army's strength knows only C to S: any other grade would leave it none on land, and log an error.
     if (aptitude < kLowestAptitude || aptitude > kHighestAptitude)
         throw HostError("An aptitude runs from 1 (C) to 4 (S).");
     entry = aptitude;

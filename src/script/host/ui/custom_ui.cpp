@@ -110,10 +110,12 @@ std::shared_ptr<UINodeInfo> CustomUIHelper::LoadUI(std::string_view text) {
     }
     auto info = std::make_shared<UINodeInfo>(readInfo(*json));
     if (!accepts(*info)) return nullptr;
-    if (info->name.empty() || !json->find("res") || !json->find("children"))
-        throw std::runtime_error("a custom-UI document needs a name, res and children");
+    // Each part is required as its turn comes: pictures decoded before a failure stay in the cache.
+    if (!json->find("res")) throw std::runtime_error("a custom-UI document needs res");
     cachePictures(*info);
+    if (!json->find("name")) throw std::runtime_error("a custom-UI document needs a name");
     if (!m_root.contains(info->name)) m_root.set(info->name, info);
+    if (!json->find("children")) throw std::runtime_error("a custom-UI document needs children");
     for (const Json& element : (*json)["children"].items()) collect(element, *info, 1);
 
     Widget& root = m_safearea_rt.add<Widget>(info->name).fill();
@@ -328,7 +330,5 @@ void CustomUIHelper::Walk(const UINodeTree& tree) {
     --depth;
 }
 
-void CustomUIHelper::DumpTsTree() {
-    Log::info("DUMP TS TREE");
-    for (const auto& [name, document] : m_root) Walk(*document);
-}
+// Only the heading: a developer walks the tree he wants to see.
+void CustomUIHelper::DumpTsTree() { Log::info("DUMP TS TREE"); }

@@ -18,7 +18,8 @@ Value eval(const NativeCall& call) {
     const auto chain = [expression = hostTextValue(call.args[0])](ScriptContext& context) {
         return calculate(context, expression.text(), false);
     };
-    return call.context.Srm().StartChain(chain, &call.context);
+    // Its failure, a syntax error too, fails only the operation that it gives back.
+    return call.context.Srm().StartChain(chain, &call.context, ScriptRunningMachine::ChainErrors::Kept);
 }
 
 Value schedule(const NativeCall& call, bool forever) {

@@ -75,7 +75,8 @@ Value CallSite::call(ScriptContext& context, const Value& owner, const Value& ca
         if (function->role() == ObjectValue::Role::NativeFunction)
             return invokeNative(context, owner, static_cast<NativeFunctionObject&>(*function), args);
         return invoke(context, owner, *function, args, m_position);
-    } catch (const KeloScriptException&) {
+    } catch (KeloScriptException& failure) {
+        placeAtCall(context, failure, m_position);
         throw;
     } catch (const std::exception& failure) {
         failInside(context, failure);
@@ -116,7 +117,8 @@ Value CallSite::pushOnto(ScriptContext& context, ArrayObject& array) const {
         context.step();
         for (const Value& value : Arguments(args)) array.Add(value);
         return {};
-    } catch (const KeloScriptException&) {
+    } catch (KeloScriptException& failure) {
+        placeAtCall(context, failure, m_position);
         throw;
     } catch (const std::exception& failure) {
         failInside(context, failure);

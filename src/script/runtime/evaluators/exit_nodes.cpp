@@ -23,14 +23,15 @@ Signal TryCatchNode::run(ScriptContext& context) const {
     try {
         return m_body.run(context);
     } catch (const KeloScriptException& failure) {
-        error = &failure.error();
+        error = failure.error();
     }
     context.checkAlive();
     context.setResult({});
     if (!m_variable) return m_handler.run(context);
 
-    m_variable->declare(context,
-                        error->CustomeErrorObject.isNull() ? Value(error) : error->CustomeErrorObject);
+    // A failure of native code that no call has placed is caught as null.
+    const bool thrown = error && !error->CustomeErrorObject.isNull();
+    m_variable->declare(context, thrown ? error->CustomeErrorObject : Value(error));
     const Finally forget([&] { m_variable->remove(context); });
     return m_handler.run(context);
 }

@@ -79,7 +79,7 @@ Value hostObjectFrom(ScriptContext& context, ObjectValue& source, const HostType
         if (number && type.enumerators.empty()) throw HostError::invalidCast();
         instance = number ? roundToInt32(hostTextValue(&source)) : instantiate(context, type, {});
     } catch (const std::exception&) {
-        throw KeloScriptException(make<ErrorObject>("Cannot convert to a host object: " + utf8Of(&source)),
+        throw KeloScriptException("Cannot convert to a host object: " + utf8Of(&source),
                                   std::current_exception());
     }
     CombineObject(context, instance, source);

@@ -52,11 +52,21 @@ public:
         : KeloScriptException(make<ErrorObject>(message)) {}
     explicit KeloScriptException(Ref<ErrorObject> error, std::exception_ptr inner = nullptr)
         : std::runtime_error(error->Message), m_error(std::move(error)), m_inner(std::move(inner)) {}
+    /// A failure of native code in its own words. It has no error object until a call gives it one.
+    KeloScriptException(const std::string& message, std::exception_ptr inner)
+        : std::runtime_error(message), m_inner(std::move(inner)) {}
 
-    ErrorObject& error() const { return *m_error; }
+    /// Null for a failure that no call has placed yet.
+    ErrorObject* error() const { return m_error.get(); }
+    /// The error object, or when there is none, a new one with the message alone.
+    Ref<ErrorObject> reportable() const { return m_error ? m_error : make<ErrorObject>(what()); }
+    /// Gives a failure that has no error object this one. The same exception goes on.
+    void placeAt(Ref<ErrorObject> error) {
+        if (!m_error) m_error = std::move(error);
+    }
     /// The failure of native code that this stands for, if any.
     const std::exception_ptr& InnerException() const { return m_inner; }
-    std::string GetFullErrorInfo() const { return m_error->GetFullErrorInfo(); }
+    std::string GetFullErrorInfo() const { return m_error ? m_error->GetFullErrorInfo() : what(); }
 
 private:
     Ref<ErrorObject> m_error;

@@ -42,7 +42,7 @@ TEST(MapTiles, ATileOffTheMapIsAnErrorAtTheCall) {
     world.open();
     for (const char* call : {"MAP.GetTile({x: 30, y: 0})", "MAP.GetTile({x: -1, y: 0})", "MAP.GetTile(5)",
                              "MAP.GetFireTurns({x: 0, y: 20})", "MAP.GetArmy({x: 99, y: 99})",
-                             "MAP.CalcDir({x: 1, y: 1}, {x: 1, y: 99})", "MAP.GetLine({x: 1, y: 1}, 9, 3)",
+                             "MAP.CalcDir({x: 1, y: 1}, 5)", "MAP.GetLine({x: 1, y: 1}, 9, 3)",
                              "MAP.PathFinding({from: {x: 1, y: 1}, to: 7})", "MAP.GetRandomFreeXY(77, -1)"})
         EXPECT_NE(failureOf(world, call), "") << call;
 }
@@ -70,6 +70,8 @@ TEST(MapTiles, ArmiesFireAndQueries) {
     EXPECT_EQ(ports::transcript().count("putOutFire"), 1);
 
     EXPECT_EQ(world.text("var t = MAP.CalcDir({x: 4, y: 4}, {x: 4, y: 4}); t"), "4");
+    EXPECT_EQ(world.text("var t = MAP.CalcDir({x: 1, y: 1}, {x: 1, y: 99}); t"), "4");   // off the map too
+    EXPECT_EQ(world.text("var t = MAP.CalcDir({x: -3, y: 5}, {x: -2, y: 5}); t"), "6");  // an odd column
     EXPECT_EQ(world.text("var t = MAP.GetLine({x: 4, y: 4}, 4, 0).length; t"), "0");
     EXPECT_EQ(world.text("var t = MAP.GetLine({x: 4, y: 16}, 4, 9).length; t"), "3");  // the edge stops it
     EXPECT_EQ(world.text("var t = MAP.PathFinding({from: {x: 4, y: 4}, to: {x: 4, y: 6}}).length; t"), "2");

@@ -5,10 +5,13 @@
 #include "engine/widgets/driver.h"
 #include "map3d/effects/big_map_effect.h"
 #include "map3d/map_geometry.h"
+#include "map3d/view/army_view.h"
+#include "map3d/view/formations.h"
 #include "map3d/view/map_object_view.h"
 #include "script/host/script_world.h"
 #include "script/host/ui/custom_ui.h"
 #include "script/runtime/values/conversions.h"
+#include "state/map/hex.h"
 #include "state/records/save.h"
 #include "state/records/story.h"
 #include "state/storage/data_folder.h"
@@ -73,6 +76,27 @@ TEST_F(OnTheMap, AnEffectIsWaitedForUnlessTheScriptSaysNot) {
     EXPECT_LT(secondsOf("MAP.PlayEffect('explosion', {xy: {x: 10, y: 10}, async: false});"), 0.1);
     EXPECT_LT(secondsOf("MAP.PlayEffect('nothing_of_the_kind', {});"), 0.1);
     EXPECT_GT(secondsOf("MAP.BubbleTalk({x: 10, y: 10}, 'Onward!');"), 0.9);
+}
+
+TEST_F(OnTheMap, ACloseAttackInSightLeavesBothArmiesFacingEachOther) {
+    world.army(1).dir = CONST::MAP_DIR::LEFT_UP;
+    world.army(2).dir = CONST::MAP_DIR::RIGHT_UP;
+    run("MAP.PlayEffect('army_attack_normal', {source_armyid: 1, dest_armyid: 2});");
+    EXPECT_EQ(world.army(1).dir, MapData::calcGridDir({12, 8}, {17, 8}));
+    EXPECT_EQ(world.army(2).dir, MapData::calcGridDir({17, 8}, {12, 8}));
+}
+
+// The overview hides no tile from these two: the light flashes, and the figures take their time.
+TEST_F(OnTheMap, ABlowsLightAndAFormationPlayInTheOverviewToo) {
+    run("MAP.ZoomTo(2);");
+    ASSERT_TRUE(screen.view().isSummaryMode());
+    EXPECT_GT(secondsOf("MAP.PlayEffect('attack_lighting_1', {xy: {x: 12, y: 8}});"), 0.1);
+    EXPECT_NEAR(secondsOf("MAP.PlayEffect('army_format', {armyid: 1, format: 2});"), 0.5 + 0.3, 0.1);
+    const std::vector<engine::Vec3> places = getArmyFormat(CONST::ARMYFORMAT::F_FANGYUAN);
+    const std::vector<engine::NodePtr> figures = screen.view().viewOf(world.army(1))->GetUnit();
+    ASSERT_FALSE(figures.empty());
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        EXPECT_LT(glm::distance(figures[i]->position(), places.at(i)), 0.05f) << i;
 }
 
 TEST_F(OnTheMap, TheCameraHasArrivedWhenFocusToReturns) {

@@ -43,6 +43,39 @@ TEST_F(Builder, RefusesDocumentsOfAnotherApplicationOrALaterFormat) {
     EXPECT_EQ(area.children().size(), 1u);  // only the good one was built
 }
 
+// The parts of a document are required in turn, so a failure keeps what came before it.
+TEST_F(Builder, AFailedDocumentKeepsThePicturesDecodedBeforeItFailed) {
+    const std::string png = pngUri();
+    const std::string app = R"({"app": "org.meridox.game", )";
+    const struct {
+        std::string text;
+        const char* key;
+        const char* listed;
+    } cases[] = {
+        {app + R"("name": "a", "children": []})", nullptr, nullptr},
+        {app + R"("res": {"b": {"texture": ")" + png + R"("}}, "children": []})", "ui:b", nullptr},
+        {app + R"("name": "c", "res": {"c": {"texture": ")" + png + R"("}}})", "ui:c", "c"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.text);
+        EXPECT_THROW(helper.LoadUI(row.text), std::exception);
+        if (row.key) {
+            EXPECT_NE(helper.spriteOf(row.key), engine::SpriteRef::white().get());
+        }
+        for (const char* name : {"a", "b", "c"})
+            EXPECT_EQ(helper.document(name) != nullptr, row.listed && std::string(row.listed) == name)
+                << name;
+    }
+    EXPECT_TRUE(area.children().empty());
+}
+
+TEST_F(Builder, TheDumpOfTheTreesIsItsHeadingAlone) {
+    helper.LoadUI(document("d", "", R"({"type": "text", "name": "t"})"));
+    helper.DumpTsTree();
+    EXPECT_TRUE(log.contains("DUMP TS TREE"));
+    EXPECT_FALSE(log.contains("-t"));
+}
+
 TEST_F(Builder, AWidgetLeftUnsaidIsHiddenAndLetsThePointerThrough) {
     helper.LoadUI(document("d", "", R"({"type": "image", "name": "quiet", "texture": "ui:board"},
                                        {"type": "image", "name": "loud", "texture": "ui:board",
