@@ -280,8 +280,8 @@ TEST(GroundPictures, AreKeptNearTheViewAndPaintedBeforeTheyShow) {
     const auto expectOwnInView = [&](const char* where) {
         int owned = 0;
         for (const ViewMapChunk* chunk : terrain.chunks()) {
-            if (chunk->IsVisible())
-                EXPECT_TRUE(own(chunk)) << where << " " << chunk->chunk().x << "," << chunk->chunk().y;
+            EXPECT_TRUE(own(chunk) || !chunk->IsVisible())
+                << where << " " << chunk->chunk().x << "," << chunk->chunk().y;
             owned += own(chunk);
         }
         EXPECT_LT(owned, 50) << where << ": of " << terrain.chunks().size();
