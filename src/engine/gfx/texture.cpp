@@ -62,15 +62,19 @@ void uploadPicture(const Image& image, IVec2 size, const GlFormat& format) {
     }
 }
 
-// Every texture alive, for the census. Pictures are decoded into textures on worker threads too.
-std::mutex g_aliveMutex;
+// Every texture alive, for the census. Pictures are decoded into textures on worker threads too. Never
+// destroyed, as textures held by other statics go after it.
+std::mutex& aliveMutex() {
+    static auto* const mutex = new std::mutex;
+    return *mutex;
+}
 std::set<const Texture*>& alive() {
-    static std::set<const Texture*> textures;
-    return textures;
+    static auto* const textures = new std::set<const Texture*>;
+    return *textures;
 }
 
 void enlist(const Texture* texture) {
-    const std::scoped_lock lock(g_aliveMutex);
+    const std::scoped_lock lock(aliveMutex());
     alive().insert(texture);
 }
 
@@ -172,13 +176,13 @@ Texture::Texture(IVec2 size, TextureOptions options) : m_layers(1), m_size(size)
 }
 
 Texture::~Texture() {
-    const std::scoped_lock lock(g_aliveMutex);
+    const std::scoped_lock lock(aliveMutex());
     alive().erase(this);
 }
 
 std::vector<TextureEntry> Texture::census() {
     std::vector<TextureEntry> entries;
-    const std::scoped_lock lock(g_aliveMutex);
+    const std::scoped_lock lock(aliveMutex());
     for (const Texture* texture : alive()) {
         TextureEntry& entry = entries.emplace_back();
         entry.name = texture->name;
