@@ -41,13 +41,16 @@ void guarded(const auto& action) {
 // many threads. The allocator would keep each thread's pool at its own peak, and would move the size from
 // which a buffer is mapped up to the largest freed so far, so that those buffers came out of the pools and
 // stayed there: the threads share two pools here, and every buffer of half a megabyte or more is mapped, and
-// given back when it is freed.
+// given back when it is freed. The free top of a pool is left to `giveBackFreeMemory`: given back as soon as
+// it passed 128 kB, as it then would be, it would be taken again in the next frame, which doubled the
+// processor time of a late turn.
 void keepMemoryLean() {
 #if defined(__GLIBC__)
     static std::once_flag once;
     std::call_once(once, [] {
         mallopt(M_ARENA_MAX, 2);
         mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     });
 #endif
 }
