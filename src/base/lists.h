@@ -24,6 +24,17 @@ int countOf(const List& list) {
     return static_cast<int>(std::size(list));
 }
 
+/// The smallest key from 1 up that an ordered map of positive keys does not hold. Keys that run from 1
+/// without a gap, as they do until one is removed, are answered at once.
+template <class Map>
+int lowestFreeKey(const Map& map) {
+    if (map.empty() || map.rbegin()->first == static_cast<int>(map.size()))
+        return static_cast<int>(map.size()) + 1;
+    int key = 1;
+    for (auto it = map.begin(); it != map.end() && it->first == key; ++it) ++key;
+    return key;
+}
+
 template <class T, class Pred>
 std::vector<T> filtered(std::vector<T> list, Pred keep) {
     std::erase_if(list, [&](const T& element) { return !std::invoke(keep, element); });

@@ -62,6 +62,30 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
     return result.append(text);
 }
 
+std::string oneLine(std::string_view text) {
+    constexpr std::string_view kLatinControl = "\xc2";   // then 0x80 to 0x9f
+    constexpr std::string_view kSeparator = "\xe2\x80";  // then 0xa8 or 0xa9
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+        const auto third = at + 2 < text.size() ? static_cast<unsigned char>(text[at + 2]) : 0;
+        if (byte < 0x20 || byte == 0x7f) {
+            line += ' ';
+        } else if (text.substr(at).starts_with(kLatinControl) && next >= 0x80 && next <= 0x9f) {
+            line += ' ';
+            at += 1;
+        } else if (text.substr(at).starts_with(kSeparator) && (third == 0xa8 || third == 0xa9)) {
+            line += ' ';
+            at += 2;
+        } else {
+            line += text[at];
+        }
+    }
+    return line;
+}
+
 std::string toLower(std::string text) { return shiftLetters(std::move(text), 'A', 'a'); }
 std::string toUpper(std::string text) { return shiftLetters(std::move(text), 'a', 'A'); }
 

@@ -15,6 +15,10 @@ std::string join(const std::vector<std::string>& pieces, std::string_view separa
 std::string_view trim(std::string_view text);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+/// A text that is to be one line, as a title or a name from outside: every line break and other control
+/// character (of ASCII, of Latin-1 and the separators of lines and paragraphs) becomes a blank.
+std::string oneLine(std::string_view text);
+
 /// Only ASCII letters change.
 std::string toLower(std::string text);
 std::string toUpper(std::string text);

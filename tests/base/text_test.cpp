@@ -7,6 +7,7 @@
 #include "base/platform.h"
 #include "base/rewards.h"
 #include "base/scoped.h"
+#include "base/strings.h"
 #include "base/translate.h"
 #include "base/unicode.h"
 
@@ -33,6 +34,15 @@ TEST(Format, FillsEveryStyle) {
 TEST(Format, RefusesMalformedPatterns) {
     for (const char* pattern : {"{1}", "{-1}", "{0", "}", "{x}", "{0:Q}", "{0,999999}", "{0:F1000}"})
         EXPECT_THROW(strFormat(pattern, 1), FormatError) << pattern;
+}
+
+// A downloaded title of line breaks and control characters was drawn as 200 lines over its screen.
+TEST(Strings, AOneLineTextBreaksNowhere) {
+    EXPECT_EQ(Strings::oneLine("a\nb\r\nc\td\x1b[2Je\x7f"), "a b  c d [2Je ");
+    EXPECT_EQ(Strings::oneLine("\xc2\x85\xe2\x80\xa8\xe2\x80\xa9|"), "   |");
+    EXPECT_EQ(Strings::oneLine("曹操 é\xc2\xa0\xe2\x80\xa6"),
+              "曹操 é\xc2\xa0\xe2\x80\xa6");  // no-break space, ellipsis
+    EXPECT_EQ(Strings::oneLine("\xc2"), "\xc2");
 }
 
 TEST(Unicode, CarriesSurrogatePairsAndReplacesDamage) {

@@ -14,6 +14,70 @@ using namespace engine;
 
 namespace {
 
+/// Bits of coded data, with every 0xff byte stuffed, and the last byte filled with ones.
+class CodedBits {
+public:
+    void put(std::uint32_t bits, int count) {
+        for (int bit = count - 1; bit >= 0; --bit) {
+            m_byte = static_cast<std::uint8_t>(m_byte << 1 | (bits >> bit & 1));
+            if (++m_count == 8) flush();
+        }
+    }
+    std::string finish() {
+        while (m_count != 0) put(1, 1);
+        return std::move(m_bytes);
+    }
+
+private:
+    void flush() {
+        m_bytes += static_cast<char>(m_byte);
+        if (m_byte == 0xff) m_bytes += '\0';
+        m_byte = 0;
+        m_count = 0;
+    }
+    std::string m_bytes;
+    std::uint8_t m_byte = 0;
+    int m_count = 0;
+};
+
+std::string segment(std::uint8_t marker, const std::string& content) {
+    const std::size_t length = content.size() + 2;
+    return std::string{'\xff', static_cast<char>(marker), static_cast<char>(length >> 8),
+                       static_cast<char>(length & 0xff)} +
+           content;
+}
+
+/// A grey progressive JPEG of `side` by `side` whose scan of the higher frequencies, all of them zero, comes
+/// `acScans` times. Its one code of either table is a single bit: a difference of 0 and a run of 2^14 - 1
+/// blocks without any.
+std::string progressiveJpeg(int side, int acScans) {
+    const std::string one(1, '\1');
+    const auto byte = [](int value) { return std::string(1, static_cast<char>(value)); };
+    std::string file = "\xff\xd8";
+    file += segment(0xdb, byte(0) + std::string(64, '\1'));
+    file += segment(0xc2, byte(8) + byte(side >> 8) + byte(side & 0xff) + byte(side >> 8) +
+                              byte(side & 0xff) + byte(1) + byte(1) + byte(0x11) + byte(0));
+    const std::string oneCodeOfOneBit = one + std::string(15, '\0');
+    file +=
+        segment(0xc4, byte(0x00) + oneCodeOfOneBit + byte(0x00) + byte(0x10) + oneCodeOfOneBit + byte(0xe0));
+    const int blocks = (side / 8) * (side / 8);
+    CodedBits dc;
+    for (int block = 0; block < blocks; ++block) dc.put(0, 1);
+    file += segment(0xda, byte(1) + byte(1) + byte(0x00) + byte(0) + byte(0) + byte(0)) + dc.finish();
+    constexpr int kLongestRun = (1 << 15) - 1;
+    for (int scan = 0; scan < acScans; ++scan) {
+        CodedBits ac;
+        for (int left = blocks; left > 0; left -= kLongestRun) {
+            const int run = std::min(left, kLongestRun);
+            if (run < 1 << 14) throw std::logic_error("a side whose blocks are a whole number of runs");
+            ac.put(0, 1);
+            ac.put(static_cast<std::uint32_t>(run - (1 << 14)), 14);
+        }
+        file += segment(0xda, byte(1) + byte(1) + byte(0x00) + byte(1) + byte(63) + byte(0)) + ac.finish();
+    }
+    return file + "\xff\xd9";
+}
+
 TEST(Image, PngKeepsPixelsRowOrderAndTransparency) {
     for (const PixelFormat format : {PixelFormat::RGB24, PixelFormat::RGBA32}) {
         Image image(3, 2, format);
@@ -73,6 +137,18 @@ TEST(Image, DamagedAndOversizedFilesAreRefused) {
     for (const std::size_t length : {0, 10, 20, 40})
         EXPECT_FALSE(decodeImage(png.substr(0, length))) << length;
     EXPECT_FALSE(decodeImage("\xff\xd8\xff\xc0\x01\x11\x08\x7f\xff\x7f\xff"));
+}
+
+// One scan of a picture of 4096 by 4096 repeated 20,000 times held the game for 39 seconds.
+TEST(Image, AJpegOfMoreScansThanAnEncoderMakesIsRefused) {
+    for (const int scans : {1, 63}) {
+        const std::optional<Image> read = decodeImage(progressiveJpeg(1024, scans));
+        ASSERT_TRUE(read) << scans;
+        EXPECT_EQ(read->width(), 1024);
+        EXPECT_EQ(read->pixel(5, 5).g, 128);
+    }
+    EXPECT_FALSE(decodeImage(progressiveJpeg(1024, 64)));
+    EXPECT_FALSE(decodeImage(progressiveJpeg(1024, 2000)));
 }
 
 TEST(Color, ReadsHtmlForms) {

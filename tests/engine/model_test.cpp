@@ -75,4 +75,30 @@ TEST(Model, ObjIsMirroredWithoutTurningInsideOut) {
         EXPECT_FALSE(parseObj(bad)) << bad;
 }
 
+/// A circle of `corners` corners as `faces` faces, each after `before`.
+std::string circles(int corners, int faces, const std::string& before = "\n") {
+    std::string text;
+    for (int corner = 0; corner < corners; ++corner) {
+        const float turn = 6.2832f * static_cast<float>(corner) / static_cast<float>(corners);
+        text += "v " + std::to_string(std::cos(turn)) + " " + std::to_string(std::sin(turn)) + " 0\n";
+    }
+    for (int face = 0; face < faces; ++face) {
+        text += before + "f";
+        for (int corner = 1; corner <= corners; ++corner) text += " " + std::to_string(corner);
+    }
+    return text + "\n";
+}
+
+// One face of 100,000 corners held the game for 27 seconds.
+TEST(Model, ObjFacesOfTooManyCornersAreRefusedBeforeTheyAreCut) {
+    const std::optional<Model> model = parseObj(circles(2000, 1));
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->parts.at(0).mesh->data().indices.size(), 3u * 1998);
+    EXPECT_TRUE(parseObj(circles(1000, 16)));
+    for (const std::string before : {"\n", "\r", "\n \t"}) {
+        EXPECT_THROW(parseObj(circles(5000, 1, before)), std::runtime_error);
+        EXPECT_THROW(parseObj(circles(1000, 17, before)), std::runtime_error);
+    }
+}
+
 }  // namespace

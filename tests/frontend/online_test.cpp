@@ -147,10 +147,12 @@ TEST_F(Workshop, AConfigurationThatListsNoStoryServerLeavesTheWebServersOwn) {
     awaitShown(game, "storymanager/row0");
 }
 
-/// A story server that goes wrong in one way when a scenario is downloaded from it.
+/// A story server that goes wrong in one way when a scenario is downloaded from it, and what the player is
+/// told of it, in English.
 struct BadServer {
     const char* what;
     std::function<void(const httplib::Request&, httplib::Response&)> download;
+    std::string told;
 };
 
 void PrintTo(const BadServer& bad, std::ostream* out) { *out << bad.what; }
@@ -159,11 +161,14 @@ std::vector<BadServer> badServers() {
     const auto sending = [](std::function<std::string()> body) {
         return [body = std::move(body)](const auto&, auto& reply) { reply.set_content(body(), "text/json"); };
     };
+    const std::string noConnection = "The network failed. The server could not be reached; try again later.";
+    const std::string damaged = "What came is damaged, and nothing was installed.";
     return {
         {"silent",
          [](const auto&, auto& reply) {
              std::this_thread::sleep_for(4000ms), reply.set_content("", "text/json");
-         }},
+         },
+         noConnection},
         {"cut short",
          [](const auto&, auto& reply) {
              reply.set_content_provider(1000, "text/json",
@@ -171,7 +176,8 @@ std::vector<BadServer> badServers() {
                                             sink.write("{\"rc\":0", 7);
                                             return false;  // and the connection goes
                                         });
-         }},
+         },
+         noConnection},
         {"slow",
          [](const auto&, auto& reply) {
              reply.set_content_provider(
@@ -179,12 +185,17 @@ std::vector<BadServer> badServers() {
                      std::this_thread::sleep_for(2500ms);  // a byte at a time, slower than the stall limit
                      return sink.write("{", 1);
                  });
-         }},
-        {"garbage", sending([] { return std::string("<html>down for repairs</html>"); })},
-        {"oversized", sending([] { return envelope(std::string(3 << 20, 'x')); })},
-        {"not a scenario", sending([] { return envelope("bm90IGEgc2NlbmFyaW8="); })},
-        {"wrong id", sending([] { return envelope(workshopScenario(kSid + 1)); })},
-        {"refusing", sending([] { return envelope("", 3); })},
+         },
+         noConnection},
+        {"garbage", sending([] { return std::string("<html>down for repairs</html>"); }), damaged},
+        {"the envelope twice over",
+         sending([] { return envelope(workshopScenario(kSid)) + envelope(workshopScenario(kSid)); }),
+         damaged},
+        {"oversized", sending([] { return envelope(std::string(3 << 20, 'x')); }), noConnection},
+        {"not a scenario", sending([] { return envelope("bm90IGEgc2NlbmFyaW8="); }), damaged},
+        {"wrong id", sending([] { return envelope(workshopScenario(kSid + 1)); }),
+         "What came is not what was asked for, and nothing was installed."},
+        {"refusing", sending([] { return envelope("", 3); }), "The network failed."},
     };
 }
 
@@ -200,6 +211,8 @@ TEST_P(BadWorkshopServer, LeavesTheMenuReachableAndTheFilesWhole) {
     game.play("click newgame; click download; click story0");
     awaitShown(game, "storymanager/row0");
     game.play("wait storymanager/row0; click storymanager/row0; click storymanager/ok");
+    EXPECT_TRUE(
+        game.settles([&] { return engine::driver::shows(game.widget("storymanager"), GetParam().told); }));
     closeOf(game, "storymanager");
     game.play("click back; wait newgame");
     EXPECT_EQ(localFiles(), before);
@@ -242,6 +255,25 @@ TEST_F(Workshop, ADownloadRefusedForWhatItHoldsSaysSo) {
         game.play("wait storymanager/row0; click storymanager/row0; click storymanager/ok");
         EXPECT_TRUE(game.settles([&] { return engine::driver::shows(game.widget("storymanager"), told); }));
         EXPECT_EQ(Datacenter::getMetaStory(kSid), nullptr);
+    }
+}
+
+// Each of these once said that the network had failed.
+TEST_F(Workshop, AListThatCameWholeButDoesNotReadSaysSo) {
+    for (const std::string& reply : {envelope("[1, 2]"), envelope(R"("a list")"), envelope(R"({"list": 5})"),
+                                     envelope("") + envelope(""), std::string("<html>down</html>")}) {
+        SCOPED_TRACE(reply);
+        answer("getstorylist", reply);
+        FrontEnd game;
+        game.openMainMenu();
+        game.play("click newgame; click download; click story0");
+        EXPECT_TRUE(game.settles([&] {
+            return engine::driver::shows(game.widget("storymanager"),
+                                         "The server's answer could not be read.");
+        }));
+        ASSERT_TRUE(game.settles([&] { return !game.widget("storymanager/sysmsg").isShown(); }));
+        game.play("click storymanager/back");
+        closeOf(game, "storymanager");
     }
 }
 

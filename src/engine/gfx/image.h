@@ -59,7 +59,8 @@ private:
 };
 
 /// Decodes the bytes of a PNG or JPEG file into RGBA32, or RGB24 when it has no transparency.
-/// Gives nothing for any other content and for a side above `kMaxImageSide`.
+/// Gives nothing for any other content, for a side above `kMaxImageSide`, and for a JPEG of more scans than
+/// an encoder makes.
 std::optional<Image> decodeImage(std::string_view file);
 
 /// The bytes of a PNG file of an uncompressed picture.

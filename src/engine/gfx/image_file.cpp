@@ -15,6 +15,9 @@ using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
 constexpr std::string_view kJpegStart = "\xff\xd8\xff";
+/// A progressive picture is refined in a few scans, each a pass over the whole picture; encoders make about
+/// ten. One scan repeated thousands of times would hold the game for as long as they take.
+constexpr int kMostJpegScans = 64;
 
 std::uint32_t bigEndian(std::string_view bytes) {
     std::uint32_t value = 0;
@@ -42,6 +45,36 @@ std::optional<std::uint32_t> longerJpegSide(std::string_view file) {
     return std::nullopt;
 }
 
+/// Past the start of a scan's coded data, the next marker: a 0xff that is not a stuffed byte or a restart.
+std::size_t afterCodedData(std::string_view file, std::size_t at) {
+    for (; at + 1 < file.size(); ++at) {
+        const auto next = static_cast<std::uint8_t>(file[at + 1]);
+        if (file[at] == '\xff' && next != 0 && (next < 0xd0 || next > 0xd7)) return at;
+    }
+    return file.size();
+}
+
+/// Walks the whole file, over the coded data of each scan, as far as the end of the picture.
+int jpegScans(std::string_view file) {
+    constexpr std::uint8_t kStartOfScan = 0xda;
+    constexpr std::uint8_t kEndOfPicture = 0xd9;
+    int scans = 0;
+    for (std::size_t at = 2; at + 4 <= file.size() && file[at] == '\xff' && scans <= kMostJpegScans;) {
+        const auto marker = static_cast<std::uint8_t>(file[at + 1]);
+        if (marker == kEndOfPicture) break;
+        if (marker == 0xff) {  // fill bytes may come before a marker
+            ++at;
+            continue;
+        }
+        at += 2 + bigEndian(file.substr(at + 2, 2));
+        if (marker == kStartOfScan) {
+            ++scans;
+            at = afterCodedData(file, at);
+        }
+    }
+    return scans;
+}
+
 /// The size is read from the header first, so that a tiny file cannot claim gigabytes.
 Surface load(std::string_view file) {
     Surface surface(nullptr, SDL_FreeSurface);
@@ -49,6 +82,7 @@ Surface load(std::string_view file) {
     if (file.size() > INT_MAX || (!png && !file.starts_with(kJpegStart))) return surface;
     const auto side = png ? longerPngSide(file) : longerJpegSide(file);
     if (!side || *side > static_cast<std::uint32_t>(kMaxImageSide)) return surface;
+    if (!png && jpegScans(file) > kMostJpegScans) return surface;
 
     const Stream stream(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
     surface.reset(png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));

@@ -38,7 +38,8 @@ const MaterialPtr& defaultModelMaterial();
 Model parseModel(std::string_view text);
 
 /// Reads Wavefront OBJ, a part for each object, mirroring x into our left-handed space. Opens no material
-/// file. Gives nothing for a text without faces or with a face that names a missing vertex.
+/// file. Gives nothing for a text without faces or with a face that names a missing vertex, and throws
+/// std::runtime_error for faces of so many corners that cutting them into triangles would take long.
 std::optional<Model> parseObj(std::string_view text);
 
 }  // namespace engine

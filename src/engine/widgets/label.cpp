@@ -203,6 +203,13 @@ void Label::paint(Painter& painter) const {
     paintGlyphs(painter, /*outlines=*/false);
 }
 
+bool Label::withinBox(const Rect& row) const {
+    if (m_layout.lines.size() < 2) return true;  // a single line may stand out a little, as fonts do
+    const Rect room = contentBox();
+    const float slack = row.height / 2;
+    return row.y >= room.y - slack && row.top() <= room.top() + slack;
+}
+
 void Label::paintGlyphs(Painter& painter, bool outlines) const {
     const Rect block = textBox();
     const Color plain = m_color.value_or(painter.state.ink);
@@ -212,7 +219,7 @@ void Label::paintGlyphs(Painter& painter, bool outlines) const {
 
     for (std::size_t line = 0; line < m_layout.lines.size(); ++line) {
         const Rect row = lineBox(block, line);
-        if (!painter.isVisible(row)) continue;
+        if (!painter.isVisible(row) || !withinBox(row)) continue;
         const Vec2 baseline{row.x, row.top() - m_layout.fontSize * Fonts::kBaseline};
         const Painter::GlyphRun run{baseline, m_layout.fontSize, outlines ? m_outline : 0};
         const auto draw = [&](const StyledCharacter& styled, char32_t character, float x) {

@@ -8,7 +8,8 @@
 namespace engine {
 
 /// By default one line for each line of the text, aligned Left, in the ink of the ground it lies on; a text
-/// too large for its rectangle is drawn smaller. Markup colours too pale for dark ink's ground are deepened.
+/// too large for its rectangle is drawn smaller, and of its lines those that still lie outside the rectangle
+/// are not drawn. Markup colours too pale for dark ink's ground are deepened.
 class Label : public Chained<Label> {
 public:
     /// A link of the text, with one box in the label's own space for each line it touches.
@@ -31,7 +32,7 @@ public:
     Label& align(Align align);
     /// Breaks lines at the label's width.
     Label& wrap(bool on = true);
-    /// False lets a text run out of its rectangle.
+    /// False lets a line run out of its rectangle sideways.
     Label& shrink(bool on);
     /// Ends a line too wide for the rectangle, even at the smallest size, in an ellipsis where it is cut.
     Label& elide(bool on = true);
@@ -79,6 +80,7 @@ private:
     TextFormat formatFor(float width) const;
     Rect textBox() const;
     Rect lineBox(const Rect& block, std::size_t line) const;
+    bool withinBox(const Rect& row) const;
     Color colorOf(const StyledCharacter& styled, Color plain) const;
     void paintGlyphs(Painter& painter, bool outlines) const;
 

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/preference.h"
+#include "base/strings.h"
 #include "base/tasks.h"
 #include "engine/widgets/widgets.h"
 #include "services/release/release_version.h"
@@ -53,7 +54,7 @@ ui_res_cell::ui_res_cell(std::string name) : Button(std::move(name)) {
 void ui_res_cell::setCell(const MetaDataResPack& pack) {
     m_id->text(std::to_string(pack.rid));
     m_title->text(pack.ToTitleStringWithVersion());
-    m_author->text(pack.author);
+    m_author->text(Strings::oneLine(pack.author));
     m_size->text(strFormat("{0} KB", pack.size / kBytesPerKB < 10
                                          ? "0" + std::to_string(pack.size / kBytesPerKB)
                                          : std::to_string(pack.size / kBytesPerKB)));
@@ -61,8 +62,8 @@ void ui_res_cell::setCell(const MetaDataResPack& pack) {
 
 void ui_res_cell::setCell(const DataResPack& pack) {
     m_id->text(std::to_string(pack.rid));
-    m_title->text(pack.title + "v" + std::to_string(pack.ver));
-    m_author->text(pack.author);
+    m_title->text(Strings::oneLine(pack.title) + "v" + std::to_string(pack.ver));
+    m_author->text(Strings::oneLine(pack.author));
 }
 
 ui_res_downloader::ui_res_downloader()
@@ -136,12 +137,11 @@ void ui_res_downloader::downloadResPack(int rid) {
     const Download download = fetchWithProgress(cmd, size);
     if (download.givenUp) return;
     const std::optional<std::string>& text = download.text;
-    const std::optional<RspCommonJson> reply = text ? readEnvelope(*text) : std::nullopt;
-    if (!reply) return m_sysmsg->showFor(networkError());
-    if (!reply->ok()) return m_sysmsg->showFor(networkError(reply->info));
+    const std::optional<std::string> payload = downloadedPayload(*m_sysmsg, text);
+    if (!payload) return;
     m_sysmsg->showFor(outcomeOfStoring([&] {
-        checkPack(rid, reply->payload);
-        GameDB::storeResPack(rid, reply->payload);
+        checkPack(rid, *payload);
+        GameDB::storeResPack(rid, *payload);
     }));
 }
 

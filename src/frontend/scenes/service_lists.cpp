@@ -31,6 +31,10 @@ constexpr float kOddRowOpacity = 0.8f;
 
 std::string networkError(const std::string& info) { return tr("SYS.NETWORK_ERR") + info; }
 
+std::string networkError(const RspCommonJson& refusal) {
+    return networkError(ClientAgent::isNoConnection(refusal) ? tr("SYS.NO_CONNECTION") : refusal.info);
+}
+
 std::string outcomeOfStoring(const std::function<void()>& store) {
     try {
         store();
@@ -132,6 +136,11 @@ RuvaCmd pageRequest(std::string_view cmd, int page, int pageSize, int topmode) {
     return request;
 }
 
+void tellUnreadablePage(SystemMessage& veil, const std::string& why) {
+    Log::warning("a page of a list could not be read: {0}", why);
+    veil.showFor(tr("SYS.REPLY_UNREADABLE"));
+}
+
 void logDroppedEntries(std::size_t received, int pageSize) {
     Log::warning("the server sent {0} entries for a page of {1}; the rest are dropped", received, pageSize);
 }
@@ -146,21 +155,45 @@ std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd,
         veil.close();
         return {};
     }
-    if (text && text->size() > largest) {
-        Log::warning("a reply of {0} bytes was refused unread, {1} at most", text->size(), largest);
-        text.reset();
-    }
-    const std::optional<RspCommonJson> reply = text ? readEnvelope(*text) : std::nullopt;
-    if (!reply) {
+    if (!text) {
         veil.showFor(networkError());
+        return {};
+    }
+    if (text->size() > largest) {
+        Log::warning("a reply of {0} bytes was refused unread, {1} at most", text->size(), largest);
+        veil.showFor(tr("SYS.REPLY_UNREADABLE"));
+        return {};
+    }
+    const std::optional<RspCommonJson> reply = readEnvelope(*text);
+    if (!reply) {
+        Log::warning("a reply of {0} bytes is no envelope", text->size());
+        veil.showFor(tr("SYS.REPLY_UNREADABLE"));
         return {};
     }
     if (!reply->ok()) {
         Log::info("rsp:{0}", *text);
-        veil.showFor(networkError(reply->info));
+        veil.showFor(networkError(*reply));
         return {};
     }
     return reply->payload;
+}
+
+std::optional<std::string> downloadedPayload(SystemMessage& veil, const std::optional<std::string>& text) {
+    if (!text) {
+        veil.showFor(networkError());
+        return {};
+    }
+    std::optional<RspCommonJson> reply = readEnvelope(*text);
+    if (!reply) {
+        Log::warning("a download of {0} bytes is no envelope", text->size());
+        veil.showFor(tr("SYS.DOWNLOAD_DAMAGED"));
+        return {};
+    }
+    if (!reply->ok()) {
+        veil.showFor(networkError(*reply));
+        return {};
+    }
+    return std::move(reply->payload);
 }
 
 Download fetchWithProgress(const RuvaCmd& cmd, int size) {

@@ -24,8 +24,13 @@ class RuvaCmd;
 /// The name by which the story service knows the game.
 inline constexpr char kServiceApp[] = "meridox2";
 
+struct RspCommonJson;
+
 /// "The network failed", and the server's words after it.
 std::string networkError(const std::string& info = {});
+/// "The network failed", and the words of a reply that refused: the server's own, or, for the reply that
+/// stands for none, the same in the player's language.
+std::string networkError(const RspCommonJson& refusal);
 /// What the player is told after `store` has kept a download: that it is installed; that the disk is full or
 /// the folder read-only; that what came is damaged, or not what was asked for; or else that the network
 /// failed.
@@ -127,6 +132,9 @@ inline constexpr std::size_t kLargestPageReply = 1 << 20;
 /// waits.
 std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd, std::size_t largest);
 
+/// Logs why the payload of a list reply could not be read, and says for a while that it could not, and waits.
+void tellUnreadablePage(SystemMessage& veil, const std::string& why);
+
 /// Logs the entries of a page beyond the `pageSize` asked for, which are dropped.
 void logDroppedEntries(std::size_t received, int pageSize);
 
@@ -149,7 +157,7 @@ std::optional<ServicePage<Entry>> fetchPage(SystemMessage& veil, const RuvaCmd& 
     } catch (const JsonError& error) {
         unreadable = error.what();
     }
-    veil.showFor(networkError(unreadable));
+    tellUnreadablePage(veil, unreadable);
     return {};
 }
 
@@ -157,6 +165,10 @@ struct Download {
     std::optional<std::string> text;  // nothing when the network failed or the player gave up
     bool givenUp = false;
 };
+/// The payload of a download's reply. Without one, the veil says for a while that the network failed (with
+/// the words of a refusal) or that what came is damaged, and waits.
+std::optional<std::string> downloadedPayload(SystemMessage& veil, const std::optional<std::string>& text);
+
 /// Fetches with the progress box up, which counts the bytes against the size expected (0 when unknown),
 /// until the reply comes or the player gives up.
 Download fetchWithProgress(const RuvaCmd& cmd, int size);

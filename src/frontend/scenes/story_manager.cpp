@@ -67,7 +67,7 @@ ui_story_cell::ui_story_cell(std::string name) : Button(std::move(name)) {
 void ui_story_cell::setCell(const MetaDataStory& entry) {
     m_id->text(std::to_string(entry.sid));
     m_title->text(entry.ToTitleStringWithVersion());
-    m_author->text(entry.author);
+    m_author->text(Strings::oneLine(entry.author));
     m_downloads->text(Misc::GracefulNumber(entry.dls));
     m_likes->text(Misc::GracefulNumber(entry.like_counts));
     m_size->text(Misc::GracefulSize(static_cast<float>(entry.size)));
@@ -199,7 +199,7 @@ bool ui_storymanager::handleOneFlag() {
         if (!entry) return false;
         const int sid = entry->sid;
         ui_report& box = panel<ui_report>();
-        if (box.Open(strFormat("{0} {1}", sid, entry->title))) report(sid, box.text());
+        if (box.Open(strFormat("{0} {1}", sid, Strings::oneLine(entry->title)))) report(sid, box.text());
         box.Close();
     }
     return false;
@@ -299,11 +299,10 @@ void ui_storymanager::downloadStory(int sid, const std::string& downloadcode) {
     if (download.givenUp) return;
     const std::optional<std::string>& text = download.text;
     if (text && Platform::inEditor()) GameDB::writeTextFile("lastdownload.text", *text);
-    const std::optional<RspCommonJson> reply = text ? readEnvelope(*text) : std::nullopt;
-    if (!reply) return m_sysmsg->showFor(networkError());
-    if (!reply->ok()) return m_sysmsg->showFor(networkError(reply->info));
+    const std::optional<std::string> payload = downloadedPayload(*m_sysmsg, text);
+    if (!payload) return;
     // The scenario is decoded and checked before any file changes.
-    m_sysmsg->showFor(outcomeOfStoring([&] { Datacenter::storeCustory(sid, reply->payload); }));
+    m_sysmsg->showFor(outcomeOfStoring([&] { Datacenter::storeCustory(sid, *payload); }));
 }
 
 void ui_storymanager::like() {

@@ -51,7 +51,7 @@ std::string getStoryDetail(const DataStory& story) {
     if (!story.info.custory) return description;
     // one line each: a text loses its own line breaks
     return Translate::StrFormat("STORY.CREDIT_ID", story.sid) + "\n" +
-           Translate::StrFormat("STORY.CREDIT_AUTHOR", story.info.author) + "\n" +
+           Translate::StrFormat("STORY.CREDIT_AUTHOR", Strings::oneLine(story.info.author)) + "\n" +
            Translate::StrFormat("STORY.CREDIT_VERSION", story.info.version) + "\n\n" + description;
 }
 
@@ -116,7 +116,7 @@ void SceneSelectStory::addList(Widget& row) {
 }
 
 void SceneSelectStory::addPreview(Widget& row) {
-    Widget& inset = row.add("inset").grow().background("board_inset");
+    Widget& inset = row.add("inset").grow().background("board_inset").clip();  // a stranger's long title
     m_prompt = &inset.add<Label>("prompt", tr("STORY.PROMPT")).color(style::kSoftInk);
     m_preview = &inset.addRow("preview", 16).fill(16);
 
@@ -203,7 +203,7 @@ void SceneSelectStory::onStoryBtnClicked(int cell) {
     m_minimap->clean();
     const MetaDataStory* entry = Datacenter::getMetaStory(sid);
     panel<ui_confirm>().Show(
-        Translate::StrFormat("SYS.STORY_DAMAGED", sid, entry ? shown(entry->title) : ""));
+        Translate::StrFormat("SYS.STORY_DAMAGED", sid, entry ? shownOnOneLine(entry->title) : ""));
 }
 
 void SceneSelectStory::showStory(const DataStory& story) {

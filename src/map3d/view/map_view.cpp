@@ -1,5 +1,6 @@
 #include "map3d/view/map_view.h"
 
+#include "base/lists.h"
 #include "base/log.h"
 #include "map3d/camera/camera3d.h"
 #include "map3d/map_style.h"
@@ -207,8 +208,7 @@ void MapView3D::sheshiRemoved(const DataSheshi& sheshi) {
 
 int MapView3D::AddMapObj(const std::string& objname, const std::string& resid, GridXY xy, Vec3 scale,
                          Vec3 rotate) {
-    int key = 1;
-    while (m_mapobject.contains(key)) ++key;
+    const int key = lowestFreeKey(m_mapobject);
     const Res* res = Datacenter::getResByRef(resid);
     if (!res) Log::warning("load model faild:{0}", resid);
     Node& object = m_sheshi_root->addChild(strFormat("{0}_{1}_{2}", objname, key, resid));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -99,6 +100,13 @@ public:
     /// that has taken more steps than a call may.
     void step() {
         if (--m_budget->untilPause < 0) pause();
+    }
+    /// Counts as so many steps the work that the host does for one call, such as a list that it hands out,
+    /// which grows with what the script has made.
+    void steps(std::size_t count) {
+        constexpr std::size_t kMostAtOnce = std::numeric_limits<int>::max() / 2;
+        m_budget->untilPause -= static_cast<int>(std::min(count, kMostAtOnce));
+        if (m_budget->untilPause < 0) pause();
     }
 
     ObjectValue& GlobalObject() const { return *m_global; }

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/audio/audio_clip.h"
@@ -33,9 +34,14 @@ private:
 };
 
 struct ResourceCaches {
-    DecodedCache<std::string, engine::SpritePtr> sprites;
+    DecodedCache<std::string, engine::SpritePtr> sprites;  // a scenario's picture by "res:" and its id
     DecodedCache<std::string, engine::TexturePtr> textures;
-    DecodedCache<std::string, engine::AudioClipPtr> sounds;
+    std::size_t scenarioPixels = 0;                  // that the scenario's pictures hold together
+    std::set<int> refusedPictures;                   // damaged, or beyond the bound: not decoded again
+    DecodedCache<int, engine::AudioClipPtr> sounds;  // by the resource's id
+    std::size_t soundSamples = 0;                    // that they hold together
+    std::set<int> undecodedSounds;                   // damaged or too long
+    std::set<int> soundsWithoutRoom;
     DecodedCache<BGM, engine::AudioClipPtr> music;
     DecodedCache<std::string, std::shared_ptr<engine::Material>> materials;
 };

@@ -1,5 +1,6 @@
 #include "services/resources/pictures.h"
 
+#include "base/log.h"
 #include "base/numeric.h"
 #include "base/strings.h"
 #include "services/resources/built_in.h"
@@ -22,6 +23,8 @@ namespace {
 
 /// Portraits 1001 to 1999 are variants of 1 to 999, which stand in for them.
 constexpr int kVariantOffset = 1000;
+/// What the scenario's own pictures may hold together, decoded: 256 MB, four of the largest.
+constexpr std::size_t kMostScenarioPixels = std::size_t{64} << 20;
 
 std::string_view prefixOf(std::string_view reference) { return reference.substr(0, reference.find(':')); }
 
@@ -51,8 +54,41 @@ SpritePtr fromUri(const std::string& data, const std::string& name) {
     return named(decodeOrWarn(name, [&] { return ResHelper::loadAsSprite(data); }), name);
 }
 
+/// One key for a resource, however a reference names it ("res:7", "res:07", "res:7:a").
+std::string keyOf(const Res& res) { return strFormat("res:{0}", res.id); }
+
+/// Refuses, with a warning, a picture that would take the scenario's pictures beyond their bound. A picture
+/// refused, or damaged, is remembered, so that it is not decoded again.
+template <class Pointer>
+Pointer withinBound(const Res& res, Pointer picture, std::size_t pixels) {
+    ResourceCaches& caches = resourceCaches();
+    if (!picture) {
+        caches.refusedPictures.insert(res.id);
+        return picture;
+    }
+    if (caches.scenarioPixels + pixels > kMostScenarioPixels) {
+        Log::warning("{0} is not shown: the scenario's pictures would take too much memory", res.filename);
+        caches.refusedPictures.insert(res.id);
+        return nullptr;
+    }
+    caches.scenarioPixels += pixels;
+    return picture;
+}
+
+std::size_t pixelsOf(const engine::Texture& texture) {
+    return static_cast<std::size_t>(texture.width()) * static_cast<std::size_t>(texture.height());
+}
+
 SpritePtr fromResource(const Res* res, const std::string& name) {
-    return res ? fromUri(res->data, name) : nullptr;
+    if (!res || resourceCaches().refusedPictures.contains(res->id)) return nullptr;
+    SpritePtr sprite = fromUri(res->data, name);
+    return withinBound(*res, sprite, sprite ? pixelsOf(*sprite->texture) : 0);
+}
+
+/// A scenario's picture, kept once under its resource, or none when there is no such resource.
+SpritePtr cachedPicture(const Res* res, const std::string& name) {
+    if (!res) return nullptr;
+    return resourceCaches().sprites.get(keyOf(*res), [&] { return fromResource(res, name); });
 }
 
 SpritePtr fromDataFolder(const std::string& folder, int number, const std::string& name) {
@@ -76,6 +112,12 @@ TexturePtr textureOf(const Res* res) {
                : nullptr;
 }
 
+TexturePtr boundedTextureOf(const Res* res) {
+    if (!res || resourceCaches().refusedPictures.contains(res->id)) return nullptr;
+    TexturePtr texture = textureOf(res);
+    return withinBound(*res, texture, texture ? pixelsOf(*texture) : 0);
+}
+
 SpritePtr loadNumberedFace(const std::string& reference) {
     const std::optional<int> number = getResId(reference);
     if (!number) return nullptr;
@@ -86,20 +128,18 @@ SpritePtr loadNumberedFace(const std::string& reference) {
 }
 
 SpritePtr loadItemCg(const std::string& reference) {
-    if (prefixOf(reference) == "res") return fromResource(getResByRef(reference), reference);
     const std::optional<int> number = getResId(reference);
     if (prefixOf(reference) != "item" || !number) return nullptr;
     const SpritePtr packed = ReadItemFromResPack(*number);
     return packed ? packed : fromDataFolder("item", *number, reference);
 }
 
-SpritePtr loadSpr(const std::string& uri) {
+/// The scenario's picture resource that a sprite URI names, if it names one.
+const Res* pictureOf(const std::string& uri) {
     const std::vector<std::string> fields = Strings::split(uri, ':');
-    if (fields[0] == "res") return fromResource(getResByRef(uri, ResType::TEX), uri);
-    if (fields[0] == "resname" && fields.size() > 1)
-        return fromResource(getResByName(fields[1], ResType::TEX), uri);
-    const std::optional<int> number = getResId(uri);
-    return fields[0] == "def" && number ? ReadFaceFromResPack(*number) : nullptr;
+    if (fields[0] == "res") return getResByRef(uri, ResType::TEX);
+    if (fields[0] == "resname" && fields.size() > 1) return getResByName(fields[1], ResType::TEX);
+    return nullptr;
 }
 
 const Res* terrainAtlasOf(CONST::SEASON season) {
@@ -140,8 +180,7 @@ SpritePtr getFace(const DataHero* hero) {
 
     SpritePtr face;
     if (prefixOf(reference) == "res") {
-        face = resourceCaches().sprites.get(reference,
-                                            [&] { return fromResource(getResByRef(reference), reference); });
+        face = cachedPicture(getResByRef(reference), reference);
     } else if (prefixOf(reference) == "data") {
         // Kept under the picture itself: heroes of different scenarios share ids, and a script can change a
         // face.
@@ -158,8 +197,11 @@ SpritePtr getFaceFromSave(const DataSave& save) {
     const DataStory* story = save.story.get();
     if (prefixOf(reference) != "res" || !id || !story) return defaultFace();
 
-    const std::string key = strFormat("story.{0}.{1}", story->sid, reference);
-    const auto load = [&] { return fromResource(story->res.find(*id), std::to_string(*id)); };
+    const std::string key = strFormat("story.{0}.res:{1}", story->sid, *id);
+    const auto load = [&] {  // of another scenario than the one running, and not within its bound
+        const Res* res = story->res.find(*id);
+        return res ? fromUri(res->data, std::to_string(*id)) : nullptr;
+    };
     return orElse(resourceCaches().sprites.get(key, load), defaultFace());
 }
 
@@ -175,16 +217,26 @@ SpritePtr getItemCg(const DataItem& item) {
     if (cg.empty()) return defaultItemCg();
     Log::warning("item.cg:{0}", cg);
     const std::string reference = withDefMeaning("item", cg);
+    if (prefixOf(reference) == "res")
+        return orElse(cachedPicture(getResByRef(reference), reference), defaultItemCg());
     return orElse(resourceCaches().sprites.get(reference, [&] { return loadItemCg(reference); }),
                   defaultItemCg());
 }
 
 SpritePtr getSpr(const std::string& uri) {
-    return resourceCaches().sprites.get(uri, [&] { return loadSpr(uri); });
+    if (prefixOf(uri) == "def") {
+        const std::optional<int> number = getResId(uri);
+        if (!number) return nullptr;
+        return resourceCaches().sprites.get(strFormat("def:{0}", *number),
+                                            [&] { return ReadFaceFromResPack(*number); });
+    }
+    return cachedPicture(pictureOf(uri), uri);
 }
 
 TexturePtr getResTexture2D(const std::string& reference) {
-    return resourceCaches().textures.get(reference, [&] { return textureOf(getResByRef(reference)); });
+    const Res* res = getResByRef(reference);
+    if (!res) return nullptr;
+    return resourceCaches().textures.get(keyOf(*res), [&] { return boundedTextureOf(res); });
 }
 
 TexturePtr getTerrainAtlas(CONST::SEASON season) { return textureOf(terrainAtlasOf(season)); }

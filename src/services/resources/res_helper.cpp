@@ -46,9 +46,9 @@ engine::SpritePtr loadAsSprite(std::string_view data, engine::Border border) {
     return engine::makeSprite(loadAsTexture2d(data), border);
 }
 
-engine::AudioClipPtr loadAsAudioClip(std::string_view data) {
+engine::AudioClipPtr loadAsAudioClip(std::string_view data, std::size_t mostSamples) {
     for (const std::string_view head : {mpegbase_head, mp3base_head}) {
-        if (const auto file = bytesAfter(head, data)) return Mp3ClipLoader::FromMp3Data(*file);
+        if (const auto file = bytesAfter(head, data)) return Mp3ClipLoader::FromMp3Data(*file, mostSamples);
     }
     return nullptr;
 }

@@ -2,6 +2,7 @@
 // Nothing here caches. A text of another kind gives nothing; damaged encoding throws a std::runtime_error.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -37,7 +38,8 @@ engine::TexturePtr textureFromFile(std::string_view bytes, bool nonReadable = tr
 /// From a PNG, a JPEG or a portrait code; null when the picture does not decode.
 engine::TexturePtr loadAsTexture2d(std::string_view data, bool nonReadable = true);
 engine::SpritePtr loadAsSprite(std::string_view data, engine::Border border = {});
-engine::AudioClipPtr loadAsAudioClip(std::string_view data);
+/// Throws std::length_error for a sound of more than `mostSamples`.
+engine::AudioClipPtr loadAsAudioClip(std::string_view data, std::size_t mostSamples = SIZE_MAX);
 std::optional<std::string> loadAsScript(std::string_view data);
 std::optional<std::string> loadAsUIScript(std::string_view data);
 

@@ -1,5 +1,6 @@
 #include "services/sound/mp3_clip_loader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -28,19 +29,21 @@ std::vector<float> readChannel(std::string_view pcm, std::size_t channel, std::s
 
 using Decoder = std::unique_ptr<mpg123_handle, decltype(&mpg123_delete)>;
 
-/// A decoder that has been given the whole file, and gives 16-bit little-endian PCM at the file's own rate.
+/// A decoder that has been given the whole file, and gives the first channel alone as 16-bit little-endian
+/// PCM at the file's own rate, since a clip keeps no other.
 Decoder openDecoder(std::string_view data) {
     Decoder decoder(mpg123_new(nullptr, nullptr), mpg123_delete);
     if (!decoder) throw std::runtime_error("the MP3 decoder cannot be started");
-    mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_FORCE_ENDIAN, 0);
+    mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_FORCE_ENDIAN | MPG123_MONO_LEFT, 0);
     mpg123_format_none(decoder.get());
     mpg123_format2(decoder.get(), /*any rate*/ 0, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
     mpg123_open_feed(decoder.get());
+    mpg123_set_filesize(decoder.get(), static_cast<off_t>(data.size()));  // for an estimate of the length
     mpg123_feed(decoder.get(), reinterpret_cast<const unsigned char*>(data.data()), data.size());
     return decoder;
 }
 
-WAV decode(std::string_view data) {
+WAV decode(std::string_view data, std::size_t mostSamples) {
     const Decoder decoder = openDecoder(data);
     long rate = 0;
     int channels = 0;
@@ -49,13 +52,18 @@ WAV decode(std::string_view data) {
     }
 
     // Reading ends with the data, at damage, or where a second stream of another format begins.
-    const std::size_t mostBytes = kLongestSeconds * rate * channels * kBytesPerSample;
+    const std::size_t frameBytes = static_cast<std::size_t>(channels) * kBytesPerSample;
+    const std::size_t mostBytes = kLongestSeconds * rate * frameBytes;
     std::string pcm;
+    if (const off_t estimate = mpg123_length(decoder.get()); estimate > 0)
+        pcm.reserve(std::min({static_cast<std::size_t>(estimate), mostSamples, mostBytes / frameBytes}) *
+                    frameBytes);
     std::array<char, kChunkBytes> chunk{};
     for (int status = MPG123_OK; status == MPG123_OK;) {
         std::size_t read = 0;
         status = mpg123_read(decoder.get(), chunk.data(), chunk.size(), &read);
         pcm.append(chunk.data(), read);
+        if (pcm.size() / frameBytes > mostSamples) throw std::length_error("there is no room for the sound");
         if (pcm.size() > mostBytes) throw std::runtime_error("the MP3 sound is too long");
     }
     if (pcm.empty()) throw std::runtime_error("the MP3 data holds no sound");
@@ -72,8 +80,8 @@ WAV::WAV(std::string_view wav, int Channel, int freq) : ChannelCount(Channel), F
     SampleCount = static_cast<int>(LeftChannel.size());
 }
 
-engine::AudioClipPtr Mp3ClipLoader::FromMp3Data(std::string_view data) {
-    WAV wav = decode(data);
+engine::AudioClipPtr Mp3ClipLoader::FromMp3Data(std::string_view data, std::size_t mostSamples) {
+    WAV wav = decode(data, mostSamples);
     return std::make_shared<engine::AudioClip>(
         engine::AudioClip{"mp3", wav.Frequency, std::move(wav.LeftChannel)});
 }

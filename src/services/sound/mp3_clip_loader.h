@@ -1,6 +1,7 @@
 // Decodes a whole MP3 file into a clip. Safe on worker threads.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,8 @@ struct WAV {
 namespace Mp3ClipLoader {
 
 /// A clip named "mp3" of the first channel. Throws std::runtime_error when the data holds no sound that can
-/// be decoded, or more than twenty minutes of it.
-engine::AudioClipPtr FromMp3Data(std::string_view data);
+/// be decoded, or more than twenty minutes of it, and std::length_error when it holds more than
+/// `mostSamples`.
+engine::AudioClipPtr FromMp3Data(std::string_view data, std::size_t mostSamples = SIZE_MAX);
 
 }  // namespace Mp3ClipLoader

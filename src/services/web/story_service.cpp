@@ -165,6 +165,10 @@ std::string RSP_ERR_CONNECT_ERROR() {
                      Json(kNoConnectionInfo).dump());
 }
 
+bool isNoConnection(const RspCommonJson& reply) {
+    return reply.rc == RspCommonJson::kNoConnection && reply.info == kNoConnectionInfo;
+}
+
 std::optional<std::string> Fetch(const RuvaCmd& cmd, const Progress& progress) {
     if (!m_ready) {
         Log::info("CLIENTAGENT not ready");

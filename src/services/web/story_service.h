@@ -11,6 +11,8 @@
 
 #include "base/table.h"
 
+struct RspCommonJson;
+
 /// One command. Its parameters keep the order in which they are first set.
 class RuvaCmd {
 public:
@@ -44,8 +46,10 @@ RuvaCmd GetStoryListCmdString(int page, int pagesize, int topmode, int exver, in
 /// it. Its tasks run on the main thread.
 namespace ClientAgent {
 
-/// The compact envelope that stands for a reply that never came, its message in the player's language.
+/// The compact envelope that stands for a reply that never came, with the service's own words in Chinese.
 std::string RSP_ERR_CONNECT_ERROR();
+/// Whether an envelope is that one, whose words the player should read in his own language.
+bool isNoConnection(const RspCommonJson& reply);
 
 using Progress = std::function<void(int bytes)>;
 

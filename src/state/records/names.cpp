@@ -1,5 +1,6 @@
 #include "state/records/names.h"
 
+#include "base/strings.h"
 #include "base/translate.h"
 
 const std::string& nameIn(const LanguageTexts& texts) {
@@ -11,6 +12,8 @@ const std::string& nameIn(const LanguageTexts& texts) {
 std::string shown(std::string_view stored) {
     return Translate::Language() == kNameLanguage ? std::string(stored) : Translate::Str(stored);
 }
+
+std::string shownOnOneLine(std::string_view stored) { return Strings::oneLine(shown(stored)); }
 
 std::string shownIn(const LanguageTexts& texts) {
     const std::string* own = texts.find(Translate::Language());

@@ -20,6 +20,8 @@ const std::string& nameIn(const LanguageTexts& texts);
 /// Every record's `Name()`, `NameUI()` and `Detail()` give this, while its `name` and `detail` stay as
 /// stored.
 std::string shown(std::string_view stored);
+/// A stored title or name shown on one line, whatever breaks a stranger put in it.
+std::string shownOnOneLine(std::string_view stored);
 /// The entry of the player's language, or else the stored one, shown.
 std::string shownIn(const LanguageTexts& texts);
 

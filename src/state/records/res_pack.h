@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/strings.h"
 #include "base/table.h"
 #include "state/records/const/stories.h"
 #include "state/records/fwd.h"
@@ -37,7 +38,10 @@ struct MetaDataResPack {
     std::string descpt;
     int size = 0;
 
-    std::string ToTitleStringWithVersion() const { return title + "v" + std::to_string(ver); }
+    /// On one line, whatever breaks the server put in the title.
+    std::string ToTitleStringWithVersion() const {
+        return Strings::oneLine(title) + "v" + std::to_string(ver);
+    }
 
     void fields(JsonFields& field);
 };

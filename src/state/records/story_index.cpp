@@ -22,7 +22,7 @@ MetaDataStory::MetaDataStory(const DataStory& story)
       custory(story.isCuStory()) {}
 
 std::string MetaDataStory::ToTitleString() const {
-    return Translate::StrFormat("COMMON.STORY_TITLE", sy, sm, shown(title));
+    return Translate::StrFormat("COMMON.STORY_TITLE", sy, sm, shownOnOneLine(title));
 }
 
 std::string MetaDataStory::ToTitleStringWithVersion() const {

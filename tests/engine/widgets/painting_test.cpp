@@ -50,6 +50,22 @@ TEST_F(Painting, SpritesTextAndClipsMakeOneBatch) {
     EXPECT_EQ(frame.vertices.size(), 4u * (1 + 10 * (9 + 4)));
 }
 
+// A title of some 200 lines was drawn over the whole screen around its row.
+TEST_F(Painting, ALabelDrawsNoLineOutsideItsBox) {
+    Label& label = canvas.add<Label>("label", "a\nb\nc\nd\ne\nf").shrink(false).fontSize(20);
+    label.at(Align::Center).size(200, 30);
+    paint();
+    const Rect box = label.screenRect();
+    ASSERT_FALSE(frame.vertices.empty());
+    for (std::size_t glyph = 0; glyph < frame.vertices.size() / 4; ++glyph) {
+        EXPECT_GE(quad(glyph).y, box.y - 10) << glyph;
+        EXPECT_LE(quad(glyph).top(), box.top() + 10) << glyph;
+    }
+    label.text("one line, which may stand out a little").size(200, 4);
+    paint();
+    EXPECT_FALSE(frame.vertices.empty());
+}
+
 TEST_F(Painting, GlyphsAreRenderedForTheScreensPixelsAndAFullAtlasStartsOver) {
     Label& label = canvas.add<Label>("label", "漢").fontSize(30);
     paint();

@@ -220,6 +220,40 @@ TEST_F(ResourcesTest, TheScenariosMusicWinsUnlessItNamesNothing) {
     EXPECT_TRUE(Datacenter::getAudioClip("res:1"));
 }
 
+// A picture shown under twelve names was decoded and kept twelve times, and a sound played under five, five.
+TEST_F(ResourcesTest, AResourceIsDecodedOnceHoweverItsReferenceIsWritten) {
+    add(7, "a.png", ResType::TEX, pngUri(3));
+    add(8, "a.mp3", ResType::AUDIO, uri(mp3base_head, silentMp3(4)));
+    const engine::SpritePtr picture = Datacenter::getSpr("res:7");
+    ASSERT_TRUE(picture);
+    for (const char* name : {"res:7:a", "res:07", "res:7:", "resname:a.png"})
+        EXPECT_EQ(Datacenter::getSpr(name), picture) << name;
+    hero.heroinfo->faceid = "res:7:b";
+    EXPECT_EQ(Datacenter::getFace(&hero), picture);
+    const engine::AudioClipPtr sound = Datacenter::getAudioClip("res:8");
+    ASSERT_TRUE(sound);
+    for (const char* name : {"res:8:a", "res:08", "res:8:b:c"})
+        EXPECT_EQ(Datacenter::getAudioClip(name), sound);
+}
+
+TEST_F(ResourcesTest, TheScenariosPicturesAndSoundsHoldSoMuchDecodedAndNoMore) {
+    const std::string wide = uri(pngbase_head, engine::encodePng(engine::Image(4096, 1024)));
+    for (int id = 1; id <= 17; ++id) add(id, strFormat("{0}.png", id), ResType::TEX, wide);
+    for (int id = 1; id <= 16; ++id) EXPECT_TRUE(Datacenter::getSpr(strFormat("res:{0}", id))) << id;
+    EXPECT_FALSE(Datacenter::getSpr("res:17"));
+    EXPECT_TRUE(log.contains("17.png is not shown: the scenario's pictures would take too much memory"));
+
+    constexpr int kSamplesAFrame = 1152;
+    const int longest = static_cast<int>(Datacenter::kMostScenarioSoundSamples / kSamplesAFrame);
+    add(20, "long.mp3", ResType::AUDIO, uri(mp3base_head, silentMp3(longest * 3 / 4)));
+    add(21, "more.mp3", ResType::AUDIO, uri(mp3base_head, silentMp3(longest / 2)));
+    add(22, "short.mp3", ResType::AUDIO, uri(mp3base_head, silentMp3(longest / 8)));
+    EXPECT_TRUE(Datacenter::getAudioClip("res:20"));
+    EXPECT_THROW(Datacenter::getAudioClip("res:21"), std::length_error);
+    EXPECT_THROW(Datacenter::getAudioClip("res:21"), std::length_error);
+    EXPECT_TRUE(Datacenter::getAudioClip("res:22"));
+}
+
 TEST_F(ResourcesTest, ScriptsAreFoundByNameAndTypeAndBiographiesFallBack) {
     add(1, "main.js", ResType::UI, uri(uijs_head, "not compressed"));
     add(2, "main.js", ResType::SCRIPT, std::string(scriptjs_head) + GameDB::encode("1"));

@@ -1,6 +1,7 @@
 #include "script/host/proxies/control.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "base/tasks.h"
 #include "ports/scenes.h"
@@ -15,14 +16,22 @@ using namespace script;
 namespace KELO_STUB {
 namespace {
 
+engine::AudioClipPtr clipOf(const Value& reference) {
+    try {
+        return Datacenter::getAudioClip(toText(reference));
+    } catch (const std::length_error&) {
+        throw HostError("The scenario's sounds would take too much memory.");
+    }
+}
+
 void PlaySFX(const NativeCall& call) {
-    if (engine::AudioClipPtr clip = Datacenter::getAudioClip(toText(call.args[0])))
+    if (engine::AudioClipPtr clip = clipOf(call.args[0]))
         SoundManager::instance().PlayAudioClip(std::move(clip));
 }
 
 /// The scenario's music stands in for that of the map at peace.
 void PlayBGM(const NativeCall& call) {
-    if (engine::AudioClipPtr clip = Datacenter::getAudioClip(toText(call.args[0])))
+    if (engine::AudioClipPtr clip = clipOf(call.args[0]))
         SoundManager::instance().PlayBG(BGM::BATTLE_SAFE, std::move(clip));
 }
 

@@ -40,6 +40,12 @@ std::string toStoredText(const script::Value& value) {
     return text;
 }
 
+std::string toShownText(const script::Value& value) {
+    std::string text = toText(value);
+    if (text.size() > kLongestShownText) throw script::HostError("The text is too long.");
+    return text;
+}
+
 void checkStoredList(std::size_t length) {
     if (length > kLongestStoredList) throw script::HostError("The list is too long.");
 }

@@ -29,6 +29,12 @@ inline constexpr std::size_t kLongestStoredList = 4096;
 
 /// `toText` of a text that is kept in a record; a longer one fails with "The text is too long.".
 std::string toStoredText(const script::Value& value);
+/// What a script shows in a dialog or over the map is laid out whole, at some 300 bytes a character, so a
+/// shown text holds at most what a screen can: four of the largest message boxes.
+inline constexpr std::size_t kLongestShownText = 16384;  // bytes of UTF-8
+/// `toText` of a text that is shown; a longer one fails with "The text is too long.".
+std::string toShownText(const script::Value& value);
+
 /// Fails with "The list is too long." when a list kept in a record would hold more than it may.
 void checkStoredList(std::size_t length);
 

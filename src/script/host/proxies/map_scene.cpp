@@ -2,6 +2,7 @@
 // tiles.
 #include <cmath>
 
+#include "base/lists.h"
 #include "map3d/effects/big_map_effect.h"
 #include "map3d/map_geometry.h"
 #include "map3d/view/map_object_view.h"
@@ -17,6 +18,8 @@ namespace KELO_STUB {
 namespace {
 
 constexpr float kCameraSpeed = 100.f;
+/// Far more than a scene needs; each object is a view that the map looks over at every frame.
+constexpr std::size_t kMostMapObjects = 2'000;
 
 /// Scales and turns given when an object is added count in whole numbers.
 engine::Vec3 wholeVector(const Value& value, const char* key) {
@@ -29,12 +32,6 @@ engine::Vec3 wholeVector(const Value& value, const char* key) {
 
 engine::Vec3 optionalVector(ObjectValue& options, const char* key, engine::Vec3 fallback) {
     return options.HasOwnProperty(key) ? wholeVector(options.GetOwnProperty(key), key) : fallback;
-}
-
-int freeId(const std::map<int, Ref<ProxyMapObject>>& taken) {
-    int id = 1;
-    while (taken.contains(id)) ++id;
-    return id;
 }
 
 Ref<ProxyVector3> vectorOf(engine::Vec3 xyz) { return make<ProxyVector3>(xyz); }
@@ -70,13 +67,13 @@ Value ProxyMap::Grid2Pos(const NativeCall& call) {
 // ---- Words over tiles
 
 Value ProxyMap::BubbleTalk(const NativeCall& call) {
-    ports::effects().playBubbleTalk(tileOnMap(call.args[0]), toText(call.args[1]));
+    ports::effects().playBubbleTalk(tileOnMap(call.args[0]), toShownText(call.args[1]));
     return {};
 }
 
 Value ProxyMap::BubbleText(const NativeCall& call) {
     const GridXY xy = tileOnMap(call.args[0]);
-    const std::string text = toText(call.args[1]);
+    const std::string text = toShownText(call.args[1]);
     if (BigMapEffect::Inst) BigMapEffect::Inst->animations().playFlyText(xy, text);
     return {};
 }
@@ -93,6 +90,7 @@ Value ProxyMap::AddMapObject(const NativeCall& call) {
     const engine::Vec3 scale = optionalVector(*options, "scale", engine::Vec3(1.f));
     const engine::Vec3 rotate = optionalVector(*options, "rotate", engine::Vec3(0.f));
     const std::string resid = toText(options->GetOwnProperty("resid"));
+    if (m_mapobj.size() >= kMostMapObjects) throw HostError("There are too many map objects.");
 
     int id = 0;
     engine::NodePtr transform;
@@ -100,7 +98,7 @@ Value ProxyMap::AddMapObject(const NativeCall& call) {
         id = view->AddMapObj(name, resid, xy, scale, rotate);
         transform = view->GetMapObject(id)->node().shared_from_this();
     } else {  // nothing is seen, but the object keeps its place for the script
-        id = freeId(m_mapobj);
+        id = lowestFreeKey(m_mapobj);
         transform = engine::Node::create(name);
         transform->setTransform({GridToGPos(xy), rotate, scale});
     }

@@ -34,6 +34,7 @@ script::Ref<script::ArrayObject> listOf(const NativeCall& call,
     std::vector<Value> proxies;
     for (const auto& [key, proxy] : table) proxies.emplace_back(proxy);
     auto* filter = call.args.empty() ? nullptr : call.args[0].as<script::AbstractFunctionObject>();
+    if (!filter) call.context.steps(proxies.size());  // as a filter's calls count
     script::Ref<script::ArrayObject> list = call.context.Srm().CreateNewArray();
     for (const Value& proxy : proxies)
         if (!filter || accepts(call, *filter, proxy)) list->Add(proxy);

@@ -33,21 +33,21 @@ const ValueList* elementsOf(const Value& value) {
 /// A text gives one page, an array one page for each element, anything else none.
 std::vector<std::string> pagesOf(const Value& value) {
     std::vector<std::string> pages;
-    if (value.isText()) pages.push_back(toText(value));
+    if (value.isText()) pages.push_back(toShownText(value));
     else if (const ValueList* elements = elementsOf(value))
-        for (const Value& element : *elements) pages.push_back(toText(element));
+        for (const Value& element : *elements) pages.push_back(toShownText(element));
     return pages;
 }
 
 std::string textOf(const Value& value, const char* what) {
     if (!value.isText()) throw HostError(std::string(what) + " must be texts");
-    return toText(value);
+    return toShownText(value);
 }
 
 /// A text gives one line, an array of texts one line for each; anything else no line.
 std::vector<std::string> linesOf(const Value& value, const char* what) {
     std::vector<std::string> lines;
-    if (value.isText()) lines.push_back(toText(value));
+    if (value.isText()) lines.push_back(toShownText(value));
     else if (const ValueList* elements = elementsOf(value))
         for (const Value& element : *elements) lines.push_back(textOf(element, what));
     return lines;
@@ -96,6 +96,8 @@ Value ProxyUI::Menu(const NativeCall& call) {
     return ports::questions().choose(entries);
 }
 
-Value ProxyUI::Confirm(const NativeCall& call) { return ports::questions().confirm(toText(call.args[0])); }
+Value ProxyUI::Confirm(const NativeCall& call) {
+    return ports::questions().confirm(toShownText(call.args[0]));
+}
 
 }  // namespace KELO_STUB

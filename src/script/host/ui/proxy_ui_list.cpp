@@ -8,6 +8,7 @@
 #include "base/translate.h"
 #include "ports/questions.h"
 #include "script/host/kelo_stub.h"
+#include "script/host/proxies/conversions.h"
 #include "script/host/proxies/facility.h"
 #include "script/host/proxies/proxy_base.h"
 #include "script/host/ui/proxy_ui.h"
@@ -35,7 +36,7 @@ struct ListOptions {
 
 ListOptions optionsOf(ObjectValue& param) {
     ListOptions options;
-    if (param.HasOwnProperty("title")) options.title = toText(param.GetOwnProperty("title"));
+    if (param.HasOwnProperty("title")) options.title = toShownText(param.GetOwnProperty("title"));
     options.min = toInteger(param.GetOwnProperty("min_selection"));
     options.max = toInteger(param.GetOwnProperty("max_selection"));
     options.force = toBoolean(param.GetOwnProperty("force_selection"));
@@ -66,7 +67,7 @@ listv3_celllist describedRows(ObjectValue& config, const ArrayObject& data) {
         const ArrayObject* row = asArray(entry);
         if (!row) throw HostError("ShowList: each row of a described list must be an array");
         std::vector<std::string>& texts = rows.emplace_back();
-        for (const Value& cell : row->List()) texts.push_back(toText(cell));
+        for (const Value& cell : row->List()) texts.push_back(toShownText(cell));
     }
     return ui_listv3_helper::FromRawList(std::move(cells), rows);
 }

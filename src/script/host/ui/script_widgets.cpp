@@ -73,7 +73,7 @@ const MemberTable& textMembers() {
                                        Text::property(
                                            "text", [](ProxyWidgetText& self) { return self.text().text; },
                                            [](ProxyWidgetText& self, const Value& value) {
-                                               self.text().text = toText(value);
+                                               self.text().text = toShownText(value);
                                                CustomUIHelper::SetText(self.rect(), self.text().text);
                                            }),
                                    });
@@ -95,7 +95,7 @@ const MemberTable& inputMembers() {
                                                return field ? field->text() : self.input().text;
                                            },
                                            [](ProxyWidgetInput& self, const Value& value) {
-                                               self.input().text = toText(value);
+                                               self.input().text = toShownText(value);
                                                CustomUIHelper::SetInputText(self.rect(), self.input().text);
                                            }),
                                    });

@@ -110,6 +110,21 @@ TEST(MapObjects, IdsAreTheLowestFreeAndObjectsGoWhenDeleted) {
     EXPECT_NE(failureOf(world, "MAP.GetMapObject(1).position = 4"), "");
 }
 
+TEST(MapObjects, AScriptMayPlaceTwoThousandAndFillsAGapFirst) {
+    ScriptWorld world;
+    world.open();
+    world.eval(
+        "for (var i = 0; i < 2000; ++i) MAP.AddMapObject({name: 'tent', xy: {x: 3, y: 3}, resid: 'x'})");
+    EXPECT_EQ(
+        world.text("var e = ''; try { MAP.AddMapObject({name: 'tent', xy: {x: 3, y: 3}, resid: 'x'}); } "
+                   "catch (x) { e = x.message; } e"),
+        "There are too many map objects.");
+    world.eval("MAP.DelMapObject(1234)");
+    EXPECT_EQ(world.text("var t = MAP.AddMapObject({name: 'flag', xy: {x: 3, y: 3}, resid: 'x'}); t"),
+              "1234");
+    EXPECT_EQ(world.text("var t = MAP.GetMapObject(2000).name; t"), "tent");
+}
+
 TEST(MapEffects, EachWaitsAsItSaysAndOddNamesPlayNothing) {
     ScriptWorld world;
     world.open();

@@ -76,6 +76,19 @@ TEST_F(Story, ListsTakeAFilterThatAnswersYesOrNo) {
         "[2, 2, 1, 0, 2]");
 }
 
+// A list that the Story hands out is the work of one step for the script, but of one for each record for the
+// game: 60,000 records asked for 300,000 times would hold the game for hours.
+TEST_F(Story, AListCountsAStepForEachOfItsRecords) {
+    open();
+    const int heroes = std::stoi(run("Story.GetHeros().length;"));
+    ASSERT_GE(heroes, 3);
+    const std::string asked =
+        std::to_string(1'000'000 / heroes + 1);  // some 2 steps each without the records
+    EXPECT_THAT(run("for (var i = 0; i < " + asked + "; ++i) Story.GetHeros(); i;"),
+                testing::HasSubstr("The script was stopped"));
+    EXPECT_EQ(run("for (var i = 0; i < 100; ++i) Story.GetHeros(); i;"), "100");
+}
+
 TEST_F(Story, LookupsOfNothingAreNull) {
     open();
     EXPECT_EQ(

@@ -36,6 +36,23 @@ TEST_F(Dialogs, AMessageBoxHasAPageForEachText) {
     EXPECT_NE(ports::transcript().texts("eventMsgbox")[0], "");
 }
 
+// A message box of three pages of 3.2 million characters took 900 MB.
+TEST_F(Dialogs, AShownTextHoldsWhatAScreenCanAndNoMore) {
+    world.eval("var longest = 'x'.repeat(16384), e = []");
+    world.eval("UI.MsgBox('', [longest, longest])");
+    EXPECT_EQ(ports::transcript().texts("eventMsgbox").size(), 2u);
+    for (const char* call :
+         {"UI.MsgBox('', longest + 'x')", "UI.MsgBox('', ['a', longest + 'x'])", "UI.Talk(1, longest + 'x')",
+          "UI.Talks([{heroid: 1, msg: [longest + 'x']}])", "UI.Menu(['a', longest + 'x'])",
+          "UI.Confirm(longest + 'x')", "MAP.BubbleTalk({x: 3, y: 3}, longest + 'x')"}) {
+        ports::transcript().clear();
+        EXPECT_EQ(world.text(std::string("var m = ''; try { ") + call + "; } catch (x) { m = x.message; } m"),
+                  "The text is too long.")
+            << call;
+        EXPECT_TRUE(ports::transcript().all("eventMsgbox").empty()) << call;
+    }
+}
+
 TEST_F(Dialogs, TalksAreSpokenLineByLine) {
     world.eval("UI.Talk(1, []); UI.Talk(1, ['a', 'b'])");
     ASSERT_EQ(shown("talk").size(), 2u);
