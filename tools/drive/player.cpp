@@ -189,9 +189,18 @@ void escape() {
 
 bool awaitsAnswer() { return awaitedPanel(canvas()) || playableCard(); }
 
+// What answers a panel: its "ok", or for a captive's fate, keeping him, which changes the least.
+Widget* answerOf(const Panel& panel) {
+    for (const char* name : {"ok", "keep"}) {
+        if (Widget* answer = panel.find(name); answer && answer->isShown() && answer->enabled())
+            return answer;
+    }
+    return panel.find("ok");
+}
+
 bool answer() {
     const Panel* panel = awaitedPanel(canvas());
-    Widget* answer = panel ? panel->find("ok") : playableCard();
+    Widget* answer = panel ? answerOf(*panel) : playableCard();
     if (!panel && !answer) return false;
     clickAt(answer && answer->isShown() ? driver::aimAt(*answer) : canvas().screenRect().center());
     return true;
