@@ -138,13 +138,9 @@ void Canvas::paintInto(FlatBatches& list, Atlas& atlas) {
         paintTree(painter);
     };
     paintAll();
-    // What is no longer shown makes room; an atlas that has not grown whole grows until the frame fits.
-    while (atlas.overflowed()) {
-        const bool whole = atlas.grown();
-        atlas.clear();
-        paintAll();
-        if (whole) return;
-    }
+    if (!atlas.overflowed()) return;
+    atlas.clear();  // what is no longer shown makes room
+    paintAll();
 }
 
 }  // namespace engine
