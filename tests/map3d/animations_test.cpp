@@ -519,6 +519,18 @@ TEST_F(Battle, ASpinningThrustLetsItsSparksFall) {
     EXPECT_EQ(mostFlashing, 1u);
 }
 
+TEST_F(Battle, AnArmyShakesAndBurstsAndStandsUntilItIsTakenAway) {
+    mine(kCentre);
+    begin();
+    Shown shown;
+    EXPECT_NEAR(shown.secondsOf([&] { ports::effects().playArmyDead(army(1)); }), 0.5 + 1.0, 0.1);
+    const ViewArmy3D* view = shown.screen.view().viewOf(army(1));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->node().active());
+    EXPECT_TRUE(shown.viewsStandOnTheirTiles());
+    EXPECT_THAT(shown.unreturned(), IsEmpty());
+}
+
 // A defender turned toward its attacker keeps facing it in its record: turning it away again takes its time,
 // and a view built again faces the attacker too.
 TEST_F(Battle, AnArmyStruckCloseInSightKeepsFacingItsAttacker) {
