@@ -598,6 +598,25 @@ TEST_F(Dialogs, ACaptivesFatesStandDownTheHeightOfHisCardAndDetails) {
     EXPECT_EQ(fate.answer(), ZHANFU_RS::RELEASE);
 }
 
+TEST_F(Dialogs, AnAdviserIsChosenInSilence) {
+    start();
+    const HeroList candidates = world.heroes({2});
+    const auto played = [&](std::initializer_list<const char*> paths) {
+        ports::transcript().clear();
+        click(paths);
+        return ports::transcript().count("PlayEF");
+    };
+    const auto chosen = screen->ask([&] { return dialogs.setAdviser(world.city(1), candidates); });
+    EXPECT_EQ(played({"adviser/officer"}), 0);
+    click({"list/row0", "list/ok"});
+    EXPECT_EQ(played({"adviser/ok"}), 0);
+    EXPECT_EQ(chosen.answer(), &world.hero(2));
+
+    const auto dropped = screen->ask([&] { return dialogs.setAdviser(world.city(1), candidates); });
+    EXPECT_EQ(played({"adviser/back"}), 0);
+    EXPECT_EQ(dropped.answer(), nullptr);
+}
+
 TEST_F(Dialogs, AMarriageWhosePickerWasLeftByBackWaitsForAnotherPick) {
     world.addHero(9, 1).female();
     start();
