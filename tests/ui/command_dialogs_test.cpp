@@ -275,6 +275,18 @@ TEST_F(Dialogs, AnArmyNeedsAnOfficerAndBackInTheSetterKeepsItsStrength) {
     EXPECT_EQ(army.food, 4000);
 }
 
+// The pieces in store bound the soldiers as soon as the weapon is chosen, before any officer is.
+TEST_F(Dialogs, TheSpearsInStoreBoundTheSoldiersBeforeAnOfficerIsChosen) {
+    world.editBuilding(1).soldiers(3000).food(4000).stock(WEAPON::QIANG, 1200);
+    start();
+    const auto asked = screen->ask([&] { return dialogs.war(draft()); });
+    EXPECT_EQ(screen->text("war/soldiers"), "3000");
+    click({"war/weapon", "bingzhuang_set/card1", "bingzhuang_set/ok"});
+    EXPECT_EQ(screen->text("war/soldiers"), "1200");
+    click({"war/back"});
+    EXPECT_EQ(asked.answer(), std::nullopt);
+}
+
 TEST_F(Dialogs, TheEnvoyListMarksAnOfficerFoundTheBestRecruiterOfHimselfNotTheCandidatesBest) {
     world.addHero(9, 1).female().unattached();
     start();
