@@ -161,7 +161,7 @@ TEST_F(OnTheMap, WhatTakesNoOrdersOnlyShowsItsCard) {
     EXPECT_TRUE(shown("run"));
 }
 
-TEST_F(OnTheMap, FogHidesAnArmyFromTapAndHover) {
+TEST_F(OnTheMap, FogHidesAnArmyFromTapAndHoverButNotAPlaceFromHover) {
     MapData::getTile(kEnemyArmy)->fow = 1;
     tap(kEnemyArmy);
     screen.view().OnMapHover.emit(kEnemyArmy);
@@ -171,6 +171,11 @@ TEST_F(OnTheMap, FogHidesAnArmyFromTapAndHover) {
     MapData::getTile(kEnemyArmy)->fow = 0;
     screen.view().OnMapHover.emit(kEnemyArmy);
     EXPECT_TRUE(shown("armyinfo"));
+
+    MapData::getTile(kEnemyCity)->fow = 1;  // a place is not hidden by it
+    screen.view().OnMapHover.emit(kEnemyCity);
+    EXPECT_TRUE(shown("buildinginfo"));
+    EXPECT_FALSE(shown("armyinfo"));
 }
 
 TEST_F(OnTheMap, NamesOnTheMapGoBeforeTheTopBarCoversThem) {

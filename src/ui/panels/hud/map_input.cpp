@@ -209,9 +209,10 @@ void MapInput::OnMapHover(GridXY xy) {
     const TileData* tile = MapData::getTile(xy);
     if (m_view.isSummaryMode() || !tile) return;
     pointAt(xy, *tile);
-    const DataArmy* army = Datacenter::getArmy(tile->armyid);
+    // The fog hides an army from the pointer as from a tap; a place stays known under it.
+    const DataArmy* army = tile->fow > 0 ? nullptr : Datacenter::getArmy(tile->armyid);
     const DataSheshi* sheshi = Datacenter::getSheshi(tile->sheshiid);
-    if (tile->fow > 0 || (!army && !sheshi)) return;
+    if (!army && !sheshi) return;
 
     playSound(EFFECT::HOVER);
     closeInfoCards();
