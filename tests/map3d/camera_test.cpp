@@ -140,21 +140,32 @@ TEST_F(MapCamera, ZoomingOutEntersSummaryModeAndADoubleClickReturnsThere) {
     EXPECT_THAT(clicks, IsEmpty());
 }
 
-TEST_F(MapCamera, APinchZoomsAndItsStillFirstFingerTaps) {
-    const auto finger = [&](PointerPhase phase, int index, float x) {
-        input::inject(PointerEvent{.phase = phase, .position = {x, 360.f}, .finger = index, .touch = true});
+// Fingers pinch only in the frames where both of them move, by more than ten pixels apart or together.
+TEST_F(MapCamera, APinchZoomsWhenBothFingersMoveAndItsStillFirstFingerTaps) {
+    const auto fingers = [&](std::vector<std::tuple<PointerPhase, int, float>> moves) {
+        for (const auto& [phase, index, x] : moves)
+            input::inject(
+                PointerEvent{.phase = phase, .position = {x, 360.f}, .finger = index, .touch = true});
         screen->app.step();
     };
-    finger(PointerPhase::Down, 0, 500);
-    finger(PointerPhase::Down, 1, 800);
-    finger(PointerPhase::Move, 1, 790);
-    EXPECT_EQ(rig().zoom(), 0.f);
-    finger(PointerPhase::Move, 1, 770);
-    EXPECT_EQ(rig().zoom(), 0.1f);
-    finger(PointerPhase::Up, 1, 770);
+    using enum PointerPhase;
+    fingers({{Down, 0, 500}});
+    fingers({{Down, 1, 800}});
+    fingers({{Move, 1, 770}});
+    EXPECT_EQ(rig().zoom(), 0.f) << "the first finger held still";
+    fingers({{Up, 1, 770}});
     EXPECT_THAT(clicks, IsEmpty());
-    finger(PointerPhase::Up, 0, 500);
+    fingers({{Up, 0, 500}});
     EXPECT_EQ(clicks.size(), 1u);
+
+    fingers({{Down, 0, 500}});
+    fingers({{Down, 1, 800}});
+    fingers({{Move, 0, 505}, {Move, 1, 795}});
+    EXPECT_EQ(rig().zoom(), 0.f) << "ten pixels together";
+    fingers({{Move, 0, 510}, {Move, 1, 785}});
+    EXPECT_EQ(rig().zoom(), 0.1f);
+    fingers({{Move, 0, 500}, {Move, 1, 800}});
+    EXPECT_EQ(rig().zoom(), 0.f);
 }
 
 TEST_F(MapCamera, APressEndsOnlyOnTheScreenAndTapsOnlyIfItNeverDragged) {
