@@ -227,6 +227,7 @@ TEST_F(MapCamera, EachNotchOfTheWheelZoomsByATenth) {
     }
 }
 
+// In list mode the shadow camera draws the list as well as the casters' layers.
 TEST_F(MapCamera, TheSpaceBarSwitchesWhatTheShadowCameraDrawsAndAskingAgainKeepsIt) {
     const LayerMask casters = layerMask({MapLayers::kArmy});
     CameraForShadow& shadows = screen->view().node().addChild("shadows").add<CameraForShadow>(casters);
@@ -238,6 +239,7 @@ TEST_F(MapCamera, TheSpaceBarSwitchesWhatTheShadowCameraDrawsAndAskingAgainKeeps
     press();
     EXPECT_TRUE(shadows.drawsList());
     EXPECT_NE(shadows.camera().layers, casters);
+    EXPECT_EQ(shadows.camera().layers & casters, casters);
     shadows.SwitchCommandBuffer();
     EXPECT_TRUE(shadows.drawsList());
     press();
