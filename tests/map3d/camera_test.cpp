@@ -168,6 +168,7 @@ TEST_F(MapCamera, APinchZoomsWhenBothFingersMoveAndItsStillFirstFingerTaps) {
     EXPECT_EQ(rig().zoom(), 0.f);
 }
 
+// A press held over the interface ends its drag on every frame there, whether or not it had begun one.
 TEST_F(MapCamera, APressEndsOnlyOnTheScreenAndTapsOnlyIfItNeverDragged) {
     Widget& panel = Canvas::current()->add("panel").dock(Align::Left, 200).touchable();
     screen->app.step();
@@ -189,10 +190,18 @@ TEST_F(MapCamera, APressEndsOnlyOnTheScreenAndTapsOnlyIfItNeverDragged) {
           {Up, {edge + 3, 360}}},
          0,
          {START, END, START, END}},
+        {"lingering over the panel",
+         {{Down, {600, 360}},
+          {Move, {300, 360}},
+          {Move, {edge - 5, 360}},
+          {Move, {edge - 20, 360}},
+          {Up, {edge - 20, 360}}},
+         0,
+         {START, END, END}},
         {"onto the panel and back without a drag",
          {{Down, {600, 360}}, {Move, {edge - 5, 360}}, {Move, {edge + 3, 360}}, {Up, {edge + 3, 360}}},
          1,
-         {}},
+         {END}},
         {"let go off the screen", {{Down, {600, 360}}, {Move, {-5, 360}}, {Up, {-5, 360}}}, 0, {}},
         {"and back", {{Down, {600, 360}}, {Move, {-5, 360}}, {Up, {-5, 360}}, {Move, {620, 300}}}, 1, {}},
         {"a drag let go off the screen",
