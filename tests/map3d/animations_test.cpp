@@ -611,6 +611,32 @@ TEST_F(Battle, AnArmyShakesAndBurstsAndStandsUntilItIsTakenAway) {
     EXPECT_THAT(shown.unreturned(), IsEmpty());
 }
 
+// Standing through its burst, the army leaves the map with its record: the rules take its view away.
+TEST_F(Battle, ADestroyedArmyLeavesTheMapOnceItHasBurst) {
+    mine(kCentre);
+    foe(kSouth);
+    begin();
+    Shown shown;
+    const auto& views = shown.screen.view().armyViews();
+    ASSERT_TRUE(views.contains(2));
+    int framesStood = 0, framesHidden = 0;
+    shown.screen.run([&] {
+        tasks::scene().start([&] {
+            while (views.contains(2) && pool().lentCount(POOLITEM::ARMY_DEAD) == 0) tasks::nextFrame();
+            while (views.contains(2) && pool().lentCount(POOLITEM::ARMY_DEAD) > 0) {
+                ++(views.at(2)->node().active() ? framesStood : framesHidden);
+                tasks::nextFrame();
+            }
+        });
+        LogicHelper::doArmyDead(army(2), &army(1));
+    });
+    EXPECT_GT(framesStood, 0);
+    EXPECT_EQ(framesHidden, 0);
+    EXPECT_FALSE(views.contains(2));
+    EXPECT_TRUE(views.contains(1));
+    EXPECT_THAT(shown.unreturned(), IsEmpty());
+}
+
 // A defender turned toward its attacker keeps facing it in its record: turning it away again takes its time,
 // and a view built again faces the attacker too.
 TEST_F(Battle, AnArmyStruckCloseInSightKeepsFacingItsAttacker) {
