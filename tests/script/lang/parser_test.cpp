@@ -179,6 +179,19 @@ TEST(Parser, RecordsWhatEachBodyDeclares) {
     EXPECT_EQ(f.InnerScope->Functions.at(0)->OuterScope, f.InnerScope);
 }
 
+// Not the scope of the body closed before it, whose functions a call would then declare.
+TEST(Parser, GivesABodyWithoutItsBraceAScopeOfItsOwn) {
+    const CompiledScript parsed = parse("function g() { function h() {} } function f() ; x;");
+
+    EXPECT_THAT(errorsOf(parsed), ElementsAre("syntax error at char 46 on line 1, expect LCURLY"));
+    ASSERT_EQ(parsed.DeclaredFunctions().size(), 2);
+    const FunctionInfo& f = *parsed.DeclaredFunctions()[1];
+    ASSERT_NE(f.InnerScope, nullptr);
+    EXPECT_NE(f.InnerScope, parsed.DeclaredFunctions()[0]->InnerScope);
+    EXPECT_THAT(f.InnerScope->Functions, IsEmpty());
+    EXPECT_EQ(shapeOf(*parsed.RootNode), "(_ fn:(BLOCK fn:BLOCK) fn:_ x)");
+}
+
 TEST(Parser, GivesUpOnlyOnBitPatternsWiderThan32Bits) {
     try {
         parse("x = 0x100000000;");
