@@ -18,7 +18,8 @@ void EfExplosion::showPulse(float progress) {
     m_bottom1->color = m_bottom2->color = lerp(m_color_from, m_color_to, progress);
 }
 
-// The flames run by themselves; both they and the particles are stopped however the wait ends.
+// The flames run by themselves, holding on to the node while they do; both they and the particles are stopped
+// however the wait ends.
 void EfExplosion::Play(float scale) {
     const NodePtr alive = node().shared_from_this();
     node().setScale(Vec3(scale));
