@@ -94,20 +94,36 @@ TEST_F(Talks, ATurnWithoutWordsStillShowsItsSpeakersBoard) {
     EXPECT_TRUE(screen.ask([&] { ports::messages().conversation(silent); }).done()) << "nothing to click";
 }
 
-TEST(Toast, EachOpeningCancelsTheTimersBeforeIt) {
+// An awaited toast closes when its time is up, whatever it shows by then, and a dotted opening keeps the
+// close that a timed one set before it. A timed opening ends the dots, which would write over its text.
+TEST(Toast, TimedClosesOutlastTheOpeningsThatFollowButTheDotsDoNot) {
     PanelScreen screen;
     ui_sysinfo& toast = panel<ui_sysinfo>();
     const auto waited = screen.ask([&] { toast.openAsync("Saved", 1); });
     toast.openDotted("Thinking");
-    screen.app.stepFor(2.1f);
-    EXPECT_TRUE(waited.done() && toast.isShown());
-    EXPECT_EQ(screen.text("sysinfo/content"), "Thinking..");
+    screen.app.stepFor(1.1f);
+    EXPECT_TRUE(waited.done());
+    EXPECT_FALSE(toast.isShown());
 
+    toast.open("Your turn", 3);
+    toast.openDotted("Thinking");
+    screen.app.stepFor(2.5f);
+    EXPECT_THAT(screen.text("sysinfo/content"), testing::StartsWith("Thinking."));
+    screen.app.stepFor(0.6f);
+    EXPECT_FALSE(toast.isShown());
+
+    toast.openDotted("Thinking");
     toast.open("Your turn", 2);
     screen.app.stepFor(1.5f);
     EXPECT_EQ(screen.text("sysinfo/content"), "Your turn");
     screen.app.stepFor(0.6f);
     EXPECT_FALSE(toast.isShown());
+
+    toast.openDotted("Thinking");
+    screen.ask([&] { toast.openAsync("Saved", 2); });
+    screen.app.stepFor(1.5f);
+    EXPECT_TRUE(toast.isShown());
+    EXPECT_EQ(screen.text("sysinfo/content"), "Saved");
 }
 
 TEST(Toast, IsAsWideAsItsTextAndARim) {
