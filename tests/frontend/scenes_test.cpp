@@ -242,7 +242,7 @@ TEST(ScenarioList, EmptyDownloadCellsOfferMoreInYellowAndADownloadIsCredited) {
     }
 }
 
-// A title too long for its button ends in an ellipsis, and scrolls while it is picked.
+// A title too long for its button is clipped at its edge, never cut short, and scrolls while it is picked.
 TEST(ScenarioList, APickedTitleTooLongForItsButtonScrolls) {
     FrontEnd game;
     game.openMainMenu();
@@ -252,17 +252,17 @@ TEST(ScenarioList, APickedTitleTooLongForItsButtonScrolls) {
         return static_cast<ui_text&>(game.widget("story" + std::to_string(k) + "/title")).label();
     };
     game.play("click newgame; click download; wait story0");
-    EXPECT_TRUE(title(0).elided());
+    EXPECT_FALSE(title(0).elided());
 
     game.play("click story0; pass 5");
     EXPECT_LT(title(0).position().x, -30.f);
     EXPECT_FALSE(title(0).elided());
     EXPECT_EQ(title(1).position().x, 0.f);
-    EXPECT_TRUE(title(1).elided());
+    EXPECT_FALSE(title(1).elided());
 
     game.play("click story1; pass 5");
     EXPECT_EQ(title(0).position().x, 0.f);
-    EXPECT_TRUE(title(0).elided());
+    EXPECT_FALSE(title(0).elided());
     EXPECT_LT(title(1).position().x, -30.f);
 }
 
