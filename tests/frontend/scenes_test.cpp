@@ -144,7 +144,8 @@ TEST(ScenarioList, ADamagedScenarioIsNamedAndAnotherCanBePicked) {
     Datacenter::rawStorys.erase(kWarlords);
     Files::write(Platform::dataDir() / "story_3.dat", "rubbish");
 
-    game.play("click newgame; click history; click story3; expect Scenario 3, “Warlords”; click confirm/ok");
+    game.play(
+        "click newgame; click history; click story3; expect Scenario 3, “”, is damaged; click confirm/ok");
     EXPECT_FALSE(game.widget("selectstory/ok").enabled());
     game.play("click story1; click selectstory/ok; wait selectgroup");
     EXPECT_EQ(curGame->storyid, 1);
@@ -285,14 +286,17 @@ TEST(ScenarioList, AStrangersTitleIsOneLineInItsRowAndThePreview) {
     EXPECT_GT(game.widget("selectstory/detail").size().y, 100.f);
 }
 
-// Nine downloads fill a page of nine, and a second page keeps the way to more.
-TEST(ScenarioList, AFullPageOfDownloadsLeavesACellThatOffersMore) {
+// Nine downloads fill the one page of nine, and no cell is left to offer more.
+TEST(ScenarioList, NineDownloadsFillTheOnlyPage) {
     FrontEnd game;
     game.openMainMenu();
-    for (int sid = 1300; sid < 1309; ++sid) download(sid);
-    game.play("click newgame; click download; wait story0; click selectstory/next");
-    EXPECT_EQ(static_cast<engine::Label&>(game.widget("selectstory/pages")).text(), "2/2");
-    EXPECT_EQ(static_cast<ui_text&>(game.widget("story0/title")).text(), "Get more scenarios");
+    for (int sid = 1300; sid < 1309; ++sid) download(sid, strFormat("Warlords {0}", sid));
+    game.play("click newgame; click download; wait story8");
+    EXPECT_EQ(static_cast<engine::Label&>(game.widget("selectstory/pages")).text(), "1/1");
+    EXPECT_THAT(static_cast<ui_text&>(game.widget("story8/title")).text(),
+                testing::HasSubstr("Warlords 1308"));
+    game.play("click story8; idle");
+    EXPECT_EQ(Datacenter::curSid, 1308);
 }
 
 TEST(ScenarioList, TheEditorHasRoomForThirtyTwo) {
