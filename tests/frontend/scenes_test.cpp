@@ -323,9 +323,10 @@ TEST(ScenarioList, EveryBuiltInTitleStandsWholeOnItsButtonInEveryLanguage) {
         game.openMainMenu();
         game.play("click newgame; click history; wait story0");
         for (int cell = 0; engine::Canvas::current()->find(strFormat("story{0}", cell)); ++cell) {
-            const auto& title = static_cast<ui_text&>(game.widget(strFormat("story{0}/title", cell))).label();
+            const auto& button = static_cast<ui_text&>(game.widget(strFormat("story{0}/title", cell)));
+            const engine::Label& title = button.label();
             if (title.text().empty()) continue;
-            EXPECT_FALSE(title.elided() || title.shrunk() || title.overflows())
+            EXPECT_FALSE(button.isOverflow() || title.shrunk() || title.overflows())
                 << language << ": " << title.text();
         }
     }
