@@ -470,6 +470,86 @@ TEST(Arrows, TheLastStepCarriesAnArrowPastItsMark) {
     }
 }
 
+// A scattering volley looses a whole volley at each target in turn, the crossbowmen turning to each while
+// their record keeps its direction; a piercing one looses one volley at the first, and every army it passes
+// through flinches.
+TEST_F(Battle, CrossbowTacticsLooseAVolleyAtEachTargetOrOneThroughThemAll) {
+    const std::array<GridXY, 3> targets{kSouth, GridXY{16, 8}, GridXY{12, 7}};
+    mine(kCentre).weapon(WEAPON::NU);
+    for (const GridXY xy : targets) foe(xy);
+    begin();
+    Shown shown;
+    const auto volleySeconds = [&](GridXY to) {
+        const Lent launcher = Fx::borrow(POOLITEM::ARCH_LAUNCHER, GridToGPos(kCentre));
+        return shown.secondsOf(
+            [&] { launcher.as<EfArchLauncher>().Play(GridToGPos(kCentre), GridToGPos(to), {}); });
+    };
+    const float burst =
+        Fx::borrow(POOLITEM::STARTZHANFA, {})->get<engine::ParticleSystem>()->settings.duration;
+    const double forming = 2 * (0.5 + 0.3);
+    std::vector<DataArmy*> struck;
+    for (int id = 2; id <= 4; ++id) struck.push_back(&army(id));
+    const MAP_DIR facing = army(1).dir;
+
+    std::set<int> flinched;
+    tasks::Scope watching;
+    watching.start([&] {
+        std::map<int, std::vector<engine::Vec3>> ranks;
+        for (const DataArmy* foe : struck) {
+            for (const engine::NodePtr& unit : shown.screen.view().viewOf(*foe)->GetUnit())
+                ranks[foe->id].push_back(unit->position());
+        }
+        for (;; tasks::nextFrame()) {
+            for (const DataArmy* foe : struck) {
+                const std::vector<engine::NodePtr> units = shown.screen.view().viewOf(*foe)->GetUnit();
+                if (!units.empty() && units.front()->position() != ranks[foe->id].front())
+                    flinched.insert(foe->id);
+            }
+        }
+    });
+
+    const double oneVolley = volleySeconds(targets[0]);
+    const double piercing =
+        shown.secondsOf([&] { ports::effects().playArchZhanfa(army(1), ZHANFAID::GUANCHUAN, struck); });
+    EXPECT_NEAR(piercing, burst + forming + oneVolley, 0.12);
+    EXPECT_THAT(flinched, ElementsAre(2, 3, 4));
+
+    double volleys = 0;
+    for (const GridXY xy : targets) volleys += volleySeconds(xy);
+    const double scattering =
+        shown.secondsOf([&] { ports::effects().playArchZhanfa(army(1), ZHANFAID::LUANSHE, struck); });
+    EXPECT_NEAR(scattering, burst + forming + volleys, 0.12);
+    EXPECT_EQ(army(1).dir, facing);
+    EXPECT_NEAR(shown.screen.view().viewOf(army(1))->Angle(), Fx::calcAngle(kCentre, targets[2]), 0.01f);
+}
+
+// The fire jet burns three seconds and fades for one and a half; then a blow lights the tile in front of the
+// engines, wherever their target lies.
+TEST_F(Battle, AFireJetEndsWithABlowOnTheTileAheadOfIt) {
+    mine(kCentre).weapon(WEAPON::MUSHOU);
+    foe(GridXY{16, 8});
+    begin();
+    Shown shown;
+    army(1).dir = MAP_DIR::DOWN;
+    const float blow =
+        Fx::borrow(POOLITEM::ATTACK_ARMY_LIGHT, {})->get<engine::ParticleSystem>()->settings.duration;
+    const std::string light = PrefabManager::Load(templateOf(POOLITEM::ATTACK_ARMY_LIGHT))->name;
+    std::set<std::pair<float, float>> lit;
+    tasks::Scope watching;
+    watching.start([&] {
+        for (;; tasks::nextFrame()) {
+            for (const engine::NodePtr& object : pool().root().children())
+                if (object->name == light && object->active())
+                    lit.insert({object->position().x, object->position().z});
+        }
+    });
+    const double seconds = shown.secondsOf(
+        [&] { ports::effects().playWp1Zhanfa(army(1), &army(2), army(2).cxy, ZHANFAID::L_FANGSHE); });
+    EXPECT_NEAR(seconds, 3 + 1.5 + blow, 0.1);
+    const engine::Vec3 ahead = GridToGPos(kSouth);
+    EXPECT_THAT(lit, ElementsAre(std::pair{ahead.x, ahead.z}));
+}
+
 // A stone's flight is logged: how far, how long, and how fast it sets off upward.
 TEST_F(Battle, AStoneLogsItsFlight) {
     begin();
@@ -517,6 +597,18 @@ TEST_F(Battle, ASpinningThrustLetsItsSparksFall) {
     });
     EXPECT_NEAR(seconds, burst + forming + 0.1 + strikes * 0.1 + sparks + 0.1 + 0.05 + forming, 0.12);
     EXPECT_EQ(mostFlashing, 1u);
+}
+
+TEST_F(Battle, AnArmyShakesAndBurstsAndStandsUntilItIsTakenAway) {
+    mine(kCentre);
+    begin();
+    Shown shown;
+    EXPECT_NEAR(shown.secondsOf([&] { ports::effects().playArmyDead(army(1)); }), 0.5 + 1.0, 0.1);
+    const ViewArmy3D* view = shown.screen.view().viewOf(army(1));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->node().active());
+    EXPECT_TRUE(shown.viewsStandOnTheirTiles());
+    EXPECT_THAT(shown.unreturned(), IsEmpty());
 }
 
 // A defender turned toward its attacker keeps facing it in its record: turning it away again takes its time,
