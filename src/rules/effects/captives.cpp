@@ -134,7 +134,14 @@ bool checkNeedRefreshSubGroup(const HeroList& captives) { return anyKept(captive
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as freeing changes the lists he is in
 void freeFulu(HeroList captives) {
-    for (DataHero* captive : captives) releaseFulu(*captive, *homeOf(*captive));
+    for (DataHero* captive : captives) {
+        if (captive->group) {
+            releaseFulu(*captive, *homeOf(*captive));
+        } else {  // one of no force goes free where he is, whether or not a home is written for him
+            initZhanfuState({captive});
+            heroGoWild(*captive);
+        }
+    }
 }
 
 void releaseFulu(DataHero& captive, DataBuilding& from) {
