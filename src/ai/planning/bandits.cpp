@@ -195,8 +195,8 @@ void doRobberSubgroupAction(DataSubGroup& legion) {
         if (room-- > 0) considerCamp(bandits, *city);
     }
     for (DataSheshi* camp : campsOf(bandits)) raidFrom(*camp, bandits);
-    AI_JUNSHI::doArmyActions(legion);
-    if (!LogicHelper::GameEnd) trace(Dbg::AICommonLog, "AI sb finished with {0}ms", Misc::DeltaTime(start));
+    if (AI_JUNSHI::doArmyActions(legion, AI_JUNSHI::ArmyTurnEnd::AfterAnArmyThatActed))
+        trace(Dbg::AICommonLog, "AI sb finished with {0}ms", Misc::DeltaTime(start));
 }
 
 }  // namespace AI
