@@ -311,6 +311,22 @@ TEST_F(Campaign, ALegionsTurnGoesOnToItsFirstArmyThoughTheGameEndsAsItBegins) {
     EXPECT_THAT(script.armies, testing::ElementsAre(1));
 }
 
+// Nor does it stop bandits before their raids.
+TEST_F(Campaign, BanditsRaidThoughTheGameEndsAsTheirTurnBegins) {
+    struct Ending : ports::ScriptPort {
+        void Handle_OnSubgroupTurn(int, int) override { LogicHelper::GameEnd = true; }
+    } script;
+    world.addForce(3).inactive().bandits();
+    world.addFacility(SHESHITYPE::GENJUDI_ZEI, {8, 12}, 3);
+    for (const int id : {5, 6}) world.addHero(id, 1000);
+    begin();
+    const ports::Plug<ports::ScriptPort> plug{script};
+
+    world.run([&] { AI::doAI(world.force(3)); });
+
+    EXPECT_EQ(countOf(Datacenter::getArmys([](const DataArmy& army) { return army.groupid == 3; })), 2);
+}
+
 // A bandit held captive keeps his band's colours, but his captors do not let him lead a raid.
 TEST_F(Campaign, BanditsHeldCaptiveRaidNothing) {
     constexpr GridXY kCamp{8, 12};
