@@ -275,6 +275,18 @@ TEST_F(Dialogs, AnArmyNeedsAnOfficerAndBackInTheSetterKeepsItsStrength) {
     EXPECT_EQ(army.food, 4000);
 }
 
+// The pieces in store bound the soldiers as soon as the weapon is chosen, before any officer is.
+TEST_F(Dialogs, TheSpearsInStoreBoundTheSoldiersBeforeAnOfficerIsChosen) {
+    world.editBuilding(1).soldiers(3000).food(4000).stock(WEAPON::QIANG, 1200);
+    start();
+    const auto asked = screen->ask([&] { return dialogs.war(draft()); });
+    EXPECT_EQ(screen->text("war/soldiers"), "3000");
+    click({"war/weapon", "bingzhuang_set/card1", "bingzhuang_set/ok"});
+    EXPECT_EQ(screen->text("war/soldiers"), "1200");
+    click({"war/back"});
+    EXPECT_EQ(asked.answer(), std::nullopt);
+}
+
 TEST_F(Dialogs, TheEnvoyListMarksAnOfficerFoundTheBestRecruiterOfHimselfNotTheCandidatesBest) {
     world.addHero(9, 1).female().unattached();
     start();
@@ -596,6 +608,25 @@ TEST_F(Dialogs, ACaptivesFatesStandDownTheHeightOfHisCardAndDetails) {
     EXPECT_GT(gap, 0.0f);
     screen->click("zhanfu/release");
     EXPECT_EQ(fate.answer(), ZHANFU_RS::RELEASE);
+}
+
+TEST_F(Dialogs, AnAdviserIsChosenInSilence) {
+    start();
+    const HeroList candidates = world.heroes({2});
+    const auto played = [&](std::initializer_list<const char*> paths) {
+        ports::transcript().clear();
+        click(paths);
+        return ports::transcript().count("PlayEF");
+    };
+    const auto chosen = screen->ask([&] { return dialogs.setAdviser(world.city(1), candidates); });
+    EXPECT_EQ(played({"adviser/officer"}), 0);
+    click({"list/row0", "list/ok"});
+    EXPECT_EQ(played({"adviser/ok"}), 0);
+    EXPECT_EQ(chosen.answer(), &world.hero(2));
+
+    const auto dropped = screen->ask([&] { return dialogs.setAdviser(world.city(1), candidates); });
+    EXPECT_EQ(played({"adviser/back"}), 0);
+    EXPECT_EQ(dropped.answer(), nullptr);
 }
 
 TEST_F(Dialogs, AMarriageWhosePickerWasLeftByBackWaitsForAnotherPick) {

@@ -114,20 +114,22 @@ TEST_F(OnTheMap, ATapSupersedesTheMenuOfABuilding) {
     EXPECT_TRUE(shown("globalcancel"));
 }
 
-TEST_F(OnTheMap, ZoomingOutClosesACitysMenuWithItsCardAndLeavesTheTurnWaiting) {
+// Zooming out only puts away the board's own switches and lists: the menu and the card stay, and the city's
+// turn goes on waiting for its order.
+TEST_F(OnTheMap, ZoomingOutLeavesACitysMenuAndCardOpen) {
     tap(kOwnCity);
     ASSERT_TRUE(shown("dynmenu1") && shown("citydetail"));
     screen.lookAt(kOwnCity, 1);
     screen.app.stepFor(0.2f);
     ASSERT_TRUE(screen.view().isSummaryMode());
-    EXPECT_FALSE(shown("dynmenu1") || shown("citydetail"));
-    EXPECT_TRUE(shown("run"));
+    EXPECT_TRUE(shown("dynmenu1") && shown("citydetail"));
+    EXPECT_FALSE(shown("run") || TurnLoop::cmdProcess());
 
     screen.lookAt(kOwnCity, 0);
     screen.app.stepFor(0.2f);
-    EXPECT_FALSE(shown("dynmenu1"));
-    tap(kOwnCity);  // the city still takes orders
     EXPECT_TRUE(shown("dynmenu1"));
+    click("dynmenu1/1");
+    EXPECT_TRUE(shown("dynmenu2")) << "the menu still takes its picks";
 }
 
 TEST_F(OnTheMap, BackingOutOfAnOrderPutsTheArmyBack) {
@@ -159,7 +161,7 @@ TEST_F(OnTheMap, WhatTakesNoOrdersOnlyShowsItsCard) {
     EXPECT_TRUE(shown("run"));
 }
 
-TEST_F(OnTheMap, FogHidesAnArmyFromTapAndHover) {
+TEST_F(OnTheMap, FogHidesAnArmyFromTapAndHoverButNotAPlaceFromHover) {
     MapData::getTile(kEnemyArmy)->fow = 1;
     tap(kEnemyArmy);
     screen.view().OnMapHover.emit(kEnemyArmy);
@@ -169,6 +171,11 @@ TEST_F(OnTheMap, FogHidesAnArmyFromTapAndHover) {
     MapData::getTile(kEnemyArmy)->fow = 0;
     screen.view().OnMapHover.emit(kEnemyArmy);
     EXPECT_TRUE(shown("armyinfo"));
+
+    MapData::getTile(kEnemyCity)->fow = 1;  // a place is not hidden by it
+    screen.view().OnMapHover.emit(kEnemyCity);
+    EXPECT_TRUE(shown("buildinginfo"));
+    EXPECT_FALSE(shown("armyinfo"));
 }
 
 TEST_F(OnTheMap, NamesOnTheMapGoBeforeTheTopBarCoversThem) {
@@ -645,7 +652,9 @@ TEST_F(HudWorld, TheNewsKeepsAHundredLinesAndScrolls) {
     news.open();
     news.addMsgItem("0");
     EXPECT_EQ(screen.text("line0") + screen.text("line1"), "0");
-    EXPECT_FALSE(screen.isShown("msglist/scrollbar"));
+    EXPECT_TRUE(screen.isShown("msglist/scrollbar")) << "a new line shows it";
+    news.open();
+    EXPECT_FALSE(screen.isShown("msglist/scrollbar")) << "opened with fewer lines than rows";
 
     for (int i = 1; i <= 100; ++i) news.addMsgItem(std::to_string(i));
     EXPECT_EQ(screen.text("line4"), "100");
