@@ -416,6 +416,7 @@ TEST_P(BesideACity, AnArmysPlateKeepsClearOfTheCitys) {
 INSTANTIATE_TEST_SUITE_P(MapViews, BesideACity,
                          testing::Values(GridXY{7, 9}, GridXY{3, 9}, GridXY{7, 8}, GridXY{3, 8}));
 
+<<<<<<< HEAD
 // The city's plate hangs where an army just south of its walls stands: it moves aside, level with where it
 // hung, and the army's ranks and flag stay in sight, with its own plate clear of the city's.
 TEST_F(MapViews, ACitysPlateDoesNotHideAnArmyAtItsFoot) {
@@ -450,6 +451,9 @@ TEST_F(MapViews, ACitysPlateDoesNotHideAnArmyAtItsFoot) {
 // Showing a modal panel locks and blurs the map, and hiding any one of them undoes it, though another still
 // shows; a panel that asks for neither leaves both alone.
 TEST_F(MapViews, ADialogLocksTheMapUntilAnyDialogCloses) {
+=======
+TEST_F(MapViews, ADialogLocksTheMapUntilItCloses) {
+>>>>>>> parent of eb9f9a3 (A city's plate that would hide an army at the foot of its walls stands beside it, level with where it hung)
     open();
     const auto blurred = [] { return Camera3D::Instance->cam().still; };
     ui_base& first = Canvas::current()->add<ui_base>("first");

@@ -37,10 +37,6 @@ constexpr float kCityHalfWidth = 1.9f;
 constexpr float kCityNorth = 1.1f;
 constexpr float kCitySouth = 2.1f;
 constexpr float kCityHeight = 1.2f;
-// The same of an army: its ranks, and the flag that rises over them.
-constexpr float kArmyHalfWidth = 0.6f;
-constexpr float kArmyDepth = 0.6f;
-constexpr float kArmyHeight = 1.9f;
 constexpr float kScreenMargin = 2.f;
 constexpr float kCompactScale = 0.86f;     // armies stand shoulder to shoulder, and so do summary plates
 constexpr float kPlateGap = 2.f;           // in pixels, between a city's plate that gave way and the other
@@ -124,14 +120,14 @@ void stepBelow(MapLabel& hud, const std::vector<Rect>& cityPlates, const LabelRo
     }
 }
 
-/// The rectangle that a box about a model's place covers on the screen.
-Rect boxOnScreen(const Component& model, float halfWidth, float height, float south, float north) {
+/// The rectangle that a city's model covers on the screen.
+Rect cityOnScreen(const Component& city) {
     const Camera& cam = Camera3D::Instance->cam();
-    const Vec3 centre = model.node().position();
+    const Vec3 centre = city.node().position();
     Vec2 low(std::numeric_limits<float>::infinity()), high(-std::numeric_limits<float>::infinity());
-    for (const float x : {-halfWidth, halfWidth}) {
-        for (const float y : {0.f, height}) {
-            for (const float z : {-south, north}) {
+    for (const float x : {-kCityHalfWidth, kCityHalfWidth}) {
+        for (const float y : {0.f, kCityHeight}) {
+            for (const float z : {-kCitySouth, kCityNorth}) {
                 const Vec2 corner(cam.worldToScreen(centre + Vec3(x, y, z)));
                 low = glm::min(low, corner);
                 high = glm::max(high, corner);
@@ -139,41 +135,6 @@ Rect boxOnScreen(const Component& model, float halfWidth, float height, float so
         }
     }
     return Rect::between(low, high);
-}
-
-Rect cityOnScreen(const Component& city) {
-    return boxOnScreen(city, kCityHalfWidth, kCityHeight, kCitySouth, kCityNorth);
-}
-
-Rect armyOnScreen(const Component& army) {
-    return boxOnScreen(army, kArmyHalfWidth, kArmyHeight, kArmyDepth, kArmyDepth);
-}
-
-/// A city's plate hangs where an army just south of the city's walls stands. So that the army shows, the
-/// plate moves beside it, level with where it hung, to the nearer side that hides no other army; failing
-/// both, below the armies that it met.
-void uncoverArmies(MapLabel& hud, const std::vector<Rect>& armies, const LabelRoom& room) {
-    const Rect plate = hud.screenRect();
-    const auto armiesUnder = [&armies](const Rect& spot) {
-        std::vector<Rect> met;
-        for (const Rect& army : armies)
-            if (!army.intersection(spot).empty()) met.push_back(army);
-        return met;
-    };
-    const std::vector<Rect> met = armiesUnder(plate);
-    if (met.empty()) return;
-    const float left = std::ranges::min(met, {}, &Rect::x).x;
-    const float right = std::ranges::max(met, {}, &Rect::right).right();
-    const float bottom = std::ranges::min(met, {}, &Rect::y).y;
-    std::vector<Rect> spots{{left - plate.width - kPlateRoom, plate.y, plate.width, plate.height},
-                            {right + kPlateRoom, plate.y, plate.width, plate.height}};
-    const auto shift = [&](const Rect& spot) { return std::abs(spot.center().x - plate.center().x); };
-    std::ranges::stable_sort(spots, {}, shift);
-    spots.push_back({plate.x, bottom - plate.height - kPlateGap, plate.width, plate.height});
-    const auto clear = std::ranges::find_if(
-        spots, [&](const Rect& spot) { return armiesUnder(spot).empty() && readable(spot, room); });
-    if (clear == spots.end()) return;
-    hud.moveToScreen({clear->center().x, clear->top()});  // a city's plate hangs from the middle of its top
 }
 
 /// Where a plate that meets others may stand instead, just clear of one of them or of them all; nearest
@@ -260,11 +221,6 @@ void MapLabels::labelArmies(const LabelRoom& room) {
 
 void MapLabels::labelBuildings(const LabelRoom& room) {
     Labels<ui_buildinghud> earlier = std::exchange(m_buildings, {});
-    std::vector<Rect> armies;
-    if (!m_view.isSummaryMode()) {
-        for (const auto& [id, view] : m_view.armyViews())
-            if (isOnScreen(*view)) armies.push_back(armyOnScreen(*view));
-    }
     for (const auto& [id, view] : m_view.sheshiViews()) {
         const DataSheshi& sheshi = view->sheshi();
         if (!m_view.buildingHudsEnabled() || !sheshi.building || !isOnScreen(*view)) continue;
@@ -280,7 +236,6 @@ void MapLabels::labelBuildings(const LabelRoom& room) {
         }
         label.hud->scale(m_view.isSummaryMode() && !isCity ? kCompactScale : 1.f);
         place(*label.hud, *view, isCity ? kBelowCity : kBelowOutpost, m_view.isSummaryMode(), room);
-        if (isCity && !armies.empty()) uncoverArmies(*label.hud, armies, room);
     }
     removeAll(earlier);
     if (m_view.isSummaryMode()) giveWayToCities(room.ceiling);
