@@ -416,44 +416,9 @@ TEST_P(BesideACity, AnArmysPlateKeepsClearOfTheCitys) {
 INSTANTIATE_TEST_SUITE_P(MapViews, BesideACity,
                          testing::Values(GridXY{7, 9}, GridXY{3, 9}, GridXY{7, 8}, GridXY{3, 8}));
 
-<<<<<<< HEAD
-// The city's plate hangs where an army just south of its walls stands: it moves aside, level with where it
-// hung, and the army's ranks and flag stay in sight, with its own plate clear of the city's.
-TEST_F(MapViews, ACitysPlateDoesNotHideAnArmyAtItsFoot) {
-    world.addHero(6, 1);
-    world.addArmy(2, {9, 12}, {6}).soldiers(777);
-    world.editBuilding(1).soldiers(123456789);  // a plate as wide as Chenliu's
-    open();
-    screen->lookAt({5, 9});
-    screen->view().enableAllHud(true);
-    const auto plateOf = [](Widget& root, const char* path, std::string_view text) {
-        for (const auto& plate : root.children())
-            if (plate->isShown() && plate->get<Label>(path).text() == text) return plate->screenRect();
-        return Rect{};
-    };
-    screen->app.step();
-    const Rect alone = plateOf(resRef::Inst().buildinghudroot(), "summary/name", "City1");
-    LogicHelper::setArmyPos(world.army(2), {5, 10});  // two rows south of the city
-    screen->app.step();
-    const Node& ranks = screen->view().viewOf(world.army(2))->node();
-    const Camera& cam = Camera3D::Instance->cam();
-    const Vec2 feet(cam.worldToScreen(ranks.position()));
-    const Vec2 flag(cam.worldToScreen(ranks.position() + Vec3(0.f, 1.5f, 0.f)));
-    ASSERT_TRUE(alone.contains(feet) || alone.contains(flag)) << "where the plate hung alone";
-    const Rect city = plateOf(resRef::Inst().buildinghudroot(), "summary/name", "City1");
-    const Rect army = plateOf(resRef::Inst().armyhudroot(), "soldier", "777");
-    ASSERT_FALSE(city.empty() || army.empty());
-    EXPECT_FALSE(city.contains(feet) || city.contains(flag)) << "over the army";
-    EXPECT_NEAR(city.y, alone.y, alone.height) << "level with where a city's plate hangs";
-    EXPECT_TRUE(inset(army, Insets(-1.5f)).intersection(city).empty());
-}
-
 // Showing a modal panel locks and blurs the map, and hiding any one of them undoes it, though another still
 // shows; a panel that asks for neither leaves both alone.
 TEST_F(MapViews, ADialogLocksTheMapUntilAnyDialogCloses) {
-=======
-TEST_F(MapViews, ADialogLocksTheMapUntilItCloses) {
->>>>>>> parent of eb9f9a3 (A city's plate that would hide an army at the foot of its walls stands beside it, level with where it hung)
     open();
     const auto blurred = [] { return Camera3D::Instance->cam().still; };
     ui_base& first = Canvas::current()->add<ui_base>("first");
