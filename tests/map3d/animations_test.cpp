@@ -460,7 +460,8 @@ TEST_F(Battle, AnExplosionsRingsPulseAndFadeAtTheScaleOfTheWhole) {
     constexpr float kFrame = tasks::kVirtualFrameSeconds;
     const struct {
         int frames;
-        float least, most;  // how far into its pulse the ring may be
+        float least;  // how far into its pulse the ring may be
+        float most;
     } moments[] = {
         {9, 0.6f, 0.6f},                   // in the first pulse
         {24, 0.6f - kFrame / 0.5f, 0.6f},  // in the second, begun on the 15th or 16th frame
@@ -474,8 +475,8 @@ TEST_F(Battle, AnExplosionsRingsPulseAndFadeAtTheScaleOfTheWhole) {
         for (const auto& moment : moments) {
             SCOPED_TRACE(moment.frames);
             for (; stepped < moment.frames; ++stepped) shown.screen.app.step();
-            const float u = (moment.least + moment.most) / 2,
-                        slack = (moment.most - moment.least) / 2 + 1e-4f;
+            const float u = (moment.least + moment.most) / 2;
+            const float slack = (moment.most - moment.least) / 2 + 1e-4f;
             EXPECT_EQ(blast->scale(), engine::Vec3(scale));
             EXPECT_NEAR(worldWidth(explosion.m_fire_anim->node()), scale, 1e-4f);
             EXPECT_NEAR(worldWidth(explosion.m_bottom1->node()), scale * (3.f + u), scale * slack);
