@@ -343,7 +343,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Crowd{{Thing::Gate, {6, 8}}}, Crowd{{Thing::City, {7, 8}}}, Crowd{{Thing::City, {7, 7}}},
                     Crowd{{Thing::City, {7, 9}}}, Crowd{{Thing::City, {8, 8}}},
                     Crowd{{Thing::City, {8, 8}}, {Thing::City, {7, 7}}},
-                    Crowd{{Thing::City, {7, 8}}, {Thing::Gate, {6, 9}}, {Thing::Army, {6, 7}}}));
+                    Crowd{{Thing::City, {7, 8}}, {Thing::Gate, {6, 9}}, {Thing::Army, {6, 7}}}),
+    [](const testing::TestParamInfo<Crowd>& info) {
+        std::string name;
+        for (const auto& [thing, xy] : info.param) {
+            name += thing == Thing::City ? "City" : thing == Thing::Gate ? "Gate" : "Army";
+            name += std::to_string(xy.x) + "_" + std::to_string(xy.y);
+        }
+        return name;
+    });
 
 class BesideACity : public MapViews, public testing::WithParamInterface<GridXY> {};
 
@@ -375,7 +383,10 @@ TEST_P(BesideACity, AnArmysPlateStandsAsInTheOpen) {
         << besideTheCity.x << "," << besideTheCity.y << " against " << inTheOpen.x << "," << inTheOpen.y;
 }
 
-INSTANTIATE_TEST_SUITE_P(MapViews, BesideACity, testing::Values(GridXY{5, 6}, GridXY{7, 9}, GridXY{3, 9}));
+INSTANTIATE_TEST_SUITE_P(MapViews, BesideACity, testing::Values(GridXY{5, 6}, GridXY{7, 9}, GridXY{3, 9}),
+                         [](const testing::TestParamInfo<GridXY>& info) {
+                             return "At" + std::to_string(info.param.x) + "_" + std::to_string(info.param.y);
+                         });
 
 // The panels over the map cover the labels beneath them: a label is not moved or left out for them.
 TEST_F(MapViews, ACityUnderTheCornerButtonsKeepsItsLabelThereBeneathThem) {
