@@ -22,8 +22,7 @@ TEST(Release, ThePlatformDecidesTheChannelAndAChosenLanguageStays) {
         const ReleaseVersion release;
         EXPECT_EQ(Platform::facts().channel, channel);
         EXPECT_TRUE(log.contains("channel=")) << "the start is logged";
-        EXPECT_TRUE(log.contains("ad_id=,tracking=False,err=no advertising identifier on this device"))
-            << "the advertising identifier is asked for, and the answer logged";
+        EXPECT_FALSE(log.contains("ad_id")) << "no advertising identifier is asked for";
         EXPECT_EQ(Translate::Language(), "zh");
     }
     for (const auto& [locale, language] :

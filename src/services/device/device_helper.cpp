@@ -80,10 +80,6 @@ std::string getGLESVersion() {
     return "0";
 }
 
-void requestAdvertisingId(const std::function<void(const AdvertisingId&)>& answer) {
-    answer({.error = "no advertising identifier on this device"});
-}
-
 int processorMHz() {
     constexpr int kKHzPerMHz = 1000;
     const std::string highest = systemFile("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq");

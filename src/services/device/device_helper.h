@@ -1,7 +1,6 @@
 // Facts about the device, and the fitting of the interface to its screen.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,15 +22,6 @@ int processorMHz();
 int systemMemoryMB();
 /// The names of the picture formats that the device can draw, each followed by "++++".
 std::string supportedTextureFormats();
-
-/// What the system tells of the player's advertising identifier.
-struct AdvertisingId {
-    std::string id;
-    bool tracking = false;
-    std::string error;
-};
-/// Does not wait: `answer` hears the system's reply when it comes. A desktop has no identifier to tell.
-void requestAdvertisingId(const std::function<void(const AdvertisingId&)>& answer);
 
 /// What the interface is fitted to. Lengths are pixels.
 struct Screen {

@@ -47,9 +47,6 @@ ReleaseVersion::ReleaseVersion(std::unique_ptr<CrashReporter> reporter) : m_repo
               DeviceHelper::processorMHz(), DeviceHelper::systemMemoryMB(),
               DeviceHelper::supportedTextureFormats());
     Log::info("GLES VERSION={0}", DeviceHelper::getGLESVersion());
-    DeviceHelper::requestAdvertisingId([](const DeviceHelper::AdvertisingId& answer) {
-        Log::info("ad_id={0},tracking={1},err={2}", answer.id, answer.tracking, answer.error);
-    });
     chooseChannel();
     Preference::Retrieve();
     product_server_root = SettingsStore::getString("product_server_root").value_or("");
