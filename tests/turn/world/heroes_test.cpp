@@ -71,13 +71,12 @@ TEST(Lives, TheHeirIsChosenAmongTheSurvivorsOfTheMonth) {
     EXPECT_EQ(world.force(2).master, &world.hero(5));
     EXPECT_FALSE(world.hero(2).isDead());
     EXPECT_THAT(ports::transcript().texts("msgbox"),
-                testing::IsSupersetOf({"MSG.HERO_WILL_DEAD", "MSG.MASTER_DEAD_NAMESAKE"}));
+                testing::IsSupersetOf({"MSG.HERO_WILL_DEAD", "MSG.MASTER_DEAD"}));
 }
 
-// "Tao Qian, who ruled the house of Tao Qian" says one name twice.
-TEST(Lives, ARulerWhoseForceBearsHisNameIsNamedOnce) {
-    for (const auto& [forceName, message] :
-         {std::pair{"", "MSG.MASTER_DEAD_NAMESAKE"}, {"Wei", "MSG.MASTER_DEAD"}}) {
+// The same words for every ruler, a force named after him included.
+TEST(Lives, ARulersDeathNamesHisForceAndHimWhateverItsName) {
+    for (const char* forceName : {"", "Wei"}) {
         World world;
         world.addTwoRealms();
         world.editHero(3).info(diesIn(200));
@@ -88,7 +87,7 @@ TEST(Lives, ARulerWhoseForceBearsHisNameIsNamedOnce) {
         force.groupName = *forceName ? forceName : force.master->Name();
         Rng::rules().forceAll(0.3f);
         world.run(updateHeroDeadPerMonth);
-        EXPECT_THAT(ports::transcript().texts("msgbox"), testing::Contains(message)) << forceName;
+        EXPECT_THAT(ports::transcript().texts("msgbox"), testing::Contains("MSG.MASTER_DEAD")) << forceName;
         resetGameState();
     }
 }
