@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/log.h"
 #include "base/random.h"
 #include "ports/windowless/transcript.h"
 #include "rules/effects/force_fall.h"
@@ -69,6 +70,7 @@ TEST_F(Tasks, ResearchIsCheaperWithATutor) {
     world.editHero(2).skill(CONST::SKILLID::ZHIDAO);
     world.editForce(1).points(1500);
     world.rules().tech[CONST::TECHID::JI_L1].cost = 301;
+    world.rules().tech[CONST::TECHID::JI_L1].name = "Halberd Drill";
     world.start();
     startTechTask(world.city(1), CONST::TECHID::JI_L1, {&envoy()});
     EXPECT_EQ(world.city(1).gold, 5000 - 151);
@@ -78,6 +80,11 @@ TEST_F(Tasks, ResearchIsCheaperWithATutor) {
     pass(1);
     EXPECT_TRUE(world.force(1).hasTech(CONST::TECHID::JI_L1));
     EXPECT_EQ(world.force(1).curReaserchTechId, CONST::TECHID::INVALID);
+
+    const Log::Capture log;  // learning it again is a fault of the caller's, named, and goes on all the same
+    startTechTask(world.city(1), CONST::TECHID::JI_L1, {&envoy()});
+    EXPECT_THAT(log.errors, ElementsAre("??? duplicate tech:Halberd Drill"));
+    EXPECT_EQ(world.force(1).curReaserchTechId, CONST::TECHID::JI_L1);
 }
 
 // The order's points are taken when the work begins, and not by the order besides.
