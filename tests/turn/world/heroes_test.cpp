@@ -56,6 +56,33 @@ TEST(Heroes, HealOnlyIndoors) {
     EXPECT_THAT(ports::transcript().texts("msgbox"), ElementsAre("MSG.HURT_RESTORATION"));
 }
 
+// Fathers are serving men from 45 outside the bandits; each here has a wife and every chance succeeds.
+TEST(Lives, OnlyServingMenFromFortyFiveOutsideTheBanditsBecomeFathers) {
+    World world;
+    world.addTwoRealms();
+    world.addForce(3).bandits();
+    world.addCity(3, {14, 3}, 3);
+    const std::pair<int, int> ageOf[] = {{2, 44}, {5, 45}, {7, 50}, {8, 50}};
+    world.addHero(5, 1);
+    world.addHero(7, 3);                                      // a bandit
+    world.addHero(8, 1).unattached(CONST::HEROSTATE::ZAIYE);  // serves nobody
+    for (const auto& [father, age] : ageOf) {
+        world.editHero(father).info([age](HeroInfo& hero) {
+            hero.fnames = {{"zh", "曹"}};
+            hero.byear = World::kStartYear - age;
+        });
+        world.addHero(father + 10, 1).female().spouse(father);
+    }
+    world.start();
+    Rng::rules().forceAll(0);
+    world.run(updateNewHeroBorn);
+
+    std::vector<int> fathers;
+    for (const auto& [father, age] : ageOf)
+        if (!world.hero(father).childrenlist.empty()) fathers.push_back(father);
+    EXPECT_THAT(fathers, ElementsAre(5));
+}
+
 TEST(Lives, TheHeirIsChosenAmongTheSurvivorsOfTheMonth) {
     World world;
     world.addTwoRealms();
