@@ -184,6 +184,33 @@ TEST(Aid, TheComputersNeediestCitiesGetAShareForEachFacilityByDifficulty) {
     }
 }
 
+TEST(Hazards, AFireInACityCostsItsGarrisonAndWallsNoMoreThanTheyHave) {
+    for (const int garrison : {0, 30, 500}) {
+        World world;
+        world.addTwoRealms();
+        world.editBuilding(1).soldiers(garrison).durability(40);
+        world.start();
+        world.run([&] {
+            LogicHelper::setFire({5, 8}, 2);
+            ports::transcript().clear();
+            updateFire();
+        });
+
+        EXPECT_EQ(world.city(1).soldier, std::max(garrison - 100, 0)) << garrison;
+        EXPECT_EQ(world.facility(1).hp, 0) << garrison;
+        std::vector<std::string> shown;
+        int wear = 0;
+        for (const ports::Shown& number : ports::transcript().all("flyNumber")) {
+            const bool walls = number.text == "NAIJIU";
+            shown.push_back(number.text + " " + (walls ? "wear" : std::to_string(number.value)));
+            if (walls) wear = -number.value;
+        }
+        EXPECT_THAT(wear, testing::AllOf(testing::Ge(90), testing::Le(109))) << garrison;
+        if (garrison == 0) EXPECT_THAT(shown, ElementsAre("NAIJIU wear"));
+        else EXPECT_THAT(shown, ElementsAre("SOLDIER -100", "NAIJIU wear")) << garrison;
+    }
+}
+
 TEST(Agreements, ACeasefireOutlastsItsCountByATurn) {
     World world;
     world.addTwoRealms();
