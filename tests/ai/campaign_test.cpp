@@ -753,8 +753,6 @@ TEST_F(Campaign, ABuildingNotYetAnalysedKeepsItsLastAsks) {
     EXPECT_NE(world.legion(2).leader, nullptr);
 }
 
-// An action reads as its kind, its target, its place (none yet) and its value; a transport's target is the
-// legion's order.
 // A building's record, as shown when it is clicked, counts no army that has left the map since it was looked
 // at.
 TEST_F(Campaign, ABuildingsRecordCountsOnlyTheArmiesStillOnTheMap) {
@@ -767,6 +765,8 @@ TEST_F(Campaign, ABuildingsRecordCountsOnlyTheArmiesStillOnTheMap) {
         << plans(2).ToString();
 }
 
+// An action reads as its kind, its target, its place (none yet) and its value; a transport's target is the
+// legion's order.
 TEST_F(Campaign, ABuildingsPlanIsLoggedActionByAction) {
     begin();
     world.legion(2).fangzheng1 = SB_FANGZHEN::CHONGSHIJUNBEI;
