@@ -192,6 +192,27 @@ TEST_F(Tasks, TravellersTurnBackFromALostCity) {
     EXPECT_TRUE(envoy().isFree());
 }
 
+// From the next city but one, and from the city itself: two journeys of their own.
+TEST_F(Tasks, SummonedOfficersTravelEachOnHisOwnAndArriveApart) {
+    world.start();
+    const int points = world.legion(1).mp;
+    startZhaohuanTask(world.city(3), {&envoy(), &world.hero(5)});
+    EXPECT_EQ(world.legion(1).mp, points - 20);
+    ASSERT_TRUE(envoy().task && world.hero(5).task);
+    EXPECT_NE(envoy().task, world.hero(5).task);
+    EXPECT_THAT((std::array{envoy().task->pre_xuns, world.hero(5).task->pre_xuns}), ElementsAre(2, 0));
+
+    const auto arrivals = [] { return ports::transcript().texts("addMsgItem"); };
+    ports::transcript().clear();
+    pass(1);
+    EXPECT_THAT(arrivals(), ElementsAre("MSGLIST.HERO_MOVE"));
+    EXPECT_EQ(world.hero(5).task, nullptr);
+    EXPECT_NE(envoy().task, nullptr);
+    pass(2);
+    EXPECT_THAT(arrivals(), ElementsAre("MSGLIST.HERO_MOVE", "MSGLIST.HERO_MOVE"));
+    EXPECT_EQ(envoy().sheshiid, world.city(3).sheshi->id);
+}
+
 TEST_F(Tasks, AnOfficerWhoseTaskIsEndedFromOutsideIsNotStuck) {
     world.start();
     dismissTask(startDengyongTask(world.city(1), envoy(), world.hero(4)));
