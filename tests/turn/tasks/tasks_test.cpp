@@ -168,7 +168,8 @@ TEST_F(Tasks, GoldComesBackWhenRefusedOrWhenTheHostIsGone) {
     EXPECT_TRUE(envoy().isFree());
 }
 
-TEST_F(Tasks, AnEnvoyWhoBringsNoGoldSpeaksOfNone) {
+// An offer without gold is made in the same words as one with, naming its sum of none.
+TEST_F(Tasks, AnEnvoyWhoBringsNoGoldOffersItsNoneInTheUsualWords) {
     world.setRelation(1, 2, 0);
     world.start();
     Rng::rules().forceAll(1);  // refused, and no debate
@@ -177,10 +178,8 @@ TEST_F(Tasks, AnEnvoyWhoBringsNoGoldSpeaksOfNone) {
     startWJTingzhan(envoy(), world.force(2), 0, 9);
     pass(2);
     const std::vector<std::string> talks = ports::transcript().texts("talk");
-    EXPECT_THAT(talks, testing::Contains("TALK.TONGMENG_QUEST_EMPTY"));
-    EXPECT_THAT(talks, testing::Contains("TALK.TINGZHAN_QUEST_EMPTY"));
-    EXPECT_THAT(
-        talks, testing::Not(testing::Contains(testing::AnyOf("TALK.TONGMENG_QUEST", "TALK.TINGZHAN_QUEST"))));
+    EXPECT_THAT(talks, testing::Contains("TALK.TONGMENG_QUEST"));
+    EXPECT_THAT(talks, testing::Contains("TALK.TINGZHAN_QUEST"));
 }
 
 TEST_F(Tasks, TravellersTurnBackFromALostCity) {
