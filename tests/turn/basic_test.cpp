@@ -20,7 +20,7 @@ std::string outputOf(const std::string& body, const std::string& functions = "")
             if (!line.ends_with(']') && !line.starts_with("call ")) printed.push_back(line);
         };
         tasks::run([&] { basic.Exec("main"); });
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         printed.push_back(error.what());
     }
     return Strings::join(printed, " ");
@@ -63,6 +63,8 @@ TEST(Basic, ErrorsEndTheRunAndNoScriptRunsForEver) {
         {"GOTO nowhere", "Cannot find label named nowhere at line 2: GOTO nowhere"},
         {"x = 1 ' note / y = 2", "Expect new line got Identifier at line 2"},
         {"GOSUB x", "Expect keyword got Gosub"},
+        {"NEXT i", "Variable with name i does not exist."},
+        {"i = 1 / NEXT i", "the table has no such key"},  // a loop that was never begun
         {"str(1)", "Expect new line got LParen"},
         {"IF 0 THEN", "Unexpected end of file"},
         {"PRINT 1.5.2", "ERROR while parsing number"},

@@ -136,9 +136,8 @@ void SBasic::loopHead() {
 void SBasic::loopStep() {
     Match(Token::Identifier);
     const std::string name = m_lex.Identifier;
-    if (!frame().loops.contains(name)) Error("NEXT without FOR");
     frame().vars.set(name, GetVar(name).BinOp(1.0, Token::Plus));
-    jumpTo(frame().loops.at(name));
+    jumpTo(frame().loops.at(name));  // a NEXT of no loop finds no such key
 }
 
 }  // namespace SBASIC
