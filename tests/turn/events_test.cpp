@@ -79,6 +79,8 @@ TEST_F(Events, ConditionsReadTheGame) {
         {action("eq", R"([{"v":"hero.4.sheshiid"},{"k":"value","v":"?"}])"), true},  // no kind reads "?"
         {action("eq", R"([{"k":"int","v":"2"},{"k":"value","v":"?"}])"), true},
         {action("eq", R"([2,{"k":"value","v":"?"}])"), false},  // an operand must be an object
+        // which is an error that no "neg" can turn into true
+        {action("neg", "[" + action("eq", R"([2,{"k":"value","v":"?"}])") + "]"), false},
         {action("and", "[]"), false},
         {action("or", "[" + action("and", "[]") + "," + nested + "]"), true},
     };
