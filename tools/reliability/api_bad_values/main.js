@@ -14,7 +14,8 @@ var long = "z";
 for (var i = 0; i < 12; i++) { long = long + long; }  // 4,096 characters
 var values = [-1, -2147483648, 0, 1000000000000000, 9007199254740992, "7", "abc", 99999, long, {}, [], null,
               1.5];
-var skip = {ExitStory: true, GetAsync: true, PostAsync: true};
+// Leaving the game, the web and waiting are not what this is about: a script may wait as long as it asks.
+var skip = {ExitStory: true, GetAsync: true, PostAsync: true, Sleep: true};
 var calls = 0;
 
 function logged(label, f) {
