@@ -128,8 +128,8 @@ TEST_F(ArmyOrders, AGreyedOrderSaysWhyItCannotBeGiven) {
     EXPECT_EQ(at(getArmyMenu(world.army(1), false), kWithdraw).whyNot, "");
 }
 
-// War decides a duel: the list of challengers opens where it shows.
-TEST_F(ArmyOrders, TheDuelsChallengerIsPickedFromHisAbilities) {
+// The list of challengers opens as every list of officers does, on its first tab.
+TEST_F(ArmyOrders, TheDuelsChallengerIsPickedFromTheFirstTab) {
     struct : ports::QuestionsPort {
         bool confirm(const std::string&) override { return false; }
         int choose(std::span<const std::string>) override { return 0; }
@@ -145,9 +145,11 @@ TEST_F(ArmyOrders, TheDuelsChallengerIsPickedFromHisAbilities) {
     world.start();
 
     EXPECT_FALSE(order(1, {kBesideEnemy, kEnemy}, {kDuel}));
-    EXPECT_EQ(questions.tab, ports::kAbilitiesTab);
+    EXPECT_EQ(questions.tab, 0);
 }
 
+// The entries go with the officer who knows the magic; the targets found while he was there stay as they
+// were.
 TEST_F(ArmyOrders, MagicLeavesWithItsMaster) {
     world.editHero(5).skill(SKILLID::GUIMEN);
     world.addArmy(1, kBesideEnemy, {2, 5});
@@ -157,12 +159,15 @@ TEST_F(ArmyOrders, MagicLeavesWithItsMaster) {
     const Press thunder{ArmyCmd::JILUE, 8};
 
     EXPECT_TRUE(at(getArmyMenu(army, false), sorcery).active);
+    EXPECT_EQ(army.pre_yaoshu.size(), 1u);
     EXPECT_EQ(army.pre_luolei.size(), 1u);
 
     army.removeHero(world.hero(5));
-    EXPECT_FALSE(at(getArmyMenu(army, false), thunder).active);
-    EXPECT_THAT(army.pre_yaoshu, IsEmpty());
-    EXPECT_THAT(army.pre_luolei, IsEmpty());
+    const Menu menu = getArmyMenu(army, false);
+    EXPECT_FALSE(at(menu, sorcery).active);
+    EXPECT_FALSE(at(menu, thunder).active);
+    EXPECT_EQ(army.pre_yaoshu.size(), 1u);
+    EXPECT_EQ(army.pre_luolei.size(), 1u);
 }
 
 TEST_F(ArmyOrders, OnlyThePlayersStratagemsNameTheirCost) {

@@ -243,7 +243,7 @@ TEST(ScenarioList, EmptyDownloadCellsOfferMoreInYellowAndADownloadIsCredited) {
     }
 }
 
-// A title too long for its button ends in an ellipsis, and scrolls while it is picked.
+// A title too long for its button is clipped at its edge, never cut short, and scrolls while it is picked.
 TEST(ScenarioList, APickedTitleTooLongForItsButtonScrolls) {
     FrontEnd game;
     game.openMainMenu();
@@ -253,17 +253,17 @@ TEST(ScenarioList, APickedTitleTooLongForItsButtonScrolls) {
         return static_cast<ui_text&>(game.widget("story" + std::to_string(k) + "/title")).label();
     };
     game.play("click newgame; click download; wait story0");
-    EXPECT_TRUE(title(0).elided());
+    EXPECT_FALSE(title(0).elided());
 
     game.play("click story0; pass 5");
     EXPECT_LT(title(0).position().x, -30.f);
     EXPECT_FALSE(title(0).elided());
     EXPECT_EQ(title(1).position().x, 0.f);
-    EXPECT_TRUE(title(1).elided());
+    EXPECT_FALSE(title(1).elided());
 
     game.play("click story1; pass 5");
     EXPECT_EQ(title(0).position().x, 0.f);
-    EXPECT_TRUE(title(0).elided());
+    EXPECT_FALSE(title(0).elided());
     EXPECT_LT(title(1).position().x, -30.f);
 }
 
@@ -323,9 +323,10 @@ TEST(ScenarioList, EveryBuiltInTitleStandsWholeOnItsButtonInEveryLanguage) {
         game.openMainMenu();
         game.play("click newgame; click history; wait story0");
         for (int cell = 0; engine::Canvas::current()->find(strFormat("story{0}", cell)); ++cell) {
-            const auto& title = static_cast<ui_text&>(game.widget(strFormat("story{0}/title", cell))).label();
+            const auto& button = static_cast<ui_text&>(game.widget(strFormat("story{0}/title", cell)));
+            const engine::Label& title = button.label();
             if (title.text().empty()) continue;
-            EXPECT_FALSE(title.elided() || title.shrunk() || title.overflows())
+            EXPECT_FALSE(button.isOverflow() || title.shrunk() || title.overflows())
                 << language << ": " << title.text();
         }
     }

@@ -6,6 +6,7 @@
 #include "combat/stratagems/stratagems.h"
 #include "engine/app/pace.h"
 #include "engine/effects/particle_system.h"
+#include "engine/effects/ribbons.h"
 #include "engine/scene/sprite_renderer.h"
 #include "map3d/camera/camera3d.h"
 #include "map3d/effects/auras.h"
@@ -459,7 +460,8 @@ TEST_F(Battle, AnExplosionsRingsPulseAndFadeAtTheScaleOfTheWhole) {
     constexpr float kFrame = tasks::kVirtualFrameSeconds;
     const struct {
         int frames;
-        float least, most;  // how far into its pulse the ring may be
+        float least;  // how far into its pulse the ring may be
+        float most;
     } moments[] = {
         {9, 0.6f, 0.6f},                   // in the first pulse
         {24, 0.6f - kFrame / 0.5f, 0.6f},  // in the second, begun on the 15th or 16th frame
@@ -473,8 +475,8 @@ TEST_F(Battle, AnExplosionsRingsPulseAndFadeAtTheScaleOfTheWhole) {
         for (const auto& moment : moments) {
             SCOPED_TRACE(moment.frames);
             for (; stepped < moment.frames; ++stepped) shown.screen.app.step();
-            const float u = (moment.least + moment.most) / 2,
-                        slack = (moment.most - moment.least) / 2 + 1e-4f;
+            const float u = (moment.least + moment.most) / 2;
+            const float slack = (moment.most - moment.least) / 2 + 1e-4f;
             EXPECT_EQ(blast->scale(), engine::Vec3(scale));
             EXPECT_NEAR(worldWidth(explosion.m_fire_anim->node()), scale, 1e-4f);
             EXPECT_NEAR(worldWidth(explosion.m_bottom1->node()), scale * (3.f + u), scale * slack);
@@ -714,6 +716,72 @@ TEST_F(Battle, AnArmyShakesAndBurstsAndStandsUntilItIsTakenAway) {
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->node().active());
     EXPECT_TRUE(shown.viewsStandOnTheirTiles());
+    EXPECT_THAT(shown.unreturned(), IsEmpty());
+}
+
+// A sweep, and the swing of a halberd's hook, stop where their last frame left them, a frame short of their
+// end; a turn ends on its heading.
+TEST_F(Battle, ASweepAndAHookStopAFrameShortWhereATurnEndsOnItsHeading) {
+    mine(kCentre).weapon(WEAPON::JI);
+    foe(kSouth);
+    begin();
+    Shown shown;
+    constexpr float kSeconds = 0.51f;  // no whole number of frames
+    const engine::NodePtr probe = engine::Node::create("probe");
+    float frame = 0.f;
+    shown.screen.run([&] {
+        Fx::RotateHelper(*probe, 0.f, 90.f, kSeconds);
+        frame = tasks::deltaTime();
+    });
+    ASSERT_GT(frame, 0.f);
+    EXPECT_LT(probe->rotation().y, 90.f - 1.f);
+    EXPECT_GT(probe->rotation().y, 90.f * (1.f - frame / kSeconds) - 0.01f);
+    shown.screen.run([&] { Fx::turnModelAngle(*probe, 10.f, kSeconds); });
+    EXPECT_FLOAT_EQ(probe->rotation().y, 10.f);
+
+    // The hook is lowered from upright to level as the halberds lunge.
+    const engine::Node& halberds = shown.screen.view().viewOf(army(1))->node();
+    float lowest = 90.f;
+    shown.screen.run([&] {
+        const tasks::Task watch = tasks::scene().start([&] {
+            for (;;) {
+                for (const engine::NodePtr& child : halberds.children()) {
+                    if (child->active() && child->get<engine::Line>())
+                        lowest = std::min(lowest, child->rotation().z);
+                }
+                tasks::nextFrame();
+            }
+        });
+        ports::effects().playJiZhanfa(army(1), army(2), ZHANFAID::XIONGSHOU, {14, 7}, kCentre, {});
+        watch.cancel();
+    });
+    EXPECT_LT(lowest, 90.f * 2.f * frame / 0.3f);
+    EXPECT_GT(lowest, 0.f);
+}
+
+// Standing through its burst, the army leaves the map with its record: the rules take its view away.
+TEST_F(Battle, ADestroyedArmyLeavesTheMapOnceItHasBurst) {
+    mine(kCentre);
+    foe(kSouth);
+    begin();
+    Shown shown;
+    const auto& views = shown.screen.view().armyViews();
+    ASSERT_TRUE(views.contains(2));
+    int framesStood = 0, framesHidden = 0;
+    shown.screen.run([&] {
+        tasks::scene().start([&] {
+            while (views.contains(2) && pool().lentCount(POOLITEM::ARMY_DEAD) == 0) tasks::nextFrame();
+            while (views.contains(2) && pool().lentCount(POOLITEM::ARMY_DEAD) > 0) {
+                ++(views.at(2)->node().active() ? framesStood : framesHidden);
+                tasks::nextFrame();
+            }
+        });
+        LogicHelper::doArmyDead(army(2), &army(1));
+    });
+    EXPECT_GT(framesStood, 0);
+    EXPECT_EQ(framesHidden, 0);
+    EXPECT_FALSE(views.contains(2));
+    EXPECT_TRUE(views.contains(1));
     EXPECT_THAT(shown.unreturned(), IsEmpty());
 }
 

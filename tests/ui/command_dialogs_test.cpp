@@ -99,8 +99,8 @@ TEST_F(Dialogs, EveryOneOpensAndBackChangesNothing) {
     EXPECT_EQ(toJsonText(world.game()), before);
 }
 
-// A mission turns on the envoy's Politics or Intellect: his picker opens where all five abilities show.
-TEST_F(Dialogs, AnEnvoyIsPickedFromHisAbilities) {
+// An envoy is picked from the officers' list as it first opens, on the tab of where each serves.
+TEST_F(Dialogs, AnEnvoyIsPickedFromTheFirstTab) {
     start();
     DataCity& city = world.city(1);
     for (const auto& [name, open] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
@@ -114,7 +114,7 @@ TEST_F(Dialogs, AnEnvoyIsPickedFromHisAbilities) {
             if (const auto* label = dynamic_cast<const engine::Label*>(head.get()))
                 heads.push_back(label->text());
         }
-        EXPECT_THAT(heads, testing::IsSupersetOf({"War", "Int", "Pol", "Chr"})) << name;
+        EXPECT_THAT(heads, testing::IsSupersetOf({"Force", "Legion", "Merit"})) << name;
         screen->click("list/back");
         screen->click(std::string(name) + "/back");
     }

@@ -178,22 +178,30 @@ TEST_F(OnTheMap, FogHidesAnArmyFromTapAndHoverButNotAPlaceFromHover) {
     EXPECT_FALSE(shown("armyinfo"));
 }
 
-TEST_F(OnTheMap, NamesOnTheMapGoBeforeTheTopBarCoversThem) {
-    const ui_mainboard& board = panel<ui_mainboard>();
-    const Widget& labels = resRef::Inst().buildinghudroot();
-    bool seen = false, gone = false;
-    for (int south = 0; south <= 8; ++south) {  // the camera moves south, and the city up the screen
+// A name on the map that rises up the screen passes under the top bar, which is drawn over it, and goes only
+// as its city leaves the screen.
+TEST_F(OnTheMap, ANameOnTheMapPassesUnderTheTopBarAndGoesOnlyOffTheScreen) {
+    const Widget& bar = Canvas::current()->get("mainboard/top");
+    const float screenHeight = Canvas::current()->screenRect().height;
+    const std::string name = world.building(1).Name();
+    bool underTheBar = false, gone = false;
+    for (int south = 0; south <= 12; ++south) {  // the camera moves south, and the city up the screen
         screen.lookAt({kOwnCity.x, kOwnCity.y + south});
         screen.app.step();
-        for (const auto& label : labels.children()) {
-            if (!label->visible()) gone = true;
-            if (!label->visible()) continue;
-            seen = true;
-            EXPECT_LE(label->screenRect().top(), *board.mapCeiling()) << south;
-        }
+        const Widget* plate = nullptr;
+        for (const auto& label : resRef::Inst().buildinghudroot().children())
+            if (label->get<Label>("summary/name").text() == name) plate = label.get();
+        if (screen.pixelOf(kOwnCity).y < screenHeight) EXPECT_TRUE(plate && plate->isShown()) << south;
+        if (!plate) gone = true;
+        if (!plate || plate->screenRect().intersection(bar.screenRect()).empty()) continue;
+        EXPECT_TRUE(plate->isShown()) << south;
+        EXPECT_TRUE(drawnOver(bar, *plate)) << south;
+        underTheBar = true;
     }
-    EXPECT_TRUE(seen && gone);
+    EXPECT_TRUE(underTheBar && gone);
+}
 
+TEST_F(OnTheMap, TheTileUnderThePointerIsDescribedInTheTopBar) {
     tap(kMeadow);
     const Rect bar = Canvas::current()->get("mainboard/top").screenRect();
     const Rect terrain = Canvas::current()->get("terrainboard").screenRect();
@@ -498,6 +506,41 @@ TEST(Navigator, ListsThePlayersPlacesThenEachForcesTogetherAndTheUnownedLast) {
     }
     EXPECT_EQ(rows,
               (std::vector<std::string>{"City1", "Gate6", "City2", "City4", "City3", "City7", "City5"}));
+}
+
+// On a desktop's screen, a city's card, as the pointer left on a city shows it, stays in sight beside a talk
+// at the foot, and beside one lifted over the buttons there for a guide who speaks of them, which covers none
+// of those buttons.
+TEST_F(HudWorld, ATalkAtTheFootLeavesACardAndTheButtonsInSight) {
+    constexpr Vec2 kDesktop{1920, 1080};  // the canvas of a screen between a tablet's and a large monitor's
+    std::vector<std::string> covered;
+    for (const IVec2 size : {IVec2{1280, 720}, IVec2{1600, 900}}) {
+        PanelScreen screen(LANG::EN, size);
+        screen.canvas().setReference(kDesktop);
+        screen.canvas().fitScreen();
+        panel<ui_cityinfoDetail>().Show(*Datacenter::getCity(1));
+        panel<ui_run>().open();
+        for (const bool lifted : {false, true}) {
+            panel<ui_talk>().clearFoot(lifted);
+            const auto talk = screen.ask([&] { panel<ui_talk>().Open(world.hero(1), "Along the top."); });
+            screen.app.step();
+            std::vector<const char*> beneath{"citydetail/card"};
+            if (lifted)
+                beneath.insert(beneath.end(), {"run_panel/system", "run_panel/info", "run_panel/run"});
+            for (const char* part : {"talk/speaker/board", "talk/speaker/portrait"}) {
+                const Rect box = screen.canvas().get(part).screenRect();
+                for (const char* path : beneath) {
+                    if (!screen.canvas().get(path).screenRect().intersection(box).empty())
+                        covered.push_back(strFormat("{0} by {1} {2} at {3}x{4}", path, part,
+                                                    lifted ? "lifted" : "at the foot", size.x, size.y));
+                }
+            }
+            screen.click("talk/speaker");
+            screen.app.stepUntil([&] { return talk.done(); }, 3);
+        }
+        panel<ui_talk>().clearFoot(false);
+    }
+    EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 TEST_F(HudWorld, ATalkAsideInARoomTooSmallToReadItStandsAtTheFootAsEver) {

@@ -107,7 +107,7 @@ void SceneSelectStory::addList(Widget& row) {
             playSound(EFFECT::BTN);
             onStoryBtnClicked(cell);
         });
-        // A long title keeps the list's size and ends in an ellipsis; picked, it scrolls.
+        // A long title keeps the list's size and is clipped at its edge; picked, it scrolls.
         button.label().hide();
         m_cell_titles.push_back(&button.add<ui_text>("title", kListWidth - 2 * kCellPadding));
         m_cell_titles.back()->label().fontSize(20);

@@ -15,7 +15,9 @@ using namespace engine;
 void EfExplosion::showPulse(float progress) {
     m_bottom1->node().setScale(glm::mix(bottom1_scale_from, bottom1_scale_to, progress));
     m_bottom2->node().setScale(glm::mix(bottom2_scale_from, bottom2_scale_to, progress));
-    m_bottom1->color = m_bottom2->color = lerp(m_color_from, m_color_to, progress);
+    const Color color = lerp(m_color_from, m_color_to, progress);
+    m_bottom1->color = color;
+    m_bottom2->color = color;
 }
 
 // The flames run by themselves, holding on to the node while they do; both they and the particles are stopped
@@ -34,8 +36,9 @@ void EfExplosion::Play(float scale) {
     while (timer > 0.f) {
         if (pulse <= 0.f) pulse = m_interval_bottom;
         showPulse(std::clamp((m_interval_bottom - pulse) / m_interval_bottom, 0.f, 1.f));
-        pulse -= tasks::deltaTime();
-        timer -= tasks::deltaTime();
+        const float step = tasks::deltaTime();
+        pulse -= step;
+        timer -= step;
         tasks::nextFrame();
     }
     tasks::until([this] { return !m_particle->isPlaying(); });

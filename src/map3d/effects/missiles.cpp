@@ -31,6 +31,9 @@ constexpr float kStoneSpin = 180.f;
 constexpr std::array<Vec3, 6> kPieceDirections{
     {{0, 1, 1}, {-0.6f, 1, 0.4f}, {-0.6f, 1, -0.4f}, {0, 1, -1}, {0.6f, 1, -0.4f}, {0.6f, 1, 0.4f}}};
 constexpr float kPieceWidth = 0.6f;
+constexpr float kSmallestPiece = 0.5f;  // of its full size, along any of its axes
+constexpr int kSlowestSpin = 10;        // degrees a second
+constexpr int kFastestSpin = 180;       // never quite reached
 constexpr float kSplashSeconds = 1.f;
 
 /// Turns a node about the axes of the world, whatever its parent's turn.
@@ -41,6 +44,22 @@ void turnInWorld(Node& node, Vec3 degrees) {
     const Mat4 turned = glm::inverse(parentTurn) * Transform{.rotation = degrees}.matrix() * parentTurn *
                         Transform{.rotation = node.rotation()}.matrix();
     node.setRotation(Transform::of(turned).rotation);
+}
+
+/// How much of its full size a piece of a burst stone has along each of its axes.
+Vec3 pieceSize(Random& random) {
+    const float x = random.range(kSmallestPiece, 1.f);
+    const float y = random.range(kSmallestPiece, 1.f);
+    const float z = random.range(kSmallestPiece, 1.f);
+    return {x, y, z};
+}
+
+/// How fast a piece tumbles about the world's axes, in degrees a second: whole degrees about y and z.
+Vec3 pieceSpin(Random& random) {
+    const float aboutX = random.range(static_cast<float>(kSlowestSpin), static_cast<float>(kFastestSpin));
+    const int aboutY = random.range(kSlowestSpin, kFastestSpin);
+    const int aboutZ = random.range(kSlowestSpin, kFastestSpin);
+    return {aboutX, static_cast<float>(aboutY), static_cast<float>(aboutZ)};
 }
 
 /// Where an arrow lands: about the target, on the ground whatever its height.
@@ -156,13 +175,9 @@ void EfSplashLauncher::Play() {
     Random& random = Rng::cosmetic();
     std::vector<Vec3> spins;
     for (Node* rock : m_rock_pieces) {
-        const float a = random.range(0.5f, 1.f), b = random.range(0.5f, 1.f), c = random.range(0.5f, 1.f);
-        rock->setTransform({Vec3(0.f), rock->rotation(), {a, b, c}});
+        rock->setTransform({Vec3(0.f), rock->rotation(), pieceSize(random)});
         rock->setActive(true);
-        const float x = random.range(10.f, 180.f);
-        const auto y = static_cast<float>(random.range(10, 180)),
-                   z = static_cast<float>(random.range(10, 180));
-        spins.push_back({x, y, z});
+        spins.push_back(pieceSpin(random));
     }
     const Finally hide([this] { close(); });
     const Vec3 drift{0.f, gravity_scale, 0.f};

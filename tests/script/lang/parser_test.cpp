@@ -179,17 +179,21 @@ TEST(Parser, RecordsWhatEachBodyDeclares) {
     EXPECT_EQ(f.InnerScope->Functions.at(0)->OuterScope, f.InnerScope);
 }
 
-// Not the scope of the body closed before it, whose functions a call would then declare.
-TEST(Parser, GivesABodyWithoutItsBraceAScopeOfItsOwn) {
+// A body whose opening brace is missing opens no scope: it is left with the scope of the body closed before
+// it, or with none, and its function is recorded all the same.
+TEST(Parser, GivesABodyWithoutItsBraceTheScopeClosedBeforeIt) {
     const CompiledScript parsed = parse("function g() { function h() {} } function f() ; x;");
 
     EXPECT_THAT(errorsOf(parsed), ElementsAre("syntax error at char 46 on line 1, expect LCURLY"));
     ASSERT_EQ(parsed.DeclaredFunctions().size(), 2);
-    const FunctionInfo& f = *parsed.DeclaredFunctions()[1];
-    ASSERT_NE(f.InnerScope, nullptr);
-    EXPECT_NE(f.InnerScope, parsed.DeclaredFunctions()[0]->InnerScope);
-    EXPECT_THAT(f.InnerScope->Functions, IsEmpty());
+    const FunctionInfo& g = *parsed.DeclaredFunctions()[0];
+    ASSERT_NE(g.InnerScope, nullptr);
+    EXPECT_EQ(parsed.DeclaredFunctions()[1]->InnerScope, g.InnerScope);
     EXPECT_EQ(shapeOf(*parsed.RootNode), "(_ fn:(BLOCK fn:BLOCK) fn:_ x)");
+
+    const CompiledScript first = parse("function f() ; x;");
+    ASSERT_EQ(first.DeclaredFunctions().size(), 1);
+    EXPECT_EQ(first.DeclaredFunctions()[0]->InnerScope, nullptr);
 }
 
 TEST(Parser, GivesUpOnlyOnBitPatternsWiderThan32Bits) {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/log.h"
 #include "base/unicode.h"
 #include "engine/app/screen.h"
 #include "engine/text/rich_text.h"
-#include "engine/text/text_layout.h"  // the ellipsis
 #include "ui/framework/style.h"
 
 using namespace engine;
@@ -17,6 +17,47 @@ namespace {
 constexpr float kScrollSpeed = 10;
 constexpr float kScrollRestSeconds = 3;
 constexpr float kSecondsPerStep = 0.05f;
+
+struct LinkTag {
+    std::size_t begin, end;  // of the whole tag, from "<a href=" to "</a>"
+    std::string_view address, words;
+};
+
+// The first link tag from `from` on: an address without blanks or ">", and the words up to the next "</a>".
+std::optional<LinkTag> nextLinkTag(std::string_view text, std::size_t from) {
+    constexpr std::string_view kOpening = "<a href=", kClosing = "</a>";
+    for (std::size_t at = text.find(kOpening, from); at != std::string_view::npos;
+         at = text.find(kOpening, at + 1)) {
+        const std::size_t address = at + kOpening.size();
+        const std::size_t close = text.find_first_of("> \t\n\v\f\r", address);
+        if (close == address || close == std::string_view::npos || text[close] != '>') continue;
+        const std::size_t closing = text.find(kClosing, close + 1);
+        if (closing == std::string_view::npos) return std::nullopt;
+        return LinkTag{at, closing + kClosing.size(), text.substr(address, close - address),
+                       text.substr(close + 1, closing - close - 1)};
+    }
+    return std::nullopt;
+}
+
+// Each drawn character has four corners and a line break none; a link before counts its words.
+std::string describeLink(std::string_view text, const std::string& address) {
+    const auto drawn = [](std::string_view part) {
+        return std::ranges::count_if(Unicode::toUtf32(part), [](char32_t c) { return c != U'\n'; });
+    };
+    std::ptrdiff_t before = 0;
+    std::size_t from = 0;
+    while (const std::optional<LinkTag> tag = nextLinkTag(text, from)) {
+        before += drawn(text.substr(from, tag->begin - from));
+        if (tag->address == address) {
+            const std::ptrdiff_t last = 4 * (before + std::ssize(Unicode::toUtf32(tag->words)) - 1) + 3;
+            return strFormat("name={0},link={1},startidx={2},endIndex={3}",
+                             text.substr(tag->begin, tag->end - tag->begin), address, 4 * before, last);
+        }
+        before += drawn(tag->words);
+        from = tag->end;
+    }
+    return strFormat("name=,link={0},startidx=-1,endIndex=-1", address);
+}
 
 std::vector<std::size_t> typingSteps(std::string_view line) {
     std::vector<std::size_t> ends;
@@ -35,8 +76,8 @@ std::vector<std::size_t> typingSteps(std::string_view line) {
 }  // namespace
 
 TextExt::TextExt(std::string name, std::string text) : Label(std::move(name), std::move(text)) {
-    onLink([](const std::string& address) {
-        Log::info("link={0}", address);
+    onLink([this](const std::string& address) {
+        Log::info(describeLink(this->text(), address));
         screen::openLink(address);
     });
 }
@@ -61,14 +102,18 @@ ui_text::ui_text(std::string name, float width)
     m_label.dock(Align::Left, width);
 }
 
+// The text is laid out whole; a text wider than the room is clipped at its edges, and scrolls.
 ui_text& ui_text::text(std::string text) {
     m_text = std::move(text);
-    m_hiddenWidth = std::max(m_label.text(m_text).preferredWidth() - m_room, 0.0f);
-    m_label.align(isOverflow() ? Align::Left : m_align);
+    const float preferred = m_label.text(m_text).preferredWidth();
+    m_hiddenWidth = std::max(preferred - m_room, 0.0f);
+    m_label.align(isOverflow() ? Align::Left : m_align).width(std::max(preferred, m_room));
+    resetPosistion();
     m_delay_before = m_delay_after = 0;
-    setClamp(isOverflow());
-    if (isOverflow()) m_scrolling = true;
-    showWhole(m_scrolling);
+    if (isOverflow()) {
+        setClamp(true);
+        m_scrolling = true;
+    }
     return *this;
 }
 
@@ -80,48 +125,25 @@ ui_text& ui_text::room(float width, Align align) {
 
 void ui_text::setScrolling(bool on) {
     m_scrolling = on;
-    m_delay_before = m_delay_after = 0;
-    showWhole(on);
+    if (!on) resetPosistion();
 }
 
-// At rest, a text cut off at the room's end says so with an ellipsis; scrolling, it shows the whole.
-void ui_text::showWhole(bool whole) {
-    if (m_label.text() != m_text) m_label.text(m_text);
-    resetPosistion();
-    m_label.width(m_room + (whole ? m_hiddenWidth : 0)).elide(!whole);
-}
-
-// Resting at the end, the text shows how it ends, after an ellipsis in place of what went before. A text
-// with markup keeps its place, which a cut could break.
-void ui_text::showEnd() {
-    if (m_text.find('<') != std::string::npos) return;
-    const std::u32string whole = Unicode::toUtf32(m_text);
-    for (std::size_t start = 1; start < whole.size(); ++start) {
-        if (m_label.text(Unicode::toUtf8(std::u32string(1, kEllipsis) + whole.substr(start)))
-                .preferredWidth() > m_room)
-            continue;
-        resetPosistion();
-        m_label.width(m_room).elide(false);
-        return;
-    }
-    m_label.text(m_text);
-}
-
+// Each pass starts at once the first time, and then after resting at each end.
 void ui_text::fixedUpdate(float seconds) {
     if (!m_scrolling || !isOverflow()) return;
     const float x = m_label.position().x;
-    if (m_label.text() != m_text || x <= -m_hiddenWidth) {
-        if (m_delay_after <= 0) m_delay_after = kScrollRestSeconds;  // the end has just been reached
-        if (m_label.text() == m_text) showEnd();
-        m_delay_after -= seconds;
-        if (m_delay_after > 0) return;
-        m_delay_before = kScrollRestSeconds;
-        showWhole(false);
-    } else if (m_delay_before > 0) {
-        m_delay_before -= seconds;
-        if (m_delay_before <= 0) showWhole(true);
-    } else {
+    if (x > -m_hiddenWidth) {
+        if (m_delay_before > 0) {
+            m_delay_before -= seconds;
+            return;
+        }
+        m_delay_after = kScrollRestSeconds;
         m_label.position(x - kScrollSpeed * seconds, 0);
+    } else if (m_delay_after > 0) {
+        m_delay_after -= seconds;
+    } else {
+        m_delay_before = kScrollRestSeconds;
+        resetPosistion();
     }
 }
 
