@@ -701,6 +701,23 @@ TEST_F(Campaign, ARiverMakesAWaterBattleOfTheRoadButNotOfTheMarch) {
     EXPECT_TRUE(world.hero(4).isFree());
 }
 
+// With an enemy at hand, a defence of the home building is fought on water only from a harbour.
+TEST_F(Campaign, ADefenceAtHomeIsAWaterBattleExactlyForAHarbour) {
+    using enum AIHelper::TESTCANATTACK_RS;
+    world.addHarbour(3, {24, 14}, 2);
+    world.addHero(5, 3);
+    world.addArmy(1, {23, 12}, {1});
+    world.addArmy(2, {20, 8}, {2});
+    begin();
+    const auto defends = [&](int home, int hero) {
+        DataArmy army =
+            AIHelper::newTestArmy(world.building(home), world.hero(hero), WEAPON::QIANG, WEAPON::ZOUKE);
+        return AIHelper::testCanAttackV2(army, world.building(home).sheshi->id);
+    };
+    EXPECT_EQ(defends(3, 5), WATER_BATTLE);
+    EXPECT_EQ(defends(2, 4), LAND_BATTLE);
+}
+
 TEST_F(Campaign, AStrongForceMarchesOnAWeakNeighbourAndTakesHisCity) {
     world.editBuilding(1).soldiers(2000);
     world.editBuilding(2).soldiers(60000).food(400000).stock(WEAPON::QIANG, 50000);
