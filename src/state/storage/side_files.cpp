@@ -27,6 +27,14 @@ T decodeRecord(std::string_view coded) {
     return fromJsonText<T>(decode(coded));
 }
 
+// A pack carries pictures and sounds of megabytes, compressed, as text and as a tree of values in turn: each
+// form is let go as soon as the next is made.
+std::shared_ptr<DataResPack> decodePack(std::string text) {
+    const Json tree = Json::parse(text);
+    text = std::string();
+    return std::make_shared<DataResPack>(fromJson<DataResPack>(tree));
+}
+
 template <class Heroes>
 Heroes decodeHeroFile(std::string_view coded) {
     // A download arrives inside a JSON text, which may have escaped its slashes.
@@ -78,9 +86,11 @@ Table<int, std::shared_ptr<DataResPack>> getExistResPackList() {
 std::vector<ReadResPack> readExistResPacks() {
     return readEach<DataResPack>(Files::list(GetPersistenPath(), "res_pack_", ".dat"),
                                  [](const Files::Path& file) -> std::shared_ptr<DataResPack> {
-                                     const std::optional<std::string> coded = Files::read(file);
+                                     std::optional<std::string> coded = Files::read(file);
                                      if (!coded) return nullptr;
-                                     return std::make_shared<DataResPack>(decodeRecord<DataResPack>(*coded));
+                                     std::string text = decode(*coded);
+                                     coded.reset();
+                                     return decodePack(std::move(text));
                                  });
 }
 
@@ -98,9 +108,8 @@ Table<int, std::shared_ptr<DataResPack>> keepExistResPacks(std::vector<ReadResPa
 
 std::shared_ptr<DataResPack> getResPack(int rid) {
     std::shared_ptr<DataResPack> pack;
-    readOrSetAside(GetPersistenPath() / packFile(rid), [&](const std::string& coded) {
-        pack = std::make_shared<DataResPack>(decodeRecord<DataResPack>(coded));
-    });
+    readOrSetAside(GetPersistenPath() / packFile(rid),
+                   [&](const std::string& coded) { pack = decodePack(decode(coded)); });
     return pack;
 }
 
