@@ -8,7 +8,9 @@
 #include <stdexcept>
 #include <thread>
 
-#if defined(__GLIBC__)
+// Under the address sanitizer the allocator is the sanitizer's, which these settings are not for.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#define MERIDOX_TUNE_ALLOCATOR 1
 #include <malloc.h>
 #endif
 
@@ -45,7 +47,7 @@ void guarded(const auto& action) {
 // it passed 128 kB, as it then would be, it would be taken again in the next frame, which doubled the
 // processor time of a late turn.
 void keepMemoryLean() {
-#if defined(__GLIBC__)
+#if defined(MERIDOX_TUNE_ALLOCATOR)
     static std::once_flag once;
     std::call_once(once, [] {
         mallopt(M_ARENA_MAX, 2);
@@ -77,7 +79,7 @@ App::~App() {
 }
 
 void App::giveBackFreeMemory() {
-#if defined(__GLIBC__)
+#if defined(MERIDOX_TUNE_ALLOCATOR)
     malloc_trim(0);
 #endif
 }
