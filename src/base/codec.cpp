@@ -82,6 +82,20 @@ std::string DecompressBytes(std::string_view stream, std::size_t maxSize) {
     return inflated(stream, kZlibWindow, maxSize);
 }
 
+std::string DecompressStart(std::string_view input, std::size_t size) {
+    z_stream stream = streamOver(input);
+    if (inflateInit2(&stream, kZlibWindow) != Z_OK) throw CodecError("cannot start inflating");
+    const Finally end([&] { inflateEnd(&stream); });
+    std::string result(std::min(size, kMaxInputSize), '\0');
+    stream.next_out = writable(result);
+    stream.avail_out = static_cast<uInt>(result.size());
+    const int status = inflate(&stream, Z_SYNC_FLUSH);
+    if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
+        throw CodecError("the compressed data is damaged");
+    result.resize(stream.total_out);
+    return result;
+}
+
 std::string Decompress(std::string_view stream, std::size_t maxSize) {
     return inflated(stream, kGzipWindow, maxSize);
 }
