@@ -45,10 +45,10 @@ public:
     LabelsHidden& operator=(const LabelsHidden&) = delete;
 };
 
-/// Waits for the player to pick one of the records, in a list opened on this tab. Null when he goes back.
+/// Waits for the player to pick one of the records. Null when he goes back.
 template <class T>
-T* pickOne(std::string title, const std::vector<T*>& records, int tab = 0) {
-    ports::ListQuestion question{.rows = records, .min_select = 1, .max_select = 1, .default_tab_idx = tab};
+T* pickOne(std::string title, const std::vector<T*>& records) {
+    ports::ListQuestion question{.rows = records, .min_select = 1, .max_select = 1};
     question.title = std::move(title);
     const ports::ListAnswer answer = ports::questions().pickFromList(question);
     return answer && !answer->empty() ? records.at(answer->front()) : nullptr;

@@ -33,10 +33,6 @@ using ListRows = std::variant<std::vector<DataHero*>, std::vector<DataArmy*>, st
                               std::vector<DataItem*>, std::vector<EventInfo*>, std::vector<CONST::JUEWEI>,
                               std::vector<CONST::SKILLID>>;
 
-/// In a list of officers, the tab of their five abilities: where a picker opens whose choice turns on one of
-/// them.
-inline constexpr int kAbilitiesTab = 1;
-
 struct ListQuestion {
     std::string title;
     ListRows rows;

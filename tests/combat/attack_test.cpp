@@ -7,6 +7,7 @@
 #include "combat/battlefield.h"
 #include "combat/facilities/facility_fire.h"
 #include "combat/facilities/field_works.h"
+#include "combat/stratagems/stratagems.h"
 #include "combat/targets/attack_targets.h"
 #include "ports/effects.h"
 #include "ports/plug.h"
@@ -126,10 +127,11 @@ TEST_F(Attack, SurvivesAScriptThatRemovesTheTargetOrNamesAnAbsurdDamage) {
     EXPECT_EQ(army(3).soldier, army(3).MaxSoldier());
 }
 
-// Nothing is shown, though the tiles may count as seen, and an army's plain strike can hand the game to other
-// work while it plays.
+// Nothing is shown, though the tiles may count as seen, and an army's plain strike or an ambush can hand the
+// game to other work while it plays.
 struct SilentBlows final : ports::EffectsPort {
     std::function<void()> whileStriking = [] {};
+    std::function<void()> whileAmbushing = [] {};
     bool seen = false;
 
     bool isVisible(GridXY) const override { return seen; }
@@ -163,7 +165,7 @@ struct SilentBlows final : ports::EffectsPort {
     void playWp2Zhanfa(const DataArmy&, MapObject, ZHANFAID, GridXY, GridXY) override {}
     void playZhanfaToushi(const DataArmy&, MapObject, GridXY, ZHANFAID) override {}
     void playZhanfaFail(GridXY) override {}
-    void playFubing(const DataArmy&, bool) override {}
+    void playFubing(const DataArmy&, bool) override { whileAmbushing(); }
     void playYaoshu(const DataArmy&, bool) override {}
     void playLuolei(GridXY) override {}
 };
@@ -321,6 +323,21 @@ TEST_F(Attack, AnArmyPaysForAFacilityAndBuildsItTurnByTurn) {
     run([&] { doXiubu(army(1), rampart); });
     EXPECT_EQ(rampart.hp, 500);
     EXPECT_TRUE(rampart.comp);
+}
+
+// The ambush is shown on the soldiers it has already cost.
+TEST_F(Attack, AnAmbushPlaysOutOnTheLossItHasCaused) {
+    SilentBlows effects;
+    const ports::Plug<ports::EffectsPort> shown{effects};
+    mine(kCentre);
+    foe(kSouth);
+    begin(0);
+    int soldiersWhileShown = 0;
+    effects.whileAmbushing = [&] { soldiersWhileShown = army(2).soldier; };
+    run([&] { doFubing(army(1), army(2)); });
+
+    EXPECT_LT(army(2).soldier, 5000);
+    EXPECT_EQ(soldiersWhileShown, army(2).soldier);
 }
 
 }  // namespace

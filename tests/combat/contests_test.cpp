@@ -71,7 +71,7 @@ TEST_F(Duel, ADartCanDecideItAndAGoodHorseCarriesTheLoserAway) {
     EXPECT_EQ(transcript().count("duel.playFall"), 0);
 }
 
-TEST_F(Duel, ThePlayersStanceCountsAndTheDefenderParries) {
+TEST_F(Duel, ThePlayersStanceCountsAndAParryThrowsTheStrikerBack) {
     editHero(2).wu(80);
     editHero(4).wu(80);
     begin();
@@ -79,10 +79,11 @@ TEST_F(Duel, ThePlayersStanceCountsAndTheDefenderParries) {
     ports::answers().stance = {PK_STRATEGY::ATTACK};
     run([&] { duel(*this); });
 
-    // He strikes in the fiftieth step, just before his opponent's guard is up, and again in the hundredth.
+    // He strikes in the fiftieth step, just before his opponent's guard is up, and again in the hundredth,
+    // when the blow is parried and he is thrown back on his own guard.
     const auto attacks = transcript().all("duel.playAttack");
     EXPECT_THAT((std::array{attacks.at(0).id, attacks.at(1).id, attacks.at(2).id}), ElementsAre(1, 1, 2));
-    EXPECT_EQ(transcript().all("duel.playDefend").at(0).id, 2);
+    EXPECT_EQ(transcript().all("duel.playDefend").at(0).id, 1);
 }
 
 TEST_F(Duel, NoContestStartsInsideAnother) {

@@ -128,8 +128,8 @@ TEST_F(ArmyOrders, AGreyedOrderSaysWhyItCannotBeGiven) {
     EXPECT_EQ(at(getArmyMenu(world.army(1), false), kWithdraw).whyNot, "");
 }
 
-// War decides a duel: the list of challengers opens where it shows.
-TEST_F(ArmyOrders, TheDuelsChallengerIsPickedFromHisAbilities) {
+// The list of challengers opens as every list of officers does, on its first tab.
+TEST_F(ArmyOrders, TheDuelsChallengerIsPickedFromTheFirstTab) {
     struct : ports::QuestionsPort {
         bool confirm(const std::string&) override { return false; }
         int choose(std::span<const std::string>) override { return 0; }
@@ -145,7 +145,7 @@ TEST_F(ArmyOrders, TheDuelsChallengerIsPickedFromHisAbilities) {
     world.start();
 
     EXPECT_FALSE(order(1, {kBesideEnemy, kEnemy}, {kDuel}));
-    EXPECT_EQ(questions.tab, ports::kAbilitiesTab);
+    EXPECT_EQ(questions.tab, 0);
 }
 
 TEST_F(ArmyOrders, MagicLeavesWithItsMaster) {

@@ -3,7 +3,10 @@
 #include "commands_fixture.h"
 #include "ports/tutorial.h"
 #include "rules/effects/hero_moves.h"
+#include "state/records/sheshi.h"
+#include "state/records/task.h"
 #include "state/store/group_relation.h"
+#include "state/store/lookups.h"
 
 using namespace CONST;
 using namespace press;
@@ -329,6 +332,20 @@ TEST_F(BuildingCommands, ExecutingARulerBringsOnHisHeir) {
     EXPECT_TRUE(world.hero(3).isDead());
     ASSERT_NE(world.force(2).master, nullptr);
     EXPECT_TRUE(world.force(2).master->isWork());
+}
+
+// Held in a gate beside his own city, he is home as soon as he is let go.
+TEST_F(BuildingCommands, AReleasedCaptiveSetsOutFromTheCityOfTheArea) {
+    world.addGate(6, {21, 8}, 1);
+    world.start();
+    LogicHelper::fulu2Building(world.hero(4), world.building(6));
+    ports::answers().captiveFate = {ZHANFU_RS::RELEASE};
+
+    EXPECT_TRUE(command(kCaptives, {}, 6));
+    const std::vector<DataTask*> journeys = Datacenter::getTasks();
+    ASSERT_EQ(journeys.size(), 1u);
+    EXPECT_EQ(journeys[0]->targetid, world.city(2).sheshi->id);
+    EXPECT_EQ(journeys[0]->pre_xuns, 0);
 }
 
 }  // namespace

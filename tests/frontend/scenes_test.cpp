@@ -144,7 +144,8 @@ TEST(ScenarioList, ADamagedScenarioIsNamedAndAnotherCanBePicked) {
     Datacenter::rawStorys.erase(kWarlords);
     Files::write(Platform::dataDir() / "story_3.dat", "rubbish");
 
-    game.play("click newgame; click history; click story3; expect Scenario 3, “Warlords”; click confirm/ok");
+    game.play(
+        "click newgame; click history; click story3; expect Scenario 3, “”, is damaged; click confirm/ok");
     EXPECT_FALSE(game.widget("selectstory/ok").enabled());
     game.play("click story1; click selectstory/ok; wait selectgroup");
     EXPECT_EQ(curGame->storyid, 1);
@@ -242,7 +243,7 @@ TEST(ScenarioList, EmptyDownloadCellsOfferMoreInYellowAndADownloadIsCredited) {
     }
 }
 
-// A title too long for its button ends in an ellipsis, and scrolls while it is picked.
+// A title too long for its button is clipped at its edge, never cut short, and scrolls while it is picked.
 TEST(ScenarioList, APickedTitleTooLongForItsButtonScrolls) {
     FrontEnd game;
     game.openMainMenu();
@@ -252,17 +253,17 @@ TEST(ScenarioList, APickedTitleTooLongForItsButtonScrolls) {
         return static_cast<ui_text&>(game.widget("story" + std::to_string(k) + "/title")).label();
     };
     game.play("click newgame; click download; wait story0");
-    EXPECT_TRUE(title(0).elided());
+    EXPECT_FALSE(title(0).elided());
 
     game.play("click story0; pass 5");
     EXPECT_LT(title(0).position().x, -30.f);
     EXPECT_FALSE(title(0).elided());
     EXPECT_EQ(title(1).position().x, 0.f);
-    EXPECT_TRUE(title(1).elided());
+    EXPECT_FALSE(title(1).elided());
 
     game.play("click story1; pass 5");
     EXPECT_EQ(title(0).position().x, 0.f);
-    EXPECT_TRUE(title(0).elided());
+    EXPECT_FALSE(title(0).elided());
     EXPECT_LT(title(1).position().x, -30.f);
 }
 
@@ -285,14 +286,17 @@ TEST(ScenarioList, AStrangersTitleIsOneLineInItsRowAndThePreview) {
     EXPECT_GT(game.widget("selectstory/detail").size().y, 100.f);
 }
 
-// Nine downloads fill a page of nine, and a second page keeps the way to more.
-TEST(ScenarioList, AFullPageOfDownloadsLeavesACellThatOffersMore) {
+// Nine downloads fill the one page of nine, and no cell is left to offer more.
+TEST(ScenarioList, NineDownloadsFillTheOnlyPage) {
     FrontEnd game;
     game.openMainMenu();
-    for (int sid = 1300; sid < 1309; ++sid) download(sid);
-    game.play("click newgame; click download; wait story0; click selectstory/next");
-    EXPECT_EQ(static_cast<engine::Label&>(game.widget("selectstory/pages")).text(), "2/2");
-    EXPECT_EQ(static_cast<ui_text&>(game.widget("story0/title")).text(), "Get more scenarios");
+    for (int sid = 1300; sid < 1309; ++sid) download(sid, strFormat("Warlords {0}", sid));
+    game.play("click newgame; click download; wait story8");
+    EXPECT_EQ(static_cast<engine::Label&>(game.widget("selectstory/pages")).text(), "1/1");
+    EXPECT_THAT(static_cast<ui_text&>(game.widget("story8/title")).text(),
+                testing::HasSubstr("Warlords 1308"));
+    game.play("click story8; idle");
+    EXPECT_EQ(Datacenter::curSid, 1308);
 }
 
 TEST(ScenarioList, TheEditorHasRoomForThirtyTwo) {
@@ -319,9 +323,10 @@ TEST(ScenarioList, EveryBuiltInTitleStandsWholeOnItsButtonInEveryLanguage) {
         game.openMainMenu();
         game.play("click newgame; click history; wait story0");
         for (int cell = 0; engine::Canvas::current()->find(strFormat("story{0}", cell)); ++cell) {
-            const auto& title = static_cast<ui_text&>(game.widget(strFormat("story{0}/title", cell))).label();
+            const auto& button = static_cast<ui_text&>(game.widget(strFormat("story{0}/title", cell)));
+            const engine::Label& title = button.label();
             if (title.text().empty()) continue;
-            EXPECT_FALSE(title.elided() || title.shrunk() || title.overflows())
+            EXPECT_FALSE(button.isOverflow() || title.shrunk() || title.overflows())
                 << language << ": " << title.text();
         }
     }

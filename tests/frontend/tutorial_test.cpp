@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "base/numeric.h"
+#include "base/scoped.h"
 #include "base/tasks.h"
+#include "base/translate.h"
 #include "frontend/front_end.h"
 #include "frontend/tutorial/task_bar.h"
 #include "frontend/tutorial/turtal_helper.h"
@@ -276,6 +278,18 @@ TEST(TutorialScript, TheGuideKeepsClearOfTheButtonsThatHeShows) {
         game.play("pass 3; click talk; wait talk");
     }
     EXPECT_LT(box().y, lifted) << "the next lesson speaks from the foot of the screen again";
+}
+
+// The guide names the three buttons of the corner as they read, in every language.
+TEST(TutorialScript, NamesTheCornerButtonsAsTheyRead) {
+    const FrontEnd game;  // with the texts of the game
+    const Finally backToEnglish([] { Translate::setLanguage(LANG::EN); });
+    for (const char* language : {LANG::ZHS, LANG::EN, LANG::JPN, LANG::KOR}) {
+        Translate::setLanguage(language);
+        EXPECT_EQ(Translate::Str("TUTORIAL.SYSTEM"), Translate::Str("HUD.SYSTEM")) << language;
+        EXPECT_EQ(Translate::Str("TUTORIAL.REPORTS"), Translate::Str("HUD.INFO")) << language;
+        EXPECT_EQ(Translate::Str("TUTORIAL.END_TURN"), Translate::Str("HUD.RUN")) << language;
+    }
 }
 
 TEST(TaskBar, StepsBelowTheHintOfAPickAndBackAgain) {

@@ -6,12 +6,15 @@
 #include "combat/stratagems/stratagems.h"
 #include "engine/app/pace.h"
 #include "engine/effects/particle_system.h"
+#include "engine/effects/ribbons.h"
 #include "engine/scene/sprite_renderer.h"
 #include "map3d/camera/camera3d.h"
 #include "map3d/effects/auras.h"
 #include "map3d/effects/big_map_effect.h"
 #include "map3d/effects/clouds.h"
 #include "map3d/effects/components.h"
+#include "map3d/effects/explosion.h"
+#include "map3d/effects/frame_anims.h"
 #include "map3d/effects/missiles.h"
 #include "map3d/effects/playback.h"
 #include "map3d/effects/troop.h"
@@ -446,6 +449,111 @@ TEST_F(Battle, ArrowsLeaveFromTheMiddleOfTheirTile) {
     EXPECT_TRUE(shown.screen.app.stepUntil([&] { return volley.done(); }, 10.f));
 }
 
+/// How far a node's first axis stretches in the world.
+float worldWidth(const engine::Node& node) { return glm::length(engine::Vec3(node.worldMatrix()[0])); }
+
+// The rings pulse twice in a second, each time growing from their first scale to their last while fading; an
+// explosion of scale 2 is twice as large throughout, rings and flames included.
+TEST_F(Battle, AnExplosionsRingsPulseAndFadeAtTheScaleOfTheWhole) {
+    begin();
+    Shown shown;
+    constexpr float kFrame = tasks::kVirtualFrameSeconds;
+    const struct {
+        int frames;
+        float least;  // how far into its pulse the ring may be
+        float most;
+    } moments[] = {
+        {9, 0.6f, 0.6f},                   // in the first pulse
+        {24, 0.6f - kFrame / 0.5f, 0.6f},  // in the second, begun on the 15th or 16th frame
+    };
+    for (const float scale : {1.f, 2.f}) {
+        SCOPED_TRACE(scale);
+        const Lent blast = Fx::borrow(POOLITEM::EXPLOSION, GridToGPos(kCentre));
+        EfExplosion& explosion = blast.as<EfExplosion>();
+        const tasks::Task playing = tasks::scene().start([&] { explosion.Play(scale); });
+        int stepped = 0;
+        for (const auto& moment : moments) {
+            SCOPED_TRACE(moment.frames);
+            for (; stepped < moment.frames; ++stepped) shown.screen.app.step();
+            const float u = (moment.least + moment.most) / 2;
+            const float slack = (moment.most - moment.least) / 2 + 1e-4f;
+            EXPECT_EQ(blast->scale(), engine::Vec3(scale));
+            EXPECT_NEAR(worldWidth(explosion.m_fire_anim->node()), scale, 1e-4f);
+            EXPECT_NEAR(worldWidth(explosion.m_bottom1->node()), scale * (3.f + u), scale * slack);
+            EXPECT_NEAR(worldWidth(explosion.m_bottom2->node()), scale * (2.f + 3.f * u),
+                        3.f * scale * slack);
+            EXPECT_EQ(explosion.m_bottom1->color, explosion.m_bottom2->color);
+            EXPECT_NEAR(explosion.m_bottom1->color.a, 1.f - 0.9f * u, 0.9f * slack);
+            EXPECT_TRUE(explosion.m_fire_anim->isPlaying());
+        }
+        EXPECT_TRUE(shown.screen.app.stepUntil([&] { return playing.done(); }, 5.f));
+        EXPECT_FALSE(explosion.m_particle->isPlaying());
+        EXPECT_FALSE(explosion.m_fire_anim->isPlaying());
+    }
+
+    const double seconds =
+        shown.secondsOf([] { BigMapEffect::Inst->animations().playExplosion(kCentre, 2.f); });
+    EXPECT_GE(seconds, 1.0);
+    EXPECT_LT(seconds, 2.0);
+    EXPECT_EQ(pool().lentCount(POOLITEM::EXPLOSION), 0);
+}
+
+// Each piece flies out along its own way at 2 a second, rising ever faster by a tenth a second, for just over
+// a second; then it is hidden, and the next spray throws it again from the middle at a new size. Each
+// moves before its first frame is drawn.
+TEST_F(Battle, ARockSprayFliesOutForASecondHidesItsRocksAndStartsAgainFromTheMiddle) {
+    begin();
+    Shown shown;
+    const engine::Vec3 ways[] = {{0, 1, 1},  {-0.6f, 1, 0.4f}, {-0.6f, 1, -0.4f},
+                                 {0, 1, -1}, {0.6f, 1, -0.4f}, {0.6f, 1, 0.4f}};
+    const Lent splash = Fx::borrow(POOLITEM::SPLASH_LAUNCHER, GridToGPos(kCentre));
+    EfSplashLauncher& launcher = splash.as<EfSplashLauncher>();
+    ASSERT_EQ(launcher.m_rock_pieces.size(), std::size(ways));
+    const struct {
+        std::vector<float> draws;  // for the first piece's size
+        engine::Vec3 size;
+    } sprays[] = {{{0.f, 0.5f, 1.f}, {0.5f, 0.75f, 1.f}}, {{1.f, 1.f, 0.f}, {1.f, 1.f, 0.5f}}};
+    for (const auto& spray : sprays) {
+        Rng::cosmetic().forceNext(spray.draws);
+        const double began = tasks::now();
+        const tasks::Task flying = tasks::scene().start([&] { launcher.Play(); });
+        for (std::size_t i = 0; i < std::size(ways); ++i) {  // one frame out from the middle
+            const engine::Node& rock = *launcher.m_rock_pieces[i];
+            EXPECT_TRUE(rock.active());
+            EXPECT_NEAR(glm::distance(rock.position(), ways[i] * 2.f * tasks::kVirtualFrameSeconds), 0.f,
+                        1e-5f);
+        }
+        EXPECT_NEAR(glm::distance(launcher.m_rock_pieces[0]->scale(), spray.size), 0.f, 1e-5f);
+
+        ASSERT_TRUE(shown.screen.app.stepUntil([&] { return flying.done(); }, 5.f));
+        const auto flown = static_cast<float>(tasks::now() - began);
+        EXPECT_GE(flown, 1.f - 1e-4f);
+        EXPECT_LE(flown, 1.f + 1.5f * tasks::kVirtualFrameSeconds);
+        for (std::size_t i = 0; i < std::size(ways); ++i) {
+            SCOPED_TRACE(i);
+            const engine::Node& rock = *launcher.m_rock_pieces[i];
+            EXPECT_FALSE(rock.active());
+            const engine::Vec3 expected =
+                ways[i] * 2.f * flown + engine::Vec3(0.f, 0.05f * flown * flown, 0.f);
+            EXPECT_NEAR(glm::distance(rock.worldPosition() - GridToGPos(kCentre), expected), 0.f, 4e-3f);
+        }
+    }
+}
+
+// Neither plays on a tile under the fog: the pool is not even asked.
+TEST_F(Battle, NoExplosionOrRockSprayOnAFoggedTile) {
+    begin();
+    Shown shown;
+    Datacenter::curGame->setting.mapfog = true;
+    MapData::getTile(kCentre)->fow = 1;
+    ASSERT_FALSE(BigMapEffect::isVisible(kCentre));
+    MapAnimations& animations = BigMapEffect::Inst->animations();
+    EXPECT_EQ(shown.secondsOf([&] { animations.playExplosion(kCentre, 1.f); }), 0.0);
+    EXPECT_EQ(shown.secondsOf([&] { animations.playSplash(kCentre); }), 0.0);
+    for (const POOLITEM kind : {POOLITEM::EXPLOSION, POOLITEM::SPLASH_LAUNCHER})
+        EXPECT_EQ(pool().lentCount(kind) + pool().idleCount(kind), 0) << templateOf(kind);
+}
+
 // An arrow flies 6.5 a second and stops after the step that reaches its mark, so a little past it, and below
 // the arc's end; one that has nowhere to go lies at its mark.
 TEST(Arrows, TheLastStepCarriesAnArrowPastItsMark) {
@@ -468,6 +576,86 @@ TEST(Arrows, TheLastStepCarriesAnArrowPastItsMark) {
         EXPECT_EQ(steps, row.steps);
         EXPECT_NEAR(glm::distance(node->worldPosition(), row.end), 0.f, 1e-4f);
     }
+}
+
+// A scattering volley looses a whole volley at each target in turn, the crossbowmen turning to each while
+// their record keeps its direction; a piercing one looses one volley at the first, and every army it passes
+// through flinches.
+TEST_F(Battle, CrossbowTacticsLooseAVolleyAtEachTargetOrOneThroughThemAll) {
+    const std::array<GridXY, 3> targets{kSouth, GridXY{16, 8}, GridXY{12, 7}};
+    mine(kCentre).weapon(WEAPON::NU);
+    for (const GridXY xy : targets) foe(xy);
+    begin();
+    Shown shown;
+    const auto volleySeconds = [&](GridXY to) {
+        const Lent launcher = Fx::borrow(POOLITEM::ARCH_LAUNCHER, GridToGPos(kCentre));
+        return shown.secondsOf(
+            [&] { launcher.as<EfArchLauncher>().Play(GridToGPos(kCentre), GridToGPos(to), {}); });
+    };
+    const float burst =
+        Fx::borrow(POOLITEM::STARTZHANFA, {})->get<engine::ParticleSystem>()->settings.duration;
+    const double forming = 2 * (0.5 + 0.3);
+    std::vector<DataArmy*> struck;
+    for (int id = 2; id <= 4; ++id) struck.push_back(&army(id));
+    const MAP_DIR facing = army(1).dir;
+
+    std::set<int> flinched;
+    tasks::Scope watching;
+    watching.start([&] {
+        std::map<int, std::vector<engine::Vec3>> ranks;
+        for (const DataArmy* foe : struck) {
+            for (const engine::NodePtr& unit : shown.screen.view().viewOf(*foe)->GetUnit())
+                ranks[foe->id].push_back(unit->position());
+        }
+        for (;; tasks::nextFrame()) {
+            for (const DataArmy* foe : struck) {
+                const std::vector<engine::NodePtr> units = shown.screen.view().viewOf(*foe)->GetUnit();
+                if (!units.empty() && units.front()->position() != ranks[foe->id].front())
+                    flinched.insert(foe->id);
+            }
+        }
+    });
+
+    const double oneVolley = volleySeconds(targets[0]);
+    const double piercing =
+        shown.secondsOf([&] { ports::effects().playArchZhanfa(army(1), ZHANFAID::GUANCHUAN, struck); });
+    EXPECT_NEAR(piercing, burst + forming + oneVolley, 0.12);
+    EXPECT_THAT(flinched, ElementsAre(2, 3, 4));
+
+    double volleys = 0;
+    for (const GridXY xy : targets) volleys += volleySeconds(xy);
+    const double scattering =
+        shown.secondsOf([&] { ports::effects().playArchZhanfa(army(1), ZHANFAID::LUANSHE, struck); });
+    EXPECT_NEAR(scattering, burst + forming + volleys, 0.12);
+    EXPECT_EQ(army(1).dir, facing);
+    EXPECT_NEAR(shown.screen.view().viewOf(army(1))->Angle(), Fx::calcAngle(kCentre, targets[2]), 0.01f);
+}
+
+// The fire jet burns three seconds and fades for one and a half; then a blow lights the tile in front of the
+// engines, wherever their target lies.
+TEST_F(Battle, AFireJetEndsWithABlowOnTheTileAheadOfIt) {
+    mine(kCentre).weapon(WEAPON::MUSHOU);
+    foe(GridXY{16, 8});
+    begin();
+    Shown shown;
+    army(1).dir = MAP_DIR::DOWN;
+    const float blow =
+        Fx::borrow(POOLITEM::ATTACK_ARMY_LIGHT, {})->get<engine::ParticleSystem>()->settings.duration;
+    const std::string light = PrefabManager::Load(templateOf(POOLITEM::ATTACK_ARMY_LIGHT))->name;
+    std::set<std::pair<float, float>> lit;
+    tasks::Scope watching;
+    watching.start([&] {
+        for (;; tasks::nextFrame()) {
+            for (const engine::NodePtr& object : pool().root().children())
+                if (object->name == light && object->active())
+                    lit.insert({object->position().x, object->position().z});
+        }
+    });
+    const double seconds = shown.secondsOf(
+        [&] { ports::effects().playWp1Zhanfa(army(1), &army(2), army(2).cxy, ZHANFAID::L_FANGSHE); });
+    EXPECT_NEAR(seconds, 3 + 1.5 + blow, 0.1);
+    const engine::Vec3 ahead = GridToGPos(kSouth);
+    EXPECT_THAT(lit, ElementsAre(std::pair{ahead.x, ahead.z}));
 }
 
 // A stone's flight is logged: how far, how long, and how fast it sets off upward.
@@ -517,6 +705,84 @@ TEST_F(Battle, ASpinningThrustLetsItsSparksFall) {
     });
     EXPECT_NEAR(seconds, burst + forming + 0.1 + strikes * 0.1 + sparks + 0.1 + 0.05 + forming, 0.12);
     EXPECT_EQ(mostFlashing, 1u);
+}
+
+TEST_F(Battle, AnArmyShakesAndBurstsAndStandsUntilItIsTakenAway) {
+    mine(kCentre);
+    begin();
+    Shown shown;
+    EXPECT_NEAR(shown.secondsOf([&] { ports::effects().playArmyDead(army(1)); }), 0.5 + 1.0, 0.1);
+    const ViewArmy3D* view = shown.screen.view().viewOf(army(1));
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->node().active());
+    EXPECT_TRUE(shown.viewsStandOnTheirTiles());
+    EXPECT_THAT(shown.unreturned(), IsEmpty());
+}
+
+// A sweep, and the swing of a halberd's hook, stop where their last frame left them, a frame short of their
+// end; a turn ends on its heading.
+TEST_F(Battle, ASweepAndAHookStopAFrameShortWhereATurnEndsOnItsHeading) {
+    mine(kCentre).weapon(WEAPON::JI);
+    foe(kSouth);
+    begin();
+    Shown shown;
+    constexpr float kSeconds = 0.51f;  // no whole number of frames
+    const engine::NodePtr probe = engine::Node::create("probe");
+    float frame = 0.f;
+    shown.screen.run([&] {
+        Fx::RotateHelper(*probe, 0.f, 90.f, kSeconds);
+        frame = tasks::deltaTime();
+    });
+    ASSERT_GT(frame, 0.f);
+    EXPECT_LT(probe->rotation().y, 90.f - 1.f);
+    EXPECT_GT(probe->rotation().y, 90.f * (1.f - frame / kSeconds) - 0.01f);
+    shown.screen.run([&] { Fx::turnModelAngle(*probe, 10.f, kSeconds); });
+    EXPECT_FLOAT_EQ(probe->rotation().y, 10.f);
+
+    // The hook is lowered from upright to level as the halberds lunge.
+    const engine::Node& halberds = shown.screen.view().viewOf(army(1))->node();
+    float lowest = 90.f;
+    shown.screen.run([&] {
+        const tasks::Task watch = tasks::scene().start([&] {
+            for (;;) {
+                for (const engine::NodePtr& child : halberds.children()) {
+                    if (child->active() && child->get<engine::Line>())
+                        lowest = std::min(lowest, child->rotation().z);
+                }
+                tasks::nextFrame();
+            }
+        });
+        ports::effects().playJiZhanfa(army(1), army(2), ZHANFAID::XIONGSHOU, {14, 7}, kCentre, {});
+        watch.cancel();
+    });
+    EXPECT_LT(lowest, 90.f * 2.f * frame / 0.3f);
+    EXPECT_GT(lowest, 0.f);
+}
+
+// Standing through its burst, the army leaves the map with its record: the rules take its view away.
+TEST_F(Battle, ADestroyedArmyLeavesTheMapOnceItHasBurst) {
+    mine(kCentre);
+    foe(kSouth);
+    begin();
+    Shown shown;
+    const auto& views = shown.screen.view().armyViews();
+    ASSERT_TRUE(views.contains(2));
+    int framesStood = 0, framesHidden = 0;
+    shown.screen.run([&] {
+        tasks::scene().start([&] {
+            while (views.contains(2) && pool().lentCount(POOLITEM::ARMY_DEAD) == 0) tasks::nextFrame();
+            while (views.contains(2) && pool().lentCount(POOLITEM::ARMY_DEAD) > 0) {
+                ++(views.at(2)->node().active() ? framesStood : framesHidden);
+                tasks::nextFrame();
+            }
+        });
+        LogicHelper::doArmyDead(army(2), &army(1));
+    });
+    EXPECT_GT(framesStood, 0);
+    EXPECT_EQ(framesHidden, 0);
+    EXPECT_FALSE(views.contains(2));
+    EXPECT_TRUE(views.contains(1));
+    EXPECT_THAT(shown.unreturned(), IsEmpty());
 }
 
 // A defender turned toward its attacker keeps facing it in its record: turning it away again takes its time,

@@ -140,23 +140,35 @@ TEST_F(MapCamera, ZoomingOutEntersSummaryModeAndADoubleClickReturnsThere) {
     EXPECT_THAT(clicks, IsEmpty());
 }
 
-TEST_F(MapCamera, APinchZoomsAndItsStillFirstFingerTaps) {
-    const auto finger = [&](PointerPhase phase, int index, float x) {
-        input::inject(PointerEvent{.phase = phase, .position = {x, 360.f}, .finger = index, .touch = true});
+// Fingers pinch only in the frames where both of them move, by more than ten pixels apart or together.
+TEST_F(MapCamera, APinchZoomsWhenBothFingersMoveAndItsStillFirstFingerTaps) {
+    const auto fingers = [&](std::vector<std::tuple<PointerPhase, int, float>> moves) {
+        for (const auto& [phase, index, x] : moves)
+            input::inject(
+                PointerEvent{.phase = phase, .position = {x, 360.f}, .finger = index, .touch = true});
         screen->app.step();
     };
-    finger(PointerPhase::Down, 0, 500);
-    finger(PointerPhase::Down, 1, 800);
-    finger(PointerPhase::Move, 1, 790);
-    EXPECT_EQ(rig().zoom(), 0.f);
-    finger(PointerPhase::Move, 1, 770);
-    EXPECT_EQ(rig().zoom(), 0.1f);
-    finger(PointerPhase::Up, 1, 770);
+    using enum PointerPhase;
+    fingers({{Down, 0, 500}});
+    fingers({{Down, 1, 800}});
+    fingers({{Move, 1, 770}});
+    EXPECT_EQ(rig().zoom(), 0.f) << "the first finger held still";
+    fingers({{Up, 1, 770}});
     EXPECT_THAT(clicks, IsEmpty());
-    finger(PointerPhase::Up, 0, 500);
+    fingers({{Up, 0, 500}});
     EXPECT_EQ(clicks.size(), 1u);
+
+    fingers({{Down, 0, 500}});
+    fingers({{Down, 1, 800}});
+    fingers({{Move, 0, 505}, {Move, 1, 795}});
+    EXPECT_EQ(rig().zoom(), 0.f) << "ten pixels together";
+    fingers({{Move, 0, 510}, {Move, 1, 785}});
+    EXPECT_EQ(rig().zoom(), 0.1f);
+    fingers({{Move, 0, 500}, {Move, 1, 800}});
+    EXPECT_EQ(rig().zoom(), 0.f);
 }
 
+// A press held over the interface ends its drag on every frame there, whether or not it had begun one.
 TEST_F(MapCamera, APressEndsOnlyOnTheScreenAndTapsOnlyIfItNeverDragged) {
     Widget& panel = Canvas::current()->add("panel").dock(Align::Left, 200).touchable();
     screen->app.step();
@@ -178,10 +190,18 @@ TEST_F(MapCamera, APressEndsOnlyOnTheScreenAndTapsOnlyIfItNeverDragged) {
           {Up, {edge + 3, 360}}},
          0,
          {START, END, START, END}},
+        {"lingering over the panel",
+         {{Down, {600, 360}},
+          {Move, {300, 360}},
+          {Move, {edge - 5, 360}},
+          {Move, {edge - 20, 360}},
+          {Up, {edge - 20, 360}}},
+         0,
+         {START, END, END}},
         {"onto the panel and back without a drag",
          {{Down, {600, 360}}, {Move, {edge - 5, 360}}, {Move, {edge + 3, 360}}, {Up, {edge + 3, 360}}},
          1,
-         {}},
+         {END}},
         {"let go off the screen", {{Down, {600, 360}}, {Move, {-5, 360}}, {Up, {-5, 360}}}, 0, {}},
         {"and back", {{Down, {600, 360}}, {Move, {-5, 360}}, {Up, {-5, 360}}, {Move, {620, 300}}}, 1, {}},
         {"a drag let go off the screen",
@@ -216,6 +236,7 @@ TEST_F(MapCamera, EachNotchOfTheWheelZoomsByATenth) {
     }
 }
 
+// In list mode the shadow camera draws the list as well as the casters' layers.
 TEST_F(MapCamera, TheSpaceBarSwitchesWhatTheShadowCameraDrawsAndAskingAgainKeepsIt) {
     const LayerMask casters = layerMask({MapLayers::kArmy});
     CameraForShadow& shadows = screen->view().node().addChild("shadows").add<CameraForShadow>(casters);
@@ -227,6 +248,7 @@ TEST_F(MapCamera, TheSpaceBarSwitchesWhatTheShadowCameraDrawsAndAskingAgainKeeps
     press();
     EXPECT_TRUE(shadows.drawsList());
     EXPECT_NE(shadows.camera().layers, casters);
+    EXPECT_EQ(shadows.camera().layers & casters, casters);
     shadows.SwitchCommandBuffer();
     EXPECT_TRUE(shadows.drawsList());
     press();

@@ -6,6 +6,7 @@
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::FloatNear;
 
 namespace {
 
@@ -26,6 +27,21 @@ TEST(Movers, AMoveRisesByItsHeightHalfWay) {
     });
     EXPECT_NEAR(highest, 2.f, 0.01f);
     EXPECT_EQ(node->position(), Vec3(4.f, 0.f, 0.f));
+}
+
+TEST(Movers, AMoveStepsBeforeEachFrameAndReportsTheStepPastItsEnd) {
+    const NodePtr node = Node::create();
+    std::vector<float> progress;
+    tasks::runFrame(0.25f);
+    const tasks::Task move = tasks::start(
+        [&] { ZTween::move(*node, {9.f, 0.f, 0.f}, 0.9f, 0.f, [&](float p) { progress.push_back(p); }); });
+    EXPECT_FLOAT_EQ(node->position().x, 2.5f);  // already a quarter of a second along
+    while (!move.done()) tasks::runFrame(0.25f);
+
+    constexpr float kNear = 1e-4f;
+    EXPECT_THAT(progress, ElementsAre(0.f, FloatNear(0.25f / 0.9f, kNear), FloatNear(0.5f / 0.9f, kNear),
+                                      FloatNear(0.75f / 0.9f, kNear), FloatNear(1.f / 0.9f, kNear), 1.f));
+    EXPECT_EQ(node->position(), Vec3(9.f, 0.f, 0.f));
 }
 
 }  // namespace

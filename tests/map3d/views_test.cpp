@@ -416,15 +416,35 @@ TEST_P(BesideACity, AnArmysPlateKeepsClearOfTheCitys) {
 INSTANTIATE_TEST_SUITE_P(MapViews, BesideACity,
                          testing::Values(GridXY{7, 9}, GridXY{3, 9}, GridXY{7, 8}, GridXY{3, 8}));
 
-TEST_F(MapViews, ADialogLocksTheMapUntilItCloses) {
+// Showing a modal panel locks and blurs the map, and hiding any one of them undoes it, though another still
+// shows; a panel that asks for neither leaves both alone.
+TEST_F(MapViews, ADialogLocksTheMapUntilAnyDialogCloses) {
     open();
-    ui_base& dialog = Canvas::current()->add<ui_base>("dialog");
-    dialog.show();
+    const auto blurred = [] { return Camera3D::Instance->cam().still; };
+    ui_base& first = Canvas::current()->add<ui_base>("first");
+    ui_base& second = Canvas::current()->add<ui_base>("second");
+    first.show();
+    second.show();
     EXPECT_FALSE(MapView3D::Touchable);
-    EXPECT_TRUE(Camera3D::Instance->cam().still);
-    dialog.hide();
+    EXPECT_TRUE(blurred());
+    second.hide();
     EXPECT_TRUE(MapView3D::Touchable);
-    EXPECT_FALSE(Camera3D::Instance->cam().still);
+    EXPECT_FALSE(blurred());
+
+    ui_base& sharp = Canvas::current()->add<ui_base>("sharp");
+    sharp.blur_bg = false;
+    ui_base& open = Canvas::current()->add<ui_base>("open");
+    open.mask_map_touch = false;
+    first.hide();
+    sharp.show();
+    EXPECT_FALSE(MapView3D::Touchable);
+    EXPECT_FALSE(blurred());
+    sharp.hide();
+    open.show();
+    EXPECT_TRUE(MapView3D::Touchable);
+    EXPECT_TRUE(blurred());
+    open.hide();
+    EXPECT_FALSE(blurred());
 }
 
 TEST_F(MapViews, AFadeEndsAtItsTarget) {

@@ -99,8 +99,8 @@ TEST_F(Dialogs, EveryOneOpensAndBackChangesNothing) {
     EXPECT_EQ(toJsonText(world.game()), before);
 }
 
-// A mission turns on the envoy's Politics or Intellect: his picker opens where all five abilities show.
-TEST_F(Dialogs, AnEnvoyIsPickedFromHisAbilities) {
+// An envoy is picked from the officers' list as it first opens, on the tab of where each serves.
+TEST_F(Dialogs, AnEnvoyIsPickedFromTheFirstTab) {
     start();
     DataCity& city = world.city(1);
     for (const auto& [name, open] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
@@ -114,7 +114,7 @@ TEST_F(Dialogs, AnEnvoyIsPickedFromHisAbilities) {
             if (const auto* label = dynamic_cast<const engine::Label*>(head.get()))
                 heads.push_back(label->text());
         }
-        EXPECT_THAT(heads, testing::IsSupersetOf({"War", "Int", "Pol", "Chr"})) << name;
+        EXPECT_THAT(heads, testing::IsSupersetOf({"Force", "Legion", "Merit"})) << name;
         screen->click("list/back");
         screen->click(std::string(name) + "/back");
     }
@@ -273,6 +273,18 @@ TEST_F(Dialogs, AnArmyNeedsAnOfficerAndBackInTheSetterKeepsItsStrength) {
     EXPECT_EQ(army.wp_l, WEAPON::QIANG);
     EXPECT_EQ(army.soldier, 1200);
     EXPECT_EQ(army.food, 4000);
+}
+
+// The pieces in store bound the soldiers as soon as the weapon is chosen, before any officer is.
+TEST_F(Dialogs, TheSpearsInStoreBoundTheSoldiersBeforeAnOfficerIsChosen) {
+    world.editBuilding(1).soldiers(3000).food(4000).stock(WEAPON::QIANG, 1200);
+    start();
+    const auto asked = screen->ask([&] { return dialogs.war(draft()); });
+    EXPECT_EQ(screen->text("war/soldiers"), "3000");
+    click({"war/weapon", "bingzhuang_set/card1", "bingzhuang_set/ok"});
+    EXPECT_EQ(screen->text("war/soldiers"), "1200");
+    click({"war/back"});
+    EXPECT_EQ(asked.answer(), std::nullopt);
 }
 
 TEST_F(Dialogs, TheEnvoyListMarksAnOfficerFoundTheBestRecruiterOfHimselfNotTheCandidatesBest) {
@@ -596,6 +608,25 @@ TEST_F(Dialogs, ACaptivesFatesStandDownTheHeightOfHisCardAndDetails) {
     EXPECT_GT(gap, 0.0f);
     screen->click("zhanfu/release");
     EXPECT_EQ(fate.answer(), ZHANFU_RS::RELEASE);
+}
+
+TEST_F(Dialogs, AnAdviserIsChosenInSilence) {
+    start();
+    const HeroList candidates = world.heroes({2});
+    const auto played = [&](std::initializer_list<const char*> paths) {
+        ports::transcript().clear();
+        click(paths);
+        return ports::transcript().count("PlayEF");
+    };
+    const auto chosen = screen->ask([&] { return dialogs.setAdviser(world.city(1), candidates); });
+    EXPECT_EQ(played({"adviser/officer"}), 0);
+    click({"list/row0", "list/ok"});
+    EXPECT_EQ(played({"adviser/ok"}), 0);
+    EXPECT_EQ(chosen.answer(), &world.hero(2));
+
+    const auto dropped = screen->ask([&] { return dialogs.setAdviser(world.city(1), candidates); });
+    EXPECT_EQ(played({"adviser/back"}), 0);
+    EXPECT_EQ(dropped.answer(), nullptr);
 }
 
 TEST_F(Dialogs, AMarriageWhosePickerWasLeftByBackWaitsForAnotherPick) {

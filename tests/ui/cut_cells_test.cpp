@@ -1,7 +1,7 @@
-// How many values of the officers' tables end cut with an ellipsis, with the real fonts in every language:
-// over the roster of all the officers of the Red Cliffs and every picker of a command, each laid out in the
-// list panel row by row and tab by tab. An officer's name or a figure is never cut, and in English only a
-// few long skills and posts are.
+// How many values of the officers' tables run past their columns and are clipped, with the real fonts in
+// every language: over the roster of all the officers of the Red Cliffs and every picker of a command, each
+// laid out in the list panel row by row and tab by tab. An officer's name or a figure is never cut, and in
+// English only a few long skills and posts are.
 #include <cctype>
 #include <functional>
 #include <iostream>
@@ -146,7 +146,7 @@ private:
             for (std::size_t slot = 0; slot < columns.size(); ++slot) {
                 if (table.m_title[columns[slot]].m_tabid != tab && tab > firstTab) continue;  // counted once
                 const auto& cell = row.get<ui_text>(strFormat("cell{0}", slot));
-                if (!cell.isShown() || !cell.label().elided()) continue;
+                if (!cell.isShown() || !cell.isOverflow()) continue;
                 const listv3_atom& head = table.m_title[columns[slot]];
                 const std::string where = strFormat("{0}/{1}", name, head.m_text);
                 const int entry = table.GetOrgIdx(position);

@@ -114,20 +114,22 @@ TEST_F(OnTheMap, ATapSupersedesTheMenuOfABuilding) {
     EXPECT_TRUE(shown("globalcancel"));
 }
 
-TEST_F(OnTheMap, ZoomingOutClosesACitysMenuWithItsCardAndLeavesTheTurnWaiting) {
+// Zooming out only puts away the board's own switches and lists: the menu and the card stay, and the city's
+// turn goes on waiting for its order.
+TEST_F(OnTheMap, ZoomingOutLeavesACitysMenuAndCardOpen) {
     tap(kOwnCity);
     ASSERT_TRUE(shown("dynmenu1") && shown("citydetail"));
     screen.lookAt(kOwnCity, 1);
     screen.app.stepFor(0.2f);
     ASSERT_TRUE(screen.view().isSummaryMode());
-    EXPECT_FALSE(shown("dynmenu1") || shown("citydetail"));
-    EXPECT_TRUE(shown("run"));
+    EXPECT_TRUE(shown("dynmenu1") && shown("citydetail"));
+    EXPECT_FALSE(shown("run") || TurnLoop::cmdProcess());
 
     screen.lookAt(kOwnCity, 0);
     screen.app.stepFor(0.2f);
-    EXPECT_FALSE(shown("dynmenu1"));
-    tap(kOwnCity);  // the city still takes orders
     EXPECT_TRUE(shown("dynmenu1"));
+    click("dynmenu1/1");
+    EXPECT_TRUE(shown("dynmenu2")) << "the menu still takes its picks";
 }
 
 TEST_F(OnTheMap, BackingOutOfAnOrderPutsTheArmyBack) {
@@ -159,7 +161,7 @@ TEST_F(OnTheMap, WhatTakesNoOrdersOnlyShowsItsCard) {
     EXPECT_TRUE(shown("run"));
 }
 
-TEST_F(OnTheMap, FogHidesAnArmyFromTapAndHover) {
+TEST_F(OnTheMap, FogHidesAnArmyFromTapAndHoverButNotAPlaceFromHover) {
     MapData::getTile(kEnemyArmy)->fow = 1;
     tap(kEnemyArmy);
     screen.view().OnMapHover.emit(kEnemyArmy);
@@ -169,6 +171,11 @@ TEST_F(OnTheMap, FogHidesAnArmyFromTapAndHover) {
     MapData::getTile(kEnemyArmy)->fow = 0;
     screen.view().OnMapHover.emit(kEnemyArmy);
     EXPECT_TRUE(shown("armyinfo"));
+
+    MapData::getTile(kEnemyCity)->fow = 1;  // a place is not hidden by it
+    screen.view().OnMapHover.emit(kEnemyCity);
+    EXPECT_TRUE(shown("buildinginfo"));
+    EXPECT_FALSE(shown("armyinfo"));
 }
 
 TEST_F(OnTheMap, NamesOnTheMapGoBeforeTheTopBarCoversThem) {
@@ -493,6 +500,41 @@ TEST(Navigator, ListsThePlayersPlacesThenEachForcesTogetherAndTheUnownedLast) {
               (std::vector<std::string>{"City1", "Gate6", "City2", "City4", "City3", "City7", "City5"}));
 }
 
+// On a desktop's screen, a city's card, as the pointer left on a city shows it, stays in sight beside a talk
+// at the foot, and beside one lifted over the buttons there for a guide who speaks of them, which covers none
+// of those buttons.
+TEST_F(HudWorld, ATalkAtTheFootLeavesACardAndTheButtonsInSight) {
+    constexpr Vec2 kDesktop{1920, 1080};  // the canvas of a screen between a tablet's and a large monitor's
+    std::vector<std::string> covered;
+    for (const IVec2 size : {IVec2{1280, 720}, IVec2{1600, 900}}) {
+        PanelScreen screen(LANG::EN, size);
+        screen.canvas().setReference(kDesktop);
+        screen.canvas().fitScreen();
+        panel<ui_cityinfoDetail>().Show(*Datacenter::getCity(1));
+        panel<ui_run>().open();
+        for (const bool lifted : {false, true}) {
+            panel<ui_talk>().clearFoot(lifted);
+            const auto talk = screen.ask([&] { panel<ui_talk>().Open(world.hero(1), "Along the top."); });
+            screen.app.step();
+            std::vector<const char*> beneath{"citydetail/card"};
+            if (lifted)
+                beneath.insert(beneath.end(), {"run_panel/system", "run_panel/info", "run_panel/run"});
+            for (const char* part : {"talk/speaker/board", "talk/speaker/portrait"}) {
+                const Rect box = screen.canvas().get(part).screenRect();
+                for (const char* path : beneath) {
+                    if (!screen.canvas().get(path).screenRect().intersection(box).empty())
+                        covered.push_back(strFormat("{0} by {1} {2} at {3}x{4}", path, part,
+                                                    lifted ? "lifted" : "at the foot", size.x, size.y));
+                }
+            }
+            screen.click("talk/speaker");
+            screen.app.stepUntil([&] { return talk.done(); }, 3);
+        }
+        panel<ui_talk>().clearFoot(false);
+    }
+    EXPECT_THAT(covered, testing::IsEmpty());
+}
+
 TEST_F(HudWorld, ATalkAsideInARoomTooSmallToReadItStandsAtTheFootAsEver) {
     PanelScreen screen;
     const auto say = [&](std::optional<Rect> room) {
@@ -610,7 +652,9 @@ TEST_F(HudWorld, TheNewsKeepsAHundredLinesAndScrolls) {
     news.open();
     news.addMsgItem("0");
     EXPECT_EQ(screen.text("line0") + screen.text("line1"), "0");
-    EXPECT_FALSE(screen.isShown("msglist/scrollbar"));
+    EXPECT_TRUE(screen.isShown("msglist/scrollbar")) << "a new line shows it";
+    news.open();
+    EXPECT_FALSE(screen.isShown("msglist/scrollbar")) << "opened with fewer lines than rows";
 
     for (int i = 1; i <= 100; ++i) news.addMsgItem(std::to_string(i));
     EXPECT_EQ(screen.text("line4"), "100");

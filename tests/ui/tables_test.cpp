@@ -249,8 +249,8 @@ TEST_F(Tables, ABuildingOfAForceOutsideEveryLegionShowsNoNumberAndIsLogged) {
     auto& label = resRef::Inst().buildinghudroot().add<ui_buildinghud>();
     label.setBuilding(city);
     EXPECT_FALSE(screen.isShown("buildinghud/legion"));
-    EXPECT_TRUE(log.contains(strFormat("building outside every legion:group={0},build={1}",
-                                       city.group->DebugName(), city.DebugName())));
+    EXPECT_THAT(log.warnings, ElementsAre(strFormat("todo:group={0},build={1}", city.group->DebugName(),
+                                                    city.DebugName())));
 }
 
 }  // namespace

@@ -94,20 +94,36 @@ TEST_F(Talks, ATurnWithoutWordsStillShowsItsSpeakersBoard) {
     EXPECT_TRUE(screen.ask([&] { ports::messages().conversation(silent); }).done()) << "nothing to click";
 }
 
-TEST(Toast, EachOpeningCancelsTheTimersBeforeIt) {
+// An awaited toast closes when its time is up, whatever it shows by then, and a dotted opening keeps the
+// close that a timed one set before it. A timed opening ends the dots, which would write over its text.
+TEST(Toast, TimedClosesOutlastTheOpeningsThatFollowButTheDotsDoNot) {
     PanelScreen screen;
     ui_sysinfo& toast = panel<ui_sysinfo>();
     const auto waited = screen.ask([&] { toast.openAsync("Saved", 1); });
     toast.openDotted("Thinking");
-    screen.app.stepFor(2.1f);
-    EXPECT_TRUE(waited.done() && toast.isShown());
-    EXPECT_EQ(screen.text("sysinfo/content"), "Thinking..");
+    screen.app.stepFor(1.1f);
+    EXPECT_TRUE(waited.done());
+    EXPECT_FALSE(toast.isShown());
 
+    toast.open("Your turn", 3);
+    toast.openDotted("Thinking");
+    screen.app.stepFor(2.5f);
+    EXPECT_THAT(screen.text("sysinfo/content"), testing::StartsWith("Thinking."));
+    screen.app.stepFor(0.6f);
+    EXPECT_FALSE(toast.isShown());
+
+    toast.openDotted("Thinking");
     toast.open("Your turn", 2);
     screen.app.stepFor(1.5f);
     EXPECT_EQ(screen.text("sysinfo/content"), "Your turn");
     screen.app.stepFor(0.6f);
     EXPECT_FALSE(toast.isShown());
+
+    toast.openDotted("Thinking");
+    screen.ask([&] { toast.openAsync("Saved", 2); });
+    screen.app.stepFor(1.5f);
+    EXPECT_TRUE(toast.isShown());
+    EXPECT_EQ(screen.text("sysinfo/content"), "Saved");
 }
 
 TEST(Toast, IsAsWideAsItsTextAndARim) {
@@ -170,44 +186,39 @@ TEST(ScrollingText, MovesOnlyWhileItOverflows) {
     EXPECT_EQ(text.label().position().x, 0);
 }
 
-TEST(ScrollingText, EndsInAnEllipsisAtRestAndShowsTheWholeWhileScrolling) {
-    PanelScreen screen;
-    auto& text = screen.canvas().add<ui_text>("text", 100).text(std::string(60, 'm'));
-    text.setScrolling(false);
-    EXPECT_TRUE(text.label().elided());
-    EXPECT_LE(text.label().textLayout().width, 100);
-    text.setScrolling(true);
-    EXPECT_FALSE(text.label().elided());
-    EXPECT_GT(text.label().textLayout().width, 100);
-    text.setScrolling(false);
-    text.text("m");
-    EXPECT_FALSE(text.label().elided());
-}
-
-// No letter is sliced in two at a rest: at the end, an ellipsis stands for what went before, and back at the
-// start, for what follows.
-TEST(ScrollingText, RestsAtEachEndOfItsScrollWithAnEllipsisForWhatItHides) {
+// Too long for its room, a text is laid out whole and clipped at the room's edges: it moves 10 a second to
+// the left until its end stands at the room's end, rests there three seconds, jumps back to its start, rests
+// three seconds and moves again. It is never cut short, at rest or moving.
+TEST(ScrollingText, ScrollsToItsEndAndBackRestingThreeSecondsAtEach) {
     PanelScreen screen(LANG::EN);
     const std::string whole = "A search always finds a hidden talent if there is one.";
     auto& text = screen.canvas().add<ui_text>("text", 200).text(whole);
-    const float hidden = text.label().preferredWidth() - 200;
-    ASSERT_GT(hidden, 50);
-    screen.app.stepFor(hidden / 10 + 0.5f);  // at 10 a second
     const engine::Label& shown = text.label();
-    EXPECT_TRUE(shown.text().starts_with("…") && shown.text().ends_with("if there is one.")) << shown.text();
-    EXPECT_EQ(shown.position().x, 0);
-    EXPECT_LE(shown.textLayout().width, 200);
-    EXPECT_EQ(text.text(), whole);
+    const float hidden = shown.preferredWidth() - 200;
+    ASSERT_GT(hidden, 50);
+    EXPECT_FLOAT_EQ(shown.width(), shown.preferredWidth());
+    const auto at = [&] { return shown.position().x; };
 
-    screen.app.stepFor(3);
+    screen.app.stepFor(hidden / 20);
+    EXPECT_NEAR(at(), -hidden / 2, 1);
+    screen.app.stepFor(hidden / 20 + 0.5f);
+    EXPECT_NEAR(at(), -hidden, 1);
+    screen.app.stepFor(2.2f);
+    EXPECT_NEAR(at(), -hidden, 1) << "rests three seconds at the end";
+    screen.app.stepFor(0.6f);
+    EXPECT_EQ(at(), 0);
+    screen.app.stepFor(2.4f);
+    EXPECT_EQ(at(), 0) << "and three at the start";
+    screen.app.stepFor(1.3f);
+    EXPECT_LT(at(), -5);
     EXPECT_EQ(shown.text(), whole);
-    EXPECT_TRUE(shown.elided());
-    EXPECT_EQ(shown.position().x, 0);
-    screen.app.stepFor(2.5f);
-    EXPECT_TRUE(shown.elided()) << "rests three seconds";
-    screen.app.stepFor(1.5f);
     EXPECT_FALSE(shown.elided());
-    EXPECT_LT(shown.position().x, -5);
+
+    text.setScrolling(false);
+    EXPECT_EQ(at(), 0);
+    screen.app.stepFor(1);
+    EXPECT_EQ(at(), 0);
+    EXPECT_FALSE(shown.elided());
 }
 
 TEST(Agreement, CannotBeAnsweredDuringItsCountdown) {

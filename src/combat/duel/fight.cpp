@@ -61,7 +61,7 @@ void doAction(PkHero& striker, PkHero& target, PK_STRATEGY act) {
     striker.addPowRate(kStrikersGain);
     if (target.isDefendReady()) {
         damage = ceilToInt(damage * kParriedShare);
-        ports::duelStage().playDefend(target.side);
+        ports::duelStage().playDefend(striker.side);  // a parried blow throws the striker back on his guard
         target.ready_defend = 0;
         target.addPowRate(kParriersGain);
     } else {

@@ -32,8 +32,9 @@ void applyFubing(DataArmy& source, DataArmy& dest) {
     const bool critical = drawCritical(source, criticalChance);
     if (critical) damage = criticalDamage(damage);
 
+    dest.setSoldier(dest.soldier - damage);
     ports::effects().playFubing(dest, critical);
-    loseSoldiers(dest, damage);
+    showChange(dest.cxy, -damage, CONST::FLYNUMBERTYPE::SOLDIER);
     loseMorale(dest, kAmbushMoraleLoss);
     if (dest.soldier < 1) return destroyArmy(dest, source);
     if (isSucc(DataHelper::CalcFubingConfuse())) {

@@ -131,9 +131,7 @@ bool cmdQigong(DataArmy& army) {
 bool cmdDantiao(DataArmy& army) {
     const std::optional<TargetInfo> picked = pickTarget(army.pre_dantiao, INDICATORTYPE::ATTACK);
     if (!picked) return false;
-    // War decides a duel, and shows among his abilities.
-    DataHero* challenger =
-        MenuFlow::pickOne(Translate::Str("TITLE.SELECT_PK_HERO"), army.herolist, ports::kAbilitiesTab);
+    DataHero* challenger = MenuFlow::pickOne(Translate::Str("TITLE.SELECT_PK_HERO"), army.herolist);
     if (!challenger) return false;
 
     LogicHelper::setArmyActed(army, true);

@@ -8,6 +8,7 @@
 #include "rules/effects/captives.h"
 #include "rules/effects/ending.h"
 #include "rules/effects/family.h"
+#include "rules/effects/hero_moves.h"
 #include "rules/effects/legions.h"
 #include "rules/effects/notices.h"
 #include "rules/effects/offices.h"
@@ -40,10 +41,11 @@ void reorganise(DataGroup& force, const DataSubGroup& legion, const LegionChoice
 
 bool holdsNoCommand(const DataHero& hero) { return !hero.isLeader() && !hero.isMaster(); }
 
-void release(DataHero& prisoner) {
+// He sets out from the city of the area, wherever in it he was held.
+void release(DataHero& prisoner, const DataBuilding& prison) {
     say(prisoner, "TALK.ZHANFU_RELEASE");
     ports::sound().PlaySC(STRATEGY_COMMON::HORSE_STEP);
-    LogicHelper::freeFulu({&prisoner});
+    LogicHelper::releaseFulu(prisoner, LogicHelper::areaOf(*prison.sheshi));
 }
 
 void execute(DataHero& prisoner) {
@@ -145,7 +147,7 @@ bool cmdChuliFulu(DataBuilding& building) {
 
         const ZHANFU_RS fate = ports::questions().captiveFate(
             {.destHero = prisoner, .releaseEnable = true, .killEnable = true, .fuluEnable = true});
-        if (fate == ZHANFU_RS::RELEASE) release(*prisoner);
+        if (fate == ZHANFU_RS::RELEASE) release(*prisoner, building);
         else if (fate == ZHANFU_RS::KILL) execute(*prisoner);
     }
     return true;

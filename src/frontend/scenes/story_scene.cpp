@@ -107,7 +107,7 @@ void SceneSelectStory::addList(Widget& row) {
             playSound(EFFECT::BTN);
             onStoryBtnClicked(cell);
         });
-        // A long title keeps the list's size and ends in an ellipsis; picked, it scrolls.
+        // A long title keeps the list's size and is clipped at its edge; picked, it scrolls.
         button.label().hide();
         m_cell_titles.push_back(&button.add<ui_text>("title", kListWidth - 2 * kCellPadding));
         m_cell_titles.back()->label().fontSize(20);
@@ -137,9 +137,9 @@ void SceneSelectStory::reloadStoryList() {
     Log::info("reload story list");
     m_sidlist = listedStories(Datacenter::metaStoryIndex, mode);
     m_cur_page = 1;
-    // Nothing installed is hidden, however many there are, and the downloads keep a cell that offers more.
-    const int cells = static_cast<int>(m_sidlist.size()) + (mode == StoryMode::DOWNLOAD ? 1 : 0);
-    m_max_page = std::max(pageCount(mode), (cells + kCellsPerPage - 1) / kCellsPerPage);
+    // Nothing installed is hidden, however many there are: past the usual number the list grows a page.
+    const int listed = static_cast<int>(m_sidlist.size());
+    m_max_page = std::max(pageCount(mode), (listed + kCellsPerPage - 1) / kCellsPerPage);
     turnPage(0);
 }
 
@@ -186,9 +186,10 @@ void SceneSelectStory::onStoryBtnClicked(int cell) {
     m_btn_del->visible(mode == StoryMode::DOWNLOAD);
 
     // Any step of reading a stranger's scenario may find it damaged, down to its pictures and map.
+    std::shared_ptr<DataStory> story;
     try {
         auto began = Misc::StartTime();
-        const std::shared_ptr<DataStory> story = Datacenter::getRawStory(sid);
+        story = Datacenter::getRawStory(sid);
         Log::info("getrawstory:{0} time:{1}", sid, Misc::DeltaTime(std::exchange(began, Misc::StartTime())));
         if (!story) throw std::runtime_error("it cannot be read");
         Datacenter::loadStory(sid, /*withCustomGroup=*/false);
@@ -202,9 +203,9 @@ void SceneSelectStory::onStoryBtnClicked(int cell) {
     m_preview->hide();
     m_prompt->show();
     m_minimap->clean();
-    const MetaDataStory* entry = Datacenter::getMetaStory(sid);
+    // The title is the scenario's own, and none when not even that could be read.
     panel<ui_confirm>().Show(
-        Translate::StrFormat("SYS.STORY_DAMAGED", sid, entry ? shownOnOneLine(entry->title) : ""));
+        Translate::StrFormat("SYS.STORY_DAMAGED", sid, story ? shownOnOneLine(story->info.title) : ""));
 }
 
 void SceneSelectStory::showStory(const DataStory& story) {

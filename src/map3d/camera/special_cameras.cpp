@@ -38,8 +38,9 @@ void CameraForShadow::onCreate() {
     node().layer = layerNamed(kListLayer);
 }
 
+// The list is drawn over the casters' layers, which the camera draws in either mode.
 void CameraForShadow::SwitchCommandBuffer() {
-    mShadowCam->layers = mUseCommandBuf ? layerMask({kListLayer}) : mLayerCaster;
+    mShadowCam->layers = mUseCommandBuf ? mLayerCaster | layerMask({kListLayer}) : mLayerCaster;
 }
 
 void CameraForShadow::update(float /*seconds*/) {

@@ -14,8 +14,7 @@ public:
 
     /// The objects that cast shadows in list mode: those of them that have a collider.
     void RefreshShadow(std::vector<engine::NodePtr> objects) { listgos = std::move(objects); }
-    /// Draws the casters' layers, as at first, or the list, whichever is chosen. The space bar switches
-    /// between them.
+    /// Draws the casters' layers, and in list mode the list too. The space bar switches between the modes.
     void SwitchCommandBuffer();
     bool drawsList() const { return mUseCommandBuf; }
     const engine::Camera& camera() const { return *mShadowCam; }

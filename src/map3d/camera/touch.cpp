@@ -61,9 +61,11 @@ void TouchDispitch::press(Vec2 pointer) {
 
 void TouchDispitch::drag(Vec2 pointer) {
     if (!target()) return;
+    // Over the interface the press drags nothing, and says so on every frame that it stays there.
     if (isOverOverlay(pointer)) {
         m_press_pos = pointer;
-        return endDrag();
+        m_dragging = false;
+        return target()->OnDrag.emit(DRAG_STATE::END);
     }
     // A press that has dragged is no tap: back from the interface, it drags again as soon as it moves.
     const bool moved =

@@ -64,7 +64,7 @@ void MapAnimations::playArmyDead(const DataArmy& army) {
         const auto jolt = [&] { return Rng::cosmetic().range(-kShake, kShake) * (1.f - progress); };
         troop.node().setPosition(place + Vec3{jolt(), jolt(), 0.f});
     });
-    if (troop.view()) troop.view()->show(false);
+    // The army stands until the rules take it off the map.
     Fx::playOnce(POOLITEM::ARMY_DEAD, GridToGPos(troop.xy()));
 }
 

@@ -109,7 +109,7 @@ void hookAndDrag(const Troop& halberds, const Troop& target, GridXY sto, GridXY 
         const auto lower = [&](float progress) { blade->setRotation({0.f, 0.f, 90.f * (1.f - progress)}); };
         lower(0.f);
         tasks::delay(kBeat);
-        tween(kSwingSeconds, Ease::Linear, lower);
+        Fx::runFrames(kSwingSeconds, lower);  // it stops where its last frame left it
     }
     Fx::startArmyLight(GridToGPos(target.xy()));
     target.playUnderAttack();

@@ -5,6 +5,7 @@
 #include "map3d/effects/animations.h"
 #include "map3d/effects/big_map_effect.h"
 #include "map3d/effects/components.h"
+#include "map3d/effects/explosion.h"
 #include "map3d/effects/missiles.h"
 #include "map3d/effects/playback.h"
 #include "map3d/map_geometry.h"
@@ -75,8 +76,7 @@ void MapAnimations::playSplash(GridXY xy) {
 void MapAnimations::playExplosion(GridXY xy, float scale) {
     if (!isVisible(xy)) return;
     const Lent explosion = Fx::borrow(POOLITEM::EXPLOSION, GridToGPos(xy));
-    explosion->setScale(Vec3(scale));
-    tasks::delay(Fx::durationOf(explosion));
+    explosion.as<EfExplosion>().Play(scale);
 }
 
 void MapAnimations::playFirework(GridXY xy, int amount) {

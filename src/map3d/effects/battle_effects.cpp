@@ -6,6 +6,8 @@
 #include "engine/scene/sprite_renderer.h"
 #include "map3d/effects/components.h"
 #include "map3d/effects/emitters.h"
+#include "map3d/effects/explosion.h"
+#include "map3d/effects/frame_anims.h"
 #include "map3d/effects/missiles.h"
 #include "map3d/effects/movers.h"
 #include "map3d/effects/pool_items.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr Color kPale = Color::rgb(0xfff6d8);
 constexpr Color kGold = Color::rgb(0xffcb3d);
 constexpr Color kEmber = Color::rgb(0xf06a1e);
+constexpr Color kFlame = Color::rgb(0xffa840);
 constexpr Color kBlood = Color::rgb(0xa81e14);
 constexpr Color kDust = Color::rgb(0xe6d3a4);
 constexpr Color kSoot = Color::rgb(0x4a423c);
@@ -79,6 +82,44 @@ void auraLight(Node& node, Color color, float width) {
     addFlat(node, "ring", color, width).setPosition({0.f, 0.15f, 0.f});
 }
 
+/// A fireball that swells, licks upward and dies down: the effects' own pictures at rising and falling sizes.
+std::vector<SpritePtr> blastFrames() {
+    constexpr std::pair<std::string_view, float> kFrames[] = {
+        {"star", 1.2f},  {"star", 2.4f},    {"puff", 2.6f},  {"puff", 3.2f},
+        {"flame", 3.2f}, {"flame_2", 3.f},  {"flame", 2.7f}, {"flame_2", 2.4f},
+        {"flame", 2.f},  {"flame_2", 1.6f}, {"puff", 1.2f},  {"puff", 0.6f}};
+    std::vector<SpritePtr> frames;
+    for (const auto& [shape, width] : kFrames) frames.push_back(picture(shape, width));
+    return frames;
+}
+
+/// Flames over the tile, debris and smoke thrown from it, and two rings that spread over the ground.
+void explosion(Node& node) {
+    EfExplosion& blast = node.add<EfExplosion>();
+    Node& thrown = node.addChild("particle");
+    addEmitters(thrown, 1.2f,
+                {debris("rock", kWhite, 10, 6.f, 0.35f), sparks(kEmber, 16, 8.f),
+                 puffs(kSoot, 8, 2.f, 1.6f).raised(0.5f).after(0.3f)});
+    for (ParticleSystem* system : thrown.all<ParticleSystem>()) system->settings.playOnEnable = false;
+    blast.m_particle = thrown.get<ParticleSystem>();
+
+    Node& fire = node.addChild("fire");
+    fire.setPosition({0.f, 1.f, 0.f});
+    SpriteRenderer& flames = fire.add<SpriteRenderer>();
+    flames.facesCamera = true;
+    flames.color = kFlame;
+    flames.material = inFront();
+    blast.m_fire_anim = &fire.add<EfSpriteAnim>();
+    blast.m_fire_anim->m_frames = blastFrames();
+
+    for (SpriteRenderer** ring : {&blast.m_bottom1, &blast.m_bottom2}) {
+        Node& bottom = node.addChild("bottom");
+        bottom.setTransform({{0.f, 0.1f, 0.f}, kLyingFlat});
+        *ring = &bottom.add<SpriteRenderer>(picture("ring"));
+        (*ring)->material = inFront();
+    }
+}
+
 template <class Part>
 void carry(Node& node) {
     node.add<Part>();
@@ -107,14 +148,10 @@ std::vector<Template> blows() {
         {HITDUST,
          0.8f,
          {puffs(kDust, 10, 3.5f, 1.2f), shockwave(kPale, 4.f), debris("rock", kWhite, 6, 5.f, 0.3f)}},
-        {EXPLOSION,
-         1.2f,
-         {fireball(12), flash(kPale, 3.5f).raised(1.f), shockwave(kGold, 4.f),
-          shockwave(kEmber, 5.f).after(0.5f), debris("rock", kWhite, 10, 6.f, 0.35f),
-          puffs(kSoot, 8, 2.f, 1.6f).raised(0.5f).after(0.35f)}},
+        {EXPLOSION, kLasting, {}, explosion},
         {ARCH_LAUNCHER, kLasting, {}, carry<EfArchLauncher>},
         {SHITOU, kLasting, {}, stone},
-        {SPLASH_LAUNCHER, 1.f, {fireball(8)}, carry<EfSplashLauncher>},
+        {SPLASH_LAUNCHER, kLasting, {}, carry<EfSplashLauncher>},
         {MGUN_FIRE_1, kLasting, {}, [](Node& node) { addFlat(node, "thrust", kGold, 2.f, 1.5f); }},
     };
 }

@@ -20,16 +20,6 @@ std::vector<SpritePtr> frames(std::initializer_list<std::string_view> names) {
     return found;
 }
 
-/// Blows and flames come in the thick of an army, whose figures would hide them.
-std::shared_ptr<const Material> inFront() {
-    static const MaterialPtr material = [] {
-        MaterialPtr made = makeMaterial("transparent");
-        made->state.depthTest = false;
-        return made;
-    }();
-    return material;
-}
-
 Range around(float value) { return {value * 0.7f, value * 1.2f}; }
 
 Gradient swelling(Color color) {
@@ -45,6 +35,15 @@ Gradient burning() {
 }
 
 }  // namespace
+
+std::shared_ptr<const Material> inFront() {
+    static const MaterialPtr material = [] {
+        MaterialPtr made = makeMaterial("transparent");
+        made->state.depthTest = false;
+        return made;
+    }();
+    return material;
+}
 
 Emitter Emitter::raised(float by) const {
     Emitter moved = *this;

@@ -29,6 +29,9 @@ void addEmitters(engine::Node& node, float seconds, const std::vector<Emitter>& 
 /// A picture of the effects, this many world units wide. Null when the art has none of that name.
 engine::SpritePtr picture(std::string_view name, float width = 1.f);
 
+/// Blows and flames come in the thick of an army, whose figures would hide them: this draws over them.
+std::shared_ptr<const engine::Material> inFront();
+
 /// Full strength for most of a life, then gone.
 engine::Gradient fading(engine::Color color);
 

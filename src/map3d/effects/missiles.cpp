@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/random.h"
+#include "base/scoped.h"
 #include "base/tasks.h"
 #include "engine/effects/particle_system.h"
 #include "engine/effects/ribbons.h"
@@ -29,8 +30,37 @@ constexpr float kStoneSpin = 180.f;
 
 constexpr std::array<Vec3, 6> kPieceDirections{
     {{0, 1, 1}, {-0.6f, 1, 0.4f}, {-0.6f, 1, -0.4f}, {0, 1, -1}, {0.6f, 1, -0.4f}, {0.6f, 1, 0.4f}}};
-constexpr Vec3 kPieceSpeed{2.5f, 4.5f, 2.5f};
+constexpr float kPieceWidth = 0.6f;
+constexpr float kSmallestPiece = 0.5f;  // of its full size, along any of its axes
+constexpr int kSlowestSpin = 10;        // degrees a second
+constexpr int kFastestSpin = 180;       // never quite reached
 constexpr float kSplashSeconds = 1.f;
+
+/// Turns a node about the axes of the world, whatever its parent's turn.
+void turnInWorld(Node& node, Vec3 degrees) {
+    const Node* parent = node.parent();
+    const Mat4 parentTurn =
+        parent ? Transform{.rotation = Transform::of(parent->worldMatrix()).rotation}.matrix() : Mat4(1.f);
+    const Mat4 turned = glm::inverse(parentTurn) * Transform{.rotation = degrees}.matrix() * parentTurn *
+                        Transform{.rotation = node.rotation()}.matrix();
+    node.setRotation(Transform::of(turned).rotation);
+}
+
+/// How much of its full size a piece of a burst stone has along each of its axes.
+Vec3 pieceSize(Random& random) {
+    const float x = random.range(kSmallestPiece, 1.f);
+    const float y = random.range(kSmallestPiece, 1.f);
+    const float z = random.range(kSmallestPiece, 1.f);
+    return {x, y, z};
+}
+
+/// How fast a piece tumbles about the world's axes, in degrees a second: whole degrees about y and z.
+Vec3 pieceSpin(Random& random) {
+    const float aboutX = random.range(static_cast<float>(kSlowestSpin), static_cast<float>(kFastestSpin));
+    const int aboutY = random.range(kSlowestSpin, kFastestSpin);
+    const int aboutZ = random.range(kSlowestSpin, kFastestSpin);
+    return {aboutX, static_cast<float>(aboutY), static_cast<float>(aboutZ)};
+}
 
 /// Where an arrow lands: about the target, on the ground whatever its height.
 Vec3 RandomDestPos(Vec3 to) {
@@ -117,21 +147,49 @@ void EFToushi::play(Node& stone, Vec3 from, Vec3 to) {
     stone.setPosition(to);
 }
 
+// Each piece is two pictures crossed, so that it shows as it tumbles.
 void EfSplashLauncher::onCreate() {
     while (m_rock_pieces.size() < kPieceDirections.size()) {
         Node& rock = node().addChild("rock");
-        rock.add<SpriteRenderer>(Fx::picture("rock", 0.6f)).facesCamera = true;
-        rock.add<EfParabolic>();
+        rock.add<SpriteRenderer>(Fx::picture("rock", kPieceWidth));
+        Node& across = rock.addChild("across");
+        across.setRotation({0.f, 90.f, 0.f});
+        across.add<SpriteRenderer>(Fx::picture("rock", kPieceWidth));
+        rock.setActive(false);
         m_rock_pieces.push_back(&rock);
     }
 }
 
+void EfSplashLauncher::initOnce() {
+    m_speed_vectors.assign(m_rock_pieces.size(), Vec3(0.f));
+    std::copy_n(kPieceDirections.begin(), std::min(kPieceDirections.size(), m_rock_pieces.size()),
+                m_speed_vectors.begin());
+}
+
+void EfSplashLauncher::close() {
+    for (Node* rock : m_rock_pieces) rock->setActive(false);
+}
+
 void EfSplashLauncher::Play() {
-    for (std::size_t i = 0; i < m_rock_pieces.size(); ++i) {
-        Node& rock = *m_rock_pieces[i];
-        rock.setTransform({Vec3(0.f), Vec3(0.f), Vec3(Rng::cosmetic().range(0.5f, 1.f))});
-        rock.setActive(true);
-        rock.get<EfParabolic>()->Play(kPieceDirections[i] * kPieceSpeed);
+    if (m_speed_vectors.empty()) initOnce();
+    Random& random = Rng::cosmetic();
+    std::vector<Vec3> spins;
+    for (Node* rock : m_rock_pieces) {
+        rock->setTransform({Vec3(0.f), rock->rotation(), pieceSize(random)});
+        rock->setActive(true);
+        spins.push_back(pieceSpin(random));
     }
-    tasks::delay(kSplashSeconds);
+    const Finally hide([this] { close(); });
+    const Vec3 drift{0.f, gravity_scale, 0.f};
+    for (float timer = 0.f; timer < kSplashSeconds;) {
+        const float step = tasks::deltaTime();
+        for (std::size_t i = 0; i < m_rock_pieces.size(); ++i) {
+            Node& rock = *m_rock_pieces[i];
+            rock.setWorldPosition(rock.worldPosition() +
+                                  (m_speed_vectors[i] * init_speed + drift * timer) * step);
+            turnInWorld(rock, spins[i] * step);
+        }
+        timer += step;
+        tasks::nextFrame();
+    }
 }

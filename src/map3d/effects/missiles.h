@@ -44,14 +44,19 @@ void play(engine::Node& stone, engine::Vec3 from, engine::Vec3 to);
 
 }  // namespace EFToushi
 
-/// The six pieces of a stone that bursts.
+/// The pieces of a stone that bursts, flung up and out for a second.
 class EfSplashLauncher : public engine::Component {
 public:
-    /// Waits for a second.
+    /// Waits while the pieces fly, then hides them.
     void Play();
+
+    std::vector<engine::Node*> m_rock_pieces;   // six, made with the component
+    std::vector<engine::Vec3> m_speed_vectors;  // one way out for each piece, made at the first spray
+    float gravity_scale = 0.1f;                 // how much faster each second carries a piece up
+    float init_speed = 2.f;
 
 private:
     void onCreate() override;
-
-    std::vector<engine::Node*> m_rock_pieces;
+    void initOnce();
+    void close();
 };

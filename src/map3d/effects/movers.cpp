@@ -1,5 +1,6 @@
 #include "map3d/effects/movers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/tasks.h"
@@ -32,15 +33,20 @@ TexturePtr chevronTexture() {
 
 }  // namespace
 
+// Each frame steps before it is drawn, and the step that passes the end is shown and reported, a little below
+// the line, before the object settles on its destination.
 void ZTween::move(Node& go, Vec3 local_dest_pos, float time, float height, const TweenStep& OnMove) {
     const NodePtr node = go.shared_from_this();
     const Vec3 start = node->position();
-    if (time <= 0.f && OnMove) OnMove(0.f);  // the tween itself reports only the end of a move without time
-    tween(time, Ease::Linear, [&](float progress) {
+    if (OnMove) OnMove(0.f);
+    for (float progress = 0.f; time > 0.f && progress < 1.f; tasks::nextFrame()) {
+        progress += tasks::deltaTime() / time;
         const Vec3 arc{0.f, std::sin(progress * kPi) * height, 0.f};
-        node->setPosition(progress < 1.f ? glm::mix(start, local_dest_pos, progress) + arc : local_dest_pos);
+        node->setPosition(glm::mix(start, local_dest_pos, std::min(progress, 1.f)) + arc);
         if (OnMove) OnMove(progress);
-    });
+    }
+    node->setPosition(local_dest_pos);
+    if (OnMove) OnMove(1.f);
 }
 
 void TweenPath::play(Node& walker, std::span<const GridXY> path) const {
@@ -53,7 +59,11 @@ void TweenPath::play(Node& walker, std::span<const GridXY> path) const {
         if (node->destroyed()) return;
         if (to == from) continue;
         if (onStep) onStep(from, to);
-        ZTween::move(*node, GridToGPos(to), skip ? 0.f : m_time);
+        const Vec3 start = node->position();
+        const Vec3 end = GridToGPos(to);
+        tween(skip ? 0.f : m_time, Ease::Linear, [&](float progress) {
+            node->setPosition(progress < 1.f ? glm::mix(start, end, progress) : end);
+        });
         from = to;
     }
 }

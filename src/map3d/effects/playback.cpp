@@ -21,6 +21,10 @@ constexpr float kChestHeight = 0.7f;
 
 Vec3 atChest(Vec3 place) { return {place.x, kChestHeight, place.z}; }
 
+void turnBetween(Node& model, float angle_start, float angle_end, float share) {
+    model.setRotation({model.rotation().x, std::lerp(angle_start, angle_end, share), model.rotation().z});
+}
+
 Color colorOf(WEAPON weapon) {
     switch (weapon) {
         case WEAPON::QIANG: return Color::rgb(0x58b4ff);
@@ -62,16 +66,23 @@ float shortTurn(float from, float to) {
     return turn > 180.f ? turn - 360.f : turn;
 }
 
+void runFrames(float seconds, const std::function<void(float share)>& step) {
+    for (float passed = 0.f; passed < seconds; passed += tasks::deltaTime()) {
+        step(std::clamp(passed / seconds, 0.f, 1.f));
+        tasks::nextFrame();
+    }
+}
+
+// A turn ends on its heading.
 void turnModelAngle(Node& model, float dest_angle, float interval) {
-    RotateHelper(model, dest_angle - shortTurn(model.rotation().y, dest_angle), dest_angle, interval);
+    const NodePtr node = model.shared_from_this();
+    const float start = dest_angle - shortTurn(model.rotation().y, dest_angle);
+    tween(interval, Ease::Linear, [&](float share) { turnBetween(*node, start, dest_angle, share); });
 }
 
 void RotateHelper(Node& model, float angle_start, float angle_end, float interval) {
     const NodePtr node = model.shared_from_this();
-    tween(interval, Ease::Linear, [&](float progress) {
-        node->setRotation(
-            {node->rotation().x, std::lerp(angle_start, angle_end, progress), node->rotation().z});
-    });
+    runFrames(interval, [&](float share) { turnBetween(*node, angle_start, angle_end, share); });
 }
 
 void playUnderAttackBlood(Vec3 pos) { playOnce(POOLITEM::UNDERATTACK_BLOOD, atChest(pos)); }

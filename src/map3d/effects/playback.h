@@ -28,7 +28,11 @@ float calcAngle(GridXY from, GridXY to);
 float shortTurn(float from, float to);
 /// Waits while the node turns to a heading by the short way.
 void turnModelAngle(engine::Node& model, float dest_angle, float interval);
-/// Waits while the node sweeps from one heading to the other, however many turns that makes.
+/// Calls `step` with the share of `seconds` passed as each frame begins, while some are left. Nothing snaps
+/// to the end: the last share falls short of 1 by about a frame.
+void runFrames(float seconds, const std::function<void(float share)>& step);
+/// Waits while the node sweeps from one heading towards the other, however many turns that makes. It stops
+/// where the last frame left it, short of the end.
 void RotateHelper(engine::Node& model, float angle_start, float angle_end, float interval);
 
 // These wait, and have no gate.

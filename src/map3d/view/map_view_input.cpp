@@ -181,12 +181,16 @@ void MapView3D::update(float seconds) {
     m_grabbed = m_rig.groundAt(input::pointer());  // at the map's edge the ground slips
 }
 
+// Only a frame in which both fingers moved zooms: a finger held still while the other slides does not pinch.
 void MapView3D::followPinch() {
     m_grabbed.reset();
-    const float span = glm::distance(input::touches()[0].position, input::touches()[1].position);
+    const std::span<const input::Touch> touches = input::touches();
+    const float span = glm::distance(touches[0].position, touches[1].position);
     const float closing = m_pinchSpan.value_or(span) - span;
     m_pinchSpan = span;
-    if (std::abs(closing) > kPinchPixels) stepZoom(closing > 0.f ? 1 : -1);
+    const bool bothMoved =
+        touches[0].phase == input::TouchPhase::Moved && touches[1].phase == input::TouchPhase::Moved;
+    if (bothMoved && std::abs(closing) > kPinchPixels) stepZoom(closing > 0.f ? 1 : -1);
 }
 
 void MapView3D::stepZoom(int steps) {

@@ -134,15 +134,21 @@ bool checkNeedRefreshSubGroup(const HeroList& captives) { return anyKept(captive
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as freeing changes the lists he is in
 void freeFulu(HeroList captives) {
-    initZhanfuState(captives);
     for (DataHero* captive : captives) {
         if (captive->group) {
-            captive->state = servingStateOf(*captive);
-            sendHome(*captive, *homeOf(*captive));
-        } else {
+            releaseFulu(*captive, *homeOf(*captive));
+        } else {  // one of no force goes free where he is, whether or not a home is written for him
+            initZhanfuState({captive});
             heroGoWild(*captive);
         }
     }
+}
+
+void releaseFulu(DataHero& captive, DataBuilding& from) {
+    initZhanfuState({&captive});
+    if (!captive.group) return heroGoWild(captive);
+    captive.state = servingStateOf(captive);
+    sendHome(captive, from);
 }
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as going home changes the lists he is in

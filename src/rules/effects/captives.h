@@ -24,6 +24,8 @@ bool checkNeedRefreshSubGroup(const HeroList& captives);
 
 /// Releases an army's or a building's captives, who set out for home. Those without one become free heroes.
 void freeFulu(HeroList captives);
+/// Releases one captive, who sets out for home from `from`. One without a home becomes a free hero.
+void releaseFulu(DataHero& captive, DataBuilding& from);
 /// The officers set out from this area for home, each by himself. Those without one become free heroes.
 void backBuilding(DataCity& fromArea, HeroList officers);
 

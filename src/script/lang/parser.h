@@ -125,6 +125,7 @@ private:
     std::vector<std::u16string> parameters(const TokenSet& follow);
     Node parameterDeclarationList();
     void blockBody(FunctionInfo& function);
+    Node functionBody();
     void lambdaBody(FunctionInfo& function);
     Node defineFunction(TokenType type, FunctionInfo function);
     Node tag();
@@ -140,6 +141,7 @@ private:
 
     CompiledScript m_result;
     std::vector<StaticFunctionScope*> localStack;
+    const StaticFunctionScope* lastLocalScope = nullptr;  // of the function body closed last
     PairHandler m_pairHandler;
 };
 

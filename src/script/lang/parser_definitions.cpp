@@ -71,11 +71,21 @@ SyntaxNode* KeloScriptParser::parameterDeclarationList() {
     return names;
 }
 
+/// A body opens its scope only once its brace is read. One whose brace is missing opens none, and is left
+/// with the scope of the body closed before it, or with none; either way it holds no statement.
 void KeloScriptParser::blockBody(FunctionInfo& function) {
+    function.BodyTree = parse(&KeloScriptParser::functionBody, kRuleEnd);
+    function.InnerScope = lastLocalScope;
+}
+
+SyntaxNode* KeloScriptParser::functionBody() {
+    Node body = tree(BLOCK, match(LCURLY, kStatementStart | TokenSet{RCURLY}).position);
     localStack.push_back(&m_result.storage->scopes.emplace_back());
-    function.InnerScope = localStack.back();
-    function.BodyTree = parse(&KeloScriptParser::block, kRuleEnd);
+    parseWhile(kStatementStart, &KeloScriptParser::statement, body, {RCURLY});
+    lastLocalScope = localStack.back();
     localStack.pop_back();
+    match(RCURLY, kRuleEnd);
+    return body;
 }
 
 /// "x => {}" has an empty block for a body, "x => {a: 1}" an object literal.
@@ -90,7 +100,7 @@ SyntaxNode* KeloScriptParser::defineFunction(TokenType type, FunctionInfo functi
     function.Filename = filename;
     function.OuterScope = localStack.back();
     const FunctionInfo* record = &m_result.storage->functions.emplace_back(std::move(function));
-    if (record->InnerScope) localStack.back()->Functions.push_back(record);
+    if (record->BodyTree->type != RETURN) localStack.back()->Functions.push_back(record);
 
     Node node = blank(type, record->Position);
     node->payload = record;

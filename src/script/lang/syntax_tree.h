@@ -50,8 +50,9 @@ struct FunctionInfo {
     MemberScopeModifier ScopeModifier = MemberScopeModifier::Public;
     SourcePosition Position;
     std::string Filename;
-    const SyntaxNode* BodyTree = nullptr;             // a BLOCK, or a RETURN over an expression
-    const StaticFunctionScope* InnerScope = nullptr;  // none for an expression body
+    const SyntaxNode* BodyTree = nullptr;  // a BLOCK, a RETURN over an expression, or what was left of either
+    /// None for an expression body. A body without its opening brace has that of the body closed before it.
+    const StaticFunctionScope* InnerScope = nullptr;
     const StaticFunctionScope* OuterScope = nullptr;
 };
 

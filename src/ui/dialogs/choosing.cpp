@@ -2,7 +2,6 @@
 
 #include "base/lists.h"
 #include "engine/widgets/widgets.h"
-#include "ports/questions.h"
 #include "state/records/building.h"
 #include "state/records/hero.h"
 #include "ui/dialogs/order_form.h"
@@ -69,11 +68,8 @@ bool chooseFreeHero(DataHero*& hero, const DataBuilding& building, std::string t
     return chooseOne(hero, free, std::move(title), rows(building, free), ListV3Param::kLastTab);
 }
 
-// A mission turns on the envoy's Politics or Intellect, which his abilities show.
 bool chooseEnvoy(DataHero*& hero, const DataBuilding& building) {
-    const HeroList free = building.getFreeHero();
-    return chooseOne(hero, free, tr("TITLE.SELECT_EXE_HERO"), ui_listv3_helper::FromHerolist(free),
-                     ports::kAbilitiesTab);
+    return chooseHero(hero, building.getFreeHero(), tr("TITLE.SELECT_EXE_HERO"));
 }
 
 bool chooseHero(DataHero*& hero, const HeroList& candidates, std::string title) {

@@ -77,7 +77,7 @@ private:
     int mostFood() const { return std::min(Cfg::ARMY::MAX_FOOD, m_home.food); }
 
     void tryOut() {
-        if (!choice.herolist.empty()) choice.soldier = std::min(choice.soldier, mostSoldiers());
+        choice.soldier = std::min(choice.soldier, mostSoldiers());
         BuildingCmd::equip(m_draft, choice);
     }
 

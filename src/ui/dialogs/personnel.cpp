@@ -267,6 +267,7 @@ std::optional<HeroList> CommandDialogs::liufang(DataBuilding&, const HeroList& c
 DataHero* CommandDialogs::setAdviser(DataBuilding& building, const HeroList& candidates) {
     DataHero* adviser = nullptr;
     OrderForm& form = beginOrder("adviser", tr("ORDER.ADVISER"));
+    form.silenceAll();  // the choice of an adviser is made without a sound
     form.hero(
         "officer", "ORDER.CANDIDATE", [&] { return adviser; }, MODE::ZHI_ZHENG_MEI_SKILL,
         [&] { chooseHero(adviser, candidates, tr("TITLE.SELECT_ADVISER")); });

@@ -65,10 +65,6 @@ void Panel::endOpening(bool accepted) {
 
 ui_base::~ui_base() { ui_base::becameHidden(); }
 
-bool ui_base::locksMap() { return std::ranges::any_of(g_shownModals, &ui_base::mask_map_touch); }
-
-bool ui_base::blursMap() { return std::ranges::any_of(g_shownModals, &ui_base::blur_bg); }
-
 bool ui_base::boardCovers(const engine::Rect& area) {
     return std::ranges::any_of(g_shownModals, [&area](const ui_base* modal) {
         const engine::Widget* board = modal->find("board");
@@ -78,14 +74,15 @@ bool ui_base::boardCovers(const engine::Rect& area) {
 
 void ui_base::becameVisible() {
     g_shownModals.push_back(this);
-    tellMap();
+    tellMap(true);
 }
 
 void ui_base::becameHidden() {
-    if (std::erase(g_shownModals, this) > 0) tellMap();
+    if (std::erase(g_shownModals, this) > 0) tellMap(false);
 }
 
-void ui_base::tellMap() const {
-    if (mask_map_touch) MapView3D::Touchable = !locksMap();
-    if (blur_bg && Camera3D::Instance) Camera3D::Instance->setBlur(blursMap());
+// No count is kept: hiding any modal panel frees the map and clears the blur, though another still shows.
+void ui_base::tellMap(bool shown) const {
+    if (mask_map_touch) MapView3D::Touchable = !shown;
+    if (blur_bg && Camera3D::Instance) Camera3D::Instance->setBlur(shown);
 }

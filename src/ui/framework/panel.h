@@ -85,14 +85,12 @@ private:
     std::shared_ptr<Opening> m_opening;
 };
 
-/// A modal panel: while any of them shows, the big map ignores the pointer and is blurred.
+/// A modal panel: showing one makes the big map ignore the pointer and blurs it; hiding one undoes both.
 class ui_base : public Panel {
 public:
     using Panel::Panel;
     ~ui_base() override;
 
-    static bool locksMap();
-    static bool blursMap();
     /// True when the board of a shown one lies over some of `area`, a rectangle of the screen.
     static bool boardCovers(const engine::Rect& area);
 
@@ -106,5 +104,5 @@ protected:
     void becameHidden() override;
 
 private:
-    void tellMap() const;
+    void tellMap(bool shown) const;
 };

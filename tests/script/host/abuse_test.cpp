@@ -2,12 +2,16 @@
 // global objects, is called with missing, null and wrong arguments and written with wrong values; the game
 // must neither crash nor be left inconsistent. A class is covered by being listed in the registry.
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/tasks.h"
 #include "script/host/proxies/proxy_base.h"
 #include "script/host/proxies/registry.h"
+#include "script/runtime/values/conversions.h"
 #include "script/runtime/values/functions.h"
 #include "script/runtime/values/member_table.h"
 #include "script_world.h"
@@ -60,21 +64,25 @@ std::vector<std::string> findings() {
 
 class Abuse {
 public:
-    Abuse(ScriptWorld& world, SSContext& context)
-        : m_world(world),
-          m_context(context),
-          m_args(wrongArguments(context)),
-          m_values(wrongValues(context)) {}
+    explicit Abuse(SSContext& context)
+        : m_context(context), m_args(wrongArguments(context)), m_values(wrongValues(context)) {}
 
-    void callAll(const Value& owner, const Value& function) {
+    /// A call that is still waiting after an hour of game time is left, and named in `waiting`.
+    void callAll(const Value& owner, const Value& function, const std::string& name) {
         for (const std::vector<Value>& args : m_args) {
-            m_world.run([&] {
-                try {
-                    m_context.Srm().InvokeFunctionAsync(owner, function, args);
-                } catch (const script::KeloScriptException&) {
-                    // a refusal is what wrong arguments deserve
-                }
-            });
+            try {
+                tasks::run(
+                    [&] {
+                        try {
+                            m_context.Srm().InvokeFunctionAsync(owner, function, args);
+                        } catch (const script::KeloScriptException&) {
+                            // a refusal is what wrong arguments deserve
+                        }
+                    },
+                    kLongestWait);
+            } catch (const std::runtime_error&) {
+                waiting.push_back(name);
+            }
         }
     }
 
@@ -91,7 +99,7 @@ public:
     void member(const Value& owner, const script::ClassMember& member) {
         auto& object = *owner.as<script::ObjectValue>();
         if (member.method) {
-            callAll(owner, object.GetOwnProperty(member.name));
+            callAll(owner, object.GetOwnProperty(member.name), script::utf8Of(Value(member.name)));
         } else {
             try {
                 object.GetOwnProperty(member.name);
@@ -108,12 +116,15 @@ public:
         if (!object) return;
         for (const script::Name& name : object->OwnPropertyNames()) {
             const Value member = object->GetOwnProperty(name);
-            if (script::asFunction(member)) callAll(owner, member);
+            if (script::asFunction(member)) callAll(owner, member, script::utf8Of(Value(name)));
         }
     }
 
+    std::vector<std::string> waiting;
+
 private:
-    ScriptWorld& m_world;
+    static constexpr double kLongestWait = 3600;
+
     SSContext& m_context;
     std::vector<std::vector<Value>> m_args;
     std::vector<Value> m_values;
@@ -146,7 +157,7 @@ TEST(Abuse, TheCheckSeesACarelessMember) {
     ScriptWorld world;
     SSContext& context = world.open();
     const std::vector<std::string> before = findings();
-    Abuse abuse(world, context);
+    Abuse abuse(context);
     const KELO_STUB::ProxyClass careless{
         .name = "ProxyCarelessArmy",
         .members = &ProxyCarelessArmy::members(),
@@ -161,7 +172,7 @@ TEST(Abuse, EveryMemberWithMissingNullAndWrongArguments) {
     SSContext& context = world.open();
     const std::vector<std::string> before = findings();
     const int errors = Log::errorCount();
-    Abuse abuse(world, context);
+    Abuse abuse(context);
 
     for (const KELO_STUB::ProxyClass& cls : KELO_STUB::registry().classes) {
         if (!cls.members) continue;
@@ -170,7 +181,7 @@ TEST(Abuse, EveryMemberWithMissingNullAndWrongArguments) {
     }
     const script::ScriptRunningMachine& srm = context.Srm();
     for (const char* name : {"RegGameHandler", "LoadScript"})
-        abuse.callAll(Value(), srm.GetGlobalVariable(name));
+        abuse.callAll(Value(), srm.GetGlobalVariable(name), name);
     for (const KELO_STUB::GlobalObject& object : KELO_STUB::registry().objects) {
         abuse.functionsOf(srm.GetGlobalVariable(object.name));
         EXPECT_EQ(findings(), before) << "after " << object.name;
@@ -180,6 +191,9 @@ TEST(Abuse, EveryMemberWithMissingNullAndWrongArguments) {
 
     EXPECT_EQ(findings(), before);
     EXPECT_EQ(Log::errorCount(), errors);
+    // A script may sleep as long as it asks, here 1e12 seconds, through the class and through the global
+    // object; nothing else waits for ever.
+    EXPECT_EQ(abuse.waiting, (std::vector<std::string>{"Sleep", "Sleep"}));
 }
 
 }  // namespace

@@ -94,6 +94,8 @@ TEST(Parser, BuildsStatements) {
          "(_ BLOCK (PRE_UNARY_STEP x ++) (POST_UNARY_STEP OBJECT_LITERAL ++) (OBJECT_LITERAL x 1))"},
         {"private template <W>(p) <R/>;",
          "(TEMPLATE_DEFINE W (PARAMETER_DEFINES p) (TAG (TAG_NAME R) TAG_ATTR_LIST))"},
+        {"function f() {}; for (k in o) x; {}.a = 1;",
+         "(_ fn:BLOCK (FOREACH_STATEMENT k o x) (ASSIGNMENT (PROPERTY_ACCESS OBJECT_LITERAL a) 1))"},
     };
     for (const auto& [source, expected] : cases) {
         const CompiledScript parsed = parse(source);
@@ -127,6 +129,11 @@ TEST(Parser, NamesTheFirstError) {
         {"x = a & b instanceof <T/> == c;", "syntax error at char 26 on line 1, expect SEMI"},
         {"x = a instanceof <T/> instanceof C;", "syntax error at char 22 on line 1, expect SEMI"},
         {"switch (v) {}", "syntax error at char 12 on line 1"},
+        {"for (0x1 in o) x;", "syntax error at char 5 on line 1, expect IDENTIFIER"},
+        {"x = (a)'s';", "syntax error at char 4 on line 1, unexpected token ("},
+        {"{} !x;", "syntax error at char 0 on line 1, unexpected token {"},
+        {"try {}", "syntax error at char 6 on line 1, unexpected token "},
+        {"f()", "syntax error at char 3 on line 1, unexpected token "},
     };
     for (const auto& [source, expected] : cases) {
         const std::vector<std::string> errors = errorsOf(parse(source));
@@ -170,6 +177,23 @@ TEST(Parser, RecordsWhatEachBodyDeclares) {
     EXPECT_EQ(f.InnerScope->Variables.at(0)->Name, u"v");
     EXPECT_TRUE(f.InnerScope->Functions.at(0)->IsInner);
     EXPECT_EQ(f.InnerScope->Functions.at(0)->OuterScope, f.InnerScope);
+}
+
+// A body whose opening brace is missing opens no scope: it is left with the scope of the body closed before
+// it, or with none, and its function is recorded all the same.
+TEST(Parser, GivesABodyWithoutItsBraceTheScopeClosedBeforeIt) {
+    const CompiledScript parsed = parse("function g() { function h() {} } function f() ; x;");
+
+    EXPECT_THAT(errorsOf(parsed), ElementsAre("syntax error at char 46 on line 1, expect LCURLY"));
+    ASSERT_EQ(parsed.DeclaredFunctions().size(), 2);
+    const FunctionInfo& g = *parsed.DeclaredFunctions()[0];
+    ASSERT_NE(g.InnerScope, nullptr);
+    EXPECT_EQ(parsed.DeclaredFunctions()[1]->InnerScope, g.InnerScope);
+    EXPECT_EQ(shapeOf(*parsed.RootNode), "(_ fn:(BLOCK fn:BLOCK) fn:_ x)");
+
+    const CompiledScript first = parse("function f() ; x;");
+    ASSERT_EQ(first.DeclaredFunctions().size(), 1);
+    EXPECT_EQ(first.DeclaredFunctions()[0]->InnerScope, nullptr);
 }
 
 TEST(Parser, GivesUpOnlyOnBitPatternsWiderThan32Bits) {

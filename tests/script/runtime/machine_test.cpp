@@ -37,6 +37,15 @@ TEST_F(Machine, RunsNothingAfterASyntaxErrorUnlessTheHandlerReturns) {
     EXPECT_EQ(run("x = a + d;"), "3");
 }
 
+// Such a function has no body of its own to run.
+TEST_F(Machine, CallsAFunctionWhoseBodyLacksItsBraceWhenTheHandlerReturns) {
+    std::vector<int> columns;
+    const auto keep = [&](ErrorObject& error) { columns.push_back(error.CharIndex); };
+    engine->Run("function f() ; function g() { function h() {} } function k() ; a = 1;", "", keep);
+    EXPECT_THAT(columns, ElementsAre(13, 61));
+    EXPECT_EQ(run("f(); k(); a;"), "1");
+}
+
 TEST_F(Machine, WarnsWhereAScriptEndsEarly) {
     const Log::Capture log;
     EXPECT_EQ(run("1;; 2;"), "1");

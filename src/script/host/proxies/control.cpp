@@ -1,6 +1,7 @@
 #include "script/host/proxies/control.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "base/tasks.h"
@@ -38,13 +39,10 @@ void PlayBGM(const NativeCall& call) {
 /// The game is not saved.
 void ExitStory() { ports::scenes().loadScene(SCENE_NAME::MAINMENU); }
 
-/// A script that asks for longer, or for no number, is in error rather than waiting for ever.
-constexpr float kLongestSleep = 3600.f;
-
 void Sleep(const NativeCall& call) {
     if (call.args.empty()) throw HostError("Control.Sleep needs a number of seconds");
     const float seconds = toFloat(call.args[0]);
-    if (!(seconds <= kLongestSleep)) throw HostError("Control.Sleep waits an hour at most");
+    if (std::isnan(seconds)) throw HostError("Control.Sleep needs a number of seconds");
     tasks::delay(std::max(seconds, 0.f));
 }
 

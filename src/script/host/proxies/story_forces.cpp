@@ -44,8 +44,7 @@ bool groupSurrender(const NativeCall& call) {
     DataGroup* receiver = Datacenter::getGroup(to);
     if (!receiver || !receiver->active)
         return refuse(strFormat("{0}:[to]groupid={1} not exist", kGroupTag, to));
-    if (!receiver->getSubGroup(legionid))
-        return refuse(strFormat("{0}:[to]groupid={1}.{2} not exist", kGroupTag, to, legionid));
+    // The rules take an unknown legion as the receiver's first.
     LogicHelper::doGroupTouxiang(*group, *receiver, legionid);
     return true;
 }

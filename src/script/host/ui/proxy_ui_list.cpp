@@ -72,8 +72,8 @@ listv3_celllist describedRows(ObjectValue& config, const ArrayObject& data) {
     return ui_listv3_helper::FromRawList(std::move(cells), rows);
 }
 
-/// Without a screen, a described list is answered as the windowless questions answer any list.
-ports::ListAnswer askDescribed(listv3_celllist cells, const ListOptions& options) {
+/// Rows made here. Without a screen, they are answered as the windowless questions answer any list.
+ports::ListAnswer askRows(listv3_celllist cells, const ListOptions& options) {
     if (resRef::exists())
         return pick({.title = options.title,
                      .celllist = std::move(cells),
@@ -117,29 +117,12 @@ std::vector<DataHero*> heroesOf(const ArrayObject& data) {
     return heroes;
 }
 
-/// A list shows one kind of building, as the first is.
-template <class Kind>
-std::vector<Kind*> buildingsOf(const ArrayObject& data) {
-    std::vector<Kind*> kinds;
-    for (DataBuilding* building : allOf<DataBuilding>(data)) {
-        auto* kind = dynamic_cast<Kind*>(building);
-        if (!kind) throw HostError("ShowList: the buildings must all be of one kind");
-        kinds.push_back(kind);
-    }
-    return kinds;
-}
-
 std::optional<ports::ListRows> recordRows(const ArrayObject& data) {
     const Value& first = data.At(0);
     if (recordOf<DataGroup>(first)) return allOf<DataGroup>(data);
     if (recordOf<DataSubGroup>(first)) return allOf<DataSubGroup>(data);
     if (recordOf<DataHero>(first)) return heroesOf(data);
     if (recordOf<DataArmy>(first)) return allOf<DataArmy>(data);
-    if (DataBuilding* building = recordOf<DataBuilding>(first)) {
-        if (dynamic_cast<DataCity*>(building)) return buildingsOf<DataCity>(data);
-        if (dynamic_cast<DataStation*>(building)) return buildingsOf<DataStation>(data);
-        return buildingsOf<DataHarbour>(data);
-    }
     return std::nullopt;
 }
 
@@ -167,7 +150,10 @@ Value ProxyUI::ShowList(const NativeCall& call) {
     }
     const ListOptions options = optionsOf(*param);
     if (auto* config = param->GetOwnProperty("config").as<ObjectValue>())
-        return answerOf(askDescribed(describedRows(*config, data), options));
+        return answerOf(askRows(describedRows(*config, data), options));
+    // Cities, gates and harbours, mixed as they come, share the columns of buildings.
+    if (recordOf<DataBuilding>(data.At(0)))
+        return answerOf(askRows(ui_listv3_helper::FromBuildinglist(allOf<DataBuilding>(data)), options));
 
     std::optional<ports::ListRows> rows = recordRows(data);
     if (!rows) {

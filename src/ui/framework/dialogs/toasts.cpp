@@ -53,27 +53,36 @@ ui_sysinfo::ui_sysinfo()
     m_text_content.fontSize(28).shrink(false).color(style::kLightGold);
 }
 
+// A timed opening stops the dots: their next tick would write the text of the dotted opening over its own.
 void ui_sysinfo::open(std::string content, int timeout) {
-    ++m_openings;
-    m_org_content = std::move(content);
     m_untilNextDot = m_untilClosing = std::nullopt;
     if (timeout > 0) m_untilClosing = static_cast<float>(timeout);
-    const float width = m_text_content.text(m_org_content).preferredWidth();
-    m_text_content.width(width);
-    m_image.width(std::max(width + kToastPadding, kLeastToastWidth));
-    reveal();
+    show(content);
 }
 
 void ui_sysinfo::openDotted(std::string content) {
-    open(std::move(content), 0);
+    m_org_content = std::move(content);
+    show(m_org_content);
     m_untilNextDot = 1;
 }
 
 void ui_sysinfo::openAsync(std::string content, int timeout) {
-    open(std::move(content), timeout);
-    const int opening = m_openings;
+    Close();
+    show(content);
     tasks::delay(static_cast<float>(timeout));
-    if (opening == m_openings) Close();
+    Close();
+}
+
+void ui_sysinfo::Close() {
+    m_untilNextDot = m_untilClosing = std::nullopt;
+    Panel::Close();
+}
+
+void ui_sysinfo::show(const std::string& content) {
+    const float width = m_text_content.text(content).preferredWidth();
+    m_text_content.width(width);
+    m_image.width(std::max(width + kToastPadding, kLeastToastWidth));
+    reveal();
 }
 
 void ui_sysinfo::update(float seconds) {

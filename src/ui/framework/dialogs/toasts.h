@@ -14,10 +14,12 @@ public:
 
     /// With a timeout of 0 seconds it stays until it is closed.
     void open(std::string content, int timeout);
-    /// Stays until it is closed, with running dots.
+    /// With running dots, until it is closed or a close set before comes due.
     void openDotted(std::string content);
-    /// Waits for the timeout.
+    /// Waits for the timeout, and then closes the toast, whatever it shows by then.
     void openAsync(std::string content, int timeout);
+    /// Ends both the timed close and the dots.
+    void Close() override;
 
 protected:
     void update(float seconds) override;
@@ -26,8 +28,9 @@ private:
     engine::Widget& m_image;
     engine::Label& m_text_content;
     std::string m_org_content;
+    void show(const std::string& content);
+
     int m_dot_num = 0;
-    int m_openings = 0;
     std::optional<float> m_untilClosing;
     std::optional<float> m_untilNextDot;
 };

@@ -178,8 +178,7 @@ void ui_buildinghud::setBuilding(const DataBuilding& building) {
         m_subid_sum.sprite(m_subid.sprite());
     } else if (building.group) {
         // A force's building belongs to one of its legions; one outside them all is a fault of the data.
-        Log::warning("building outside every legion:group={0},build={1}", building.group->DebugName(),
-                     building.DebugName());
+        Log::warning("todo:group={0},build={1}", building.group->DebugName(), building.DebugName());
     }
     showWhatIsKnown();
 }

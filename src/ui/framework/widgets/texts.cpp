@@ -4,10 +4,8 @@
 #include <cmath>
 
 #include "base/log.h"
-#include "base/unicode.h"
 #include "engine/app/screen.h"
 #include "engine/text/rich_text.h"
-#include "engine/text/text_layout.h"  // the ellipsis
 #include "ui/framework/style.h"
 
 using namespace engine;
@@ -61,14 +59,18 @@ ui_text::ui_text(std::string name, float width)
     m_label.dock(Align::Left, width);
 }
 
+// The text is laid out whole; a text wider than the room is clipped at its edges, and scrolls.
 ui_text& ui_text::text(std::string text) {
     m_text = std::move(text);
-    m_hiddenWidth = std::max(m_label.text(m_text).preferredWidth() - m_room, 0.0f);
-    m_label.align(isOverflow() ? Align::Left : m_align);
+    const float preferred = m_label.text(m_text).preferredWidth();
+    m_hiddenWidth = std::max(preferred - m_room, 0.0f);
+    m_label.align(isOverflow() ? Align::Left : m_align).width(std::max(preferred, m_room));
+    resetPosistion();
     m_delay_before = m_delay_after = 0;
-    setClamp(isOverflow());
-    if (isOverflow()) m_scrolling = true;
-    showWhole(m_scrolling);
+    if (isOverflow()) {
+        setClamp(true);
+        m_scrolling = true;
+    }
     return *this;
 }
 
@@ -80,48 +82,25 @@ ui_text& ui_text::room(float width, Align align) {
 
 void ui_text::setScrolling(bool on) {
     m_scrolling = on;
-    m_delay_before = m_delay_after = 0;
-    showWhole(on);
+    if (!on) resetPosistion();
 }
 
-// At rest, a text cut off at the room's end says so with an ellipsis; scrolling, it shows the whole.
-void ui_text::showWhole(bool whole) {
-    if (m_label.text() != m_text) m_label.text(m_text);
-    resetPosistion();
-    m_label.width(m_room + (whole ? m_hiddenWidth : 0)).elide(!whole);
-}
-
-// Resting at the end, the text shows how it ends, after an ellipsis in place of what went before. A text
-// with markup keeps its place, which a cut could break.
-void ui_text::showEnd() {
-    if (m_text.find('<') != std::string::npos) return;
-    const std::u32string whole = Unicode::toUtf32(m_text);
-    for (std::size_t start = 1; start < whole.size(); ++start) {
-        if (m_label.text(Unicode::toUtf8(std::u32string(1, kEllipsis) + whole.substr(start)))
-                .preferredWidth() > m_room)
-            continue;
-        resetPosistion();
-        m_label.width(m_room).elide(false);
-        return;
-    }
-    m_label.text(m_text);
-}
-
+// Each pass starts at once the first time, and then after resting at each end.
 void ui_text::fixedUpdate(float seconds) {
     if (!m_scrolling || !isOverflow()) return;
     const float x = m_label.position().x;
-    if (m_label.text() != m_text || x <= -m_hiddenWidth) {
-        if (m_delay_after <= 0) m_delay_after = kScrollRestSeconds;  // the end has just been reached
-        if (m_label.text() == m_text) showEnd();
-        m_delay_after -= seconds;
-        if (m_delay_after > 0) return;
-        m_delay_before = kScrollRestSeconds;
-        showWhole(false);
-    } else if (m_delay_before > 0) {
-        m_delay_before -= seconds;
-        if (m_delay_before <= 0) showWhole(true);
-    } else {
+    if (x > -m_hiddenWidth) {
+        if (m_delay_before > 0) {
+            m_delay_before -= seconds;
+            return;
+        }
+        m_delay_after = kScrollRestSeconds;
         m_label.position(x - kScrollSpeed * seconds, 0);
+    } else if (m_delay_after > 0) {
+        m_delay_after -= seconds;
+    } else {
+        m_delay_before = kScrollRestSeconds;
+        resetPosistion();
     }
 }
 

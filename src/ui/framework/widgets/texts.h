@@ -24,8 +24,8 @@ public:
     static void ResetTextAttrForFix(engine::Label& txt, std::string str);
 };
 
-/// One line in a room of known width, at its own size. Too long, it scrolls, and at rest it ends in an
-/// ellipsis at the room's end, or, resting at the end of its scroll, begins with one.
+/// One line in a room of known width, at its own size. Too long, it is clipped at the room's edges and
+/// scrolls to its end and back, resting three seconds at each end.
 class ui_text : public engine::Chained<ui_text> {
 public:
     ui_text(std::string name, float width);
@@ -47,9 +47,6 @@ protected:
     void fixedUpdate(float seconds) override;
 
 private:
-    void showWhole(bool whole);
-    void showEnd();
-
     engine::Label& m_label;
     std::string m_text;
     float m_room;

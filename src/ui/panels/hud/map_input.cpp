@@ -209,9 +209,10 @@ void MapInput::OnMapHover(GridXY xy) {
     const TileData* tile = MapData::getTile(xy);
     if (m_view.isSummaryMode() || !tile) return;
     pointAt(xy, *tile);
-    const DataArmy* army = Datacenter::getArmy(tile->armyid);
+    // The fog hides an army from the pointer as from a tap; a place stays known under it.
+    const DataArmy* army = tile->fow > 0 ? nullptr : Datacenter::getArmy(tile->armyid);
     const DataSheshi* sheshi = Datacenter::getSheshi(tile->sheshiid);
-    if (tile->fow > 0 || (!army && !sheshi)) return;
+    if (!army && !sheshi) return;
 
     playSound(EFFECT::HOVER);
     closeInfoCards();
@@ -231,25 +232,10 @@ void MapInput::OnMapDrag(DRAG_STATE state) {
     if (summary) showAllLabels();
 }
 
-// The overview names every place itself, and a card left over from the near view would cover its west; a
-// city's menu would stand there for a city that can no longer be told from the others.
 void MapInput::OnSummaryMode(bool on) {
-    if (on) {
-        ports::hud().showUserInterface(false);
-        closeInfoCards();
-        if (awaitsOrders()) closeBuildingMenu();
-    } else if (awaitsOrders()) ports::hud().showUserInterface(true);
+    if (on) ports::hud().showUserInterface(false);
+    else if (awaitsOrders()) ports::hud().showUserInterface(true);
     else m_view.enableAllHud(false);
-}
-
-// As a tap elsewhere would: the menu ends without an order, and the turn waits for one as before.
-void MapInput::closeBuildingMenu() {
-    if (m_buildingMenu.done()) return;
-    m_buildingMenu.cancel();
-    ports::hud().closeDynUI();
-    m_view.closeIndicator();
-    lastTappedFacility = 0;
-    ports::hud().showRunButton(true);
 }
 
 // It follows every change of mode, too.

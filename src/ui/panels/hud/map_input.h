@@ -35,7 +35,6 @@ private:
     void pointAt(GridXY xy, const TileData& tile);
     void tapArmy(DataArmy& army);
     void tapFacility(DataSheshi& sheshi);
-    void closeBuildingMenu();
     void markDelegation(const DataArmy& army);
     void showAllLabels();
     void asyncSheshiCmd(DataSheshi& sheshi);

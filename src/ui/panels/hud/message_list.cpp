@@ -28,9 +28,11 @@ ui_msglist::ui_msglist() : HudPanel("msglist") {
     m_scrollbar->hide();
 }
 
+// Opened, the list shows its scroll bar only when it holds more lines than rows; each new line shows it.
 void ui_msglist::open() {
     m_unread = 0;
-    m_scrollbar->setValueSilently(1);
+    m_scrollbar->handleSize(static_cast<float>(kRows) / static_cast<float>(kRows + hiddenLines()));
+    m_scrollbar->setValueSilently(1).visible(hiddenLines() > 0);
     showFrom(hiddenLines());
     reveal();
 }
@@ -40,7 +42,7 @@ void ui_msglist::addMsgItem(std::string line) {
     if (countOf(m_msglist) > Cfg::SYS::MSGLIST_MAX_ITEMS) m_msglist.pop_front();
     if (!isShown()) m_unread = std::min(m_unread + 1, countOf(m_msglist));
     m_scrollbar->handleSize(static_cast<float>(kRows) / static_cast<float>(kRows + hiddenLines()));
-    m_scrollbar->setValueSilently(1).visible(hiddenLines() > 0);
+    m_scrollbar->setValueSilently(1).show();
     showFrom(hiddenLines());
 }
 

@@ -13,7 +13,9 @@ using namespace engine;
 namespace {
 
 constexpr float kAboveFoot = 36;
-constexpr float kAboveButtons = 210;  // the end-turn button is the tallest thing there
+// Under a box lifted over the buttons along the foot, the round ones beside the end-turn button are the
+// tallest; the end-turn button stands beyond its end.
+constexpr float kAboveButtons = 144;
 
 /// The sizes of a talk board, before the box is scaled to the screen.
 struct BoardLook {
@@ -90,6 +92,12 @@ public:
         look(kFullBoard);
     }
 
+    /// The side of the portrait, as the board is next given a look.
+    TalkBoard& portraitOnRight(bool onRight) {
+        m_portraitOnRight = onRight;
+        return *this;
+    }
+
     void look(const BoardLook& look) {
         const float besideFace = look.faceWidth + look.facePad + look.faceGap;
         size(look.size.x, look.size.y);
@@ -159,7 +167,9 @@ void ui_talk::place() {
     const std::optional<Rect>& room = m_asideRoom;
     const bool aside = room && holdsSideBoard(sizeIn(m_room, *room));
     m_aside = aside;
-    m_board.look(aside ? kSideBoard : kFullBoard);
+    // Lifted over the buttons, the box turns its portrait to the right, where it rises over the empty map and
+    // not over the card of a place at the top left.
+    m_board.portraitOnRight(m_clearFoot && !aside).look(aside ? kSideBoard : kFullBoard);
     // A word aside takes only the clicks on itself: the form beside it goes on.
     touchable(!aside);
     if (aside) {

@@ -30,6 +30,16 @@ TEST(Control, SleepWaitsGameTimeWhileTheGameGoesOn) {
     EXPECT_ANY_THROW(world.eval("Control.Sleep()"));
 }
 
+TEST(Control, ALongSleepIsSleptWhole) {
+    ScriptWorld world;
+    world.open();
+    world.run([&] {
+        const double before = tasks::now();
+        world.context().Srm().RunAsync("Control.Sleep(7200);", "test.js");
+        EXPECT_NEAR(tasks::now() - before, 7200, 0.05);
+    });
+}
+
 TEST(Control, UnknownSoundsAreIgnoredAndLeavingGoesToTheMainMenu) {
     ScriptWorld world;
     world.open();

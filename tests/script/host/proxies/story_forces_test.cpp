@@ -24,14 +24,24 @@ protected:
     }
 };
 
-TEST_F(StoryForces, AForceSurrendersOnlyToAnotherThatHasTheLegion) {
+TEST_F(StoryForces, AForceSurrendersOnlyToAnotherForce) {
     open();
     expectRefused("Story.DoGroupSurrunder(1, 1, 1)",
                   "GROUP SURRUNDER:groupid=1 not allowed to surrunder to itself");
     expectRefused("Story.DoGroupSurrunder(9, 1, 1)", "GROUP SURRUNDER:[from]groupid=9 not exist");
     expectRefused("Story.DoGroupSurrunder(2, 9, 1)", "GROUP SURRUNDER:[to]groupid=9 not exist");
-    expectRefused("Story.DoGroupSurrunder(2, 1, 5)", "GROUP SURRUNDER:[to]groupid=1.5 not exist");
     EXPECT_NE(Datacenter::getGroup(2), nullptr);
+}
+
+TEST_F(StoryForces, AForceSurrenderingToAnUnknownLegionJoinsTheFirst) {
+    world.addForce(3);  // so that the game goes on
+    world.addCity(5, {27, 17}, 3);
+    world.addHero(9, 5);
+    open();
+    EXPECT_EQ(runAsync("var r = Story.DoGroupSurrunder(2, 1, 5); r;"), "True");
+    EXPECT_EQ(Datacenter::getGroup(2), nullptr);
+    EXPECT_EQ(world.city(2).groupid, 1);
+    EXPECT_EQ(world.city(2).subgroupid, 1);
 }
 
 TEST_F(StoryForces, ASurrenderedForceLeavesTheTables) {

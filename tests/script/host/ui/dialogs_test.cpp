@@ -111,6 +111,20 @@ TEST_F(Dialogs, ListsOfRecordsLeaveOutWhatIsNoHero) {
     EXPECT_ANY_THROW(world.eval("UI.ShowList({data: [Story.GetGroup(1), Story.GetHero(1)]})"));
 }
 
+// A list of buildings is one list, whatever kinds it mixes.
+TEST(BuildingLists, CitiesGatesAndHarboursShareOneList) {
+    ScriptWorld world;
+    world.addGate(4, {15, 3}, 1);
+    world.open();
+    const std::string mixed =
+        "var data = [Story.GetBuilding(1), Story.GetBuilding(4), Story.GetBuilding(2)]; ";
+    EXPECT_EQ(world.text(mixed + "var t = UI.ShowList({data: data}).length; t"), "0");
+    EXPECT_EQ(world.text(mixed + "var t = UI.ShowList({data: data, min_selection: 3, max_selection: 3, "
+                                 "force_selection: true}); t"),
+              "[0, 1, 2]");
+    EXPECT_ANY_THROW(world.eval("UI.ShowList({data: [Story.GetBuilding(4), Story.GetHero(1)]})"));
+}
+
 TEST_F(Dialogs, TheScreensSizeIsReadOnly) {
     EXPECT_EQ(world.text("var w = UI.ScreenWidth; UI.ScreenWidth = 5; var t = UI.ScreenWidth == w; t"),
               "True");
