@@ -58,8 +58,8 @@ void playBuildings(DataSubGroup& legion) {
     if (storyCfg().ai_hero_equal_en) doHeroEqualize(legion, buildings);
     if (storyCfg().ai_resource_equal_en) doResourceEqualize(legion, buildings);
 
+    // The end of the game waits for the armies: every building of the legion takes its turn.
     for (AIBuilding* ab : buildings) {
-        if (LogicHelper::GameEnd) return;
         if (ab->building->inSb(legion)) doActions(*ab, getBuildingActionOrder(*ab));
         tasks::breathe();
     }
@@ -74,8 +74,8 @@ void doSubGroupAction(DataSubGroup& legion) {
     const auto start = Misc::StartTime();
     updateFangzhen_chongshi(legion);
     playBuildings(legion);
-    AI_JUNSHI::doArmyActions(legion);
-    if (!LogicHelper::GameEnd) trace(Dbg::AICommonLog, "AI sb finished with {0}ms", Misc::DeltaTime(start));
+    if (AI_JUNSHI::doArmyActions(legion, AI_JUNSHI::ArmyTurnEnd::AfterEveryArmy))
+        trace(Dbg::AICommonLog, "AI sb finished with {0}ms", Misc::DeltaTime(start));
 }
 
 }  // namespace

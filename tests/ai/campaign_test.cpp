@@ -34,7 +34,10 @@
 #include "base/scoped.h"
 #include "combat/stratagems/stratagems.h"
 #include "ports/map.h"
+#include "ports/plug.h"
+#include "ports/script.h"
 #include "rules/effects/army_death.h"
+#include "rules/effects/ending.h"
 #include "state/map/hex.h"
 #include "state/map/ranges.h"
 #include "state/records/army.h"
@@ -279,6 +282,49 @@ TEST_F(Campaign, ABandsTurnIsTimedInTheLogUnlessItHadNobodyToSend) {
     EXPECT_TRUE(timed(3));
     EXPECT_FALSE(timed(4));
     EXPECT_TRUE(timed(2));
+}
+
+// The end of the game stops the computer between legions and after an army; the buildings of a legion whose
+// turn has begun still take theirs, and so does its first army.
+TEST_F(Campaign, ALegionsTurnGoesOnToItsFirstArmyThoughTheGameEndsAsItBegins) {
+    struct Ending : ports::ScriptPort {
+        std::function<void()> onTurn;
+        std::vector<int> armies;
+        void Handle_OnSubgroupTurn(int, int) override { onTurn(); }
+        void Handle_OnArmyActionStart(int armyid) override { armies.push_back(armyid); }
+    } script;
+    for (const int id : {5, 6}) world.addHero(id, 2);
+    world.addArmy(1, {20, 4}, {5}).with(ordered(ARMYDELEGATE::ATTACK_ARMY, 99));
+    world.addArmy(2, {20, 12}, {6}).with(ordered(ARMYDELEGATE::ATTACK_ARMY, 99));
+    begin();
+    int pointsAtTheStart = -1;
+    script.onTurn = [&] {
+        pointsAtTheStart = world.legion(2).mp;
+        LogicHelper::GameEnd = true;
+    };
+    const ports::Plug<ports::ScriptPort> plug{script};
+
+    world.run([&] { AI::doAI(world.force(2)); });
+
+    ASSERT_GT(pointsAtTheStart, 0);
+    EXPECT_LT(world.legion(2).mp, pointsAtTheStart);
+    EXPECT_THAT(script.armies, testing::ElementsAre(1));
+}
+
+// Nor does it stop bandits before their raids.
+TEST_F(Campaign, BanditsRaidThoughTheGameEndsAsTheirTurnBegins) {
+    struct Ending : ports::ScriptPort {
+        void Handle_OnSubgroupTurn(int, int) override { LogicHelper::GameEnd = true; }
+    } script;
+    world.addForce(3).inactive().bandits();
+    world.addFacility(SHESHITYPE::GENJUDI_ZEI, {8, 12}, 3);
+    for (const int id : {5, 6}) world.addHero(id, 1000);
+    begin();
+    const ports::Plug<ports::ScriptPort> plug{script};
+
+    world.run([&] { AI::doAI(world.force(3)); });
+
+    EXPECT_EQ(countOf(Datacenter::getArmys([](const DataArmy& army) { return army.groupid == 3; })), 2);
 }
 
 // A bandit held captive keeps his band's colours, but his captors do not let him lead a raid.
@@ -707,8 +753,6 @@ TEST_F(Campaign, ABuildingNotYetAnalysedKeepsItsLastAsks) {
     EXPECT_NE(world.legion(2).leader, nullptr);
 }
 
-// An action reads as its kind, its target, its place (none yet) and its value; a transport's target is the
-// legion's order.
 // A building's record, as shown when it is clicked, counts no army that has left the map since it was looked
 // at.
 TEST_F(Campaign, ABuildingsRecordCountsOnlyTheArmiesStillOnTheMap) {
@@ -721,6 +765,8 @@ TEST_F(Campaign, ABuildingsRecordCountsOnlyTheArmiesStillOnTheMap) {
         << plans(2).ToString();
 }
 
+// An action reads as its kind, its target, its place (none yet) and its value; a transport's target is the
+// legion's order.
 TEST_F(Campaign, ABuildingsPlanIsLoggedActionByAction) {
     begin();
     world.legion(2).fangzheng1 = SB_FANGZHEN::CHONGSHIJUNBEI;

@@ -148,6 +148,8 @@ TEST_F(ArmyOrders, TheDuelsChallengerIsPickedFromTheFirstTab) {
     EXPECT_EQ(questions.tab, 0);
 }
 
+// The entries go with the officer who knows the magic; the targets found while he was there stay as they
+// were.
 TEST_F(ArmyOrders, MagicLeavesWithItsMaster) {
     world.editHero(5).skill(SKILLID::GUIMEN);
     world.addArmy(1, kBesideEnemy, {2, 5});
@@ -157,12 +159,15 @@ TEST_F(ArmyOrders, MagicLeavesWithItsMaster) {
     const Press thunder{ArmyCmd::JILUE, 8};
 
     EXPECT_TRUE(at(getArmyMenu(army, false), sorcery).active);
+    EXPECT_EQ(army.pre_yaoshu.size(), 1u);
     EXPECT_EQ(army.pre_luolei.size(), 1u);
 
     army.removeHero(world.hero(5));
-    EXPECT_FALSE(at(getArmyMenu(army, false), thunder).active);
-    EXPECT_THAT(army.pre_yaoshu, IsEmpty());
-    EXPECT_THAT(army.pre_luolei, IsEmpty());
+    const Menu menu = getArmyMenu(army, false);
+    EXPECT_FALSE(at(menu, sorcery).active);
+    EXPECT_FALSE(at(menu, thunder).active);
+    EXPECT_EQ(army.pre_yaoshu.size(), 1u);
+    EXPECT_EQ(army.pre_luolei.size(), 1u);
 }
 
 TEST_F(ArmyOrders, OnlyThePlayersStratagemsNameTheirCost) {

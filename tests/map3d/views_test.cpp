@@ -280,78 +280,133 @@ TEST_F(MapViews, LabelsComeAndGoWithTheirObjectsAndFollowTheRecords) {
     EXPECT_EQ(labelCount(), 0u);
 }
 
-TEST_F(MapViews, ZoomedOutAGateGivesWayToTheCityWhosePlateItWouldLieOn) {
-    world.addGate(3, {6, 8}, 1);       // beside the first city
-    world.addHarbour(4, {40, 30}, 2);  // alone
-    open();
-    const auto shown = [&] {
-        screen->app.step();
-        std::vector<std::string> names;
-        for (const auto& plate : resRef::Inst().buildinghudroot().children())
-            if (plate->isShown()) names.push_back(plate->get<Label>("summary/name").text());
-        std::ranges::sort(names);
-        return names;
-    };
-    screen->lookAt({20, 20}, 1.f);
-    ASSERT_TRUE(screen->view().isSummaryMode());
-    EXPECT_THAT(shown(), testing::ElementsAre("City1", "City2", "Harbour4"));
-    screen->lookAt({6, 8});
-    EXPECT_THAT(shown(), testing::Contains("Gate3")) << "close by, each has room";
+/// The plate whose text at that path reads so, or null.
+Widget* plateReading(const Widget& root, const char* path, std::string_view text) {
+    for (const auto& plate : root.children())
+        if (plate->get<Label>(path).text() == text) return plate.get();
+    return nullptr;
 }
 
-class NeighbouringCities : public MapViews, public testing::WithParamInterface<GridXY> {};
+Vec2 screenPointOf(const Component& view) {
+    return Vec2(Camera3D::Instance->cam().worldToScreen(view.node().position()));
+}
 
-// East of the first city, level with it or a little north or south: their plates would overlap or touch.
-TEST_P(NeighbouringCities, ZoomedOutTheirNamesStandClearOfEachOther) {
-    world.addCity(3, GetParam(), 1);
+enum class Thing { City, Gate, Army };
+using Crowd = std::vector<std::pair<Thing, GridXY>>;
+
+class ACrowd : public MapViews, public testing::WithParamInterface<Crowd> {
+protected:
+    void addCrowd() {
+        int building = 3, army = 2;
+        for (const auto& [thing, xy] : GetParam()) {
+            if (thing == Thing::City) world.addCity(building, xy, 1 + building % 2);
+            if (thing == Thing::Gate) world.addGate(building, xy, 1);
+            if (thing != Thing::Army) ++building;
+            if (thing == Thing::Army) {
+                world.addHero(army + 10, 1);
+                world.addArmy(army, xy, {army + 10}).soldiers(100 * army);
+                ++army;
+            }
+        }
+    }
+};
+
+// Zoomed out, every building and army about the first city keeps its plate, centred where it stands, however
+// the plates of its neighbours lie over it.
+TEST_P(ACrowd, ZoomedOutEachPlateStandsCentredOnItsObject) {
+    addCrowd();
     open();
     screen->lookAt({20, 20}, 1.f);
+    screen->view().enableAllHud(true);
     screen->app.step();
-    std::vector<Rect> plates;
-    for (const auto& plate : resRef::Inst().buildinghudroot().children())
-        if (plate->isShown()) plates.push_back(plate->screenRect());
-    ASSERT_EQ(plates.size(), 3u);
-    for (std::size_t i = 0; i < plates.size(); ++i)
-        for (std::size_t j = i + 1; j < plates.size(); ++j)
-            EXPECT_TRUE(inset(plates[i], Insets(-1.5f)).intersection(plates[j]).empty()) << i << " and " << j;
+    ASSERT_TRUE(screen->view().isSummaryMode());
+    int plates = 0;
+    for (const auto& [id, view] : screen->view().sheshiViews()) {
+        const std::string name = view->sheshi().building->Name();
+        const Widget* plate = plateReading(resRef::Inst().buildinghudroot(), "summary/name", name);
+        ASSERT_TRUE(plate && plate->isShown()) << name;
+        EXPECT_LE(glm::distance(plate->screenRect().center(), screenPointOf(*view)), 1.f) << name;
+        ++plates;
+    }
+    for (const auto& [id, view] : screen->view().armyViews()) {
+        const std::string soldiers = std::to_string(view->army().soldier);
+        const Widget* plate = plateReading(resRef::Inst().armyhudroot(), "soldier", soldiers);
+        ASSERT_TRUE(plate && plate->isShown()) << soldiers;
+        EXPECT_LE(glm::distance(plate->screenRect().center(), screenPointOf(*view)), 1.f) << soldiers;
+        ++plates;
+    }
+    EXPECT_EQ(plates, 3 + std::ssize(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(MapViews, NeighbouringCities,
-                         testing::Values(GridXY{7, 8}, GridXY{7, 7}, GridXY{7, 9}, GridXY{8, 8},
-                                         GridXY{8, 7}));
+INSTANTIATE_TEST_SUITE_P(
+    MapViews, ACrowd,
+    testing::Values(Crowd{{Thing::Gate, {6, 8}}}, Crowd{{Thing::City, {7, 8}}}, Crowd{{Thing::City, {7, 7}}},
+                    Crowd{{Thing::City, {7, 9}}}, Crowd{{Thing::City, {8, 8}}},
+                    Crowd{{Thing::City, {8, 8}}, {Thing::City, {7, 7}}},
+                    Crowd{{Thing::City, {7, 8}}, {Thing::Gate, {6, 9}}, {Thing::Army, {6, 7}}}),
+    [](const testing::TestParamInfo<Crowd>& info) {
+        std::string name;
+        for (const auto& [thing, xy] : info.param) {
+            name += thing == Thing::City ? "City" : thing == Thing::Gate ? "Gate" : "Army";
+            name += std::to_string(xy.x) + "_" + std::to_string(xy.y);
+        }
+        return name;
+    });
 
-TEST_F(MapViews, ACityUnderTheCornerButtonsShowsNoLabelThere) {
+class BesideACity : public MapViews, public testing::WithParamInterface<GridXY> {};
+
+// Just north of a city or beside its gate, an army's plate stands to its army as it does in the open, though
+// it lies over the city's walls or the city's plate.
+TEST_P(BesideACity, AnArmysPlateStandsAsInTheOpen) {
+    world.addHero(6, 1);
+    world.addArmy(2, GetParam(), {6}).soldiers(777);
+    world.editBuilding(1).soldiers(123456789);  // a plate as wide as Chenliu's
+    open();
+    DataArmy& army = world.army(2);
+    const auto plateFromArmy = [&] {
+        screen->lookAt(army.xy());
+        screen->view().enableAllHud(true);
+        screen->app.step();
+        const Widget* plate = plateReading(resRef::Inst().armyhudroot(), "soldier", "777");
+        if (!plate || !plate->isShown()) {
+            ADD_FAILURE() << "no plate at " << army.xy().x << "," << army.xy().y;
+            return Vec2{};
+        }
+        const Rect at = plate->screenRect();
+        return Vec2(at.center().x, at.top()) - screenPointOf(*screen->view().viewOf(army));
+    };
+    const Vec2 besideTheCity = plateFromArmy();
+    // As far south in the open, in a row of the same kind, the camera stands to it as it did.
+    LogicHelper::setArmyPos(army, {GetParam().x, GetParam().y + 16});
+    const Vec2 inTheOpen = plateFromArmy();
+    EXPECT_LE(glm::distance(besideTheCity, inTheOpen), 1.f)
+        << besideTheCity.x << "," << besideTheCity.y << " against " << inTheOpen.x << "," << inTheOpen.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(MapViews, BesideACity, testing::Values(GridXY{5, 6}, GridXY{7, 9}, GridXY{3, 9}),
+                         [](const testing::TestParamInfo<GridXY>& info) {
+                             return "At" + std::to_string(info.param.x) + "_" + std::to_string(info.param.y);
+                         });
+
+// The panels over the map cover the labels beneath them: a label is not moved or left out for them.
+TEST_F(MapViews, ACityUnderTheCornerButtonsKeepsItsLabelThereBeneathThem) {
     open();
     screen->lookAt({24, 8});
     const auto label = [&]() -> Widget& {
         screen->app.step();
-        for (const auto& plate : resRef::Inst().buildinghudroot().children())
-            if (plate->get<Label>("summary/name").text() == "City2") return *plate;
+        if (Widget* plate = plateReading(resRef::Inst().buildinghudroot(), "summary/name", "City2"))
+            return *plate;
         throw std::logic_error("no label");
     };
     ASSERT_TRUE(label().isShown());
+    const Rect alone = label().screenRect();
     panel<ui_run>().open();
     Button& button = panel<ui_run>().btnRun;
-    button.moveToScreen(label().screenRect().center());  // as though the city lay in the corner
-    EXPECT_FALSE(label().isShown()) << "under the button";
-    panel<ui_run>().Close();
-    EXPECT_TRUE(label().isShown());
-}
-
-// A crowd, as about Puyang, Henei and Pei, where the room above and below a plate is taken too.
-TEST_F(MapViews, ZoomedOutACrowdOfCitiesKeepsItsNamesApart) {
-    world.addCity(3, {8, 8}, 1);
-    world.addCity(4, {7, 7}, 2);
-    open();
-    screen->lookAt({20, 20}, 1.f);
-    screen->app.step();
-    std::vector<Rect> plates;
-    for (const auto& plate : resRef::Inst().buildinghudroot().children())
-        if (plate->isShown()) plates.push_back(plate->screenRect());
-    ASSERT_EQ(plates.size(), 4u);
-    for (std::size_t i = 0; i < plates.size(); ++i)
-        for (std::size_t j = i + 1; j < plates.size(); ++j)
-            EXPECT_TRUE(inset(plates[i], Insets(-1.5f)).intersection(plates[j]).empty()) << i << " and " << j;
+    button.moveToScreen(alone.center());  // as though the city lay in the corner
+    EXPECT_TRUE(label().isShown()) << "under the button";
+    EXPECT_EQ(label().screenRect(), alone);
+    EXPECT_TRUE(drawnOver(button, label()));
+    EXPECT_FALSE(drawnOver(label(), button));
 }
 
 TEST_F(MapViews, TheLabelOfTheNearerArmyIsDrawnOverTheOneBehindIt) {
@@ -364,57 +419,6 @@ TEST_F(MapViews, TheLabelOfTheNearerArmyIsDrawnOverTheOneBehindIt) {
     EXPECT_EQ(drawn[0]->get<Label>("soldier").text(), "777");
     EXPECT_GT(drawn[0]->position().y, drawn[1]->position().y);
 }
-
-// Hung below an army just north of a city, a plate would lie over the city's walls: it stands over the
-// army instead, while an army in the open keeps its plate below it.
-TEST_F(MapViews, AnArmyJustNorthOfACityHasItsPlateOverItNotOverTheWalls) {
-    world.addHero(6, 1);
-    world.addArmy(2, {5, 6}, {6}).soldiers(777);  // two rows north of the first city
-    open();
-    const auto plateAgainstArmy = [&](DataArmy& army, const std::string& soldiers) {
-        screen->lookAt(army.xy());
-        screen->view().enableAllHud(true);
-        screen->app.step();
-        const Vec2 at(
-            Camera3D::Instance->cam().worldToScreen(screen->view().viewOf(army)->node().position()));
-        for (const auto& plate : resRef::Inst().armyhudroot().children()) {
-            if (plate->isShown() && plate->get<Label>("soldier").text() == soldiers)
-                return std::pair{plate->screenRect(), at};
-        }
-        ADD_FAILURE() << "no plate of " << soldiers;
-        return std::pair{Rect{}, at};
-    };
-    const auto [nearCity, northOfCity] = plateAgainstArmy(world.army(2), "777");
-    EXPECT_GT(nearCity.y, northOfCity.y) << "above the army";
-    const auto [inTheOpen, openField] =
-        plateAgainstArmy(world.army(1), std::to_string(world.army(1).soldier));
-    EXPECT_LT(inTheOpen.top(), openField.y) << "below the army";
-}
-
-class BesideACity : public MapViews, public testing::WithParamInterface<GridXY> {};
-
-// Beside a city's gate, an army's plate would stand level with the city's.
-TEST_P(BesideACity, AnArmysPlateKeepsClearOfTheCitys) {
-    world.addHero(6, 1);
-    world.addArmy(2, GetParam(), {6}).soldiers(777);
-    world.editBuilding(1).soldiers(123456789);  // a plate as wide as Chenliu's
-    open();
-    screen->lookAt({5, 8});
-    screen->view().enableAllHud(true);
-    screen->app.step();
-    const auto plateOf = [](Widget& root, const char* path, std::string_view text) {
-        for (const auto& plate : root.children())
-            if (plate->isShown() && plate->get<Label>(path).text() == text) return plate->screenRect();
-        return Rect{};
-    };
-    const Rect army = plateOf(resRef::Inst().armyhudroot(), "soldier", "777");
-    const Rect city = plateOf(resRef::Inst().buildinghudroot(), "summary/name", "City1");
-    ASSERT_FALSE(army.empty() || city.empty());
-    EXPECT_TRUE(inset(army, Insets(-1.5f)).intersection(city).empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(MapViews, BesideACity,
-                         testing::Values(GridXY{7, 9}, GridXY{3, 9}, GridXY{7, 8}, GridXY{3, 8}));
 
 // Showing a modal panel locks and blurs the map, and hiding any one of them undoes it, though another still
 // shows; a panel that asks for neither leaves both alone.

@@ -178,22 +178,30 @@ TEST_F(OnTheMap, FogHidesAnArmyFromTapAndHoverButNotAPlaceFromHover) {
     EXPECT_FALSE(shown("armyinfo"));
 }
 
-TEST_F(OnTheMap, NamesOnTheMapGoBeforeTheTopBarCoversThem) {
-    const ui_mainboard& board = panel<ui_mainboard>();
-    const Widget& labels = resRef::Inst().buildinghudroot();
-    bool seen = false, gone = false;
-    for (int south = 0; south <= 8; ++south) {  // the camera moves south, and the city up the screen
+// A name on the map that rises up the screen passes under the top bar, which is drawn over it, and goes only
+// as its city leaves the screen.
+TEST_F(OnTheMap, ANameOnTheMapPassesUnderTheTopBarAndGoesOnlyOffTheScreen) {
+    const Widget& bar = Canvas::current()->get("mainboard/top");
+    const float screenHeight = Canvas::current()->screenRect().height;
+    const std::string name = world.building(1).Name();
+    bool underTheBar = false, gone = false;
+    for (int south = 0; south <= 12; ++south) {  // the camera moves south, and the city up the screen
         screen.lookAt({kOwnCity.x, kOwnCity.y + south});
         screen.app.step();
-        for (const auto& label : labels.children()) {
-            if (!label->visible()) gone = true;
-            if (!label->visible()) continue;
-            seen = true;
-            EXPECT_LE(label->screenRect().top(), *board.mapCeiling()) << south;
-        }
+        const Widget* plate = nullptr;
+        for (const auto& label : resRef::Inst().buildinghudroot().children())
+            if (label->get<Label>("summary/name").text() == name) plate = label.get();
+        if (screen.pixelOf(kOwnCity).y < screenHeight) EXPECT_TRUE(plate && plate->isShown()) << south;
+        if (!plate) gone = true;
+        if (!plate || plate->screenRect().intersection(bar.screenRect()).empty()) continue;
+        EXPECT_TRUE(plate->isShown()) << south;
+        EXPECT_TRUE(drawnOver(bar, *plate)) << south;
+        underTheBar = true;
     }
-    EXPECT_TRUE(seen && gone);
+    EXPECT_TRUE(underTheBar && gone);
+}
 
+TEST_F(OnTheMap, TheTileUnderThePointerIsDescribedInTheTopBar) {
     tap(kMeadow);
     const Rect bar = Canvas::current()->get("mainboard/top").screenRect();
     const Rect terrain = Canvas::current()->get("terrainboard").screenRect();

@@ -1,6 +1,7 @@
 // What changes with time: talks, toasts, scrolling texts, the agreement's countdown and the turn's progress.
 #include <gmock/gmock.h>
 
+#include "base/log.h"
 #include "ports/messages.h"
 #include "support/screen/panel_screen.h"
 #include "support/world.h"
@@ -174,6 +175,35 @@ TEST(FlyingNumber, RisesForASecondAndThenReports) {
     EXPECT_TRUE(number.isPlaying() && !landed);
     screen.app.stepFor(0.4f);
     EXPECT_TRUE(landed && !number.isPlaying());
+}
+
+// A click on a link logs the whole tag and the corners that its words take in the drawn text, four to a
+// character, none for a line break, a link before counting its words.
+TEST(LinkText, AClickLogsTheTagAndTheCornersOfItsWords) {
+    struct Case {
+        std::string text;
+        std::string log;
+    };
+    const std::vector<Case> cases{
+        {"ab<a href=https://example.org/x>cd</a>",
+         "name=<a href=https://example.org/x>cd</a>,link=https://example.org/x,startidx=8,endIndex=15"},
+        {"a\n<a href=https://example.org/x>cd</a>",
+         "name=<a href=https://example.org/x>cd</a>,link=https://example.org/x,startidx=4,endIndex=11"},
+        {"<a href=https://example.org/y>one</a> or <a href=https://example.org/x>two</a>",
+         "name=<a href=https://example.org/x>two</a>,link=https://example.org/x,startidx=28,endIndex=39"},
+    };
+    PanelScreen screen;
+    for (const Case& each : cases) {
+        auto& text = screen.canvas().add<TextExt>("text", each.text).at(engine::Align::BottomLeft);
+        screen.app.step();
+        const engine::Vec2 corner = text.screenRect().min();
+        const std::vector<engine::Label::Link> links = text.links();
+        const Log::Capture log;
+        for (const engine::PointerPhase phase : {engine::PointerPhase::Down, engine::PointerPhase::Up})
+            screen.canvas().dispatch(engine::PointerEvent{phase, corner + links.back().boxes.at(0).center()});
+        EXPECT_THAT(log.infos, testing::Contains(each.log)) << each.text;
+        text.remove();
+    }
 }
 
 TEST(ScrollingText, MovesOnlyWhileItOverflows) {

@@ -66,7 +66,7 @@ picture tooltip 32 32 8 8 8 8 {
   line gold/70 1 : rect 0.5 0.5 31 31 4
 }
 picture hud_bar 128 48 24 8 24 10 {
-  fill night/96>lacquer_dark-45/94 : rect 0 0 128 45
+  fill night>lacquer_dark-45 : rect 0 0 128 45
   fill gold_light>gold_dark : rect 0 43.5 128 2
   fill gold/30 : rect 0 40.5 128 0.7
   fill night/45>night/0 : rect 0 45.5 128 2.5

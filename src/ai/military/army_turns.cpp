@@ -16,14 +16,18 @@ void doArmyAction(DataArmy& army) {
     AIHelper::armyDelegate(army);
 }
 
-void doArmyActions(const DataSubGroup& legion) {
+bool doArmyActions(const DataSubGroup& legion, ArmyTurnEnd end) {
     for (DataArmy* army : Datacenter::getArmys([&](const DataArmy& any) { return any.inSb(legion); })) {
-        if (LogicHelper::GameEnd) return;
-        if (army->removed() || army->acted) continue;
+        if (army->removed() || army->acted) {
+            if (end == ArmyTurnEnd::AfterEveryArmy && LogicHelper::GameEnd) return false;
+            continue;
+        }
         ports::script().Handle_OnArmyActionStart(army->id);
         if (!army->removed()) doArmyAction(*army);
         if (!army->removed()) ports::script().Handle_OnArmyActionEnd(army->id);
+        if (LogicHelper::GameEnd) return false;
     }
+    return true;
 }
 
 void sendOut(DataArmy& army, CONST::ARMYDELEGATE order, int targetid) {

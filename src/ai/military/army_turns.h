@@ -9,8 +9,11 @@ namespace AI_JUNSHI {
 /// One army's turn, with the camera on it if the player wants to watch.
 void doArmyAction(DataArmy& army);
 
-/// The turns of the legion's armies that have yet to act.
-void doArmyActions(const DataSubGroup& legion);
+/// Where the end of the game stops a legion's armies: after any army, or only after one that has acted.
+enum class ArmyTurnEnd { AfterEveryArmy, AfterAnArmyThatActed };
+
+/// The turns of the legion's armies that have yet to act; false when the end of the game cut them short.
+bool doArmyActions(const DataSubGroup& legion, ArmyTurnEnd end);
 
 /// Gives a new army its order, and plays its first turn. The sender has logged why it goes.
 void sendOut(DataArmy& army, CONST::ARMYDELEGATE order, int targetid);

@@ -15,7 +15,6 @@
 #include "ports/effects.h"
 #include "ports/map.h"
 #include "rules/effects/army_death.h"
-#include "rules/effects/ending.h"
 #include "rules/effects/facilities.h"
 #include "rules/effects/notices.h"
 #include "rules/field/armies.h"
@@ -178,7 +177,7 @@ void raidFrom(DataSheshi& camp, const DataGroup& bandits) {
         DataHelper::getObjInArea(camp.area->id, bandits.id, GET_OBJ_OPTION::MYSIDE | GET_OBJ_OPTION::ARMY));
     for (int room = std::min(kMaxArmiesInArea - abroad, kMaxArmiesPerTurn); room > 0; --room) {
         DataHero* chief = idleChief(bandits);
-        if (!chief || camp.removed() || LogicHelper::GameEnd || !sendRaid(camp, *chief)) return;
+        if (!chief || camp.removed() || !sendRaid(camp, *chief)) return;
     }
 }
 
@@ -195,8 +194,8 @@ void doRobberSubgroupAction(DataSubGroup& legion) {
         if (room-- > 0) considerCamp(bandits, *city);
     }
     for (DataSheshi* camp : campsOf(bandits)) raidFrom(*camp, bandits);
-    AI_JUNSHI::doArmyActions(legion);
-    if (!LogicHelper::GameEnd) trace(Dbg::AICommonLog, "AI sb finished with {0}ms", Misc::DeltaTime(start));
+    if (AI_JUNSHI::doArmyActions(legion, AI_JUNSHI::ArmyTurnEnd::AfterAnArmyThatActed))
+        trace(Dbg::AICommonLog, "AI sb finished with {0}ms", Misc::DeltaTime(start));
 }
 
 }  // namespace AI

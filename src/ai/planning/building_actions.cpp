@@ -17,7 +17,6 @@
 #include "base/format.h"
 #include "base/numeric.h"
 #include "base/random.h"
-#include "rules/effects/ending.h"
 #include "rules/effects/sides.h"
 #include "rules/effects/workshops.h"
 #include "rules/formulas/chance.h"
@@ -220,7 +219,7 @@ ActionPlan getBuildingActionOrder(AIBuilding& ab) {
 void doActions(AIBuilding& ab, const ActionPlan& plan) {
     const DataSubGroup* legion = ab.building->subgroup;
     for (const std::vector<AIACTION>& group : plan) {
-        if (LogicHelper::GameEnd || ab.building->subgroup != legion) return;  // a battle may end either
+        if (ab.building->subgroup != legion) return;  // taken, given away or gone over
         const AIACTION chosen = DataHelper::randomOneInList(group);
         if (legion->mp > commandCostOf(chosen.action)) carryOut(ab, chosen);
     }

@@ -26,8 +26,9 @@ void fillStratagems(DataArmy& army) {
     army.pre_zhenjing = checkZhenjing(army, areas.wiles);
     army.pre_fubing = checkFubing(army, areas.wiles);
     army.pre_neihong = checkNeihong(army, areas.wiles);
-    army.pre_yaoshu = knowsSorcery(army) ? checkYaoshu(army, areas.magic) : TargetList{};
-    army.pre_luolei = knowsThunder(army) ? checkLuolei(army, areas.magic) : TargetList{};
+    // Without the officer who knows the magic its entries are hidden, and the targets last found stay.
+    if (knowsSorcery(army)) army.pre_yaoshu = checkYaoshu(army, areas.magic);
+    if (knowsThunder(army)) army.pre_luolei = checkLuolei(army, areas.magic);
 }
 
 }  // namespace

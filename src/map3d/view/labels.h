@@ -11,7 +11,6 @@
 class MapView3D;
 class ui_armyhud;
 class ui_buildinghud;
-struct LabelRoom;
 
 class MapLabels : public engine::Component {
 public:
@@ -29,9 +28,8 @@ private:
     template <class Hud>
     using Labels = std::map<int, Label<Hud>>;
 
-    void labelArmies(const LabelRoom& room);
-    void labelBuildings(const LabelRoom& room);
-    void giveWayToCities(float ceiling);
+    void labelArmies();
+    void labelBuildings();
 
     const MapView3D& m_view;
     Labels<ui_armyhud> m_armies;

@@ -39,6 +39,13 @@ void setFire(GridXY xy, int turns) {
 
 void addFire(GridXY xy, int turns) { changeFire(xy, turns, Wait::No); }
 
-void subFire(GridXY xy, int turns) { changeFire(xy, -turns, Wait::Yes); }
+void subFire(GridXY xy, int turns) {
+    const TileData* tile = MapData::getTile(xy);
+    if (!tile) return;
+    const bool wasBurning = tile->burning();
+    changeFire(xy, -turns, Wait::Yes);
+    // Once a tile is out its flames are put out, even where the tile had nothing left to burn.
+    if (!wasBurning && !tile->burning()) ports::effects().putOutFire(xy, true);
+}
 
 }  // namespace LogicHelper

@@ -33,7 +33,8 @@ int sumOf(const HeroList& heroes, HERO5W attribute) {
     return sum;
 }
 
-int gainWithin(int gain, int room) { return std::max(std::min(gain, room), 0); }
+// Raised to nothing, then lowered to the room: above its limit already, the value falls back to it.
+int gainWithin(int gain, int room) { return std::min(std::max(gain, 0), room); }
 
 }  // namespace
 

@@ -77,8 +77,9 @@ int calcBingzhuang(const DataCity& city, WEAPON wp, HeroList& heroes) {
     }
     int batch = kBatchPerPoint * calcHeroProductionAttr(heroes) + kBaseBatch;
     if (hasCraftsman(heroes, wp)) batch *= 2;
+    // A stock already above its limit falls back to it.
     const int room = calcMaxWeapon(&city, wp) - city.stockOf(wp);
-    return std::max(std::min(batch, room), 0);
+    return std::min(std::max(batch, 0), room);
 }
 
 int calcBingzhuangCost(const DataCity& city, const WeaponInfo& weapon) {

@@ -11,7 +11,9 @@
 
 namespace script {
 
-/// Stored data may write numbers with an exponent (5E-05); scripts may not.
+/// Stored data may write numbers with an exponent (5E-05); scripts may not. In a script's text a backslash
+/// keeps the character after it, a quote included, from closing the text; stored texts are written as they
+/// are and may end in a backslash, so there the next quote of the kind always closes.
 enum class Dialect { Script, Json };
 
 /// Blanks and comments are skipped. Text that forms no token is dropped without an error.
@@ -36,7 +38,7 @@ private:
     Scanned scanBlanks();
     Scanned scanLineComment();
     Scanned scanEnclosed(std::size_t opening, std::u16string_view closing, std::string_view what,
-                         Scanned type);
+                         Scanned type, bool escapes = false);
     Scanned scanNumber();
     Scanned scanDigits(bool (*isDigit)(char16_t), TokenType type);
     Scanned scanWord();

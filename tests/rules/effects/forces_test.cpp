@@ -108,6 +108,24 @@ TEST_F(Effects, ACityBreaksAwayWithItsWorksWhileItsDisbandedOfficersStayFree) {
     expectSound();
 }
 
+// A city whose officers have all died stays its force's; breaking away, it founds a force nobody can rule.
+TEST_F(Effects, ACityWithoutOfficersBreaksAwayAsAForceWithoutARuler) {
+    world.start();
+    for (const int id : {5, 6}) {
+        world.hero(id).state = HEROSTATE::DEAD;
+        world.run([&] { kill(world.hero(id)); });
+    }
+    ASSERT_EQ(world.city(3).groupid, 2);
+    DataGroup& rebels = Datacenter::addGroup();
+
+    world.run([&] { doCityNewGroup(world.city(3), rebels, nullptr); });
+
+    EXPECT_TRUE(rebels.active);
+    EXPECT_EQ(rebels.master, nullptr);
+    EXPECT_EQ(world.city(3).group, &rebels);
+    EXPECT_THAT(log.errors, ElementsAre("no new master"));
+}
+
 TEST_F(Effects, AnIndependentLegionKeepsItsDisbandedOfficersAndItsCaptivesStayCaptive) {
     world.addArmy(1, {20, 20}, {6});
     world.addHero(8, 1).captiveFrom(2).with([](DataHero& hero) { hero.subgroupid = 2; });

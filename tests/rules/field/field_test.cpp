@@ -61,7 +61,7 @@ TEST_F(Field, AFallenArmyNeitherTakesATileNorReachesTheView) {
     EXPECT_EQ(ports::transcript().count("armyChanged"), 0);
 }
 
-TEST_F(Field, FireIsLitOnceCappedSavedAndPutOutOnce) {
+TEST_F(Field, FireIsLitOnceCappedSavedAndPutOutWheneverItIsLoweredToNothing) {
     world.start();
     addFire({2, 3}, 4);
     addFire({2, 3}, 5);
@@ -75,9 +75,10 @@ TEST_F(Field, FireIsLitOnceCappedSavedAndPutOutOnce) {
     setFire({2, 3}, 12);
     EXPECT_EQ(world.tile({2, 3}).fired, 12);
     setFire({2, 3}, -3);
+    EXPECT_EQ(ports::transcript().count("putOutFire"), 1);
     subFire({2, 3}, 1);
     EXPECT_EQ(world.game().map.getFire(2, 3), 0);
-    EXPECT_EQ(ports::transcript().count("putOutFire"), 1);
+    EXPECT_EQ(ports::transcript().count("putOutFire"), 2);
 }
 
 TEST_F(Field, EachTileOfACityBurnsByItselfUpToLevelThree) {

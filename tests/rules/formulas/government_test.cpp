@@ -57,7 +57,7 @@ TEST_F(Government, LeviesPatrolsAndDrillsStopAtTheirLimits) {
     city.zhian = 98;
     city.qili = 120;  // taken from a force that drills harder
     EXPECT_EQ(calcXuncha(city, heroes), 2);
-    EXPECT_EQ(calcTraining(city, heroes), 0);
+    EXPECT_EQ(calcTraining(city, heroes), -20) << "drilling brings the morale back to the limit";
 }
 
 TEST_F(Government, SkillsAndSpecialitiesHelpProduction) {
@@ -78,8 +78,10 @@ TEST_F(Government, SkillsAndSpecialitiesHelpProduction) {
 
     EXPECT_EQ(calcBingzhuang(city, WEAPON::JUNMA, heroes), 2000);
     EXPECT_EQ(calcBingzhuang(city, WEAPON::QIANG, heroes), 4000);
-    city.weapons[WEAPON::QIANG] = city.MaxSoldier() + 1;
+    city.weapons[WEAPON::QIANG] = city.MaxSoldier();
     EXPECT_EQ(calcBingzhuang(city, WEAPON::QIANG, heroes), 0);
+    city.weapons[WEAPON::QIANG] = city.MaxSoldier() + 1;
+    EXPECT_EQ(calcBingzhuang(city, WEAPON::QIANG, heroes), -1) << "the stock falls back to its limit";
 }
 
 TEST_F(Government, FoodIsBoughtAtTheRateThatIsOffered) {

@@ -31,8 +31,11 @@ TEST(Lexer, TakesTheLongestToken) {
               "instanceof|@instanceofx|@NaNa|@If|@in1|in|@$x|@a|@$b");
     EXPECT_EQ(cut(u"1.5.3 a.5 0x1g 0X1 0b101"), "1.5|.3|@a|.5|0x1|@g|0|@X1|0b101");
     EXPECT_EQ(cut(u"/**/ a /* b /* c */ d */ // e\r\nf"), "@a|@d|*|/|@f");
-    EXPECT_EQ(cut(u"'a\"\nb' \"c\\\""), "'a\"\nb'|\"c\\\"");
+    EXPECT_EQ(cut(u"'a\"\nb' \"c\\\"d\" 'e\\\\' f"), "'a\"\nb'|\"c\\\"d\"|'e\\\\'|@f");
 }
+
+// Stored texts are written as they are, so one of them may end in a backslash.
+TEST(Lexer, EndsAStoredTextAtItsNextQuote) { EXPECT_EQ(cut(u"\"C:\\\" d", Dialect::Json), "\"C:\\\"|@d"); }
 
 TEST(Lexer, DropsWhatFormsNoToken) {
     EXPECT_EQ(cut(u"a # \u5218 b"), "@a|@b");
@@ -47,14 +50,14 @@ TEST(Lexer, ReadsExponentsOnlyInStoredData) {
 }
 
 TEST(Lexer, CountsPositionsAndWarnsOfAnUnclosedString) {
-    KeloScriptLexer lexer(u"'a\nb' c\r\n  'it\\'s'; d");
+    KeloScriptLexer lexer(u"'a\nb' c\r\n  'it\\'s' d 'e");
     const std::vector<Token> tokens = tokensOf(lexer);
 
     ASSERT_EQ(tokens.size(), 4);
     EXPECT_THAT(tokens[1].position, testing::FieldsAre(2, 3));
-    EXPECT_THAT(tokens[3].position, testing::FieldsAre(3, 7));
+    EXPECT_THAT(tokens[3].position, testing::FieldsAre(3, 10));
     ASSERT_EQ(lexer.warnings().size(), 1);
-    EXPECT_THAT(lexer.warnings()[0].message, testing::StartsWith("unclosed string at char 8 on line 3"));
+    EXPECT_THAT(lexer.warnings()[0].message, testing::StartsWith("unclosed string at char 12 on line 3"));
 }
 
 TEST(TokenNames, LineUpWithTheTypes) {

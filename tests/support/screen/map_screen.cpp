@@ -1,5 +1,9 @@
 #include "support/screen/map_screen.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "base/scoped.h"
 #include "engine/input/input.h"
 #include "engine/widgets/canvas.h"
@@ -64,4 +68,14 @@ void MapScreen::savePicture(const std::filesystem::path& pngFile) {
     app.stepUntil([] { return MapBuilder3D::Instance->IsGenTextureCompleted(); });
     app.stepFor(0.3f);  // for the close-ups
     app.saveFrame(pngFile);
+}
+
+bool drawnOver(const Widget& over, const Widget& under) {
+    std::vector<const Widget*> order;
+    const std::function<void(const Widget&)> walk = [&](const Widget& widget) {
+        order.push_back(&widget);
+        for (const auto& child : widget.children()) walk(*child);
+    };
+    walk(*Canvas::current());
+    return std::ranges::find(order, &over) > std::ranges::find(order, &under);
 }

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "engine/app/app.h"
+#include "engine/widgets/widget.h"
 #include "map3d/view/map_view.h"
 #include "services/device/device_helper.h"
 #include "support/built_in_story.h"
@@ -38,3 +39,6 @@ public:
 private:
     DeviceHelper::Watcher m_watcher;
 };
+
+/// Whether `over` is painted after `under` on the current canvas, and so over it where they meet.
+bool drawnOver(const engine::Widget& over, const engine::Widget& under);

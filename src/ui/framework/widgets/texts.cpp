@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/log.h"
+#include "base/unicode.h"
 #include "engine/app/screen.h"
 #include "engine/text/rich_text.h"
 #include "ui/framework/style.h"
@@ -15,6 +17,47 @@ namespace {
 constexpr float kScrollSpeed = 10;
 constexpr float kScrollRestSeconds = 3;
 constexpr float kSecondsPerStep = 0.05f;
+
+struct LinkTag {
+    std::size_t begin, end;  // of the whole tag, from "<a href=" to "</a>"
+    std::string_view address, words;
+};
+
+// The first link tag from `from` on: an address without blanks or ">", and the words up to the next "</a>".
+std::optional<LinkTag> nextLinkTag(std::string_view text, std::size_t from) {
+    constexpr std::string_view kOpening = "<a href=", kClosing = "</a>";
+    for (std::size_t at = text.find(kOpening, from); at != std::string_view::npos;
+         at = text.find(kOpening, at + 1)) {
+        const std::size_t address = at + kOpening.size();
+        const std::size_t close = text.find_first_of("> \t\n\v\f\r", address);
+        if (close == address || close == std::string_view::npos || text[close] != '>') continue;
+        const std::size_t closing = text.find(kClosing, close + 1);
+        if (closing == std::string_view::npos) return std::nullopt;
+        return LinkTag{at, closing + kClosing.size(), text.substr(address, close - address),
+                       text.substr(close + 1, closing - close - 1)};
+    }
+    return std::nullopt;
+}
+
+// Each drawn character has four corners and a line break none; a link before counts its words.
+std::string describeLink(std::string_view text, const std::string& address) {
+    const auto drawn = [](std::string_view part) {
+        return std::ranges::count_if(Unicode::toUtf32(part), [](char32_t c) { return c != U'\n'; });
+    };
+    std::ptrdiff_t before = 0;
+    std::size_t from = 0;
+    while (const std::optional<LinkTag> tag = nextLinkTag(text, from)) {
+        before += drawn(text.substr(from, tag->begin - from));
+        if (tag->address == address) {
+            const std::ptrdiff_t last = 4 * (before + std::ssize(Unicode::toUtf32(tag->words)) - 1) + 3;
+            return strFormat("name={0},link={1},startidx={2},endIndex={3}",
+                             text.substr(tag->begin, tag->end - tag->begin), address, 4 * before, last);
+        }
+        before += drawn(tag->words);
+        from = tag->end;
+    }
+    return strFormat("name=,link={0},startidx=-1,endIndex=-1", address);
+}
 
 std::vector<std::size_t> typingSteps(std::string_view line) {
     std::vector<std::size_t> ends;
@@ -33,8 +76,8 @@ std::vector<std::size_t> typingSteps(std::string_view line) {
 }  // namespace
 
 TextExt::TextExt(std::string name, std::string text) : Label(std::move(name), std::move(text)) {
-    onLink([](const std::string& address) {
-        Log::info("link={0}", address);
+    onLink([this](const std::string& address) {
+        Log::info(describeLink(this->text(), address));
         screen::openLink(address);
     });
 }

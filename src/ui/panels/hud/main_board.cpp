@@ -186,11 +186,6 @@ void ui_mainboard::SetShortcurBoardOnOff(bool isOn) {
     m_btn_set_switch->icon(isOn ? "arrow_left" : "arrow_right", 20);
 }
 
-std::optional<float> ui_mainboard::mapCeiling() const {
-    if (!m_top->isShown()) return std::nullopt;
-    return m_top->screenRect().y;
-}
-
 void ui_mainboard::setTime(int year, int month, int xun) {
     m_year->text(ui_helper::gamedate2str(year, month, xun));
     m_img_season->sprite(seasonIcon(month));

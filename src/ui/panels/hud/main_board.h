@@ -1,7 +1,6 @@
 // The bars along the top and the foot of the map, and the buttons in its corner.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/widgets/button.h"
@@ -28,9 +27,6 @@ public:
     /// The navigator, news, grid, labels and advert button: as the player has chosen them, or out of the way.
     void showUserInterface(bool enable);
     void showTop(bool shown) { m_top->visible(shown); }
-    /// How high on the screen the map shows, in pixels from the foot, up to the top bar; none while no bar
-    /// shows.
-    std::optional<float> mapCeiling() const;
     void SetShortcurBoardOnOff(bool isOn);
     /// What a click on the switch of that name does, also while the bar is folded away.
     void flipSwitch(const std::string& name);
