@@ -12,6 +12,7 @@
 #include "turn/events/conditions.h"
 #include "turn/events/expression.h"
 #include "turn/events/scripted.h"
+#include "turn/world/armies.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -95,6 +96,17 @@ TEST_F(Events, TriggersMatchTheirParameters) {
     EXPECT_FALSE(holds(onTrigger("t_enter_xy.0.10,8"), {&world.army(1)}));
     EXPECT_FALSE(holds(onTrigger("t_pk_win.1.3"), {&world.hero(3), &world.hero(1)}));
     EXPECT_FALSE(holds(onTrigger("t_pk_win.1.3"), conquest));
+}
+
+TEST_F(Events, EveryArmyIsOfferedToTheEntryEventsOfItsPlaceEachTurn) {
+    world.addArmy(1, {10, 8}, {2});
+    world.addArmy(2, {20, 8}, {3});  // the computer's, in the area of his city
+    add(1, onTrigger("t_enter_xy.2.10,8"), say("here")).maxcount = 0;
+    add(2, onTrigger("t_enter_area.3.2"), say("there"));
+    add(3, onTrigger("t_enter_area.3.1"), say("elsewhere"));
+    world.start();
+    for (int turn = 0; turn < 2; ++turn) world.run(TurnLoop::TriggerEventEnterXX);
+    EXPECT_THAT(said(), ElementsAre(HasSubstr("here"), HasSubstr("there"), HasSubstr("here")));
 }
 
 TEST_F(Events, AMenuTakesTheChosenBranchAndTheCountSurvivesASave) {

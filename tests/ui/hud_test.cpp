@@ -178,27 +178,29 @@ TEST_F(OnTheMap, FogHidesAnArmyFromTapAndHoverButNotAPlaceFromHover) {
     EXPECT_FALSE(shown("armyinfo"));
 }
 
-// A name on the map that rises up the screen passes under the top bar, which is drawn over it, and goes only
-// as its city leaves the screen.
+// A name on the map that rises up the screen is drawn under the top bar, and goes as soon as its city leaves
+// the screen, not before and not later.
 TEST_F(OnTheMap, ANameOnTheMapPassesUnderTheTopBarAndGoesOnlyOffTheScreen) {
     const Widget& bar = Canvas::current()->get("mainboard/top");
     const float screenHeight = Canvas::current()->screenRect().height;
     const std::string name = world.building(1).Name();
-    bool underTheBar = false, gone = false;
+    bool seen = false, gone = false;
     for (int south = 0; south <= 12; ++south) {  // the camera moves south, and the city up the screen
         screen.lookAt({kOwnCity.x, kOwnCity.y + south});
         screen.app.step();
         const Widget* plate = nullptr;
         for (const auto& label : resRef::Inst().buildinghudroot().children())
             if (label->get<Label>("summary/name").text() == name) plate = label.get();
-        if (screen.pixelOf(kOwnCity).y < screenHeight) EXPECT_TRUE(plate && plate->isShown()) << south;
-        if (!plate) gone = true;
-        if (!plate || plate->screenRect().intersection(bar.screenRect()).empty()) continue;
-        EXPECT_TRUE(plate->isShown()) << south;
+        const bool onScreen = screen.pixelOf(kOwnCity).y < screenHeight;
+        EXPECT_EQ(plate && plate->isShown(), onScreen) << south;
+        if (!plate) {
+            gone = true;
+            continue;
+        }
         EXPECT_TRUE(drawnOver(bar, *plate)) << south;
-        underTheBar = true;
+        seen = true;
     }
-    EXPECT_TRUE(underTheBar && gone);
+    EXPECT_TRUE(seen && gone);
 }
 
 TEST_F(OnTheMap, TheTileUnderThePointerIsDescribedInTheTopBar) {

@@ -20,7 +20,6 @@ namespace {
 constexpr float kBelowArmy = 0.6f;
 constexpr float kBelowOutpost = 1.1f;
 constexpr float kBelowCity = 2.3f;
-constexpr float kScreenMargin = 2.f;
 constexpr float kCompactScale = 0.86f;  // armies stand shoulder to shoulder, and so do summary plates
 
 void markStale(auto& labels, int id) {
@@ -41,9 +40,11 @@ void removeAll(const auto& labels) {
     }
 }
 
+/// A label goes as soon as the point where its object stands leaves the screen, even while part of the object
+/// still shows at the edge.
 bool isOnScreen(const Component& view) {
     const Camera3D& rig = *Camera3D::Instance;
-    return view.running() && rig.cam().running() && rig.Contain(view.node().position(), kScreenMargin);
+    return view.running() && rig.cam().running() && rig.Contain(view.node().position());
 }
 
 /// A label stands where its object is seen, whatever stands beside it or over it: the panels over the map are

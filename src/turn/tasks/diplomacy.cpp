@@ -25,13 +25,10 @@ using LogicHelper::say;
 
 constexpr float kLeastChanceForDebate = 0.3f;  // a more hopeless request for troops is not worth arguing
 
-/// The text keys of an envoy's opening words, as a ruler and in a ruler's name, and the same without gold,
-/// for an offer that brings none.
+/// The text keys of an envoy's opening words, as a ruler and in a ruler's name.
 struct Opening {
     std::string_view asRuler;
     std::string_view asOfficer;
-    std::string_view asRulerEmptyHanded;
-    std::string_view asOfficerEmptyHanded;
 };
 
 /// Those of the answer, and of his last word.
@@ -42,12 +39,9 @@ struct Exchange {
     std::string_view anger;
 };
 
-constexpr Opening kGiftOpening{"TALK.QINSHAN_SOURCE_MASTER", "TALK.QINSHAN_SOURCE",
-                               "TALK.QINSHAN_SOURCE_MASTER", "TALK.QINSHAN_SOURCE"};  // a gift is never empty
-constexpr Opening kTruceOpening{"TALK.TINGZHAN_QUEST_MASTER", "TALK.TINGZHAN_QUEST",
-                                "TALK.TINGZHAN_QUEST_MASTER_EMPTY", "TALK.TINGZHAN_QUEST_EMPTY"};
-constexpr Opening kAllianceOpening{"TALK.TONGMENG_QUEST_MASTER", "TALK.TONGMENG_QUEST",
-                                   "TALK.TONGMENG_QUEST_MASTER_EMPTY", "TALK.TONGMENG_QUEST_EMPTY"};
+constexpr Opening kGiftOpening{"TALK.QINSHAN_SOURCE_MASTER", "TALK.QINSHAN_SOURCE"};
+constexpr Opening kTruceOpening{"TALK.TINGZHAN_QUEST_MASTER", "TALK.TINGZHAN_QUEST"};
+constexpr Opening kAllianceOpening{"TALK.TONGMENG_QUEST_MASTER", "TALK.TONGMENG_QUEST"};
 
 constexpr Exchange kTruce{"TALK.TINGZHAN_ACT_SUCC", "TALK.TINGZHAN_THX", "TALK.TINGZHAN_ACT_FAILD",
                           "TALK.TINGZHAN_ANGRY"};
@@ -58,14 +52,8 @@ constexpr Exchange kTroops{"TALK.YUANJUN_ACT_SUCC", "TALK.YUANJUN_THX", "TALK.YU
 
 void introduce(const DataHero& envoy, const Opening& opening, int gold) {
     const DataHero* ruler = envoy.group->master;
-    const bool emptyHanded = gold <= 0;
-    if (envoy.isMaster()) {
-        say(envoy, emptyHanded ? opening.asRulerEmptyHanded : opening.asRuler, envoy.group->NameUI(),
-            envoy.NameUI(), gold);
-    } else {
-        say(envoy, emptyHanded ? opening.asOfficerEmptyHanded : opening.asOfficer, envoy.NameUI(),
-            ruler ? ruler->NameUI() : envoy.group->NameUI(), gold);
-    }
+    if (envoy.isMaster()) say(envoy, opening.asRuler, envoy.group->NameUI(), envoy.NameUI(), gold);
+    else say(envoy, opening.asOfficer, envoy.NameUI(), ruler ? ruler->NameUI() : envoy.group->NameUI(), gold);
 }
 
 // After a refusal, `drawOpponent` gives the hero who will debate the matter, or null.

@@ -136,7 +136,7 @@ DataTask& startTechTask(DataCity& city, CONST::TECHID tech, const HeroList& hero
     DataGroup& group = *city.group;
     charge(city, researchCost(info, heroes), Cfg::MP::YANJIUJIQIAO);
     group.setSp(group.sp - info.sp);
-    if (group.hasTech(tech)) Log::error("??? duplicate tech:{0}", tech);
+    if (group.hasTech(tech)) Log::error("??? duplicate tech:{0}", info.Name());
 
     DataTask& task = Datacenter::newTask(TASKTYPE::RESEARCH_TECH, group.id, toInt(tech), info.time, 0);
     assign(task, heroes);

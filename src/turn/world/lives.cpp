@@ -67,14 +67,9 @@ void announceDeath(const DataHero& hero) {
     const std::string name = hero.NameUI();
     if (hero.group && hero.group->master == &hero) {
         const std::string force = hero.group->NameUI();
-        // A force that bears its ruler's name would be named twice.
-        const std::string& forceName = hero.group->Name();
-        const bool named = forceName == hero.Name() || forceName == hero.storedName();
-        LogicHelper::MsgListAdd(
-            nullptr, Translate::StrFormat(named ? "MSGLIST.MASTER_DEAD_NAMESAKE" : "MSGLIST.MASTER_DEAD",
-                                          force, name));
+        LogicHelper::MsgListAdd(nullptr, Translate::StrFormat("MSGLIST.MASTER_DEAD", force, name));
         ports::sound().PlaySC(STRATEGY_COMMON::MASTER_DEAD);
-        LogicHelper::showMessage(named ? "MSG.MASTER_DEAD_NAMESAKE" : "MSG.MASTER_DEAD", force, name);
+        LogicHelper::showMessage("MSG.MASTER_DEAD", force, name);
     } else if (isPlayerForce(hero.group)) {
         LogicHelper::MsgListAdd(nullptr, Translate::StrFormat("MSGLIST.HERO_DEAD", name));
         LogicHelper::showMessage("MSG.HERO_DEAD", name);

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/log.h"
 #include "base/random.h"
 #include "ports/windowless/transcript.h"
 #include "rules/effects/force_fall.h"
@@ -69,6 +70,7 @@ TEST_F(Tasks, ResearchIsCheaperWithATutor) {
     world.editHero(2).skill(CONST::SKILLID::ZHIDAO);
     world.editForce(1).points(1500);
     world.rules().tech[CONST::TECHID::JI_L1].cost = 301;
+    world.rules().tech[CONST::TECHID::JI_L1].name = "Halberd Drill";
     world.start();
     startTechTask(world.city(1), CONST::TECHID::JI_L1, {&envoy()});
     EXPECT_EQ(world.city(1).gold, 5000 - 151);
@@ -78,6 +80,11 @@ TEST_F(Tasks, ResearchIsCheaperWithATutor) {
     pass(1);
     EXPECT_TRUE(world.force(1).hasTech(CONST::TECHID::JI_L1));
     EXPECT_EQ(world.force(1).curReaserchTechId, CONST::TECHID::INVALID);
+
+    const Log::Capture log;  // learning it again is a fault of the caller's, named, and goes on all the same
+    startTechTask(world.city(1), CONST::TECHID::JI_L1, {&envoy()});
+    EXPECT_THAT(log.errors, ElementsAre("??? duplicate tech:Halberd Drill"));
+    EXPECT_EQ(world.force(1).curReaserchTechId, CONST::TECHID::JI_L1);
 }
 
 // The order's points are taken when the work begins, and not by the order besides.
@@ -161,7 +168,8 @@ TEST_F(Tasks, GoldComesBackWhenRefusedOrWhenTheHostIsGone) {
     EXPECT_TRUE(envoy().isFree());
 }
 
-TEST_F(Tasks, AnEnvoyWhoBringsNoGoldSpeaksOfNone) {
+// An offer without gold is made in the same words as one with, naming its sum of none.
+TEST_F(Tasks, AnEnvoyWhoBringsNoGoldOffersItsNoneInTheUsualWords) {
     world.setRelation(1, 2, 0);
     world.start();
     Rng::rules().forceAll(1);  // refused, and no debate
@@ -170,10 +178,8 @@ TEST_F(Tasks, AnEnvoyWhoBringsNoGoldSpeaksOfNone) {
     startWJTingzhan(envoy(), world.force(2), 0, 9);
     pass(2);
     const std::vector<std::string> talks = ports::transcript().texts("talk");
-    EXPECT_THAT(talks, testing::Contains("TALK.TONGMENG_QUEST_EMPTY"));
-    EXPECT_THAT(talks, testing::Contains("TALK.TINGZHAN_QUEST_EMPTY"));
-    EXPECT_THAT(
-        talks, testing::Not(testing::Contains(testing::AnyOf("TALK.TONGMENG_QUEST", "TALK.TINGZHAN_QUEST"))));
+    EXPECT_THAT(talks, testing::Contains("TALK.TONGMENG_QUEST"));
+    EXPECT_THAT(talks, testing::Contains("TALK.TINGZHAN_QUEST"));
 }
 
 TEST_F(Tasks, TravellersTurnBackFromALostCity) {
@@ -183,6 +189,27 @@ TEST_F(Tasks, TravellersTurnBackFromALostCity) {
     pass(5);
     EXPECT_EQ(envoy().sheshiid, 1);
     EXPECT_TRUE(envoy().isFree());
+}
+
+// From the next city but one, and from the city itself: two journeys of their own.
+TEST_F(Tasks, SummonedOfficersTravelEachOnHisOwnAndArriveApart) {
+    world.start();
+    const int points = world.legion(1).mp;
+    startZhaohuanTask(world.city(3), {&envoy(), &world.hero(5)});
+    EXPECT_EQ(world.legion(1).mp, points - 20);
+    ASSERT_TRUE(envoy().task && world.hero(5).task);
+    EXPECT_NE(envoy().task, world.hero(5).task);
+    EXPECT_THAT((std::array{envoy().task->pre_xuns, world.hero(5).task->pre_xuns}), ElementsAre(2, 0));
+
+    const auto arrivals = [] { return ports::transcript().texts("addMsgItem"); };
+    ports::transcript().clear();
+    pass(1);
+    EXPECT_THAT(arrivals(), ElementsAre("MSGLIST.HERO_MOVE"));
+    EXPECT_EQ(world.hero(5).task, nullptr);
+    EXPECT_NE(envoy().task, nullptr);
+    pass(2);
+    EXPECT_THAT(arrivals(), ElementsAre("MSGLIST.HERO_MOVE", "MSGLIST.HERO_MOVE"));
+    EXPECT_EQ(envoy().sheshiid, world.city(3).sheshi->id);
 }
 
 TEST_F(Tasks, AnOfficerWhoseTaskIsEndedFromOutsideIsNotStuck) {

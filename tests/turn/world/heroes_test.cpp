@@ -56,6 +56,33 @@ TEST(Heroes, HealOnlyIndoors) {
     EXPECT_THAT(ports::transcript().texts("msgbox"), ElementsAre("MSG.HURT_RESTORATION"));
 }
 
+// Fathers are serving men from 45 outside the bandits; each here has a wife and every chance succeeds.
+TEST(Lives, OnlyServingMenFromFortyFiveOutsideTheBanditsBecomeFathers) {
+    World world;
+    world.addTwoRealms();
+    world.addForce(3).bandits();
+    world.addCity(3, {14, 3}, 3);
+    const std::pair<int, int> ageOf[] = {{2, 44}, {5, 45}, {7, 50}, {8, 50}};
+    world.addHero(5, 1);
+    world.addHero(7, 3);                                      // a bandit
+    world.addHero(8, 1).unattached(CONST::HEROSTATE::ZAIYE);  // serves nobody
+    for (const auto& [father, age] : ageOf) {
+        world.editHero(father).info([age](HeroInfo& hero) {
+            hero.fnames = {{"zh", "曹"}};
+            hero.byear = World::kStartYear - age;
+        });
+        world.addHero(father + 10, 1).female().spouse(father);
+    }
+    world.start();
+    Rng::rules().forceAll(0);
+    world.run(updateNewHeroBorn);
+
+    std::vector<int> fathers;
+    for (const auto& [father, age] : ageOf)
+        if (!world.hero(father).childrenlist.empty()) fathers.push_back(father);
+    EXPECT_THAT(fathers, ElementsAre(5));
+}
+
 TEST(Lives, TheHeirIsChosenAmongTheSurvivorsOfTheMonth) {
     World world;
     world.addTwoRealms();
@@ -71,13 +98,12 @@ TEST(Lives, TheHeirIsChosenAmongTheSurvivorsOfTheMonth) {
     EXPECT_EQ(world.force(2).master, &world.hero(5));
     EXPECT_FALSE(world.hero(2).isDead());
     EXPECT_THAT(ports::transcript().texts("msgbox"),
-                testing::IsSupersetOf({"MSG.HERO_WILL_DEAD", "MSG.MASTER_DEAD_NAMESAKE"}));
+                testing::IsSupersetOf({"MSG.HERO_WILL_DEAD", "MSG.MASTER_DEAD"}));
 }
 
-// "Tao Qian, who ruled the house of Tao Qian" says one name twice.
-TEST(Lives, ARulerWhoseForceBearsHisNameIsNamedOnce) {
-    for (const auto& [forceName, message] :
-         {std::pair{"", "MSG.MASTER_DEAD_NAMESAKE"}, {"Wei", "MSG.MASTER_DEAD"}}) {
+// The same words for every ruler, a force named after him included.
+TEST(Lives, ARulersDeathNamesHisForceAndHimWhateverItsName) {
+    for (const char* forceName : {"", "Wei"}) {
         World world;
         world.addTwoRealms();
         world.editHero(3).info(diesIn(200));
@@ -88,7 +114,7 @@ TEST(Lives, ARulerWhoseForceBearsHisNameIsNamedOnce) {
         force.groupName = *forceName ? forceName : force.master->Name();
         Rng::rules().forceAll(0.3f);
         world.run(updateHeroDeadPerMonth);
-        EXPECT_THAT(ports::transcript().texts("msgbox"), testing::Contains(message)) << forceName;
+        EXPECT_THAT(ports::transcript().texts("msgbox"), testing::Contains("MSG.MASTER_DEAD")) << forceName;
         resetGameState();
     }
 }

@@ -2,12 +2,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ai/graph/ai_map.h"
+#include "ai/turn.h"
 #include "base/numeric.h"
 #include "base/random.h"
 #include "ports/windowless/transcript.h"
 #include "rules/field/fires.h"
 #include "support/world.h"
 #include "turn/world/agreements.h"
+#include "turn/world/aid.h"
 #include "turn/world/cities.h"
 #include "turn/world/economy.h"
 #include "turn/world/facilities.h"
@@ -134,6 +137,77 @@ TEST(Hazards, FireHurtsOnlyWhileItStillBurns) {
             updateTerrainDamage();
         });
         EXPECT_EQ(5000 - world.army(1).soldier, c.loss) << toInt(c.ground) << " " << toInt(c.skill);
+    }
+}
+
+// City 2 of the computer keeps two markets, three farms and a barracks; city 3 of his lacks fewer soldiers.
+TEST(Aid, TheComputersNeediestCitiesGetAShareForEachFacilityByDifficulty) {
+    using namespace CONST::SHESHITYPE;
+    struct Case {
+        int difficulty;
+        float draw;
+        int gold, food, soldiers;
+        bool secondCityToo;
+    };
+    for (const Case c : {Case{1, 0, 0, 3 * 400, 300, false}, Case{2, 1, 2 * 200, 3 * 800, 2000, true},
+                         Case{4, 0, 1600, 9600, 2400, true}, Case{9, 1, 0, 1200, 1000, false}}) {
+        World world;
+        world.addTwoRealms();
+        world.addCity(3, {15, 14}, 2);
+        for (const auto& [type, xy] : {std::pair{SHICHANGL1, GridXY{23, 11}},
+                                       {SHICHANGL1, {24, 11}},
+                                       {NONGCHANGL1, {25, 11}},
+                                       {NONGCHANGL1, {23, 12}},
+                                       {NONGCHANGL1, {24, 12}},
+                                       {BINGSHEL1, {25, 12}},
+                                       {NONGCHANGL1, {15, 17}},
+                                       {NONGCHANGL1, {5, 11}},
+                                       {BINGSHEL1, {4, 11}}})
+            world.addFacility(type, xy, xy.x < 10 ? 1 : 2);  // the last two are the player's
+        world.start();
+        world.setting().diff = static_cast<CONST::STORYDIFF>(c.difficulty);
+        world.run(AI::init);
+        for (DataCity* city : {&world.city(1), &world.city(2), &world.city(3)}) {
+            city->gold = city->food = city->soldier = 0;
+            AIMap::getAIBuilding(city->sheshi->id)->AI_needsoldier = city->id == 3 ? 100 : 5000;
+        }
+        Rng::rules().forceAll(c.draw);
+        updateAIResourceHackPerMonth();
+
+        const DataCity& city = world.city(2);
+        EXPECT_THAT((std::array{city.gold, city.food, city.soldier}), ElementsAre(c.gold, c.food, c.soldiers))
+            << c.difficulty;
+        EXPECT_EQ(world.city(3).food, c.secondCityToo ? c.food / 3 : 0) << c.difficulty;
+        EXPECT_THAT((std::array{world.city(1).food, world.city(1).soldier}), ElementsAre(0, 0))
+            << c.difficulty;
+        AI::deInit();
+    }
+}
+
+TEST(Hazards, AFireInACityCostsItsGarrisonAndWallsNoMoreThanTheyHave) {
+    for (const int garrison : {0, 30, 500}) {
+        World world;
+        world.addTwoRealms();
+        world.editBuilding(1).soldiers(garrison).durability(40);
+        world.start();
+        world.run([&] {
+            LogicHelper::setFire({5, 8}, 2);
+            ports::transcript().clear();
+            updateFire();
+        });
+
+        EXPECT_EQ(world.city(1).soldier, std::max(garrison - 100, 0)) << garrison;
+        EXPECT_EQ(world.facility(1).hp, 0) << garrison;
+        std::vector<std::string> shown;
+        int wear = 0;
+        for (const ports::Shown& number : ports::transcript().all("flyNumber")) {
+            const bool walls = number.text == "NAIJIU";
+            shown.push_back(number.text + " " + (walls ? "wear" : std::to_string(number.value)));
+            if (walls) wear = -number.value;
+        }
+        EXPECT_THAT(wear, testing::AllOf(testing::Ge(90), testing::Le(109))) << garrison;
+        if (garrison == 0) EXPECT_THAT(shown, ElementsAre("NAIJIU wear"));
+        else EXPECT_THAT(shown, ElementsAre("SOLDIER -100", "NAIJIU wear")) << garrison;
     }
 }
 
