@@ -120,6 +120,28 @@ TEST_F(CustomHeroes, TheTiesOfOthersThatAnEditBreaksAreCutAtOnceEvenWhenItIsCanc
     EXPECT_TRUE(infoOf(kFather).male);  // the cancelled edit itself is not kept
 }
 
+// A father may be no younger than his child: whichever of the two is made so by his age loses the tie.
+TEST_F(CustomHeroes, AnAgeThatMakesAFatherNoOlderThanHisChildCutsTheTie) {
+    game.openMainMenu();
+    addCustomHero(kFather, true, 40);
+    addCustomHero(kSon, true, 18, kFather);
+    game.play("click customhero; idle");
+
+    game.play("click heroes/row1; click edit; idle; click heroeditor/age; type 39; click heroeditor/like");
+    EXPECT_EQ(editor().hero().heroinfo->faid, kFather);
+    game.play("click heroeditor/age; type 40; click heroeditor/like");
+    EXPECT_EQ(editor().hero().heroinfo->faid, 0);
+    game.play("click heroeditor/back; idle");
+    EXPECT_EQ(infoOf(kSon).faid, kFather);  // that was the cancelled copy
+
+    game.play("click heroes/row0; click edit; idle; click heroeditor/age; type 19; click heroeditor/like");
+    EXPECT_EQ(infoOf(kSon).faid, kFather);
+    game.play("click heroeditor/age; type 18; click heroeditor/like");
+    EXPECT_EQ(infoOf(kSon).faid, 0);
+    game.play("click heroeditor/back; idle");
+    EXPECT_EQ(infoOf(kSon).faid, 0);
+}
+
 /// Hears the effects that the scenes ask for, and nothing else.
 class HeardEffects : public ports::SoundPort {
 public:

@@ -65,10 +65,6 @@ def resaved_differs(saved, resaved):
     for game in (first, second):
         for name in STAMPED:
             game.pop(name, None)
-        # A storage that the script cleared is written as nothing, and once loaded as an empty object; both
-        # load as the same empty storage.
-        if game.get("storearea") in ("", "{}"):
-            game.pop("storearea")
     return changed_members(first, second)
 
 

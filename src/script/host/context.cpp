@@ -132,10 +132,14 @@ void SSContext::loadStorage() {
         script::ScriptContext context(*m_srm, false);
         storage = script::ParseJSON(context, Unicode::toUtf16(*m_game->storearea), {}, &damaged);
     }
-    if (!storage.isObject()) storage = m_srm->CreateNewObject();
+    if (!storage.isObject()) {
+        storage = m_srm->CreateNewObject();
+        // A storage saved as cleared comes back empty, and is saved again as it was.
+        if (m_game->storearea) m_loadedStorage = {*m_game->storearea, u"{}"};
+    }
     m_ps->setStorage(storage);
     // Loaded quietly as what could be read; the save keeps the text until the script changes the storage.
-    if (damaged) m_damagedStorage = {*m_game->storearea, script::ConvertToJSONString(storage)};
+    if (damaged) m_loadedStorage = {*m_game->storearea, script::ConvertToJSONString(storage)};
 }
 
 // A storage that cannot be written as text, such as one that holds itself, must not cost the player his
@@ -144,16 +148,16 @@ void SSContext::SaveData() {
     const script::Value& storage = m_ps->storage();
     if (!storage.isObject()) {
         m_game->storearea = "";
-        m_damagedStorage.reset();
+        m_loadedStorage.reset();
         return;
     }
     try {
         std::u16string text = script::ConvertToJSONString(storage);
-        if (m_damagedStorage && text == m_damagedStorage->asRead) {
-            m_game->storearea = m_damagedStorage->saved;
+        if (m_loadedStorage && text == m_loadedStorage->asRead) {
+            m_game->storearea = m_loadedStorage->saved;
             return;
         }
-        m_damagedStorage.reset();
+        m_loadedStorage.reset();
         m_game->storearea = Unicode::toUtf8(text);
     } catch (const script::HostError& error) {
         Log::warning("the script's storage was not saved: {0}", error.what());

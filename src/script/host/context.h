@@ -160,14 +160,14 @@ private:
     script::Ref<KELO_STUB::StoryObject> m_ps;
     script::Value m_pmap;
     script::Value m_handler;
-    // A storage that did not read back whole, and the text that the part which did read would be saved as: as
-    // long as the script leaves the storage so, saving keeps the damaged text rather than what was read of
-    // it.
-    struct DamagedStorage {
+    // The saved text of a storage that did not read back as itself (damaged, cleared or no object), and the
+    // text that what was made of it would be saved as: as long as the script leaves the storage so, saving
+    // keeps the text that the game was loaded with.
+    struct LoadedStorage {
         std::string saved;
         std::u16string asRead;
     };
-    std::optional<DamagedStorage> m_damagedStorage;
+    std::optional<LoadedStorage> m_loadedStorage;
     tasks::Scope m_tasks;  // of the handlers started without waiting; closed before the machine goes
     std::optional<ports::Plug<ports::ScriptPort>> m_plug{std::in_place, *this};
 };

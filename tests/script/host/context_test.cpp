@@ -157,6 +157,28 @@ TEST(Context, TheStorageSurvivesASaveAndALoad) {
     EXPECT_EQ(world.text("var t = JSON.stringify(Story.storage); t"), "{}");
 }
 
+// The played game reads a cleared storage as null and the loaded one as an empty object; loaded and saved
+// again before the script changes it, the game is the record it was loaded from.
+TEST(Context, AClearedStorageComesBackEmptyAndIsSavedAgainAsItWas) {
+    ScriptWorld world;
+    world.open("Story.storage = 5;");
+    EXPECT_EQ(world.text("var t = Story.storage === null; t"), "True");
+    world.saveAndReload();
+    ASSERT_EQ(world.game().storearea, "");
+
+    world.open();
+    EXPECT_EQ(world.text("var t = JSON.stringify(Story.storage); t"), "{}");
+    world.saveAndReload();
+    EXPECT_EQ(world.game().storearea, "");
+    world.open("Story.storage = {};");  // an empty storage of its own reads back the same
+    world.saveAndReload();
+    EXPECT_EQ(world.game().storearea, "");
+
+    world.open("Story.storage.a = 1;");
+    world.saveAndReload();
+    EXPECT_EQ(world.game().storearea, R"({"a":1})");
+}
+
 TEST(Context, AStorageThatHoldsItselfKeepsTheLastOneSaved) {
     ScriptWorld world;
     world.open("Story.storage.a = 1;");

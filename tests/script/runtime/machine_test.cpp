@@ -117,6 +117,48 @@ TEST_F(Machine, ResetKeepsOnlyClassesAndTheDebugger) {
     EXPECT_EQ(run("x = <List length=1/>;"), "[undefined]");
 }
 
+TEST_F(Machine, AClassIsFoundBeforeAGlobalAndOnlyFunctionsAreClasses) {
+    run("function Camp() {} function Tent() {} var Fort = 1; var Gate = {};");
+    AbstractFunctionObject& tent = *asFunction(engine->GetGlobalVariable("Tent"));
+    engine->RegisterClass(tent, "Camp");
+    EXPECT_EQ(engine->GetClass("Camp").get(), &tent);
+    EXPECT_EQ(tent.FunName, "Camp");
+    EXPECT_EQ(engine->GetClass("Tent").get(), &tent);  // not registered under that name: the global
+    for (const char* notAClass : {"Fort", "Gate", "Nowhere"}) EXPECT_EQ(engine->GetClass(notAClass), nullptr);
+
+    AbstractFunctionObject& camp = *asFunction(engine->GetGlobalVariable("Camp"));
+    try {
+        engine->RegisterClass(camp);
+        ADD_FAILURE() << "a second Camp was registered";
+    } catch (const KeloScriptException& failure) {
+        EXPECT_STREQ(failure.what(), "Class named 'Camp' has been defined.");
+    }
+    EXPECT_EQ(engine->GetClass("Camp").get(), &tent);
+}
+
+// The count goes on from where it was, and a script cannot set it.
+TEST_F(Machine, TheDebugObjectComesBackWithItsCountAfterAReset) {
+    EXPECT_EQ(run("var made = debug.total_created_objects; debug.total_created_objects = 0;"
+                  "x = debug.total_created_objects - made;"),
+              "0");
+    const int counted = GetIntValue(run("debug.total_created_objects;"));
+    engine->Reset();
+    EXPECT_GT(GetIntValue(run("debug.total_created_objects;")), counted);
+    EXPECT_EQ(run("debug.assert(1, 2, 3, 4); debug.assert();"), "error: assertion failed.");
+}
+
+TEST_F(Machine, OnlyAChangedWorkModeIsAnnounced) {
+    int announced = 0;
+    engine->WorkModeChanged.subscribe([&] { ++announced; });
+    using enum MachineWorkMode;
+    const MachineWorkMode games = Default | AllowHostEventBind | AllowImportTypeInScript;
+    engine->SetWorkMode(games);
+    engine->SetWorkMode(games);
+    engine->Allow(AllowDirectAccess);
+    EXPECT_EQ(announced, 1);
+    EXPECT_TRUE(engine->Allows(AllowDirectAccess));
+}
+
 TEST_F(Machine, SharesNothingWithAnotherEngine) {
     run("parseInt.mark = 1; eval.mark = 1;");
     EXPECT_TRUE(ScriptRunningMachine().Run("x = parseInt.mark + eval.mark;").isNull());

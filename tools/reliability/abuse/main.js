@@ -15,8 +15,8 @@ for (var i = 0; i < 17; i++) { big = big + big; }  // 131,072 characters
 var gone = [];  // ids of records that were made and removed
 var counts = {};
 var calls = 0;
-// Leaving the game and the web are not what this is about.
-var skip = {ExitStory: true, GetAsync: true, PostAsync: true};
+// Leaving the game, the web and waiting are not what this is about: a script may wait as long as it asks.
+var skip = {ExitStory: true, GetAsync: true, PostAsync: true, Sleep: true};
 
 function wrongValues() {
   var list = ["x", {}, [], fn, null, undefined, true, false, NaN, Infinity, -Infinity,

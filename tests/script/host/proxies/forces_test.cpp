@@ -1,6 +1,8 @@
 // Forces and legions, relations and coalitions, items and the options of the game.
 #include "setup/lifecycle/forces.h"
 
+#include "base/scoped.h"
+#include "ports/windowless/transcript.h"
 #include "script/host/proxies/records_world.h"
 #include "state/records/diplomacy.h"
 #include "state/records/group.h"
@@ -30,6 +32,24 @@ TEST_F(Forces, PointsKeepWithinTheirBoundsAndNamesTakeAnyText) {
         "[12, 3]");
     EXPECT_FALSE(world.force(1).isplayer);
     EXPECT_EQ(world.force(1).fangzheng, CONST::ZHANLUE::ZHOUTONGYI);
+}
+
+// The main board shows the points of the force whose turn it is, and only that force's.
+TEST_F(Forces, PointsWrittenOfTheForceInTurnAreShownOnTheBoard) {
+    const ScopedValue inTurn(Datacenter::curGroup, &world.force(1));
+    const auto shownForces = [] {
+        std::vector<int> ids;
+        for (const ports::Shown& shown : ports::transcript().all("setGroup")) ids.push_back(shown.id);
+        ports::transcript().clear();
+        return ids;
+    };
+    shownForces();
+    run("wei.exp = 10; wei.subgroups[0].ap = 3;");
+    EXPECT_THAT(shownForces(), testing::ElementsAre(1, 1));
+    EXPECT_EQ(run("var shu = Story.GetGroup(2); shu.exp = 10; shu.subgroups[0].ap = 3; wei.targetid = 2;"
+                  "[shu.exp, shu.subgroups[0].ap];"),
+              "[10, 3]");
+    EXPECT_THAT(shownForces(), testing::IsEmpty());
 }
 
 // Every force's name of eight million characters once made a save that the load refused.
