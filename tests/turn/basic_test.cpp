@@ -20,7 +20,7 @@ std::string outputOf(const std::string& body, const std::string& functions = "")
             if (!line.ends_with(']') && !line.starts_with("call ")) printed.push_back(line);
         };
         tasks::run([&] { basic.Exec("main"); });
-    } catch (const std::exception& error) {
+    } catch (const std::runtime_error& error) {
         printed.push_back(error.what());
     }
     return Strings::join(printed, " ");

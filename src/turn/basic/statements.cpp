@@ -1,4 +1,5 @@
 #include <iostream>
+#include <stdexcept>
 
 #include "base/format.h"
 #include "base/strings.h"
@@ -137,7 +138,11 @@ void SBasic::loopStep() {
     Match(Token::Identifier);
     const std::string name = m_lex.Identifier;
     frame().vars.set(name, GetVar(name).BinOp(1.0, Token::Plus));
-    jumpTo(frame().loops.at(name));  // a NEXT of no loop finds no such key
+    try {
+        jumpTo(frame().loops.at(name));
+    } catch (const std::out_of_range& missing) {  // a NEXT of no loop, a script's error like any other
+        throw std::runtime_error(missing.what());
+    }
 }
 
 }  // namespace SBASIC
