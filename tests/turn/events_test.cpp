@@ -137,7 +137,7 @@ TEST_F(Events, ActionsChangeTheWorldWithinItsLimits) {
                  action("relation", R"({"groupid1":1,"groupid2":2,"cmd":1,"state":2,"stoptime":4})")}));
     world.start();
     world.run(EventHelper::checkAndPlay);
-    EXPECT_EQ(world.hero(2).wpcap[1], 9);  // as written, whatever the aptitudes the game knows
+    EXPECT_EQ(world.hero(2).wpcap[1], 4);
     EXPECT_TRUE(world.hero(2).isDead());
     EXPECT_EQ(world.hero(4).groupid, 1);
     EXPECT_EQ(world.city(1).stockOf(CONST::WEAPON::QIANG), 0);

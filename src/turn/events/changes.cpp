@@ -210,8 +210,8 @@ void playHero(const Json& v) {
         case ADD_EXP: return LogicHelper::AddExp(*hero, val);
         default:
             if (command < MOD_WPCAP_QIANG || command > MOD_WPCAP_SHUIJUN) return warnOfCommand(v);
-            // Stored as the scenario wrote it: an aptitude beyond the known ones reads as none.
-            hero->wpcap[toInt(command) - toInt(MOD_WPCAP_QIANG)] = val;
+            hero->wpcap[toInt(command) - toInt(MOD_WPCAP_QIANG)] =
+                keepWithin(val, toInt(CONST::WEAPONCAP::C), toInt(CONST::WEAPONCAP::S));
     }
 }
 
