@@ -190,6 +190,23 @@ TEST(Escapes, OnlyTheRulersLegionAndHisOwnMenTellOfAnEscape) {
     for (const int id : {5, 6, 7}) EXPECT_FALSE(world.hero(id).isFulu()) << id;
 }
 
+// One who serves nobody wanders off as a free man, to a city next to his prison.
+TEST(Escapes, ACaptiveOfNoForceGoesFreeToTheNextCity) {
+    World world;
+    world.addTwoRealms();
+    world.addHero(5, 1).unattached(HEROSTATE::FULU);
+    world.start();
+    Rng::rules().forceAll(0);
+    world.run(updateFuluEscapePerXun);
+
+    const DataHero& wanderer = world.hero(5);
+    EXPECT_EQ(wanderer.state, HEROSTATE::ZAIYE);
+    EXPECT_THAT(world.city(1).nbslist, testing::Contains(LogicHelper::homeOf(wanderer)));
+    EXPECT_THAT(LogicHelper::homeOf(wanderer)->zaiyeherolist, testing::Contains(&wanderer));
+    EXPECT_TRUE(world.city(1).fululist.empty());
+    EXPECT_THAT(ports::transcript().texts("talk"), ElementsAre("TALK.FULU_ESCAPED"));
+}
+
 TEST(Escapes, ARulerComesHomeAsRuler) {
     World world;
     world.addTwoRealms();
