@@ -16,6 +16,7 @@ constexpr int kZlibWindow = 15;
 constexpr int kGzipWindow = kZlibWindow + 16;
 constexpr int kDefaultMemoryLevel = 8;
 constexpr std::size_t kMaxInputSize = 1 << 30;  // the libraries count in 32 bits
+constexpr std::size_t kGuessedRatio = 8;        // of a text inflated to its compressed size
 
 const unsigned char* bytesOf(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
@@ -54,7 +55,10 @@ std::string inflated(std::string_view input, int window, std::size_t maxSize) {
     if (inflateInit2(&stream, window) != Z_OK) throw CodecError("cannot start inflating");
     const Finally end([&] { inflateEnd(&stream); });
 
+    // Grown by doubling, a result of megabytes would be copied with the old one still there, at three times
+    // its size; room for a generous guess costs nothing until it is written, as a large buffer is mapped.
     std::string result;
+    result.reserve(std::min(maxSize, input.size() * kGuessedRatio));
     std::string block(64 << 10, '\0');
     for (int status = Z_OK; status != Z_STREAM_END;) {
         stream.next_out = writable(block);
@@ -78,6 +82,20 @@ std::string DecompressBytes(std::string_view stream, std::size_t maxSize) {
     return inflated(stream, kZlibWindow, maxSize);
 }
 
+std::string DecompressStart(std::string_view input, std::size_t size) {
+    z_stream stream = streamOver(input);
+    if (inflateInit2(&stream, kZlibWindow) != Z_OK) throw CodecError("cannot start inflating");
+    const Finally end([&] { inflateEnd(&stream); });
+    std::string result(std::min(size, kMaxInputSize), '\0');
+    stream.next_out = writable(result);
+    stream.avail_out = static_cast<uInt>(result.size());
+    const int status = inflate(&stream, Z_SYNC_FLUSH);
+    if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
+        throw CodecError("the compressed data is damaged");
+    result.resize(stream.total_out);
+    return result;
+}
+
 std::string Decompress(std::string_view stream, std::size_t maxSize) {
     return inflated(stream, kGzipWindow, maxSize);
 }
@@ -93,8 +111,14 @@ std::string Base64Encode(std::string_view bytes) {
 }
 
 std::string Base64Decode(std::string_view text) {
-    std::string digits(text);
-    std::erase_if(digits, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    // A text of megabytes is copied only when it has blanks to leave out.
+    constexpr std::string_view kBlanks = " \t\r\n";
+    std::string spaced;
+    if (text.find_first_of(kBlanks) != text.npos) {
+        spaced = text;
+        std::erase_if(spaced, [&](char c) { return kBlanks.find(c) != kBlanks.npos; });
+    }
+    const std::string_view digits = spaced.empty() ? text : spaced;
     if (digits.empty()) return {};
 
     const std::size_t padding = digits.size() - std::min(digits.find('='), digits.size());

@@ -18,6 +18,9 @@ inline constexpr std::size_t kMaxInflatedSize = 128 << 20;
 // A zlib stream (RFC 1950).
 std::string compressBytes(std::string_view bytes);
 std::string DecompressBytes(std::string_view stream, std::size_t maxSize = kMaxInflatedSize);
+/// The first bytes that a zlib stream inflates to, at most `size`, from a stream that may be cut short after
+/// them: for what a long text says at its start.
+std::string DecompressStart(std::string_view stream, std::size_t size);
 
 // A gzip stream (RFC 1952).
 std::string Compress(std::string_view bytes);

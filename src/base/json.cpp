@@ -78,6 +78,11 @@ std::string Json::asString() const {
     return toText(asDouble());
 }
 
+std::string& Json::text() {
+    if (!isString()) expected("a text");
+    return std::get<std::string>(m_value);
+}
+
 const Json::Array& Json::items() const {
     if (!isArray()) expected("an array");
     return std::get<Array>(m_value);

@@ -45,6 +45,10 @@ public:
     /// Comments are allowed; nesting beyond `kMaxDepth` is not. Throws JsonError.
     static Json parse(std::string_view text);
     static std::optional<Json> tryParse(std::string_view text);
+    /// A member of the object that a text holds, read from the start of a text that may be cut short after
+    /// it, and the rest left unread: none where no such member comes before the text ends, or it is no
+    /// scalar.
+    static std::optional<Json> leadingMember(std::string_view text, std::string_view key);
     /// The document without indentation.
     std::string dump() const;
 
@@ -63,6 +67,9 @@ public:
     std::int64_t asInt64() const;
     double asDouble() const;
     std::string asString() const;
+    /// The text of a string, which may be moved out of the tree. Throws JsonError for a value of another
+    /// kind.
+    std::string& text();
 
     // These throw JsonError for a value of another kind.
     const Array& items() const;

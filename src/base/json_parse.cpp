@@ -15,7 +15,9 @@ public:
     bool number_integer(std::int64_t number) override { return add(number); }
     bool number_unsigned(std::uint64_t number) override { return add(saturate<std::int64_t>(number)); }
     bool number_float(double number, const std::string&) override { return add(number); }
-    bool string(std::string& text) override { return add(std::move(text)); }
+    // The lexer keeps its buffer, grown to the longest text so far, for the next: a text is copied out at its
+    // own size, where a buffer taken over would hold up to twice that, grown by doubling.
+    bool string(std::string& text) override { return add(std::string(text)); }
     bool binary(binary_t&) override { return false; }
 
     bool start_object(std::size_t) override { return open(Json::Object{}); }
@@ -62,7 +64,65 @@ private:
     std::string m_key;
 };
 
+// Reads up to one member of the outermost object and stops there.
+class MemberFinder final : public nlohmann::json::json_sax_t {
+public:
+    explicit MemberFinder(std::string_view key) : m_key(key) {}
+
+    std::optional<Json> found;
+
+    bool null() override { return take(nullptr); }
+    bool boolean(bool flag) override { return take(flag); }
+    bool number_integer(std::int64_t number) override { return take(number); }
+    bool number_unsigned(std::uint64_t number) override { return take(saturate<std::int64_t>(number)); }
+    bool number_float(double number, const std::string&) override { return take(number); }
+    bool string(std::string& text) override { return take(text); }
+    bool binary(binary_t&) override { return false; }
+
+    bool start_object(std::size_t) override { return open(); }
+    bool start_array(std::size_t) override { return open(); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+
+    bool key(std::string& name) override {
+        m_wanted = m_depth == 1 && name == m_key;
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override {
+        return false;
+    }
+
+private:
+    bool take(Json value) {
+        if (!m_wanted || m_depth != 1) return true;
+        found = std::move(value);
+        return false;
+    }
+
+    bool open() {
+        if (m_wanted && m_depth == 1) return false;  // no scalar
+        return ++m_depth <= Json::kMaxDepth;
+    }
+
+    bool close() {
+        --m_depth;
+        return true;
+    }
+
+    std::string_view m_key;
+    int m_depth = 0;
+    bool m_wanted = false;
+};
+
 }  // namespace
+
+std::optional<Json> Json::leadingMember(std::string_view text, std::string_view key) {
+    MemberFinder finder(key);
+    nlohmann::json::sax_parse(text, &finder, nlohmann::json::input_format_t::json, /*strict=*/false,
+                              /*ignore_comments=*/true);
+    return std::move(finder.found);
+}
 
 Json Json::parse(std::string_view text) {
     TreeBuilder builder;

@@ -29,7 +29,7 @@ struct StartUpReads {
     std::future<std::vector<GameDB::ReadResPack>> packs;
     // Only when there is no index, which is then built from every scenario: at the first start, and after a
     // built-in scenario has changed.
-    std::optional<std::future<std::vector<GameDB::ReadStory>>> stories;
+    std::optional<std::future<std::vector<GameDB::ReadStoryEntry>>> stories;
 
     void wait() const {
         map.wait();
@@ -82,7 +82,7 @@ std::shared_ptr<StartUpReads> beginInitOnce() {
         .legends = std::async(kAside, GameDB::GetFixLegends),
         .packs = std::async(kAside, GameDB::readExistResPacks),
         .stories = GameDB::storyIndexExists() ? std::nullopt
-                                              : std::optional(std::async(kAside, GameDB::readStoryFiles)),
+                                              : std::optional(std::async(kAside, GameDB::readStoryEntries)),
     });
 }
 
@@ -99,7 +99,7 @@ void initOnce(std::shared_ptr<StartUpReads> begun) {
     loadCustomHeros();
     loadPlayerHeros();
     if (GameDB::isStoryIndexCorrect()) LoadStoryIndex();
-    else if (begun->stories) RebuildStoryIndex(GameDB::keepStoryFiles(begun->stories->get()));
+    else if (begun->stories) RebuildStoryIndex(GameDB::keepStoryEntries(begun->stories->get()));
     else RebuildStoryIndex();
     loadRawSaves();
     keepResPacks(GameDB::keepExistResPacks(begun->packs.get()));

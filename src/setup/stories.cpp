@@ -71,11 +71,22 @@ void loadRawStorys() {
 
 void RebuildStoryIndex() { RebuildStoryIndex(GameDB::getStorys()); }
 
+// Only the index is kept, as at any later start, where a scenario is read when it is first wanted: every
+// scenario whole would hold some megabytes each from the first start on.
 void RebuildStoryIndex(Table<int, std::shared_ptr<DataStory>> stories) {
-    rawStorys = std::move(stories);
-    for (const auto& [sid, story] : rawStorys) story->SelfLink();
+    Table<int, std::shared_ptr<MetaDataStory>> entries;
+    for (const auto& [sid, story] : stories) {
+        story->SelfLink();
+        entries.set(sid, std::make_shared<MetaDataStory>(*story));
+    }
+    stories = {};
+    RebuildStoryIndex(std::move(entries));
+}
+
+void RebuildStoryIndex(Table<int, std::shared_ptr<MetaDataStory>> entries) {
+    rawStorys.clear();
     metaStoryIndex = {};
-    for (const auto& [sid, story] : rawStorys) metaStoryIndex.storys.set(sid, MetaDataStory(*story));
+    for (const auto& [sid, entry] : entries) metaStoryIndex.storys.set(sid, std::move(*entry));
     writeIndex();
 }
 

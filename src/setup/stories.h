@@ -22,10 +22,12 @@ void storeCustory(int storyid, std::string_view coded);
 /// Its saves stay in their slots.
 void removeStory(int storyid);
 
-/// Reads every scenario file anew, and writes their index.
+/// Reads every scenario file anew, and writes their index; the scenarios are read again when they are wanted.
 void RebuildStoryIndex();
 /// The same with the scenarios as `GameDB::getStorys` gives them.
 void RebuildStoryIndex(Table<int, std::shared_ptr<DataStory>> stories);
+/// The same with the entries as `GameDB::keepStoryEntries` gives them.
+void RebuildStoryIndex(Table<int, std::shared_ptr<MetaDataStory>> entries);
 void LoadStoryIndex();
 void loadRawStorys();
 

@@ -149,6 +149,48 @@ TEST_F(Campaign, ANeighbourWhoseWayIsOpenAddsNoRisk) {
     EXPECT_EQ(plans(2).AI_riskValue, -10000);
 }
 
+// City 3 lies behind city 2, which faces force 1. An army in city 2's streets brings city 3 to its aid; a
+// camp of the enemy keeps city 2 on guard once the army has gone, but calls nobody.
+TEST_F(Campaign, ACityOnGuardIsHelpedByItsRearOnlyWhileAnArmyIsInItsStreets) {
+    world.addCity(3, {24, 22}, 2);
+    world.addFacility(static_cast<int>(SHESHITYPE::BINGSHEL1), {24, 11}, 1);
+    world.addArmy(1, {20, 8}, {2});
+    begin();
+    AI::analysisSituation(world.legion(2));
+    EXPECT_EQ(plans(2).state, AI_BUILDING_STATE::DEFEND);
+    EXPECT_EQ(plans(3).state, AI_BUILDING_STATE::SECOND_LINE);
+    EXPECT_EQ(plans(3).helptarget, &plans(2));
+
+    LogicHelper::removeArmy(world.army(1));
+    AI::analysisSituation(world.legion(2));
+    EXPECT_EQ(plans(2).state, AI_BUILDING_STATE::DEFEND);
+    EXPECT_EQ(plans(3).helptarget, nullptr);
+}
+
+// Force 2 weighs force 1's city, of 5000 against its own 1000, and force 3's, of 6000: the weaker first, and
+// the stronger once force 2 thinks so little of force 3 that the price is halved.
+TEST_F(Campaign, ALegionMarchesOnTheCheapestNeighbourAndAFriendlierOneIsDearer) {
+    world.editBuilding(1).soldiers(5000);
+    world.editBuilding(2).soldiers(1000);
+    world.addForce(3);
+    world.addCity(3, {24, 22}, 3).soldiers(6000);
+    world.addHero(13, 3);
+    begin();
+    world.legion(2).fangzheng1 = SB_FANGZHEN::ZHONGHUATONGYI;
+    const auto chosen = [&](int relation) {
+        world.relation(2, 3).relation = relation;
+        AI::analysisSituation(world.legion(2));
+        std::vector<std::pair<int, int>> scores;
+        for (const AIAttackTarget& target : plans(2).sb_attacktargetlist)
+            scores.emplace_back(target.ab->building->id, target.value);
+        EXPECT_EQ(plans(2).attacktarget, plans(2).sb_attacktarget);
+        return std::pair(plans(2).sb_attacktarget->building->id, scores);
+    };
+    using Scores = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(chosen(50), std::pair(1, Scores{{1, 8000}, {3, 10000}}));
+    EXPECT_EQ(chosen(0), std::pair(3, Scores{{3, 5000}, {1, 8000}}));
+}
+
 // Arms go with the soldiers the city can spare, here none, and with food for the way from the city's stores.
 TEST_F(Campaign, ATransportOfWeaponsTakesOnlyTheSoldiersSentAndItsFoodFromRealStock) {
     DataCity& city = beginToSupplyCity3();
@@ -657,6 +699,23 @@ TEST_F(Campaign, ARiverMakesAWaterBattleOfTheRoadButNotOfTheMarch) {
     EXPECT_EQ(AIHelper::testCanAttackV1(army, ARMYDELEGATE::ATTACK_AREA, 1), LAND_BATTLE);
     EXPECT_EQ(AIHelper::testCanAttackV2(army, 2), NONE);
     EXPECT_TRUE(world.hero(4).isFree());
+}
+
+// With an enemy at hand, a defence of the home building is fought on water only from a harbour.
+TEST_F(Campaign, ADefenceAtHomeIsAWaterBattleExactlyForAHarbour) {
+    using enum AIHelper::TESTCANATTACK_RS;
+    world.addHarbour(3, {24, 14}, 2);
+    world.addHero(5, 3);
+    world.addArmy(1, {23, 12}, {1});
+    world.addArmy(2, {20, 8}, {2});
+    begin();
+    const auto defends = [&](int home, int hero) {
+        DataArmy army =
+            AIHelper::newTestArmy(world.building(home), world.hero(hero), WEAPON::QIANG, WEAPON::ZOUKE);
+        return AIHelper::testCanAttackV2(army, world.building(home).sheshi->id);
+    };
+    EXPECT_EQ(defends(3, 5), WATER_BATTLE);
+    EXPECT_EQ(defends(2, 4), LAND_BATTLE);
 }
 
 TEST_F(Campaign, AStrongForceMarchesOnAWeakNeighbourAndTakesHisCity) {

@@ -119,6 +119,15 @@ TEST(Codec, ReadsWhatOthersWrote) {
     EXPECT_EQ(Misc::MD5Encrypt("abc", 16), "3cd24fb0d6963f7d");
 }
 
+TEST(Codec, InflatesTheStartOfAStreamCutShort) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += std::to_string(i) + ",";
+    const std::string stream = CompressUtil::compressBytes(text);
+    EXPECT_EQ(CompressUtil::DecompressStart(stream.substr(0, stream.size() / 2), 100), text.substr(0, 100));
+    EXPECT_EQ(CompressUtil::DecompressStart(stream, text.size() * 2), text);
+    EXPECT_THROW(CompressUtil::DecompressStart("not a stream", 100), CodecError);
+}
+
 TEST(Codec, RefusesDamageAndBombs) {
     for (const char* text : {"abc", "ab!d", "a===", "ab=d", "ab==abcd"})
         EXPECT_THROW(Misc::Base64Decode(text), CodecError) << text;

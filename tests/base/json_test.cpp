@@ -72,6 +72,18 @@ TEST(Json, KeepsOrderAndNumberKinds) {
     EXPECT_EQ(Json::parse(text).dump(), text);
 }
 
+// A member of the outermost object is found at the start of a text cut short after it; one nested, one past
+// the cut or one that is no scalar is not.
+TEST(Json, FindsALeadingMemberInATextCutShort) {
+    const std::string text = R"({"a":{"ver":1},"b":[{"ver":2}],"ver":"7","list":[1],"pictures":{"1":"abc)";
+    EXPECT_EQ(Json::leadingMember(text, "ver"), Json("7"));
+    EXPECT_EQ(Json::leadingMember(R"({"v":1, "ver" : -3 , "rest")", "ver"), Json(-3));
+    for (const char* key : {"list", "a", "pictures", "later"})
+        EXPECT_FALSE(Json::leadingMember(text, key)) << key;
+    EXPECT_FALSE(Json::leadingMember(R"(["ver",1])", "ver"));
+    EXPECT_FALSE(Json::leadingMember("not json", "ver"));
+}
+
 TEST(Table, KeepsInsertionOrderThroughGrowthAndErasure) {
     Table<int, int> table;
     for (int key = 100; key > 0; --key) table[key << 16] = key;

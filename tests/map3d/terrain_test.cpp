@@ -4,6 +4,8 @@
 #include "base/platform.h"
 #include "base/preference.h"
 #include "base/random.h"
+#include "engine/app/loop.h"
+#include "engine/scene/mesh_renderer.h"
 #include "map3d/terrain/chunk_mesh.h"
 #include "map3d/terrain/chunk_view.h"
 #include "map3d/terrain/map_builder.h"
@@ -261,6 +263,40 @@ TEST(SeasonPass, PaintsNearestFirstAndANewPassReplacesTheRunningOne) {
     EXPECT_TRUE(log.contains("gen chunk texture time:"));
 
     terrain.setSeason(SEASON::AUTUMN, {});  // the map is left while this one runs
+}
+
+// Only the chunks in view and those beside them keep a picture of their own; one that comes into view has its
+// own in the first frame that shows it, one left far behind shows the overview again, and told that memory is
+// low the ground keeps its own pictures only in view.
+TEST(GroundPictures, AreKeptNearTheViewAndPaintedBeforeTheyShow) {
+    World world(160, 160);
+    world.addTwoRealms();
+    world.start();
+    MapScreen screen;
+    MapBuilder3D& terrain = *MapBuilder3D::Instance;
+    ASSERT_TRUE(screen.app.stepUntil([&] { return terrain.IsGenTextureCompleted(); }));
+    const TexturePtr overview = terrain.summary().get<MeshRenderer>()->material->get<TexturePtr>("_MainTex");
+    const auto own = [&](const ViewMapChunk* chunk) { return chunk->picture() != overview; };
+    const auto expectOwnInView = [&](const char* where) {
+        int owned = 0;
+        for (const ViewMapChunk* chunk : terrain.chunks()) {
+            EXPECT_TRUE(own(chunk) || !chunk->IsVisible())
+                << where << " " << chunk->chunk().x << "," << chunk->chunk().y;
+            owned += own(chunk);
+        }
+        EXPECT_LT(owned, 50) << where << ": of " << terrain.chunks().size();
+    };
+    screen.lookAt({80, 80});
+    expectOwnInView("the middle");
+    const ViewMapChunk& middle = terrain.chunkOf({80, 80});
+    ASSERT_TRUE(own(&middle));
+
+    screen.lookAt({8, 150});
+    expectOwnInView("a corner");
+    EXPECT_FALSE(own(&middle));
+
+    loop().lowMemory.emit();
+    for (const ViewMapChunk* chunk : terrain.chunks()) EXPECT_EQ(own(chunk), chunk->IsVisible());
 }
 
 }  // namespace

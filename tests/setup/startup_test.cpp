@@ -21,6 +21,7 @@
 
 using namespace Datacenter;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -130,7 +131,10 @@ TEST_F(StartUp, WithoutAnIndexEveryScenarioIsReadAndADamagedOrDoubledOneSetAside
     restart();
 
     EXPECT_THAT(metaStoryIndex.storys.keys(), ElementsAre(1));
-    EXPECT_THAT(rawStorys.keys(), ElementsAre(1));
+    // Only the index is kept, as at a start that finds it: a scenario is read again when it is wanted.
+    EXPECT_THAT(rawStorys.keys(), IsEmpty());
+    ASSERT_TRUE(getRawStory(1));
+    EXPECT_EQ(getRawStory(1)->info.title, metaStoryIndex.storys.at(1).title);
     EXPECT_EQ(GameDB::readTextFile("story_1200.dat.damaged"), "not Base64!");
     EXPECT_TRUE(GameDB::readTextFile("story_1201.dat.damaged"));
     EXPECT_TRUE(GameDB::readTextFile("storyindex.dat"));

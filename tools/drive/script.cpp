@@ -1,15 +1,21 @@
 #include "drive/script.h"
 
 #include <algorithm>
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "base/format.h"
 #include "base/strings.h"
 #include "drive/clicker.h"
 #include "drive/player.h"
+#include "engine/gfx/texture.h"
 
 namespace drive {
 namespace {
@@ -29,6 +35,44 @@ struct Call {
 
     GridXY nextTile() { return {next<int>(), next<int>()}; }
 };
+
+std::string megabytes(std::size_t bytes) { return strFormat("{0:F1}", static_cast<double>(bytes) / 1e6); }
+
+// Every texture alive: what the driver holds of it and what is kept in main memory, in MB.
+void census(std::ostream& output) {
+    std::size_t driver = 0;
+    std::size_t kept = 0;
+    const std::vector<engine::TextureEntry> entries = engine::Texture::census();
+    for (const engine::TextureEntry& entry : entries) {
+        driver += entry.driverBytes;
+        kept += entry.keptBytes;
+        const std::string layers = entry.layers > 1 ? strFormat("x{0}", entry.layers) : "";
+        output << strFormat("{0} {1} {2}x{3}{4} {5}{6} held {7} {8}\n", megabytes(entry.driverBytes),
+                            megabytes(entry.keptBytes), entry.size.x, entry.size.y, layers,
+                            engine::nameOf(entry.format), entry.mipmapped ? " levels" : "", entry.holders,
+                            entry.name.empty() ? "-" : entry.name);
+    }
+    output << strFormat("{0} textures: {1} MB in the driver, {2} MB kept\n", entries.size(),
+                        megabytes(driver), megabytes(kept))
+           << std::flush;
+}
+
+// The process's peak and present memory, as the kernel counts them.
+void memory(std::ostream& output) {
+    std::ifstream status("/proc/self/status");
+    std::string peak, now;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) peak = Strings::trim(line.substr(6));
+        if (line.starts_with("VmRSS:")) now = Strings::trim(line.substr(6));
+    }
+    std::string heap;
+#if defined(__GLIBC__)
+    const struct mallinfo2 allocator = mallinfo2();
+    heap = strFormat(", the heap {0} MB in use of {1} MB", megabytes(allocator.uordblks + allocator.hblkhd),
+                     megabytes(allocator.arena + allocator.hblkhd));
+#endif
+    output << strFormat("memory: peak {0}, now {1}{2}\n", peak, now, heap) << std::flush;
+}
 
 struct Command {
     std::string_view name;
@@ -58,6 +102,9 @@ constexpr Command kCommands[] = {
     {"state", ": prints scene, tasks, date and a digest",
      [](Call& call) { call.output << state() << '\n'
                                   << std::flush; }},
+    {"textures", ": prints every texture alive, what the driver and main memory hold of it",
+     [](Call& call) { census(call.output); }},
+    {"memory", ": prints the process's peak and present memory", [](Call& call) { memory(call.output); }},
     {"shot", "FILE.png or FILE.jpg", [](Call& call) { shot(call.text); }},
     {"explore", "SEED COUNT: random inputs, until an error is logged or nothing can be done",
      [](Call& call) {

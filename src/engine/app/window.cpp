@@ -218,3 +218,14 @@ void Window::presentPart(const IVec2& low, const IVec2& high) {
 }
 
 }  // namespace engine
+
+#if defined(__SANITIZE_ADDRESS__)
+// The software GL driver's compiler keeps thread-local values of its own, allocated as the threads first use
+// them. The leak checker of the address sanitizer takes a block of such values that happens to begin 16 bytes
+// into a page for one behind a header of an older C library, reads the sanitizer's own bookkeeping before it
+// as that header, and at exit scans the memory that it names, which is not there: the checker crashes
+// ("Tracer caught signal 11") in a program whose heap happens to fall so, about one in a hundred. Those
+// blocks are reached through each thread's table of them all the same, so the checker still sees what they
+// hold.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif

@@ -114,13 +114,15 @@ std::uint8_t* rowFromBottom(const SDL_Surface& surface, int y) {
 }  // namespace
 
 std::optional<Image> decodeImage(std::string_view file) {
-    const Surface loaded = load(file);
-    if (!loaded) return std::nullopt;
-    const bool transparent = hasTransparency(*loaded);
-    const Surface surface(SDL_ConvertSurfaceFormat(
-                              loaded.get(), transparent ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24, 0),
-                          SDL_FreeSurface);
+    Surface surface = load(file);
     if (!surface) return std::nullopt;
+    const bool transparent = hasTransparency(*surface);
+    // A picture of megabytes is converted only when it must be, and each form let go once the next is made.
+    const Uint32 format = transparent ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+    if (surface->format->format != format) {
+        surface = Surface(SDL_ConvertSurfaceFormat(surface.get(), format, 0), SDL_FreeSurface);
+        if (!surface) return std::nullopt;
+    }
 
     Image image(surface->w, surface->h, transparent ? PixelFormat::RGBA32 : PixelFormat::RGB24);
     const std::size_t rowBytes = byteCount(image.width(), 1, image.format());

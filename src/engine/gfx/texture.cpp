@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <mutex>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -58,6 +60,29 @@ void uploadPicture(const Image& image, IVec2 size, const GlFormat& format) {
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format.stored), size.x, size.y, 0, format.given,
                      GL_UNSIGNED_BYTE, image.empty() ? nullptr : image.bytes().data());
     }
+}
+
+// Every texture alive, for the census. Pictures are decoded into textures on worker threads too. Never
+// destroyed, as textures held by other statics go after it.
+std::mutex& aliveMutex() {
+    static auto* const mutex = new std::mutex;
+    return *mutex;
+}
+std::set<const Texture*>& alive() {
+    static auto* const textures = new std::set<const Texture*>;
+    return *textures;
+}
+
+void enlist(const Texture* texture) {
+    const std::scoped_lock lock(aliveMutex());
+    alive().insert(texture);
+}
+
+// What software GL keeps of a pixel: colour without alpha has a byte of padding.
+std::size_t driverBytesOf(IVec2 size, PixelFormat format) {
+    if (isCompressed(format)) return byteCount(size.x, size.y, format);
+    return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) *
+           (format == PixelFormat::Alpha8 ? 1 : 4);
 }
 
 bool isPowerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
@@ -130,6 +155,7 @@ bool deviceSupports(PixelFormat format) {
 
 Texture::Texture(Image image, TextureOptions options) : m_layers(1), m_size(0), m_options(options) {
     setImage(std::move(image));
+    enlist(this);
 }
 
 Texture::Texture(std::vector<Image> layers, TextureOptions options)
@@ -142,9 +168,40 @@ Texture::Texture(std::vector<Image> layers, TextureOptions options)
         throw std::invalid_argument("a texture array needs uncompressed layers of one size and format");
     }
     m_size = {image().width(), image().height()};
+    enlist(this);
 }
 
-Texture::Texture(IVec2 size, TextureOptions options) : m_layers(1), m_size(size), m_options(options) {}
+Texture::Texture(IVec2 size, TextureOptions options) : m_layers(1), m_size(size), m_options(options) {
+    enlist(this);
+}
+
+Texture::~Texture() {
+    const std::scoped_lock lock(aliveMutex());
+    alive().erase(this);
+}
+
+std::vector<TextureEntry> Texture::census() {
+    std::vector<TextureEntry> entries;
+    const std::scoped_lock lock(aliveMutex());
+    for (const Texture* texture : alive()) {
+        TextureEntry& entry = entries.emplace_back();
+        entry.name = texture->name;
+        entry.size = texture->m_size;
+        entry.layers = static_cast<int>(texture->m_layers.size());
+        entry.format = texture->format();
+        entry.mipmapped = texture->m_options.filter == Filter::Mipmapped;
+        if (texture->m_object.exists()) {
+            const std::size_t level = driverBytesOf(entry.size, entry.format) * entry.layers;
+            entry.driverBytes = entry.mipmapped ? level * 4 / 3 : level;
+        }
+        for (const Image& layer : texture->m_layers) entry.keptBytes += layer.bytes().size();
+        entry.holders = texture->weak_from_this().use_count();
+    }
+    std::ranges::sort(entries, std::greater{}, [](const TextureEntry& entry) {
+        return std::pair(entry.driverBytes, entry.keptBytes);
+    });
+    return entries;
+}
 
 const TexturePtr& Texture::white() {
     static const auto texture = std::make_shared<Texture>(
@@ -203,6 +260,7 @@ unsigned Texture::glId() {
 }
 
 void Texture::upload() {
+    m_sentFormat = image().format();
     const GlFormat format = glFormatOf(image().format());
     if (m_isArray) uploadArray(m_layers, m_size, format);
     else uploadPicture(image(), m_size, format);

@@ -23,13 +23,31 @@ struct TextureOptions {
 /// Whether the device can sample textures of that format. False without an OpenGL ES context.
 bool deviceSupports(PixelFormat format);
 
-class Texture {
+/// A texture alive, as the census of pictures tells it.
+struct TextureEntry {
+    std::string name;
+    IVec2 size;
+    int layers = 1;
+    PixelFormat format = PixelFormat::RGBA32;
+    bool mipmapped = false;
+    std::size_t driverBytes = 0;  ///< what the driver holds: none until it is first drawn
+    std::size_t keptBytes = 0;    ///< the pixels kept in main memory
+    long holders = 0;             ///< the shared pointers to it, where there are any
+};
+
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     explicit Texture(Image image, TextureOptions options = {});
     /// A texture array (`sampler2DArray`) of pictures of one size and format.
     explicit Texture(std::vector<Image> layers, TextureOptions options = {});
     /// A texture that lives only on the GPU, to be drawn into.
     explicit Texture(IVec2 size, TextureOptions options = {});
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    /// Every texture alive, the largest in the driver first. On the main thread.
+    static std::vector<TextureEntry> census();
 
     /// One opaque white pixel.
     static const std::shared_ptr<Texture>& white();
@@ -44,6 +62,8 @@ public:
 
     /// The pixels; empty once a texture that is not readable has been drawn.
     const Image& image() const { return m_layers.front(); }
+    /// The format of its pixels, also once they are given up.
+    PixelFormat format() const { return m_object.exists() ? m_sentFormat : image().format(); }
     /// The pixels of a readable texture, for changing in place; all go to the GPU again.
     Image& edit();
     /// As `edit`, for a change confined to these rows (a glyph added to an atlas).
@@ -81,7 +101,8 @@ private:
     bool m_isArray = false;
     bool m_stale = true;
     bool m_optionsStale = true;
-    bool m_levelsGiven = false;  ///< the smaller levels were made here, not by the driver
+    bool m_levelsGiven = false;                      ///< the smaller levels were made here, not by the driver
+    PixelFormat m_sentFormat = PixelFormat::RGBA32;  ///< what the driver was last given
     int m_firstChangedRow = 0;
     int m_changedRowsEnd = 0;
     std::uint64_t m_stamp = 0;

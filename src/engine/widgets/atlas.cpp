@@ -29,14 +29,21 @@ Color32 meanOf(const Image& image, IVec2 low, IVec2 high) {
 
 }  // namespace
 
-Atlas::Atlas(int side) : m_texture(std::make_shared<Texture>(Image(side, side))) { clear(); }
+Atlas::Atlas(int side, int firstHeight)
+    : m_side(side), m_texture(std::make_shared<Texture>(Image(side, firstHeight > 0 ? firstHeight : side))) {
+    clear();
+}
 
+// A title or a map needs a quarter of it or so: a whole one would hold 16 MB in main memory and as much in
+// the driver.
 Atlas& Atlas::shared() {
-    static Atlas atlas;
+    static Atlas atlas(kDefaultSide, kDefaultSide / 4);
     return atlas;
 }
 
 void Atlas::clear() {
+    if (m_overflowed && !grown())
+        m_texture->setImage(Image(m_side, std::min(m_side, 2 * m_texture->height())));
     ++m_clears;
     m_shelves.clear();
     m_glyphs.clear();
@@ -54,7 +61,7 @@ std::optional<IVec2> Atlas::reserve(IVec2 size) {
         m_shelves, [&](const Shelf& tried) { return tried.height == height && tried.used + size.x <= side; });
     if (shelf == m_shelves.end()) {
         const int bottom = m_shelves.empty() ? 0 : m_shelves.back().bottom + m_shelves.back().height;
-        if (bottom + height > side || size.x > side) return std::nullopt;
+        if (bottom + height > m_texture->height() || size.x > side) return std::nullopt;
         shelf = m_shelves.insert(m_shelves.end(), {bottom, height, 0});
     }
     shelf->used += size.x;

@@ -23,7 +23,8 @@ public:
 
     static constexpr int kDefaultSide = 2048;
 
-    explicit Atlas(int side = kDefaultSide);
+    /// Square, of `side`; one that starts lower doubles its height when it overflows, up to its side.
+    explicit Atlas(int side = kDefaultSide, int firstHeight = 0);
 
     /// The atlas of all canvases.
     static Atlas& shared();
@@ -41,6 +42,9 @@ public:
 
     /// Whether something found no room since the last `clear`.
     bool overflowed() const { return m_overflowed; }
+    /// Whether it has grown to its whole side.
+    bool grown() const { return m_texture->height() >= m_side; }
+    /// Starts over, larger if it overflowed before it had grown.
     void clear();
     /// Counts the clears: texture coordinates handed out before the last are no longer good.
     std::uint64_t clears() const { return m_clears; }
@@ -66,6 +70,7 @@ private:
     };
     static constexpr int kRecentBits = 10;
 
+    int m_side;
     TexturePtr m_texture;
     std::vector<Shelf> m_shelves;
     std::unordered_map<std::uint64_t, Glyph> m_glyphs;

@@ -138,9 +138,13 @@ void Canvas::paintInto(FlatBatches& list, Atlas& atlas) {
         paintTree(painter);
     };
     paintAll();
-    if (!atlas.overflowed()) return;
-    atlas.clear();  // what is no longer shown makes room
-    paintAll();
+    // What is no longer shown makes room; an atlas that has not grown whole grows until the frame fits.
+    while (atlas.overflowed()) {
+        const bool whole = atlas.grown();
+        atlas.clear();
+        paintAll();
+        if (whole) return;
+    }
 }
 
 }  // namespace engine

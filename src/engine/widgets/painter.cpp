@@ -73,7 +73,8 @@ Painter::Source Painter::sourceOf(const Sprite& sprite, float shownPerSourcePixe
     if (const std::optional<Rect> uv = m_atlas.sprite(sprite, halvings)) return {m_atlas.texture(), *uv};
 
     Texture& texture = *sprite.texture;
-    const bool reducible = !texture.image().empty() && !isCompressed(texture.image().format());
+    // A picture whose pixels are given up has its smaller levels made by the driver, the same.
+    const bool reducible = !isCompressed(texture.format());
     if (TextureOptions options = texture.options();
         halvings > 0 && reducible && options.filter == Filter::Linear) {
         options.filter = Filter::Mipmapped;

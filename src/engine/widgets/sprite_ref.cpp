@@ -22,20 +22,24 @@ std::optional<Image> readImage(const std::string& resource) {
     return file ? decodeImage(*file) : std::nullopt;
 }
 
-TexturePtr textureOf(std::optional<Image> image, const std::string& resource) {
+/// A sheet keeps its pixels, from which the interface's atlas copies its sprites; a whole picture gives them
+/// up once the driver has them.
+TexturePtr textureOf(std::optional<Image> image, const std::string& resource, bool sheet = false) {
     if (!image) return nullptr;
-    auto texture = std::make_shared<Texture>(std::move(*image));
+    auto texture = std::make_shared<Texture>(std::move(*image), TextureOptions{.readable = sheet});
     texture->name = resource;
     return texture;
 }
 
-TexturePtr loadTexture(const std::string& resource) { return textureOf(readImage(resource), resource); }
+TexturePtr loadTexture(const std::string& resource, bool sheet = false) {
+    return textureOf(readImage(resource), resource, sheet);
+}
 
 /// The description counts rows from the top, and gives borders as left, top, right, bottom. The sheet's
 /// pixels are still in memory here, so each sprite learns which part of it shows.
 Sprites loadSheet(const std::string& sheet) {
     const auto description = Resources::read(sheet + ".json");
-    const TexturePtr texture = loadTexture(sheet + ".png");
+    const TexturePtr texture = loadTexture(sheet + ".png", /*sheet=*/true);
     if (!description || !texture) return {};
 
     const auto number = [](const Json& value) { return static_cast<float>(value.asDouble()); };

@@ -35,6 +35,7 @@ void loadLocalData(std::shared_ptr<Datacenter::StartUpReads> begun) {
     Log::info("Datacenter.init time:{0}", Misc::DeltaTime(began));
     CacheManager::initOnce();
     FaceMakingManager::initOnce();
+    engine::App::giveBackFreeMemory();  // the trees of values that the files were read into
 }
 
 Label& addSmallPrint(Widget& stage, std::string name, std::string text, Align corner) {

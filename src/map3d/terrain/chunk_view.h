@@ -18,6 +18,7 @@ public:
     engine::Rect paintedArea() const;
     /// Shows a picture of this part of the world, which must hold the chunk.
     void setPicture(engine::TexturePtr picture, const engine::Rect& area);
+    const engine::TexturePtr& picture() const { return m_picture; }
     /// A finer picture of `paintedArea`, shown until the chunk leaves the view or is painted again.
     void setCloseUp(engine::TexturePtr picture);
     bool wantsCloseUp() const {

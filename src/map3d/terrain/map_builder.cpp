@@ -1,11 +1,13 @@
 #include "map3d/terrain/map_builder.h"
 
 #include <chrono>
+#include <limits>
 
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/random.h"
 #include "base/worker_pool.h"
+#include "engine/app/loop.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "map3d/map_style.h"
@@ -23,6 +25,11 @@ constexpr std::uint64_t kLandscapeSeed = 184;  // the same mountains stand there
 constexpr int kOverviewDensity = 5;            // texels to a unit
 constexpr int kLargestOverview = 2048;
 constexpr int kChunksEachFrame = 12;
+// In chunks from the nearest chunk in view: how near a chunk is painted ahead, a few a frame, and how near it
+// keeps its picture.
+constexpr int kReadyReach = 1;
+constexpr int kKeptReach = 2;
+constexpr int kAheadEachFrame = 2;
 
 int bakeSide() {
     switch (MapStyle::detail()) {
@@ -66,9 +73,18 @@ void MapBuilder3D::onCreate() {
     m_summary = &addLayer(node(), "summary", MapLayers::kSummary);
     m_summary->add<MeshRenderer>(nullptr, makeMaterial(TerrainShaders::kSummary));
     m_water = &addLayer(node(), "water", MapLayers::kTerrainExtras).add<ViewWater>();
+    // Told that memory is low, the ground keeps pictures of its own only where it is in view.
+    m_lowMemory = loop().lowMemory.connect([this] {
+        if (!m_overview) return;
+        for (ViewMapChunk* view : m_chunks) {
+            if (!view->IsVisible() && view->picture() != m_overview)
+                view->setPicture(m_overview, wholeGrid(m_config));
+        }
+    });
 }
 
 void MapBuilder3D::onDestroy() {
+    m_lowMemory.reset();
     CancelGenTexture();
     if (Instance == this) Instance = nullptr;
 }
@@ -108,6 +124,7 @@ void MapBuilder3D::InitAll(const Config& config) {
         for (const NodePtr& old : std::vector(root->children())) old->destroy();
     }
     m_chunks.clear();
+    m_overview.reset();
     m_treeMaterial.reset();
     init_once = m_whollyPainted = false;
     m_config = config;
@@ -204,17 +221,59 @@ void MapBuilder3D::GenTextureMapV4(CONST::SEASON season, Vec3 focus, const Progr
         return;
     }
     paintOverview();
+    const IVec2 centre = XY2Chunk(GposToGrid(focus));
+    int done = 0;
     int painted = 0;
     for (ViewMapChunk* view : DecideChunkInitOrder(focus)) {
-        view->setPicture(brush.paint(view->paintedArea(), bakeSide()), view->paintedArea());
+        // Before the first frame no chunk knows whether it is in view, so those about the focus are painted.
+        const IVec2 away = glm::abs(view->chunk() - centre);
+        if (std::max(away.x, away.y) <= kReadyReach + 1 || reachFromView(*view) <= kReadyReach) {
+            paintOwnPicture(*view);
+            if (++painted % kChunksEachFrame == 0) tasks::nextFrame();
+        }
         if (view->chunk() == IVec2(0)) Log::warning("gen texture chunk:0,0");
-        ++painted;
+        ++done;
         if (progress)
-            progress(static_cast<float>(painted) / static_cast<float>(m_chunks.size()),
-                     "SYS.MAP_BUILD_TEXTURE");
-        if (painted % kChunksEachFrame == 0) tasks::nextFrame();
+            progress(static_cast<float>(done) / static_cast<float>(m_chunks.size()), "SYS.MAP_BUILD_TEXTURE");
     }
     m_whollyPainted = true;
+    m_groundSettled = false;
+}
+
+void MapBuilder3D::paintOwnPicture(ViewMapChunk& view) {
+    TexturePtr picture = m_brush->paint(view.paintedArea(), bakeSide());
+    picture->name = strFormat("ground {0},{1}", view.chunk().x, view.chunk().y);
+    view.setPicture(std::move(picture), view.paintedArea());
+}
+
+int MapBuilder3D::reachFromView(const ViewMapChunk& view) const {
+    int reach = std::numeric_limits<int>::max();
+    for (const ViewMapChunk* shown : m_chunks) {
+        if (!shown->IsVisible()) continue;
+        const IVec2 away = glm::abs(view.chunk() - shown->chunk());
+        reach = std::min(reach, std::max(away.x, away.y));
+    }
+    return reach;
+}
+
+// A picture of its own is 1 MB of the driver's memory at the middle detail: the chunks far from the view show
+// the overview, which no camera looking at them from the ground sees there, and are painted again before
+// they come into view.
+void MapBuilder3D::keepGroundPainted(bool viewMoved) {
+    if (viewMoved) m_groundSettled = false;
+    if (m_groundSettled || !m_whollyPainted || m_render_meth != RENDER_METH::BAKE || !m_overview) return;
+    if (std::ranges::none_of(m_chunks, &ViewMapChunk::IsVisible)) return;  // summary mode keeps them all
+    int ahead = 0;
+    for (ViewMapChunk* view : m_chunks) {
+        const int reach = reachFromView(*view);
+        const bool own = view->picture() != m_overview;
+        if (!own && (reach == 0 || (reach <= kReadyReach && ahead++ < kAheadEachFrame))) {
+            paintOwnPicture(*view);
+        } else if (own && reach > kKeptReach) {
+            view->setPicture(m_overview, wholeGrid(m_config));
+        }
+    }
+    m_groundSettled = ahead <= kAheadEachFrame;
 }
 
 // Fine pictures of the whole map would take four times the memory, so only the few chunks in view have one.
@@ -228,7 +287,8 @@ void MapBuilder3D::paintCloseUp() {
 void MapBuilder3D::paintOverview() {
     const Rect area = wholeGrid(m_config);
     const int side = static_cast<int>(std::max(area.width, area.height)) * kOverviewDensity;
-    const TexturePtr overview = m_brush->paint(area, std::min(side, kLargestOverview));
-    m_summary->get<MeshRenderer>()->material->set("_MainTex", overview);
-    for (ViewMapChunk* view : m_chunks) view->setPicture(overview, area);
+    m_overview = m_brush->paint(area, std::min(side, kLargestOverview));
+    m_overview->name = "ground overview";
+    m_summary->get<MeshRenderer>()->material->set("_MainTex", m_overview);
+    for (ViewMapChunk* view : m_chunks) view->setPicture(m_overview, area);
 }

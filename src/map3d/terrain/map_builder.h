@@ -5,6 +5,7 @@
 #include <span>
 
 #include "base/tasks.h"
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 #include "map3d/terrain/chunk_view.h"
 #include "map3d/terrain/season_brush.h"
@@ -32,6 +33,9 @@ public:
 
     /// Repaints one more of the chunks in view finely, for a camera that is close to the ground.
     void paintCloseUp();
+    /// Paints the chunks in view, and a few beside them, that show the overview, and lets the pictures of
+    /// those far from the view go. For each frame, once the chunks know whether they are in view.
+    void keepGroundPainted(bool viewMoved);
 
     const Config& config() const { return m_config; }
     RENDER_METH renderMethod() const { return m_render_meth; }
@@ -52,6 +56,9 @@ private:
     void GenTerrainExV2(const Islands& islands, Random& random);
     void GenTextureMapV4(CONST::SEASON season, engine::Vec3 focus, const Progress& progress);
     void paintOverview();
+    void paintOwnPicture(ViewMapChunk& view);
+    /// In chunks, to the nearest chunk in view; the largest int when none is.
+    int reachFromView(const ViewMapChunk& view) const;
 
     Config m_config;
     RENDER_METH m_render_meth = RENDER_METH::BAKE;
@@ -59,6 +66,7 @@ private:
     GroundMaps m_maps;
     std::optional<SeasonBrush> m_brush;
     std::vector<ViewMapChunk*> m_chunks;  // by chunk index
+    engine::TexturePtr m_overview;        // shown by the chunks that have no picture of their own
 
     engine::Node* m_terrain_root = nullptr;
     engine::Node* m_terrain_ex_root = nullptr;
@@ -68,5 +76,7 @@ private:
 
     bool init_once = false;
     bool m_whollyPainted = false;
+    bool m_groundSettled = false;  // every chunk that should have a picture of its own has one
+    engine::Connection m_lowMemory;
     tasks::Task m_pass;
 };

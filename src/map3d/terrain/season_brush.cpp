@@ -81,11 +81,12 @@ TexturePtr SeasonBrush::paint(const Rect& area, int side) {
         drawPass(m_paint, picture);
         return picture.texture();
     }
-    const RenderTargetPtr plain = RenderTarget::temporary(picture.size());
-    drawPass(m_paint, *plain);
+    // Not one of the pool's, which would keep the overview's, of 16 MB, for some seconds after.
+    RenderTarget plain{picture.size()};
+    drawPass(m_paint, plain);
     m_ink->set("_Area", areaUniform(area));
     m_ink->set("_Step", Vec4(kInkReach / area.size(), 0.f, 0.f));
-    drawPass(*m_ink, picture, plain->texture().get());
+    drawPass(*m_ink, picture, plain.texture().get());
     return picture.texture();
 }
 

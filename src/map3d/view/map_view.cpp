@@ -96,11 +96,14 @@ void MapView3D::lateUpdate(float /*seconds*/) {
     if (m_summary_mode) m_overlays->refreshArealines();
     if (m_rig.zoom() < kCloseUpZoom) m_terrain.paintCloseUp();
     const Mat4 view = m_rig.cam().running() ? m_rig.cam().viewProjection() : Mat4(0.f);
-    if (std::exchange(m_lastView, view) == view) return;
-    const Frustum frustum(m_rig.cam().viewProjection());
-    for (ViewMapChunk* chunk : m_terrain.chunks())
-        chunk->OnChunkVisible(!m_summary_mode && frustum.touches(chunk->bounds()));
-    updateAllArmyVisiable();
+    const bool moved = std::exchange(m_lastView, view) != view;
+    if (moved) {
+        const Frustum frustum(m_rig.cam().viewProjection());
+        for (ViewMapChunk* chunk : m_terrain.chunks())
+            chunk->OnChunkVisible(!m_summary_mode && frustum.touches(chunk->bounds()));
+    }
+    m_terrain.keepGroundPainted(moved);
+    if (moved) updateAllArmyVisiable();
 }
 
 float MapView3D::groundHeight(Vec3 place) const { return m_terrain.heightAt(place.x, place.z); }

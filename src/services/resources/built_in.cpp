@@ -26,7 +26,9 @@ engine::TexturePtr texture(const std::string& path) {
     if (engine::TexturePtr known = inUse[path].lock()) return known;
     std::optional<engine::Image> picture = readPicture(path);
     if (!picture) return nullptr;
-    auto loaded = std::make_shared<engine::Texture>(std::move(*picture));
+    // Nothing reads them again once the driver has them.
+    auto loaded =
+        std::make_shared<engine::Texture>(std::move(*picture), engine::TextureOptions{.readable = false});
     loaded->name = path;
     inUse[path] = loaded;
     return loaded;

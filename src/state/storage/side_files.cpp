@@ -1,5 +1,9 @@
 #include "state/storage/side_files.h"
 
+#include <optional>
+#include <vector>
+
+#include "base/codec.h"
 #include "base/json_fields.h"
 #include "base/log.h"
 #include "base/resources.h"
@@ -27,6 +31,40 @@ T decodeRecord(std::string_view coded) {
     return fromJsonText<T>(decode(coded));
 }
 
+// The pictures of a table of them, moved out of the tree where each is a text under a number; otherwise the
+// table is left to the pack's own reading, and its errors.
+Table<int, std::string> takePictures(Json& tree, std::string_view name) {
+    Json* table = tree.find(name);
+    if (!table || !table->isObject()) return {};
+    std::vector<int> keys;
+    try {
+        for (const auto& [key, value] : table->members()) {
+            if (!value.isString()) return {};
+            keys.push_back(fromJson<int>(key));
+        }
+    } catch (const JsonError&) {
+        return {};
+    }
+    Table<int, std::string> pictures;
+    auto key = keys.begin();
+    for (auto& member : table->members()) pictures.set(*key++, std::move(member.second.text()));
+    tree.set(name, Json::Object{});
+    return pictures;
+}
+
+// A pack carries pictures and sounds of megabytes, compressed, as text and as a tree of values in turn: each
+// form is let go as soon as the next is made, and the pictures, nearly all of it, are moved from the tree.
+std::shared_ptr<DataResPack> decodePack(std::string text) {
+    Json tree = Json::parse(text);
+    text = std::string();
+    Table<int, std::string> faces = takePictures(tree, "faces");
+    Table<int, std::string> items = takePictures(tree, "items");
+    auto pack = std::make_shared<DataResPack>(fromJson<DataResPack>(tree));
+    if (!faces.empty()) pack->faces = std::move(faces);
+    if (!items.empty()) pack->items = std::move(items);
+    return pack;
+}
+
 template <class Heroes>
 Heroes decodeHeroFile(std::string_view coded) {
     // A download arrives inside a JSON text, which may have escaped its slashes.
@@ -46,14 +84,34 @@ std::optional<Heroes> loadHeroFile(const char* name) {
     return loaded;
 }
 
+// A pack's version, which it gives at the start of its text: read from there without inflating its pictures,
+// and from the whole pack otherwise.
+int versionOf(const std::string& coded) {
+    constexpr std::size_t kStart = 4096;  // characters of Base64, which make whole bytes
+    if (coded.size() > kStart) {
+        try {
+            const std::string packed = Misc::Base64Decode(std::string_view(coded).substr(0, kStart));
+            const std::string start = CompressUtil::DecompressStart(packed, kStart);
+            if (const std::optional<Json> version = Json::leadingMember(start, "ver"))
+                return fromJson<int>(*version);
+        } catch (const std::exception&) {
+            // read whole below
+        }
+    }
+    return decodeRecord<DataResPack>(coded).ver;
+}
+
 void installDefaultResPack(const std::string& builtIn) {
-    if (const auto installed = getResPack(kBuiltInPack)) {
-        const int version = decodeRecord<DataResPack>(builtIn).ver;
-        if (installed->ver >= version) {
-            return Log::info("res_pack_1.dat ver {0} is newer than inapp ver {1}, ignore...", installed->ver,
+    // The installed pack is read whole, so that a damaged one is set aside, and let go at once.
+    std::optional<int> installed;
+    if (const auto pack = getResPack(kBuiltInPack)) installed = pack->ver;
+    if (installed) {
+        const int version = versionOf(builtIn);
+        if (*installed >= version) {
+            return Log::info("res_pack_1.dat ver {0} is newer than inapp ver {1}, ignore...", *installed,
                              version);
         }
-        Log::info("overwrite res_pack_1.dat ver {0} -> {1}", installed->ver, version);
+        Log::info("overwrite res_pack_1.dat ver {0} -> {1}", *installed, version);
     } else {
         Log::info("COPY res_pack_1.dat to {0}", pathOf(packFile(kBuiltInPack)).string());
     }
@@ -78,9 +136,9 @@ Table<int, std::shared_ptr<DataResPack>> getExistResPackList() {
 std::vector<ReadResPack> readExistResPacks() {
     return readEach<DataResPack>(Files::list(GetPersistenPath(), "res_pack_", ".dat"),
                                  [](const Files::Path& file) -> std::shared_ptr<DataResPack> {
-                                     const std::optional<std::string> coded = Files::read(file);
+                                     std::optional<std::string> coded = Files::read(file);
                                      if (!coded) return nullptr;
-                                     return std::make_shared<DataResPack>(decodeRecord<DataResPack>(*coded));
+                                     return decodePack(decodeLarge(std::move(*coded)));
                                  });
 }
 
@@ -98,9 +156,8 @@ Table<int, std::shared_ptr<DataResPack>> keepExistResPacks(std::vector<ReadResPa
 
 std::shared_ptr<DataResPack> getResPack(int rid) {
     std::shared_ptr<DataResPack> pack;
-    readOrSetAside(GetPersistenPath() / packFile(rid), [&](const std::string& coded) {
-        pack = std::make_shared<DataResPack>(decodeRecord<DataResPack>(coded));
-    });
+    readOrSetAside(GetPersistenPath() / packFile(rid),
+                   [&](const std::string& coded) { pack = decodePack(decode(coded)); });
     return pack;
 }
 

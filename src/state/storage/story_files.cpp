@@ -57,9 +57,11 @@ std::vector<ReadStory> readStoryFiles() {
         storyFiles(), [](const Files::Path& file) { return decodeStory(Files::read(file).value_or("")); });
 }
 
-Table<int, std::shared_ptr<DataStory>> keepStoryFiles(std::vector<ReadStory> read) {
-    Table<int, std::shared_ptr<DataStory>> stories;
-    for (ReadStory& entry : read) {
+// What is read of each scenario file, by scenario.
+template <class Record>
+Table<int, std::shared_ptr<Record>> keepEach(std::vector<ReadFile<Record>> read) {
+    Table<int, std::shared_ptr<Record>> stories;
+    for (ReadFile<Record>& entry : read) {
         // A file from outside must not pass for another scenario, least of all a built-in one, so one whose
         // name is not its scenario's goes aside, and two files can never hold the same scenario.
         if (entry.record && entry.file.filename() != fileOf(entry.record->sid))
@@ -77,9 +79,25 @@ Table<int, std::shared_ptr<DataStory>> keepStoryFiles(std::vector<ReadStory> rea
     // By number, which is not the order of the file names.
     std::vector<int> ids = stories.keys();
     std::ranges::sort(ids);
-    Table<int, std::shared_ptr<DataStory>> sorted;
+    Table<int, std::shared_ptr<Record>> sorted;
     for (const int sid : ids) sorted.set(sid, stories.at(sid));
     return sorted;
+}
+
+Table<int, std::shared_ptr<DataStory>> keepStoryFiles(std::vector<ReadStory> read) {
+    return keepEach(std::move(read));
+}
+
+std::vector<ReadStoryEntry> readStoryEntries() {
+    return readEach<MetaDataStory>(storyFiles(), [](const Files::Path& file) {
+        const std::shared_ptr<DataStory> story = decodeStory(Files::read(file).value_or(""));
+        story->SelfLink();
+        return std::make_shared<MetaDataStory>(*story);
+    });
+}
+
+Table<int, std::shared_ptr<MetaDataStory>> keepStoryEntries(std::vector<ReadStoryEntry> read) {
+    return keepEach(std::move(read));
 }
 
 std::shared_ptr<DataStory> readStoryFromFile(int sid) {

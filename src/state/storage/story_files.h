@@ -24,6 +24,10 @@ using ReadStory = ReadFile<DataStory>;
 std::vector<ReadStory> readStoryFiles();
 /// What `getStorys` makes of the files that were read.
 Table<int, std::shared_ptr<DataStory>> keepStoryFiles(std::vector<ReadStory> read);
+using ReadStoryEntry = ReadFile<MetaDataStory>;
+/// The same for the index: each scenario's entry, the scenario let go as soon as its entry is made.
+std::vector<ReadStoryEntry> readStoryEntries();
+Table<int, std::shared_ptr<MetaDataStory>> keepStoryEntries(std::vector<ReadStoryEntry> read);
 /// Null when there is no such file, or when it holds another scenario, and is then set aside. Throws when it
 /// is damaged.
 std::shared_ptr<DataStory> readStoryFromFile(int sid);

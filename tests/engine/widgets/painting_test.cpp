@@ -81,6 +81,20 @@ TEST_F(Painting, GlyphsAreRenderedForTheScreensPixelsAndAFullAtlasStartsOver) {
     EXPECT_FLOAT_EQ((frame.vertices[3].uv.x - frame.vertices[0].uv.x) * 256, quad(0).width);
 }
 
+// An atlas that starts low grows, within the frame that overflowed it, until all of that frame fits.
+TEST_F(Painting, AnAtlasThatStartsLowGrowsUntilTheFrameFits) {
+    Atlas low{256, 32};
+    Widget& column = canvas.addColumn("column");
+    for (const char* text : {"天下大势", "分久必合", "周末七国", "并入于秦", "及灭之后", "楚汉又争"})
+        column.add<Label>("label", text).fontSize(40);
+    canvas.paintInto(frame, low);
+    EXPECT_FALSE(low.overflowed());
+    EXPECT_GT(low.texture()->height(), 32);
+    EXPECT_EQ(frame.vertices.size(), 4u * 24);
+    EXPECT_FLOAT_EQ((frame.vertices[3].uv.y - frame.vertices[0].uv.y) * low.texture()->height(),
+                    quad(0).height);
+}
+
 // What an atlas has handed out lately it hands out again at once, but not once it has started over.
 TEST_F(Painting, AGlyphAskedForAgainIsWhereTheAtlasPutItLast) {
     const GlyphKey first{.character = U'漢', .pixelSize = 30};

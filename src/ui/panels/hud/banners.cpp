@@ -27,12 +27,17 @@ constexpr float kMusicFadeSeconds = 1;
 constexpr float kPauseBeforeSeason = 0.5f;
 constexpr float kSeasonFadeSeconds = 2;
 constexpr float kSeasonHoldSeconds = 1;
+constexpr const char* kBackdrop = "pictures/menu";
 
 }  // namespace
 
-ui_loading::ui_loading() : Panel("loading"), m_cover(add<Picture>("cover")), m_rt(add<Picture>("texture")) {
+ui_loading::ui_loading()
+    : Panel("loading"),
+      m_cover(add<Picture>("cover")),
+      m_rt(add<Picture>("texture")),
+      m_backdrop(add<ui_bg>(kBackdrop, kBackdrop)) {
     background(style::kInk);
-    add<ui_bg>("pictures/menu", "pictures/menu").toBack();
+    m_backdrop.toBack();
     m_cover.fill().cover().hide();
     m_rt.fill().cover().hide();
     Widget& plate = addColumn("plate", 10).background("board_dark").padding({32, 18, 32, 26}).width(760);
@@ -42,9 +47,16 @@ ui_loading::ui_loading() : Panel("loading"), m_cover(add<Picture>("cover")), m_r
 }
 
 void ui_loading::open() {
+    if (!m_backdrop.sprite()) m_backdrop.sprite(kBackdrop);
     m_text->text("");
     m_progress->amount(0);
     reveal();
+}
+
+void ui_loading::Close() {
+    m_backdrop.sprite({});
+    setCover(nullptr);
+    Panel::Close();
 }
 
 void ui_loading::setText(std::string_view key) { m_text->text(tr(key)); }
@@ -56,19 +68,20 @@ void ui_loading::setProgress(float fraction) {
 void ui_loading::setCover(SpritePtr cover) { m_cover.visible(cover != nullptr).sprite(std::move(cover)); }
 
 ui_season::ui_season()
-    : Panel("season_banner"),
-      m_bg(add<Picture>("scene", "pictures/menu")),
-      m_seasontext(add<Picture>("title")) {
+    : Panel("season_banner"), m_bg(add<Picture>("scene")), m_seasontext(add<Picture>("title")) {
     m_bg.anchors({0, 0.3f}, {1, 0.7f}).cover();
     m_seasontext.size(200, 200).contain();
 }
 
 void ui_season::Show(int season) {
     SoundManager::instance().SetBGMVolume(kLoweredMusic, kMusicFadeSeconds);
+    // The backdrop, as large as the screen, is there only while the banner shows.
     const Finally end([this] {
         SoundManager::instance().SetBGMVolume(1, kMusicFadeSeconds);
         Close();
+        m_bg.sprite({});
     });
+    m_bg.sprite(findSpriteInBackground(kBackdrop));
     tasks::delay(kPauseBeforeSeason);
     if (season >= 0 && season < std::ssize(kSeasons)) {
         m_bg.color(kSeasons[season].wash);

@@ -14,6 +14,8 @@ public:
     ui_loading();
 
     void open();
+    /// Lets the pictures go, which the map does not show meanwhile.
+    void Close() override;
     void setText(std::string_view key);
     /// The bar never moves back until the next opening.
     void setProgress(float fraction);
@@ -25,6 +27,7 @@ public:
     engine::Picture& m_rt;  // shows whatever texture it is given
 
 private:
+    engine::Picture& m_backdrop;
     engine::Label* m_text;
     Gauge* m_progress;
 };
