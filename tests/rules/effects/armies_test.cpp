@@ -162,3 +162,19 @@ TEST_F(Effects, TakingABuildingFromAfarSacksItButCapturesNobody) {
     EXPECT_EQ(world.army(2).sheshiid, 2);
     EXPECT_EQ(world.army(2).subgroup, &world.legion(2));
 }
+
+// Force 3 has nowhere else to go: its officer at the city is taken without a chance to flee, and its army
+// based there is lost.
+TEST_F(Effects, AForceWithNoOtherBuildingLosesTheOfficersAndArmiesOfTheOneTaken) {
+    world.addHero(8, 4);
+    world.addArmy(1, {7, 22}, {2});
+    world.addArmy(2, {20, 20}, {8});
+    world.start();
+    Rng::rules().forceAll(0);  // any chance to flee would succeed
+
+    const HeroList taken = world.run([&] { return armyOccupyBuilding(world.city(4), world.army(1)); });
+
+    EXPECT_EQ(taken, world.heroes({7}));
+    EXPECT_EQ(world.city(4).groupid, 1);
+    EXPECT_EQ(Datacenter::getArmy(2), nullptr);
+}

@@ -12,6 +12,7 @@
 #include "rules/formulas/debates.h"
 #include "rules/formulas/hero_ranking.h"
 #include "rules/formulas/hero_traits.h"
+#include "rules/formulas/injuries.h"
 #include "rules/formulas/loyalty.h"
 #include "rules/formulas/missions.h"
 #include "rules/formulas/production.h"
@@ -229,6 +230,28 @@ TEST_F(Government, OfficesGoByMeritAndTheComputerMindsItsIncome) {
     EXPECT_EQ(calcJuewei(world.force(1)), JUEWEI::NONE);
     world.city(2).setGroup(&world.force(1));
     EXPECT_EQ(calcJuewei(world.force(1)), JUEWEI::ZHOUCISHI);
+}
+
+TEST_F(Government, AHeroRecoversLessWithAgeAndWithAWorseWound) {
+    world.start();
+    DataHero& hero = world.hero(2);
+    struct Case {
+        int age, hurt_xuns, recovered;
+    };
+    const Case cases[] = {{19, 0, 20}, {20, 0, 18}, {29, 0, 18}, {30, 0, 15}, {49, 0, 13},
+                          {50, 0, 10}, {35, 5, 12}, {35, 20, 9}, {35, 50, 6}};
+    for (const Case& c : cases) {
+        info(2).byear = world.setting().year - c.age;
+        hero.hurt_xuns = c.hurt_xuns;
+        EXPECT_EQ(calcHpRecover(hero), c.recovered) << c.age << " " << c.hurt_xuns;
+    }
+
+    const int year = world.setting().year;
+    info(2).ayear = year;
+    info(2).dyear = year + 1;
+    EXPECT_TRUE(isTimeAppear(hero));
+    info(2).dyear = year;
+    EXPECT_FALSE(isTimeAppear(hero));
 }
 
 TEST_F(Government, AHomesickHeroWalksHomeAndStaysThere) {

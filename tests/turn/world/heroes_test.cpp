@@ -173,6 +173,42 @@ TEST(Escapes, ACaptiveWithNowhereToGoSaysSoButStaysAndUsesAnEscape) {
                 ElementsAre("TALK.FULU_ESCAPED", "TALK.FULU_ESCAPED", "TALK.FULU_ESCAPED"));
 }
 
+// The player hears of an escape from his own legion 1 or of his own officer, not of one from another legion.
+TEST(Escapes, OnlyTheRulersLegionAndHisOwnMenTellOfAnEscape) {
+    World world;
+    world.addTwoRealms();
+    world.addCity(3, {14, 2}).owner(1, 2);
+    world.addHero(9, 3);
+    world.addHero(5, 1).captiveFrom(2);
+    world.addHero(6, 3).captiveFrom(2);
+    world.addHero(7, 2).captiveFrom(1);
+    world.start();
+    Rng::rules().forceAll(0);
+    world.run(updateFuluEscapePerXun);
+
+    std::vector<int> speakers;
+    for (const ports::Shown& talk : ports::transcript().all("talk")) speakers.push_back(talk.id);
+    EXPECT_THAT(speakers, testing::UnorderedElementsAre(5, 7));
+    for (const int id : {5, 6, 7}) EXPECT_FALSE(world.hero(id).isFulu()) << id;
+}
+
+// One who serves nobody wanders off as a free man, to a city next to his prison.
+TEST(Escapes, ACaptiveOfNoForceGoesFreeToTheNextCity) {
+    World world;
+    world.addTwoRealms();
+    world.addHero(5, 1).unattached(HEROSTATE::FULU);
+    world.start();
+    Rng::rules().forceAll(0);
+    world.run(updateFuluEscapePerXun);
+
+    const DataHero& wanderer = world.hero(5);
+    EXPECT_EQ(wanderer.state, HEROSTATE::ZAIYE);
+    EXPECT_THAT(world.city(1).nbslist, testing::Contains(LogicHelper::homeOf(wanderer)));
+    EXPECT_THAT(LogicHelper::homeOf(wanderer)->zaiyeherolist, testing::Contains(&wanderer));
+    EXPECT_TRUE(world.city(1).fululist.empty());
+    EXPECT_THAT(ports::transcript().texts("talk"), ElementsAre("TALK.FULU_ESCAPED"));
+}
+
 TEST(Escapes, ARulerComesHomeAsRuler) {
     World world;
     world.addTwoRealms();

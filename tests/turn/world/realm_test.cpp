@@ -8,6 +8,9 @@
 #include "base/random.h"
 #include "ports/windowless/transcript.h"
 #include "rules/field/fires.h"
+#include "setup/lifecycle/forces.h"
+#include "state/records/diplomacy.h"
+#include "state/records/group.h"
 #include "support/world.h"
 #include "turn/world/agreements.h"
 #include "turn/world/aid.h"
@@ -225,6 +228,33 @@ TEST(Agreements, ACeasefireOutlastsItsCountByATurn) {
     world.run(updateWaijiaoXun);
     EXPECT_EQ(world.relation(1, 2).state, CONST::RELATIONSTATE::NORMAL);
     EXPECT_EQ(world.army(1).state, CONST::ARMYSTATE::LIE);
+}
+
+// A coalition ends in the month its time runs out: one that has no end, or whose month went by, stays.
+TEST(Agreements, ACoalitionEndsInTheMonthItsTimeRunsOut) {
+    World world;
+    world.addTwoRealms();
+    world.start();
+    const auto coalition = [&](int cyear, int cmonth, int time) {
+        DataAllyGroup& made = Datacenter::addAllyGroup(
+            world.force(1), CONST::ALLYGROUP_FANGZHEN::SHILIGONGLUE, &world.force(2));
+        made.cyear = cyear;
+        made.cmonth = cmonth;
+        made.time = time;
+        return &made;
+    };
+    DataAllyGroup* year = coalition(200, 3, 12);
+    DataAllyGroup* endless = coalition(201, 3, 0);
+    DataAllyGroup* overdue = coalition(199, 1, 12);
+    world.setting().year = 201;
+    for (const int month : {2, 3}) {
+        world.setting().month = month;
+        world.run(updateAllyGroupMonth);
+        EXPECT_EQ(year->removed(), month == 3) << month;
+    }
+    EXPECT_FALSE(endless->removed());
+    EXPECT_FALSE(overdue->removed());
+    EXPECT_THAT(ports::transcript().texts("msgbox"), ElementsAre("MSG.ALLYGROUP_DEL_BY_TIMEOUT"));
 }
 
 }  // namespace
