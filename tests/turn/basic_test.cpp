@@ -63,6 +63,8 @@ TEST(Basic, ErrorsEndTheRunAndNoScriptRunsForEver) {
         {"GOTO nowhere", "Cannot find label named nowhere at line 2: GOTO nowhere"},
         {"x = 1 ' note / y = 2", "Expect new line got Identifier at line 2"},
         {"GOSUB x", "Expect keyword got Gosub"},
+        {"NEXT i", "Variable with name i does not exist."},
+        {"i = 1 / NEXT i", "the table has no such key"},  // a loop that was never begun
         {"str(1)", "Expect new line got LParen"},
         {"IF 0 THEN", "Unexpected end of file"},
         {"PRINT 1.5.2", "ERROR while parsing number"},

@@ -79,6 +79,8 @@ TEST_F(Events, ConditionsReadTheGame) {
         {action("eq", R"([{"v":"hero.4.sheshiid"},{"k":"value","v":"?"}])"), true},  // no kind reads "?"
         {action("eq", R"([{"k":"int","v":"2"},{"k":"value","v":"?"}])"), true},
         {action("eq", R"([2,{"k":"value","v":"?"}])"), false},  // an operand must be an object
+        // which is an error that no "neg" can turn into true
+        {action("neg", "[" + action("eq", R"([2,{"k":"value","v":"?"}])") + "]"), false},
         {action("and", "[]"), false},
         {action("or", "[" + action("and", "[]") + "," + nested + "]"), true},
     };
@@ -168,6 +170,19 @@ TEST_F(Events, ANewTitleRenamesTheForceAndALeaderWhoLeavesIsReplaced) {
     world.run(EventHelper::checkAndPlay);
     EXPECT_EQ(world.force(2).Name(), "Jin");
     EXPECT_EQ(world.legion(2, 2).leaderid, 6);
+}
+
+// A ruler who is named but does not exist is no ruler: the new force chooses one among the city's officers.
+TEST_F(Events, ACityBreaksAwayUnderARulerOfItsOwnWhenTheNamedOneIsNobody) {
+    world.addCity(3, {15, 14}).owner(2, 2);
+    world.addHero(5, 3);
+    world.addForce(3).inactive();
+    add(1, kAlways, action("sheshi", R"({"sheshiid":3,"cmd":15,"val":3,"masterid":99})"));
+    world.start();
+    world.run(EventHelper::checkAndPlay);
+    EXPECT_EQ(world.city(3).groupid, 3);
+    EXPECT_TRUE(world.force(3).active);
+    EXPECT_EQ(world.force(3).masterid, 5);
 }
 
 TEST_F(Events, ImpossibleActionsWarnAndAMalformedOneEndsOnlyItsEvent) {

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <stdexcept>
 
 #include "base/format.h"
 #include "base/strings.h"
@@ -136,9 +137,12 @@ void SBasic::loopHead() {
 void SBasic::loopStep() {
     Match(Token::Identifier);
     const std::string name = m_lex.Identifier;
-    if (!frame().loops.contains(name)) Error("NEXT without FOR");
     frame().vars.set(name, GetVar(name).BinOp(1.0, Token::Plus));
-    jumpTo(frame().loops.at(name));
+    try {
+        jumpTo(frame().loops.at(name));
+    } catch (const std::out_of_range& missing) {  // a NEXT of no loop, a script's error like any other
+        throw std::runtime_error(missing.what());
+    }
 }
 
 }  // namespace SBASIC

@@ -149,6 +149,9 @@ DataHero* founderOf(const Json& v) {
     return id == 0 ? nullptr : &existing(Datacenter::getHero(id), "hero");
 }
 
+/// The same for a city, where an id that names no hero leaves the choice to the force as well.
+DataHero* cityFounderOf(const Json& v) { return Datacenter::getHero(intField(v, "masterid")); }
+
 void freeLegion(DataSubGroup& legion, const Json& v) {
     if (legion.isSub1()) return Log::warning("legion 1 cannot leave its force");
     if (intField(v, "val") == CONST::GROUP::ID_INVALID) return Log::warning("ref groupid = {0}", 0);
@@ -164,7 +167,7 @@ void freeCity(DataCity& city, const Json& v) {
     DataGroup* force = forceToFound(v);
     if (!force) return;
     if (!city.group) return Log::warning("building's group must not null");
-    DataHero* founder = founderOf(v);
+    DataHero* founder = cityFounderOf(v);
     if (founder && !city.herolist.contains(founder->id))
         return Log::warning("{0} is no officer of {1}", founder->DebugName(), city.DebugName());
     LogicHelper::doCityNewGroup(city, *force, founder);

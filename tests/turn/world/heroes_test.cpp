@@ -115,6 +115,8 @@ TEST(Lives, ARulersDeathNamesHisForceAndHimWhateverItsName) {
         Rng::rules().forceAll(0.3f);
         world.run(updateHeroDeadPerMonth);
         EXPECT_THAT(ports::transcript().texts("msgbox"), testing::Contains("MSG.MASTER_DEAD")) << forceName;
+        EXPECT_THAT(ports::transcript().texts("addMsgItem"), testing::Contains("MSGLIST.MASTER_DEAD"))
+            << forceName;
         resetGameState();
     }
 }

@@ -150,7 +150,8 @@ TEST(Aid, TheComputersNeediestCitiesGetAShareForEachFacilityByDifficulty) {
         bool secondCityToo;
     };
     for (const Case c : {Case{1, 0, 0, 3 * 400, 300, false}, Case{2, 1, 2 * 200, 3 * 800, 2000, true},
-                         Case{4, 0, 1600, 9600, 2400, true}, Case{9, 1, 0, 1200, 1000, false}}) {
+                         Case{3, 1, 2 * 400, 3 * 1600, 4000, true}, Case{4, 0, 1600, 9600, 2400, true},
+                         Case{9, 1, 0, 1200, 1000, false}}) {
         World world;
         world.addTwoRealms();
         world.addCity(3, {15, 14}, 2);
