@@ -143,7 +143,8 @@ void SSContext::loadStorage() {
 }
 
 // A storage that cannot be written as text, such as one that holds itself, must not cost the player his
-// save: the game keeps the storage it last wrote.
+// save: the game keeps the storage it last wrote, and one that never wrote any is written as cleared, which
+// loads as the same empty storage and is saved again as it was.
 void SSContext::SaveData() {
     const script::Value& storage = m_ps->storage();
     if (!storage.isObject()) {
@@ -161,6 +162,7 @@ void SSContext::SaveData() {
         m_game->storearea = Unicode::toUtf8(text);
     } catch (const script::HostError& error) {
         Log::warning("the script's storage was not saved: {0}", error.what());
+        if (!m_game->storearea) m_game->storearea = "";
     }
 }
 

@@ -186,6 +186,15 @@ TEST(Context, AStorageThatHoldsItselfKeepsTheLastOneSaved) {
     world.open("Story.storage.me = Story.storage;");
     world.saveAndReload();
     EXPECT_EQ(world.game().storearea, R"({"a":1})");
+
+    ScriptWorld first;  // one that held itself the first time the game was saved
+    first.open("Story.storage.me = Story.storage;");
+    first.saveAndReload();
+    const std::optional<std::string> saved = first.game().storearea;
+    first.open();
+    EXPECT_EQ(first.text("var t = JSON.stringify(Story.storage); t"), "{}");
+    first.saveAndReload();
+    EXPECT_EQ(first.game().storearea, saved);
 }
 
 TEST(Context, ADamagedStorageLoadsQuietlyAsWhatCanBeReadAndKeepsItsTextUntilTheScriptChangesIt) {
