@@ -66,6 +66,9 @@ void checkArmies() {
 
         const DataArmy kept = *army;
         DataHelper::calcArmyAttr(*army);
+        // A figure that a script wrote stands until the game works the figures out again.
+        for (std::size_t i = 0; i < kScriptFigures.size(); ++i)
+            if ((kept.scriptFigures & (1u << i)) != 0) (*army).*kScriptFigures[i] = kept.*kScriptFigures[i];
         if (attributesOf(kept) != attributesOf(*army)) {
             report("{0} of {1} are stale", differences(attributesOf(kept), attributesOf(*army), kAttributes),
                    army->DebugName());

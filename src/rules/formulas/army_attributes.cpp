@@ -162,6 +162,7 @@ bool canAffordFacility(const DataArmy& army) {
 }  // namespace
 
 void calcArmyAttr(DataArmy& army) {
+    army.scriptFigures = 0;  // what a script wrote is worked out again
     linkWeapons(army);
     nameAfterLeader(army);
     if (!army.herolist.empty()) {

@@ -87,6 +87,9 @@ struct DataArmy : Record {
     TacticInfos zhanfaInfo_l{}, zhanfaInfo_w{};
     int zhi = 0;
     int devspeed = 0;
+    /// One bit for each of kScriptFigures that a script wrote since they were last worked out: what it
+    /// wrote stands until then.
+    unsigned scriptFigures = 0;
     bool canShezhi = false;  // it can pay for some facility
     int bestTong = 0, bestWu = 0, bestZhi = 0, bestZheng = 0, bestMei = 0;
     DataHero* bestHeroTong = nullptr;
@@ -156,3 +159,8 @@ struct DataArmy : Record {
 
     void fields(JsonFields& field);
 };
+
+/// The figures of an army that a script may write, in the order of the bits of `DataArmy::scriptFigures`.
+inline constexpr std::array<int DataArmy::*, 8> kScriptFigures{
+    &DataArmy::atk_l, &DataArmy::def_l,    &DataArmy::yidong_l, &DataArmy::atk_w,
+    &DataArmy::def_w, &DataArmy::yidong_w, &DataArmy::zhi,      &DataArmy::devspeed};

@@ -1,5 +1,6 @@
 #include "script/host/proxies/army.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -125,10 +126,13 @@ ProxyArmyAttr::ProxyArmyAttr(DataArmy& army) : ProxyRecord(members(), army) {}
 const script::MemberTable& ProxyArmyAttr::members() {
     using Member = script::MembersOf<ProxyArmyAttr>;
     const auto field = [](const char* name, int DataArmy::* attribute) {
+        const auto bit =
+            1u << std::ranges::distance(kScriptFigures.begin(), std::ranges::find(kScriptFigures, attribute));
         return Member::property(
             name, [attribute](ProxyArmyAttr& self) { return self.army().*attribute; },
-            [attribute](ProxyArmyAttr& self, const Value& value) {
+            [attribute, bit](ProxyArmyAttr& self, const Value& value) {
                 self.army().*attribute = toInteger(value);
+                self.army().scriptFigures |= bit;
             });
     };
     static const script::MemberTable table{

@@ -1,8 +1,10 @@
 // The army object: what a script writes goes through the record's bounds, and moves go through the map.
 #include "state/records/army.h"
 
+#include "base/log.h"
 #include "rules/formulas/army_attributes.h"
 #include "script/host/proxies/records_world.h"
+#include "setup/consistency.h"
 
 namespace {
 
@@ -96,6 +98,24 @@ TEST_F(Army, ItsAttributesStandUntilTheRulesWorkThemOutAgain) {
     EXPECT_EQ(world.army(1).devspeed, 7);
     run("Story.DoCalcArmyAttr(1);");
     EXPECT_EQ(world.army(1).atk_l, attack);
+}
+
+// The check of what the game keeps takes a figure that a script wrote for the script's, not for one left
+// stale, until the game works the figures out again.
+TEST_F(Army, ItsAttributesWrittenByAScriptAreNotTakenForStaleOnes) {
+    ASSERT_EQ(Datacenter::check_caches(), 0);
+    for (const char* member : {"atk_l", "def_l", "mp_l", "atk_w", "def_w", "mp_w", "zhi", "build"}) {
+        run(std::string("a.attr.") + member + " = 2;");
+        EXPECT_EQ(Datacenter::check_caches(), 0) << member;
+    }
+    EXPECT_EQ(world.army(1).zhi, 2);
+
+    run("Story.DoCalcArmyAttr(1); a.attr.atk_l = 2;");
+    world.army(1).def_l += 1;  // not by the script: stale
+    const Log::Capture log;
+    EXPECT_EQ(Datacenter::check_caches(), 1);
+    EXPECT_TRUE(log.contains("cache: def_l of 1"));
+    EXPECT_EQ(world.army(1).atk_l, 2);
 }
 
 TEST_F(Army, ADestroyedArmyIsReadAsItWasLeft) {
