@@ -287,6 +287,24 @@ TEST_F(Dialogs, TheSpearsInStoreBoundTheSoldiersBeforeAnOfficerIsChosen) {
     EXPECT_EQ(asked.answer(), std::nullopt);
 }
 
+// Before any officer is chosen the form shows the figures of the army as it stands, as it does after.
+TEST_F(Dialogs, AnArmyWithoutAnOfficerShowsItsStrengthAsItStands) {
+    start();
+    DataArmy& army = draft();
+    const auto asked = screen->ask([&] { return dialogs.war(army); });
+    const std::pair<const char*, std::pair<int, int>> lines[] = {
+        {"war/attack", {army.atk_l, army.atk_w}},
+        {"war/defence", {army.def_l, army.def_w}},
+        {"war/intellect", {army.zhi, army.zhi}},
+        {"war/construction", {army.devspeed, army.devspeed}},
+        {"war/movement", {army.yidong_l, army.yidong_w}},
+    };
+    for (const auto& [line, figures] : lines)
+        EXPECT_EQ(screen->text(line), strFormat("{0} / {1}", figures.first, figures.second)) << line;
+    click({"war/back"});
+    EXPECT_EQ(asked.answer(), std::nullopt);
+}
+
 TEST_F(Dialogs, TheEnvoyListMarksAnOfficerFoundTheBestRecruiterOfHimselfNotTheCandidatesBest) {
     world.addHero(9, 1).female().unattached();
     start();

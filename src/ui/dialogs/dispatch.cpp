@@ -147,9 +147,7 @@ void addStrengthTable(OrderForm& form, const DataArmy& army) {
         form.onRefresh([&label = figure, &line, &army] {
             const std::string values = strFormat("{0} / {1}", army.*line.ashore, army.*line.afloat);
             const bool raised = line.raisedBy && army.hasSkill(*line.raisedBy);
-            label.text(army.herolist.empty() ? "-"
-                       : raised              ? strFormat(ui_helper::FormatHighlight, values)
-                                             : values);
+            label.text(raised ? strFormat(ui_helper::FormatHighlight, values) : values);
         });
     }
 }
