@@ -478,13 +478,16 @@ TEST_F(OnTheMap, AnArmysMenuLeavesTheArmyAndItsTargetInSight) {
     }
 }
 
-TEST_F(OnTheMap, GoingToAPlaceClosesTheCardOfTheOneBefore) {
+// Going to a place moves the camera and the pointer only: the card open beside the list stays, and no card
+// of the new place opens.
+TEST_F(OnTheMap, GoingToAPlaceLeavesTheOpenCardAsItIs) {
     screen.view().OnMapHover.emit(kOwnCity);
     ASSERT_TRUE(shown("citydetail"));
     click("shortcuts/navigator");
     click("navigator_panel/row1");  // the enemy's city
     EXPECT_TRUE(driver::shows(*Canvas::current(), "24:8,"));
-    EXPECT_FALSE(shown("citydetail") || shown("buildinginfo"));
+    EXPECT_TRUE(shown("citydetail"));
+    EXPECT_FALSE(shown("buildinginfo"));
 }
 
 TEST(Navigator, ListsThePlayersPlacesThenEachForcesTogetherAndTheUnownedLast) {

@@ -19,7 +19,6 @@
 #include "state/text/labels.h"
 #include "ui/framework/style.h"
 #include "ui/panels/hud/main_board.h"
-#include "ui/panels/hud/map_info.h"
 #include "ui/panels/registry.h"
 
 using namespace engine;
@@ -102,12 +101,11 @@ struct Page {
 
 constexpr Page kPages[] = {{"HUD.BUILDINGS", buildings}, {"HUD.HEROES", heroes}, {"HUD.ARMIES", armies}};
 
-// The card of the place looked at before would stand beside the new one as if it belonged to it.
+// The cards open on the map stay as they are, moved aside by the list.
 void visit(GridXY xy) {
     playSound(EFFECT::BTN);
     const TileData* tile = MapData::getTile(xy);
     if (!tile) return;
-    closeInfoCards();
     ports::map().setPointer(xy);
     panel<ui_mainboard>().setTerrain(xy, *tile);
     ports::map().CamMoveTo(xy, /*animate=*/false, kCameraSpeed);
