@@ -51,15 +51,6 @@ bool continuesWord(char16_t c) { return isLetter(c) || isDecimal(c); }
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 bool continuesLine(char16_t c) { return c != u'\r' && c != u'\n'; }
 
-/// Where `quote` first closes a text, looking from `from` on: a backslash takes the character after it along.
-std::size_t findUnescaped(std::u16string_view text, char16_t quote, std::size_t from) {
-    for (std::size_t at = from; at < text.size(); ++at) {
-        if (text[at] == u'\\') ++at;
-        else if (text[at] == quote) return at;
-    }
-    return std::u16string_view::npos;
-}
-
 }  // namespace
 
 Token KeloScriptLexer::next() {
@@ -78,8 +69,7 @@ KeloScriptLexer::Scanned KeloScriptLexer::scan() {
     if (isLetter(first) || first == u'$') return scanWord();
     if (isDecimal(first) || (first == u'.' && isDecimal(second))) return scanNumber();
     if (first == u'"' || first == u'\'') {
-        return scanEnclosed(1, m_source.substr(m_offset, 1), "string", STRING_LITERATE,
-                            m_dialect == Dialect::Script);
+        return scanEnclosed(1, m_source.substr(m_offset, 1), "string", STRING_LITERATE);
     }
     if (first == u'/' && second == u'*') return scanEnclosed(2, u"*/", "comment", std::nullopt);
     if (first == u'/' && second == u'/') return scanLineComment();
@@ -102,9 +92,8 @@ KeloScriptLexer::Scanned KeloScriptLexer::scanLineComment() {
 }
 
 KeloScriptLexer::Scanned KeloScriptLexer::scanEnclosed(std::size_t opening, std::u16string_view closing,
-                                                       std::string_view what, Scanned type, bool escapes) {
-    const std::size_t end = escapes ? findUnescaped(m_source, closing.front(), m_offset + opening)
-                                    : m_source.find(closing, m_offset + opening);
+                                                       std::string_view what, Scanned type) {
+    const std::size_t end = m_source.find(closing, m_offset + opening);
     if (end != std::u16string_view::npos) {
         advance(end + closing.size() - m_offset);
         return type;

@@ -11,9 +11,7 @@
 
 namespace script {
 
-/// Stored data may write numbers with an exponent (5E-05); scripts may not. In a script's text a backslash
-/// keeps the character after it, a quote included, from closing the text; stored texts are written as they
-/// are and may end in a backslash, so there the next quote of the kind always closes.
+/// Stored data may write numbers with an exponent (5E-05); scripts may not.
 enum class Dialect { Script, Json };
 
 /// Blanks and comments are skipped. Text that forms no token is dropped without an error.
@@ -38,7 +36,7 @@ private:
     Scanned scanBlanks();
     Scanned scanLineComment();
     Scanned scanEnclosed(std::size_t opening, std::u16string_view closing, std::string_view what,
-                         Scanned type, bool escapes = false);
+                         Scanned type);
     Scanned scanNumber();
     Scanned scanDigits(bool (*isDigit)(char16_t), TokenType type);
     Scanned scanWord();

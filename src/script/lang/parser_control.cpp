@@ -91,13 +91,13 @@ SyntaxNode* KeloScriptParser::switchStatement() {
     Node node = tree(SWITCH, take().position);
     add(node, parenthesisedCondition({LCURLY}));
     match(LCURLY, kSwitchItemStart | TokenSet{RCURLY});
-    add(node, parse(&KeloScriptParser::switchCaseStatementList, {RCURLY}));
+    if (at(kSwitchItemStart)) add(node, parse(&KeloScriptParser::switchCaseStatementList, {RCURLY}));
     match(RCURLY, kRuleEnd);
     return node;
 }
 
-/// Labels and statements stand side by side: nothing groups the statements under their label. A body needs
-/// one item at least: an empty one is an error that names nothing.
+/// Labels and statements stand side by side: nothing groups the statements under their label. An empty body
+/// has no list of items at all; the list itself needs one item at least.
 SyntaxNode* KeloScriptParser::switchCaseStatementList() {
     if (!at(kSwitchItemStart)) throw RecognitionError{};
     Node items = list();

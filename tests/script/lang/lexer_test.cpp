@@ -31,11 +31,17 @@ TEST(Lexer, TakesTheLongestToken) {
               "instanceof|@instanceofx|@NaNa|@If|@in1|in|@$x|@a|@$b");
     EXPECT_EQ(cut(u"1.5.3 a.5 0x1g 0X1 0b101"), "1.5|.3|@a|.5|0x1|@g|0|@X1|0b101");
     EXPECT_EQ(cut(u"/**/ a /* b /* c */ d */ // e\r\nf"), "@a|@d|*|/|@f");
-    EXPECT_EQ(cut(u"'a\"\nb' \"c\\\"d\" 'e\\\\' f"), "'a\"\nb'|\"c\\\"d\"|'e\\\\'|@f");
+    EXPECT_EQ(cut(u"'a\"\nb' \"c\\\""), "'a\"\nb'|\"c\\\"");
 }
 
-// Stored texts are written as they are, so one of them may end in a backslash.
-TEST(Lexer, EndsAStoredTextAtItsNextQuote) { EXPECT_EQ(cut(u"\"C:\\\" d", Dialect::Json), "\"C:\\\"|@d"); }
+// A backslash is an ordinary character of a text: the next quote of the kind closes it, in a script as in
+// stored data, and what is left of the line may open a text that is never closed.
+TEST(Lexer, EndsATextAtItsNextQuote) {
+    for (const Dialect dialect : {Dialect::Script, Dialect::Json}) {
+        EXPECT_EQ(cut(u"'it\\'s'", dialect), "'it\\'|@s") << static_cast<int>(dialect);
+        EXPECT_EQ(cut(u"\"C:\\\" d '\\\"' \"\\\\\"", dialect), "\"C:\\\"|@d|'\\\"'|\"\\\\\"");
+    }
+}
 
 TEST(Lexer, DropsWhatFormsNoToken) {
     EXPECT_EQ(cut(u"a # \u5218 b"), "@a|@b");
@@ -50,14 +56,14 @@ TEST(Lexer, ReadsExponentsOnlyInStoredData) {
 }
 
 TEST(Lexer, CountsPositionsAndWarnsOfAnUnclosedString) {
-    KeloScriptLexer lexer(u"'a\nb' c\r\n  'it\\'s' d 'e");
+    KeloScriptLexer lexer(u"'a\nb' c\r\n  'it\\'s'; d");
     const std::vector<Token> tokens = tokensOf(lexer);
 
     ASSERT_EQ(tokens.size(), 4);
     EXPECT_THAT(tokens[1].position, testing::FieldsAre(2, 3));
-    EXPECT_THAT(tokens[3].position, testing::FieldsAre(3, 10));
+    EXPECT_THAT(tokens[3].position, testing::FieldsAre(3, 7));
     ASSERT_EQ(lexer.warnings().size(), 1);
-    EXPECT_THAT(lexer.warnings()[0].message, testing::StartsWith("unclosed string at char 12 on line 3"));
+    EXPECT_THAT(lexer.warnings()[0].message, testing::StartsWith("unclosed string at char 8 on line 3"));
 }
 
 TEST(TokenNames, LineUpWithTheTypes) {

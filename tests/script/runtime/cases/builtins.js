@@ -12,8 +12,8 @@ show(s.startsWith("aX"), s.endsWith("b"), s.toUpperCase(), s.toLowerCase(), " a 
 show("a,,b,c".split(","), "a,b,c".split(",", 2), "abc".split(), "abc".split(""));  //: [a, b, c] [a, b] [abc] []
 // A text ending in its separator has no empty piece at the end; a text's only escapes are \n, \t and \\.
 show("a|b|".split("|"), "|a||b|".split("|").length, "\u0161".length, "a\tb".length, "\\n".length);  //: [a, b] 2 6 3 2
-// A backslash before a quote keeps the text open, and stays in it with the quote.
-show("a\"b".length, 'it\'s', "\\" + 'x');                            //: 4 it\'s \x
+// A backslash before a quote stays in the text, and the next quote of the kind closes the text all the same.
+show("a\" + 'b', 'it\\'.length, '\"');                                   //: a\b 3 \"
 show("hello".substr(1, 3), "hello".substr(1), "hello".substr(5) == "", new String("ab").repeat(2));  //: ell ello True abab
 fails(() => "hello".substr(3, 5));                                  //: An index or count is out of range.
 show("刘备".length, "刘备"[1], String.fromCharCode(65, 0x42, "c"));  //: 2 备 ABc

@@ -103,3 +103,5 @@ fails(function () { for (var i = 0; i < 3; i++) if (i == 1) i = "one"; });
                                                   //: only number can be used as increment or decrement statement.
 for (var counter = 0; counter < 2; counter++) {}
 show(counter);                                    //: 2
+// A switch may have nothing between its braces.
+switch (e) {} show("after an empty switch");      //: after an empty switch
