@@ -377,6 +377,43 @@ TEST_F(Battle, AHitScattersTheFiguresAlikeEachTimeAndAMarchLoosensThemAtTheirHei
     for (std::size_t i = 0; i < ranks.size(); ++i) EXPECT_EQ(loosened[i].y, ranks[i].y) << i;
 }
 
+// A change of formation that takes its time stops where its last frame left the figures, about a frame short
+// of their places; one made at once puts them there.
+TEST_F(Battle, AFormationTakingTimeStopsAFrameShortOfItsPlaces) {
+    mine(kCentre);
+    begin();
+    Shown shown;
+    const Troop troop(army(1));
+    const auto drawUp = [&](ARMYFORMAT format, float seconds) {
+        float frame = 0.f;
+        shown.screen.run([&] {
+            troop.playArmyFormat(format, seconds, 0.f);
+            frame = tasks::deltaTime();
+        });
+        std::vector<engine::Vec3> places;
+        for (const engine::NodePtr& unit : troop.view()->GetUnit()) places.push_back(unit->position());
+        return std::pair{places, frame};
+    };
+    constexpr float kSeconds = 0.51f;  // no whole number of frames
+    const std::vector<engine::Vec3> ranks = drawUp(ARMYFORMAT::F_DEFAULT, 0.f).first;
+    const std::vector<engine::Vec3> scattered = drawUp(ARMYFORMAT::F_UNDERATTACK_1, 0.f).first;
+    drawUp(ARMYFORMAT::F_DEFAULT, 0.f);
+    const auto [reached, frame] = drawUp(ARMYFORMAT::F_UNDERATTACK_1, kSeconds);
+    ASSERT_GT(frame, 0.f);
+    ASSERT_EQ(reached.size(), ranks.size());
+    ASSERT_EQ(scattered.size(), ranks.size());
+    std::size_t farthest = 0;
+    for (std::size_t i = 0; i < ranks.size(); ++i) {
+        if (glm::distance(scattered[i], ranks[i]) > glm::distance(scattered[farthest], ranks[farthest]))
+            farthest = i;
+    }
+    const engine::Vec3 way = scattered[farthest] - ranks[farthest];
+    ASSERT_GT(glm::length(way), 0.05f);
+    const float share = glm::dot(reached[farthest] - ranks[farthest], way) / glm::dot(way, way);
+    EXPECT_LT(share, 1.f - 1e-3f);
+    EXPECT_GT(share, 1.f - frame / kSeconds - 1e-3f);
+}
+
 // Ashore again, the figures are loosened once more from where they stood when they embarked, and the dust
 // goes on while they dress their ranks at the end.
 TEST_F(Battle, AnArmyThatLandsLoosensItsRanksAgainAndRaisesDustToTheEnd) {
@@ -395,10 +432,12 @@ TEST_F(Battle, AnArmyThatLandsLoosensItsRanksAgainAndRaisesDustToTheEnd) {
             return child->name == dust && particles && particles->isEmitting();
         });
     };
-    std::vector<engine::Vec3> landed;
+    std::vector<engine::Vec3> embarked, landed;
     bool dustWhileDressing = false;
     tasks::scene().start([&] {
-        tasks::delay(0.5f + 2 * 0.3f + 0.15f);  // on the step back ashore
+        tasks::delay(0.5f + 0.15f);  // loosened for the march, on its first step
+        for (const engine::NodePtr& figure : figures) embarked.push_back(figure->position());
+        tasks::delay(2 * 0.3f);  // on the step back ashore
         for (const engine::NodePtr& figure : figures) landed.push_back(figure->position());
         tasks::delay(0.3f + 0.25f);  // half-way through the last dressing of the ranks
         dustWhileDressing = raisingDust();
@@ -408,9 +447,11 @@ TEST_F(Battle, AnArmyThatLandsLoosensItsRanksAgainAndRaisesDustToTheEnd) {
 
     const std::span<const engine::Vec3> loosen = BigMapEffect::Inst->movingFactors();
     ASSERT_EQ(landed.size(), figures.size());
+    ASSERT_EQ(embarked.size(), figures.size());
     for (std::size_t i = 0; i < std::min({landed.size(), ranks.size(), loosen.size()}); ++i) {
-        EXPECT_NEAR(landed[i].x, ranks[i].x * loosen[i].x * loosen[i].x, 1e-4f) << i;
-        EXPECT_NEAR(landed[i].z, ranks[i].z * loosen[i].z * loosen[i].z, 1e-4f) << i;
+        EXPECT_NE(embarked[i], ranks[i]) << i;
+        EXPECT_NEAR(landed[i].x, embarked[i].x * loosen[i].x, 1e-4f) << i;
+        EXPECT_NEAR(landed[i].z, embarked[i].z * loosen[i].z, 1e-4f) << i;
     }
     EXPECT_TRUE(dustWhileDressing);
 }

@@ -40,10 +40,14 @@ void applyArmyUnitsPos(const std::vector<NodePtr>& units, ARMYFORMAT format, flo
     from.reserve(units.size());
     for (const NodePtr& unit : units) from.push_back(unit->position());
     const std::vector<Vec3> to = placesIn(format, from);
-    tween(interval, Ease::Linear, [&](float progress) {
+    const auto blend = [&](float progress) {
         for (std::size_t i = 0; i < std::min(units.size(), to.size()); ++i)
             units[i]->setPosition(glm::mix(from[i], to[i], progress));
-    });
+    };
+    // At once, or frame by frame until the time is up: then the figures stay where the last frame left them,
+    // about a frame short of their places.
+    if (interval <= 0.f) blend(1.f);
+    else Fx::runFrames(interval, blend);
 }
 
 }  // namespace
