@@ -525,9 +525,8 @@ TEST_F(MapViews, ASpinningMarkerTurnsItsPartsByFixedStepsEachFrameOnlyWhileOnScr
 }
 
 // On a screen that stands still but for what moves on its own, the ripples and a spinning marker change only
-// on the frames where the clock of the flags steps. The marker turns as far in three seconds as on a moving
-// screen; the ripples' timer starts again from 0 after each picture, so in longer strides they change a
-// little less often.
+// on the frames where the clock of the flags steps. Both keep the pace of a moving screen: the marker turns
+// as far in three seconds, and the ripples show as many pictures, each at the step after it falls due.
 TEST_F(MapViews, OnAStillScreenTheWaterAndTheMarkersMoveOnlyWithTheFlags) {
     Preference::setGfxWaterEnable(true);
     world.paint(CONST::TERRAIN::HE, {16, 4}, {18, 8});
@@ -547,9 +546,9 @@ TEST_F(MapViews, OnAStillScreenTheWaterAndTheMarkersMoveOnlyWithTheFlags) {
     struct Run {
         bool still;
         int turns;     // frames of the 90 on which the marker turned
-        int pictures;  // of the ripples: one each 5 frames while moving (0.16 s), each 6 while still
+        int pictures;  // of the ripples: one each 5 frames (0.16 s), still or not
     };
-    for (const Run run : {Run{false, 90, 18}, Run{true, 45, 15}}) {
+    for (const Run run : {Run{false, 90, 18}, Run{true, 45, 18}}) {
         engine::pace::restart();
         int turns = 0, changes = 0, changesBetweenSteps = 0;
         float outer = parts[0]->rotation().y;

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "engine/app/pace.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 #include "map3d/map_geometry.h"
@@ -25,6 +24,6 @@ private:
     engine::MaterialPtr m_mat;
     std::vector<engine::TexturePtr> m_frames;
     int m_frame_idx = 0;
+    int m_shown_idx = 0;  // changed only at the steps of the clock, so that the ripples change with the flags
     float m_timer = 0.f;
-    engine::pace::Collected m_paced;  // so that the ripples change on the same frames as the flags move
 };
