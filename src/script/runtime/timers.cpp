@@ -1,6 +1,7 @@
 #include "script/runtime/timers.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "base/log.h"
 #include "base/scoped.h"
@@ -15,13 +16,19 @@ constexpr double kMillisecondsPerSecond = 1000;
 /// otherwise keep the frames ever longer.
 constexpr std::ptrdiff_t kMaxTimers = 1'000;
 
-double dueAfter(int milliseconds) { return tasks::now() + milliseconds / kMillisecondsPerSecond; }
+double clockNow() { return tasks::virtualTime() ? tasks::now() : KeloTimerHost::RealClock(); }
+
+double dueAfter(int milliseconds) { return clockNow() + milliseconds / kMillisecondsPerSecond; }
 
 std::int64_t inMilliseconds(double seconds) {
     return static_cast<std::int64_t>(seconds * kMillisecondsPerSecond);
 }
 
 }  // namespace
+
+std::function<double()> KeloTimerHost::RealClock = [] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+};
 
 KeloTimerHost& KeloTimerHost::Ensure() {
     if (Inst) return *Inst;
@@ -43,7 +50,7 @@ std::int64_t KeloTimerHost::Schedule(const void* owner, int milliseconds, bool f
     const double due = dueAfter(milliseconds);
     m_timers.emplace(++m_lastId, TimerCallback{owner, forever, milliseconds, due, std::move(callback)});
     Log::info("id:{0},forever:{1},time:{2},next:{3},now:{4}", m_lastId, forever, milliseconds,
-              inMilliseconds(due), inMilliseconds(tasks::now()));
+              inMilliseconds(due), inMilliseconds(clockNow()));
     return m_lastId;
 }
 
@@ -63,12 +70,13 @@ void KeloTimerHost::Update() {
     for (auto next = m_timers.begin(); next != m_timers.end() && next->first <= newest;) {
         const std::int64_t id = next->first;
         TimerCallback& timer = next->second;
-        if (tasks::now() > timer.next_timeout) {
+        if (clockNow() > timer.next_timeout) {
             const bool forever = timer.forever;
             const std::function<void()> callback = timer.callback;
-            timer.next_timeout = dueAfter(timer.time);
-            callback();
+            callback();  // which may cancel it, or destroy its engine and so its timers
             if (!forever) m_timers.erase(id);
+            else if (const auto again = m_timers.find(id); again != m_timers.end())
+                again->second.next_timeout = dueAfter(again->second.time);
         }
         next = m_timers.upper_bound(id);
     }

@@ -28,12 +28,18 @@ public:
     /// Called after each frame's timers, with the frame's length in seconds.
     std::function<void(float)> DelegateUpdate;
 
+    /// In real time, due times are read in seconds on this clock, which goes on while no frame runs: after
+    /// a pause, every timer that fell due meanwhile fires in the first frame. A steady clock, so that setting
+    /// the device's clock back, or summer time ending, holds no timer back. In virtual time they are read on
+    /// the frames' clock.
+    static std::function<double()> RealClock;
+
 private:
     struct TimerCallback {
         const void* owner;
         bool forever;
         int time;             // in milliseconds
-        double next_timeout;  // in seconds, on the tasks' clock
+        double next_timeout;  // in seconds, on the timers' clock
         std::function<void()> callback;
     };
 

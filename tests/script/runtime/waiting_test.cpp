@@ -1,4 +1,5 @@
 // Scripts that wait, side by side and past the end of their engine.
+#include "base/scoped.h"
 #include "script/runtime/engine_fixture.h"
 #include "script/runtime/timers.h"
 
@@ -75,6 +76,28 @@ TEST_F(Waiting, ATimerThatRearmsAtOnceFiresOnceAFrame) {
     runFrames(5);
 
     EXPECT_EQ(run("[n, m];"), "[6, 5]");
+}
+
+// In real time, as when the game was paused: the timers' clock goes on while no frame runs.
+TEST_F(Waiting, AfterAPauseTheFirstFrameFiresEveryTimerDueMeanwhileOnce) {
+    tasks::setVirtualTime(false);
+    double clock = 100;
+    const ScopedValue fake(KeloTimerHost::RealClock, [&clock] { return clock; });
+    run("var log = [];"
+        "setTimeout(() => log.push('a'), 1000); setInterval(() => log.push('tick'), 2000);"
+        "setTimeout(() => log.push('b'), 9000); setTimeout(() => log.push('later'), 60000);");
+
+    clock += 10;
+    runFrames(1);
+    EXPECT_EQ(run("log;"), "[a, tick, b]");
+
+    // The interval's period begins again at the frame that fired it.
+    clock += 1.9;
+    runFrames(1);
+    EXPECT_EQ(run("log.length;"), "3");
+    clock += 0.2;
+    runFrames(2);
+    EXPECT_EQ(run("log;"), "[a, tick, b, tick]");
 }
 
 TEST_F(Waiting, TimerIdsOutliveAClearButNotTheScene) {
