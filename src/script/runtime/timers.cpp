@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "base/local_time.h"
 #include "base/log.h"
 #include "base/scoped.h"
 #include "base/tasks.h"
@@ -20,9 +21,8 @@ double clockNow() { return tasks::virtualTime() ? tasks::now() : KeloTimerHost::
 
 double dueAfter(int milliseconds) { return clockNow() + milliseconds / kMillisecondsPerSecond; }
 
-std::int64_t inMilliseconds(double seconds) {
-    return static_cast<std::int64_t>(seconds * kMillisecondsPerSecond);
-}
+/// The local time now, in whole milliseconds since the start of the year 1, as the log gives a timer's times.
+std::int64_t localMillisecondsNow() { return LocalTime::now().ticks / 10'000; }
 
 }  // namespace
 
@@ -49,8 +49,9 @@ std::int64_t KeloTimerHost::Schedule(const void* owner, int milliseconds, bool f
     if (std::ranges::count_if(m_timers, owned) >= kMaxTimers) throw HostError("There are too many timers.");
     const double due = dueAfter(milliseconds);
     m_timers.emplace(++m_lastId, TimerCallback{owner, forever, milliseconds, due, std::move(callback)});
+    const std::int64_t now = localMillisecondsNow();
     Log::info("id:{0},forever:{1},time:{2},next:{3},now:{4}", m_lastId, forever, milliseconds,
-              inMilliseconds(due), inMilliseconds(clockNow()));
+              now + milliseconds, now);
     return m_lastId;
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/codec.h"
 #include "base/json_fields.h"
+#include "base/local_time.h"
 #include "base/log.h"
 #include "base/resources.h"
 #include "base/strings.h"
@@ -13,7 +14,6 @@
 #include "state/records/statics.h"
 #include "state/storage/data_folder.h"
 #include "state/storage/encoding.h"
-#include "state/storage/local_time.h"
 
 namespace GameDB {
 namespace {

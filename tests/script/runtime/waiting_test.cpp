@@ -1,4 +1,8 @@
 // Scripts that wait, side by side and past the end of their engine.
+#include <cstdio>
+
+#include "base/local_time.h"
+#include "base/log.h"
 #include "base/scoped.h"
 #include "script/runtime/engine_fixture.h"
 #include "script/runtime/timers.h"
@@ -98,6 +102,27 @@ TEST_F(Waiting, AfterAPauseTheFirstFrameFiresEveryTimerDueMeanwhileOnce) {
     clock += 0.2;
     runFrames(2);
     EXPECT_EQ(run("log;"), "[a, tick, b, tick]");
+}
+
+// The log tells a timer's times on the local calendar, in milliseconds since the start of the year 1.
+TEST_F(Waiting, ATimerIsLoggedInLocalTime) {
+    const Log::Capture log;
+    const std::int64_t before = LocalTime::now().ticks / 10'000;
+    run("setTimeout('', 2500);");
+    const std::int64_t after = LocalTime::now().ticks / 10'000;
+
+    ASSERT_EQ(log.infos.size(), 1u);
+    long long id = 0, time = 0, next = 0, now = 0;
+    char forever[8] = {};
+    ASSERT_EQ(std::sscanf(log.infos[0].c_str(), "id:%lld,forever:%7[^,],time:%lld,next:%lld,now:%lld", &id,
+                          forever, &time, &next, &now),
+              5)
+        << log.infos[0];
+    EXPECT_EQ(std::string(forever), "False");
+    EXPECT_EQ(time, 2500);
+    EXPECT_GE(now, before);
+    EXPECT_LE(now, after);
+    EXPECT_EQ(next, now + 2500);
 }
 
 TEST_F(Waiting, TimerIdsOutliveAClearButNotTheScene) {

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "base/local_time.h"
 #include "base/preference.h"
 #include "base/strings.h"
 #include "engine/app/app.h"
@@ -11,7 +12,6 @@
 #include "state/records/names.h"
 #include "state/records/save.h"
 #include "state/records/story.h"
-#include "state/storage/local_time.h"
 #include "state/store/library.h"
 #include "state/text/labels.h"
 #include "ui/framework/dialogs/message_boxes.h"

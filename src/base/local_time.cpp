@@ -1,4 +1,4 @@
-#include "state/storage/local_time.h"
+#include "base/local_time.h"
 
 #include <chrono>
 
