@@ -54,6 +54,22 @@ TEST_F(Terrain, IslandsFollowTheHexagonalNeighbours) {
     EXPECT_EQ(islands.at({0, 0}), nullptr);
 }
 
+// Each tile is painted by its terrain's own cell of the atlas, rivers and the sea by the marsh's, whatever
+// stands beside them or is built on them.
+TEST_F(Terrain, EachTerrainPaintsItsOwnCellAndWaterTheMarshs) {
+    const std::pair<TERRAIN, int> cases[] = {
+        {TERRAIN::CAODI, 0}, {TERRAIN::SHIDI, 3},    {TERRAIN::SEN, 5},      {TERRAIN::HE, 3},
+        {TERRAIN::HAI, 3},   {TERRAIN::ZHUJING, 10}, {TERRAIN::ZHANDAO, 11}, {TERRAIN::XIAOJING, 19}};
+    for (int i = 0; i < std::ssize(cases); ++i) world.paint(cases[i].first, {2 * i + 1, 10});
+    world.paint(TERRAIN::SEN, {5, 11});  // a wood beside the river
+    world.start();
+    MapData::grid.tiles[MapData::indexOf({1, 10})].dev = true;
+    const Islands islands = Islands::calcIslands(random);
+    for (int i = 0; i < std::ssize(cases); ++i)
+        EXPECT_EQ(terrain2atlasIdx({2 * i + 1, 10}, islands), cases[i].second)
+            << static_cast<int>(cases[i].first);
+}
+
 TEST_F(Terrain, WaterSinksAndTheVerticesBetweenTerrainsTakeARandomHeight) {
     world.paint(TERRAIN::HE, {20, 20});
     world.paint(TERRAIN::HE, {5, 0});   // an odd column in the top row

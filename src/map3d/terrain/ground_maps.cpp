@@ -11,7 +11,6 @@ using CONST::TERRAIN;
 namespace {
 
 constexpr int kChannels = 24;
-constexpr int kFieldsChannel = 20;
 
 constexpr int kFeatureDensity = 2;     // texels to a unit
 constexpr float kStreamReach = 0.95f;  // twice the distance from midstream to the bank
@@ -40,27 +39,8 @@ bool carriesRoad(TERRAIN terrain) {
            terrain == TERRAIN::GANG || terrain == TERRAIN::GUANSUO;
 }
 
-bool isPlainGround(TERRAIN terrain) {
-    return terrain == TERRAIN::CAODI || terrain == TERRAIN::TUDI || terrain == TERRAIN::SHADI ||
-           terrain == TERRAIN::HUANGDI;
-}
-
 int neighboursThat(TerrainTest test, GridXY xy) {
     return static_cast<int>(std::ranges::count_if(MapData::getHexNeighborRaw(xy), test, terrainAt));
-}
-
-TERRAIN groundBeside(GridXY xy) {
-    TERRAIN ground = TERRAIN::CAODI;
-    int most = 0;
-    const Neighbors neighbours = MapData::getHexNeighborRaw(xy);
-    for (const GridXY neighbour : neighbours) {
-        const TERRAIN terrain = terrainAt(neighbour);
-        const auto count = static_cast<int>(std::ranges::count(neighbours, terrain, terrainAt));
-        if (count <= most || !(isPlainGround(terrain) || terrain == TERRAIN::SEN)) continue;
-        most = count;
-        ground = terrain;
-    }
-    return ground;
 }
 
 Vec2 featureTexel(Vec2 world) { return world * static_cast<float>(kFeatureDensity) - 0.5f; }
@@ -157,8 +137,9 @@ Image controlMap(const Config& config, const Islands& islands) {
     std::vector<int> channels(MapData::grid.tiles.size());
     for (std::size_t i = 0; i < channels.size(); ++i)
         channels[i] = terrain2atlasIdx(MapData::positionOf(i), islands);
-    const Field squares =
-        Field::of(size, [&](int x, int y) { return channels[MapData::indexOf(tileOfQuad({x, y}))]; });
+    const Field squares = Field::of(size, [&](int x, int y) {
+        return channels[MapData::indexOf(tileOfQuad({x, y}))];
+    });
 
     const auto channel = [&](int x, int y) { return static_cast<std::uint8_t>(squares.nearest(x, y)); };
     Image image(size.x, size.y);
@@ -186,10 +167,9 @@ TexturePtr upload(Image image, Filter filter = Filter::Linear, Wrap wrap = Wrap:
 int terrain2atlasIdx(GridXY xy, const Islands& islands) {
     const TileData& tile = *MapData::getTile(xy);
     if (tile.terrain == TERRAIN::YA) return islands.at(xy)->channel;
-    if (tile.dev) return kFieldsChannel;
-    const bool drawnOver = isTrack(tile.terrain) || carriesWater(tile.terrain);
-    const int channel = static_cast<int>(drawnOver ? groundBeside(xy) : tile.terrain);
-    return channel < kChannels ? channel : 0;
+    if (isOpenWater(tile.terrain)) return static_cast<int>(TERRAIN::SHIDI);  // the bed of rivers and the sea
+    const int channel = static_cast<int>(tile.terrain);
+    return channel < kChannels ? channel : 0;  // a tile of no terrain is painted as grass
 }
 
 GroundMaps GroundMaps::build(const Config& config, const VertexGrid& grid, const Islands& islands,

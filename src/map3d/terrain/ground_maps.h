@@ -20,5 +20,6 @@ struct GroundMaps {
                             Random& random);
 };
 
-/// The cell of the terrain atlas that paints a tile. Roads and water are drawn over the ground beside them.
+/// The cell of the terrain atlas that paints a tile: its terrain's own, the marsh under rivers and the sea,
+/// and the hill's under a rock. Streams and roads are drawn over it.
 int terrain2atlasIdx(GridXY xy, const Islands& islands);
