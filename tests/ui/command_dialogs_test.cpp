@@ -745,6 +745,22 @@ TEST_F(Dialogs, ALegionThatExchangesACityForAnotherHasNotChanged) {
     EXPECT_THAT(asked.answer()->citys, ElementsAre(&world.city(4)));
 }
 
+// Whatever a scenario lets fit the tile, an army picks among the military works alone.
+TEST_F(Dialogs, AnArmyCannotChooseACityThatFitsTheTile) {
+    world.addArmy(1, {14, 10}, {2}).gold(700);
+    start();
+    const std::vector<const SheshiInfo*> kinds = DataHelper::getSupportJunshiSheshiList();
+    const std::vector<const SheshiInfo*> fitting = {Datacenter::getSheshiInfo(CONST::SHESHITYPE::CITY)};
+    ASSERT_NE(fitting.front(), nullptr);
+    auto asked = screen->ask([&] { return dialogs.shezhi(world.army(1), fitting, kinds); });
+    EXPECT_FALSE(screen->shows(fitting.front()->Name()));
+    EXPECT_EQ(screen->canvas().find("shezhi/card" + std::to_string(kinds.size())), nullptr);
+    click({"shezhi/card0"});
+    EXPECT_FALSE(canConfirm("shezhi"));
+    click({"shezhi/back"});
+    EXPECT_EQ(asked.answer(), std::nullopt);
+}
+
 TEST_F(Dialogs, TheFacilityGridsChooseInSilenceAndFieldWorksShowTheArmysGoldBeforeAChoice) {
     world.addArmy(1, {14, 10}, {2}).gold(700);
     start();

@@ -152,6 +152,32 @@ TEST(SpeechBubble, IsAsWideAsItsTextAndAMarginOnEachSide) {
     }
 }
 
+// A great event shows its picture with its words for eight seconds. One the game has no picture for is
+// logged as an error line of its own, with nothing in it, and shows its words alone.
+TEST(EventPicture, ShowsForEightSecondsAndAnEventWithoutAPictureIsAnEmptyError) {
+    PanelScreen screen;
+    const Log::Capture log;
+    ui_event& event = panel<ui_event>();
+    const engine::Widget& picture = event.get("picture");
+    const auto shown = screen.ask([&] { event.Show(EVENT_ID::HERO_DEAD, "Hero5 has died"); });
+    screen.app.stepFor(7.9f);
+    EXPECT_TRUE(picture.visible());
+    EXPECT_TRUE(screen.shows("Hero5 has died"));
+    EXPECT_FALSE(shown.done());
+    screen.app.stepFor(0.2f);
+    EXPECT_TRUE(shown.done());
+    EXPECT_FALSE(picture.visible());
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+
+    const auto unknown = screen.ask([&] { event.Show(EVENT_ID{3}, "A comet is seen"); });
+    screen.app.step();
+    EXPECT_FALSE(picture.visible());
+    EXPECT_TRUE(screen.shows("A comet is seen"));
+    EXPECT_THAT(log.errors, ElementsAre(""));
+    screen.app.stepFor(8.1f);
+    EXPECT_TRUE(unknown.done());
+}
+
 TEST(CompletionBanner, ShowsItsWordsForTwoSeconds) {
     PanelScreen screen;
     const auto shown = screen.ask([] { panel<ui_tech_comp>().Open("Task complete!"); });

@@ -32,20 +32,23 @@ int memberAsInteger(script::ObjectValue& answer, const script::Name& name) {
     return asInteger(answer.GetOwnProperty(name)).value_or(0);
 }
 
-/// A city, gate or harbour stands for a building, which no officer or army can raise: the save would not
-/// load.
+/// A city, gate or harbour stands for a building, which no officer can raise: the save would not load.
 bool standsForBuilding(int type) {
     return type >= CONST::SHESHITYPE::CITY && type <= CONST::SHESHITYPE::HARBOR;
 }
 
-std::optional<std::vector<int>> facilityTypes(const Value& answer) {
+enum class Builders { Army, City };
+
+// An army's choice is among the military works alone, whatever the script offers; a city builds whatever
+// it is offered, so the types that stand for buildings are left out of its list.
+std::optional<std::vector<int>> facilityTypes(const Value& answer, Builders builders) {
     const script::ArrayObject* array = script::asArray(answer);
     if (!array) return std::nullopt;
     std::vector<int> types;
     for (const Value& element : array->List()) {
         const int type = asInteger(element).value_or(0);
         Log::warning("{0}", type);
-        if (standsForBuilding(type))
+        if (builders == Builders::City && standsForBuilding(type))
             ScriptHelper::JSLog("a city, gate or harbour cannot be built: type " + std::to_string(type));
         else types.push_back(type);
     }
@@ -243,9 +246,11 @@ std::optional<bool> SSContext::Handle_CanGetChild(int heroid) {
 }
 
 std::optional<std::vector<int>> SSContext::Handle_CalcCityBuildFacilityTypes(int cityid, Ids usual) {
-    return facilityTypes(CallHandler("CalcCityBuildFacilityTypes", {cityid, bareArray(usual)}));
+    return facilityTypes(CallHandler("CalcCityBuildFacilityTypes", {cityid, bareArray(usual)}),
+                         Builders::City);
 }
 
 std::optional<std::vector<int>> SSContext::Handle_CalcArmyBuildFacilityTypes(int armyid, Ids usual) {
-    return facilityTypes(CallHandler("CalcArmyBuildFacilityTypes", {armyid, bareArray(usual)}));
+    return facilityTypes(CallHandler("CalcArmyBuildFacilityTypes", {armyid, bareArray(usual)}),
+                         Builders::Army);
 }

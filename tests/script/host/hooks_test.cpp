@@ -102,7 +102,9 @@ TEST(Hooks, AMissingMemberOfAnAnswerIsZero) {
         CalcArmyAttr: function(id) { return {atk_l: 80}; },
         CalcAttackArmyArmy: function(a, b, tactic, critical) { return {}; },
         CalcAttackArmyFacility: function(a, f, tactic, critical) { return {soldier: 5}; },
-        CalcCityBuildFacilityTypes: function(city, usual) { return usual.length == 2 ? [] : 7; },
+        CalcCityBuildFacilityTypes: function(city, usual) {
+            return usual.length == 2 ? [] : usual.length == 1 ? [1, 5, 2, '6', 3] : 7;
+        },
         CalcArmyBuildFacilityTypes: function(army, usual) { return [1, 5, 2, '6', 3]; },
     });)");
     ports::ScriptPort& script = ports::script();
@@ -113,8 +115,11 @@ TEST(Hooks, AMissingMemberOfAnAnswerIsZero) {
     const std::vector<int> two = {1, 2}, three = {1, 2, 3};
     EXPECT_EQ(script.Handle_CalcCityBuildFacilityTypes(1, two), std::vector<int>{});
     EXPECT_EQ(script.Handle_CalcCityBuildFacilityTypes(1, three), std::nullopt);
-    EXPECT_EQ(script.Handle_CalcArmyBuildFacilityTypes(1, two),
+    const std::vector<int> one = {5};
+    EXPECT_EQ(script.Handle_CalcCityBuildFacilityTypes(1, one),
               (std::vector<int>{5, 6}));  // no city, gate or harbour
+    // Its dialog lets an army pick none but the military works.
+    EXPECT_EQ(script.Handle_CalcArmyBuildFacilityTypes(1, two), (std::vector<int>{1, 5, 2, 6, 3}));
 }
 
 TEST(Hooks, EventsHandOverTheirArguments) {

@@ -178,7 +178,7 @@ ui_event::ui_event() : Panel("event"), m_eventimage(add<Picture>("picture")), m_
 
 void ui_event::Show(EVENT_ID eventid, std::string str) {
     if (const char* picture = pictureOf(eventid)) m_eventimage.sprite(picture).show();
-    else Log::error("event {0} has no picture", static_cast<int>(eventid));
+    else Log::error("");
     m_uisysinfo.open(std::move(str), kEventSeconds);
     reveal();
     tasks::until([this] { return !m_uisysinfo.isOpen(); });
