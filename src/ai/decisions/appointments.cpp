@@ -93,7 +93,8 @@ DataHero* selectMaster(const DataGroup& group, const DataHero* oldMaster) {
     if (DataHero* successor = designatedSuccessor(group)) return successor;
     const HeroList officers = DataHelper::getHerosWork(group);
     if (DataHero* heir = fittest(childrenOf(oldMaster, officers), asRuler)) return heir;
-    if (officers.empty()) Log::error("no new master");
+    // Only a warning: an error on the big map ends the game, and a force without a ruler plays on.
+    if (officers.empty()) Log::warning("no new master");
     return fittest(officers, asRuler);
 }
 

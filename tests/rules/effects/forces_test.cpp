@@ -108,7 +108,8 @@ TEST_F(Effects, ACityBreaksAwayWithItsWorksWhileItsDisbandedOfficersStayFree) {
     expectSound();
 }
 
-// A city whose officers have all died stays its force's; breaking away, it founds a force nobody can rule.
+// A city whose officers have all died stays its force's; breaking away, it founds a force nobody can rule, and
+// the game goes on.
 TEST_F(Effects, ACityWithoutOfficersBreaksAwayAsAForceWithoutARuler) {
     world.start();
     for (const int id : {5, 6}) {
@@ -123,7 +124,8 @@ TEST_F(Effects, ACityWithoutOfficersBreaksAwayAsAForceWithoutARuler) {
     EXPECT_TRUE(rebels.active);
     EXPECT_EQ(rebels.master, nullptr);
     EXPECT_EQ(world.city(3).group, &rebels);
-    EXPECT_THAT(log.errors, ElementsAre("no new master"));
+    EXPECT_THAT(log.warnings, Contains("no new master"));
+    EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST_F(Effects, AnIndependentLegionKeepsItsDisbandedOfficersAndItsCaptivesStayCaptive) {
