@@ -137,9 +137,8 @@ Image controlMap(const Config& config, const Islands& islands) {
     std::vector<int> channels(MapData::grid.tiles.size());
     for (std::size_t i = 0; i < channels.size(); ++i)
         channels[i] = terrain2atlasIdx(MapData::positionOf(i), islands);
-    const Field squares = Field::of(size, [&](int x, int y) {
-        return channels[MapData::indexOf(tileOfQuad({x, y}))];
-    });
+    const Field squares =
+        Field::of(size, [&](int x, int y) { return channels[MapData::indexOf(tileOfQuad({x, y}))]; });
 
     const auto channel = [&](int x, int y) { return static_cast<std::uint8_t>(squares.nearest(x, y)); };
     Image image(size.x, size.y);

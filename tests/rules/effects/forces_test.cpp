@@ -108,8 +108,8 @@ TEST_F(Effects, ACityBreaksAwayWithItsWorksWhileItsDisbandedOfficersStayFree) {
     expectSound();
 }
 
-// A city whose officers have all died stays its force's; breaking away, it founds a force nobody can rule, and
-// the game goes on.
+// A city whose officers have all died stays its force's; breaking away, it founds a force nobody can rule,
+// and the game goes on.
 TEST_F(Effects, ACityWithoutOfficersBreaksAwayAsAForceWithoutARuler) {
     world.start();
     for (const int id : {5, 6}) {
