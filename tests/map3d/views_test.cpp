@@ -524,10 +524,10 @@ TEST_F(MapViews, ASpinningMarkerTurnsItsPartsByFixedStepsEachFrameOnlyWhileOnScr
     EXPECT_EQ(turned(), away);
 }
 
-// On a screen that stands still but for what moves on its own, the ripples and a spinning marker change only
-// on the frames where the clock of the flags steps. Both keep the pace of a moving screen: the marker turns
-// as far in three seconds, and the ripples show as many pictures, each at the step after it falls due.
-TEST_F(MapViews, OnAStillScreenTheWaterAndTheMarkersMoveOnlyWithTheFlags) {
+// On a screen that stands still but for what moves on its own, a spinning marker changes only on the frames
+// where the clock of the flags steps, and turns as far in three seconds as on a moving screen. The ripples
+// keep a timer of their own: each picture shows on the frame it falls due, still screen or not.
+TEST_F(MapViews, OnAStillScreenTheMarkersMoveWithTheFlagsAndTheWaterAtItsOwnPace) {
     Preference::setGfxWaterEnable(true);
     world.paint(CONST::TERRAIN::HE, {16, 4}, {18, 8});
     open();
@@ -545,12 +545,13 @@ TEST_F(MapViews, OnAStillScreenTheWaterAndTheMarkersMoveOnlyWithTheFlags) {
 
     struct Run {
         bool still;
-        int turns;     // frames of the 90 on which the marker turned
-        int pictures;  // of the ripples: one each 5 frames (0.16 s), still or not
+        int turns;  // frames of the 90 on which the marker turned
     };
-    for (const Run run : {Run{false, 90, 18}, Run{true, 45, 18}}) {
+    std::vector<int> ripplesOfTheMovingScreen;
+    for (const Run run : {Run{false, 90}, Run{true, 45}}) {
         engine::pace::restart();
-        int turns = 0, changes = 0, changesBetweenSteps = 0;
+        int turns = 0;
+        std::vector<int> ripples;  // the frames on which their picture changed
         float outer = parts[0]->rotation().y;
         for (int frame = 0; frame < 90; ++frame) {
             const Texture* shown = picture();
@@ -559,14 +560,13 @@ TEST_F(MapViews, OnAStillScreenTheWaterAndTheMarkersMoveOnlyWithTheFlags) {
             water.fixedUpdate(1.f / 30);
             chaos.lateUpdate(1.f / 30);
             if (parts[0]->rotation().y != angle) ++turns;
-            if (picture() != shown) {
-                ++changes;
-                if (!engine::pace::steps()) ++changesBetweenSteps;
-            }
+            if (picture() != shown) ripples.push_back(frame);
         }
         EXPECT_EQ(turns, run.turns) << "still " << run.still;
-        EXPECT_EQ(changesBetweenSteps, 0);
-        EXPECT_EQ(changes, run.pictures) << "still " << run.still;
+        // One picture every 5 frames (0.16 s), on the frame it falls due, still screen or not.
+        EXPECT_EQ(ripples.size(), 18u) << "still " << run.still;
+        if (!run.still) ripplesOfTheMovingScreen = ripples;
+        else EXPECT_EQ(ripples, ripplesOfTheMovingScreen);
         EXPECT_NEAR(std::fmod(parts[0]->rotation().y - outer + 720.f, 360.f), 180.f, 1e-2f)
             << "900 degrees, still " << run.still;
     }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/format.h"
-#include "engine/app/pace.h"
 #include "engine/scene/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "map3d/terrain/terrain_shaders.h"
@@ -74,7 +73,7 @@ void ViewWater::build(const Config& config) {
     for (int i = 0; i < kFrames; ++i) m_frames.push_back(frame(i));
     m_mat = makeMaterial(TerrainShaders::kWater);
     m_mat->set("_NormalMap", m_frames.front());
-    m_frame_idx = m_shown_idx = 0;
+    m_frame_idx = 0;
     m_timer = 0.f;
 
     node().setPosition({0.f, kWaterLevel + kLift, 0.f});
@@ -87,15 +86,12 @@ void ViewWater::build(const Config& config) {
     }
 }
 
-// The ripples keep their own time at every step, their timer starting again from 0 after each picture; on a
-// still screen the picture they have come to is shown at the next step of the clock of what moves on its own.
+// The ripples keep their own time, still screen or not: a new picture as soon as their timer reaches its
+// interval, the timer then starting again from 0.
 void ViewWater::fixedUpdate(float seconds) {
     m_timer += seconds;
-    if (m_timer >= kFrameSeconds) {
-        m_timer = 0.f;
-        m_frame_idx = (m_frame_idx + 1) % kFrames;
-    }
-    if (!m_mat || m_shown_idx == m_frame_idx || !engine::pace::steps()) return;
-    m_shown_idx = m_frame_idx;
+    if (!m_mat || m_timer < kFrameSeconds) return;
+    m_timer = 0.f;
+    m_frame_idx = (m_frame_idx + 1) % kFrames;
     m_mat->set("_NormalMap", m_frames[static_cast<std::size_t>(m_frame_idx)]);
 }

@@ -24,6 +24,5 @@ private:
     engine::MaterialPtr m_mat;
     std::vector<engine::TexturePtr> m_frames;
     int m_frame_idx = 0;
-    int m_shown_idx = 0;  // changed only at the steps of the clock, so that the ripples change with the flags
     float m_timer = 0.f;
 };
