@@ -18,6 +18,10 @@ constexpr int kDefaultMemoryLevel = 8;
 constexpr std::size_t kMaxInputSize = 1 << 30;  // the libraries count in 32 bits
 constexpr std::size_t kGuessedRatio = 8;        // of a text inflated to its compressed size
 
+constexpr std::size_t kBlock = 64 << 10;
+constexpr std::string_view kBlanks = " \t\r\n";
+constexpr std::size_t kGroup = 4;  // Base64 digits that make three bytes
+
 const unsigned char* bytesOf(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
@@ -59,7 +63,7 @@ std::string inflated(std::string_view input, int window, std::size_t maxSize) {
     // its size; room for a generous guess costs nothing until it is written, as a large buffer is mapped.
     std::string result;
     result.reserve(std::min(maxSize, input.size() * kGuessedRatio));
-    std::string block(64 << 10, '\0');
+    std::string block(kBlock, '\0');
     for (int status = Z_OK; status != Z_STREAM_END;) {
         stream.next_out = writable(block);
         stream.avail_out = static_cast<uInt>(block.size());
@@ -100,6 +104,78 @@ std::string Decompress(std::string_view stream, std::size_t maxSize) {
     return inflated(stream, kGzipWindow, maxSize);
 }
 
+struct Base64Inflater::Stream {
+    std::function<std::string_view()> more;
+    std::size_t maxSize;
+    z_stream zlib{};
+    // Digits read but not yet decoded: the last group, which alone may be padded, waits for the end.
+    std::string digits;
+    std::string bytes;  // decoded, for zlib to read
+    std::string block = std::string(kBlock, '\0');
+    bool textEnded = false;
+    bool ended = false;
+
+    // Decodes the digits up to `count`, a multiple of four, or all of them at the end of the text.
+    void decode(std::size_t count) {
+        const std::string_view group(digits.data(), count);
+        const std::size_t equals = std::min(group.find('='), count);
+        const std::size_t padding = count - equals;
+        if (padding > 0 &&
+            (!textEnded || padding > 2 || group.substr(equals).find_first_not_of('=') != group.npos))
+            throw CodecError("the text is not Base64");
+        bytes.resize(count / kGroup * 3);
+        if (count > 0 &&
+            EVP_DecodeBlock(writable(bytes), bytesOf(group), checkedSize(group)) != std::ssize(bytes))
+            throw CodecError("the text is not Base64");
+        bytes.resize(bytes.size() - padding);
+        digits.erase(0, count);
+    }
+
+    // Reads pieces of the text until some bytes are decoded, or it ends.
+    void readMore() {
+        bytes.clear();
+        while (bytes.empty() && !textEnded) {
+            const std::string_view piece = more();
+            textEnded = piece.empty();
+            for (const char c : piece) {
+                if (kBlanks.find(c) == kBlanks.npos) digits.push_back(c);
+            }
+            if (textEnded && digits.size() % kGroup != 0) throw CodecError("the text is not Base64");
+            const std::size_t held = textEnded ? 0 : kGroup;
+            decode(digits.size() < held ? 0 : (digits.size() - held) / kGroup * kGroup);
+        }
+        zlib.next_in = bytesOf(bytes);
+        zlib.avail_in = static_cast<uInt>(bytes.size());
+    }
+};
+
+Base64Inflater::Base64Inflater(std::function<std::string_view()> more, std::size_t maxSize)
+    : m_stream(std::make_unique<Stream>(Stream{.more = std::move(more), .maxSize = maxSize})) {
+    if (inflateInit2(&m_stream->zlib, kZlibWindow) != Z_OK) throw CodecError("cannot start inflating");
+}
+
+Base64Inflater::~Base64Inflater() { inflateEnd(&m_stream->zlib); }
+
+std::string_view Base64Inflater::next() {
+    Stream& stream = *m_stream;
+    while (!stream.ended) {
+        if (stream.zlib.avail_in == 0) stream.readMore();
+        stream.zlib.next_out = writable(stream.block);
+        stream.zlib.avail_out = static_cast<uInt>(stream.block.size());
+        const int status = inflate(&stream.zlib, Z_NO_FLUSH);
+        stream.ended = status == Z_STREAM_END;
+        while (stream.ended && !stream.textEnded) stream.readMore();  // the rest must be Base64 too
+        // Short of input, it waits for the next piece of the text; at the end of it, the stream was cut.
+        const bool starved = status == Z_BUF_ERROR && !stream.textEnded;
+        if (status != Z_OK && !stream.ended && !starved) throw CodecError("the compressed data is damaged");
+        if (stream.zlib.total_out > stream.maxSize)
+            throw CodecError("the compressed data inflates beyond its limit");
+        const std::size_t inflated = stream.block.size() - stream.zlib.avail_out;
+        if (inflated > 0) return {stream.block.data(), inflated};
+    }
+    return {};
+}
+
 }  // namespace CompressUtil
 
 namespace Misc {
@@ -112,7 +188,6 @@ std::string Base64Encode(std::string_view bytes) {
 
 std::string Base64Decode(std::string_view text) {
     // A text of megabytes is copied only when it has blanks to leave out.
-    constexpr std::string_view kBlanks = " \t\r\n";
     std::string spaced;
     if (text.find_first_of(kBlanks) != text.npos) {
         spaced = text;

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +23,22 @@ std::string DecompressBytes(std::string_view stream, std::size_t maxSize = kMaxI
 /// The first bytes that a zlib stream inflates to, at most `size`, from a stream that may be cut short after
 /// them: for what a long text says at its start.
 std::string DecompressStart(std::string_view stream, std::size_t size);
+
+/// A zlib stream written as Base64 text, inflated a piece at a time as the text is read: for a text of
+/// megabytes, which is then held whole in none of its forms.
+class Base64Inflater {
+public:
+    /// `more` gives the next piece of the text, empty at its end. Blanks and line breaks are skipped.
+    explicit Base64Inflater(std::function<std::string_view()> more, std::size_t maxSize = kMaxInflatedSize);
+    ~Base64Inflater();
+    /// The next piece of what it inflates to, good until the next call, and empty at the end. Throws
+    /// CodecError where `DecompressBytes(Misc::Base64Decode(text))` would.
+    std::string_view next();
+
+private:
+    struct Stream;
+    std::unique_ptr<Stream> m_stream;
+};
 
 // A gzip stream (RFC 1952).
 std::string Compress(std::string_view bytes);

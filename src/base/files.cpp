@@ -105,6 +105,20 @@ std::optional<std::string> read(const Path& path, std::size_t maxSize) {
     return bytes;
 }
 
+Pieces::Pieces(const Path& path, std::size_t pieceSize)
+    : m_path(path), m_file(path, std::ios::binary), m_piece(pieceSize, '\0') {
+    if (!isFile(path) || !m_file) throw FileError("cannot open " + path.string());
+}
+
+std::string_view Pieces::next() {
+    m_file.read(m_piece.data(), static_cast<std::streamsize>(m_piece.size()));
+    if (m_file.bad()) throw FileError("cannot read " + m_path.string());
+    const auto size = static_cast<std::size_t>(m_file.gcount());
+    m_read += size;
+    if (m_read > kMaxFileSize) throw FileError(m_path.string() + " is too large");
+    return {m_piece.data(), size};
+}
+
 void write(const Path& path, std::string_view bytes) {
     const Path folder = fs::absolute(path).parent_path();
     std::error_code reportedByOpen;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,22 @@ bool isFile(const Path& path);
 
 /// Nothing when there is no such file. Throws FileError when there is one that cannot be read.
 std::optional<std::string> read(const Path& path, std::size_t maxSize = kMaxFileSize);
+
+/// A file read a piece at a time, for one of megabytes that is used as it is read rather than held whole.
+class Pieces {
+public:
+    /// Throws FileError when there is no such file, or it cannot be opened.
+    explicit Pieces(const Path& path, std::size_t pieceSize = 64 << 10);
+    /// The next piece, empty at the end. Throws FileError when the file cannot be read, or grows beyond
+    /// `kMaxFileSize`.
+    std::string_view next();
+
+private:
+    Path m_path;
+    std::ifstream m_file;
+    std::string m_piece;
+    std::size_t m_read = 0;
+};
 
 /// The one way to write a file: all of it reaches the disk, or the old file stays and FileError is thrown.
 /// Missing folders are made.

@@ -3,6 +3,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -45,6 +46,9 @@ public:
     /// Comments are allowed; nesting beyond `kMaxDepth` is not. Throws JsonError.
     static Json parse(std::string_view text);
     static std::optional<Json> tryParse(std::string_view text);
+    /// As `parse`, for a text that is read a piece at a time and never held whole: `more` gives the next
+    /// piece, empty at its end.
+    static Json parsePieces(const std::function<std::string_view()>& more);
     /// A member of the object that a text holds, read from the start of a text that may be cut short after
     /// it, and the rest left unread: none where no such member comes before the text ends, or it is no
     /// scalar.

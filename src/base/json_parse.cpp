@@ -115,6 +115,41 @@ private:
     bool m_wanted = false;
 };
 
+// The characters of a text that comes in pieces, as the parser reads them: one at a time, from the start.
+class PieceIterator {
+public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    PieceIterator() = default;  // the end
+    explicit PieceIterator(const std::function<std::string_view()>& more) : m_more(&more) {}
+
+    const char& operator*() const { return m_piece[m_at]; }
+    PieceIterator& operator++() {
+        ++m_at;
+        return *this;
+    }
+    // Only the end is ever compared with, by a parser that has read every character before.
+    bool operator==(const PieceIterator& other) const { return ended() == other.ended(); }
+
+private:
+    bool ended() const {
+        while (m_more && m_at == m_piece.size()) {
+            m_piece = (*m_more)();
+            m_at = 0;
+            if (m_piece.empty()) m_more = nullptr;
+        }
+        return !m_more;
+    }
+
+    mutable const std::function<std::string_view()>* m_more = nullptr;
+    mutable std::string_view m_piece;
+    mutable std::size_t m_at = 0;
+};
+
 }  // namespace
 
 std::optional<Json> Json::leadingMember(std::string_view text, std::string_view key) {
@@ -128,6 +163,14 @@ Json Json::parse(std::string_view text) {
     TreeBuilder builder;
     nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
                               /*ignore_comments=*/true);
+    return builder.finish();
+}
+
+Json Json::parsePieces(const std::function<std::string_view()>& more) {
+    TreeBuilder builder;
+    nlohmann::json::sax_parse(PieceIterator(more), PieceIterator(), &builder,
+                              nlohmann::json::input_format_t::json,
+                              /*strict=*/true, /*ignore_comments=*/true);
     return builder.finish();
 }
 

@@ -106,6 +106,25 @@ TEST(Files, OnlyTemporaryFilesOfEarlierRunsAreRemovedAsLeftovers) {
     for (const Case& file : cases) EXPECT_NE(fs::exists(dir.path() / file.name), file.removed) << file.name;
 }
 
+TEST(Files, AreReadInPiecesToTheirEnd) {
+    const TempDir dir;
+    const fs::path path = dir.path() / "pieces";
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i) bytes += std::to_string(i) + ",";
+    Files::write(path, bytes);
+
+    Files::Pieces pieces(path, 1000);
+    std::string read;
+    for (std::string_view piece = pieces.next(); !piece.empty(); piece = pieces.next()) {
+        EXPECT_LE(piece.size(), 1000u);
+        read += piece;
+    }
+    EXPECT_EQ(read, bytes);
+    EXPECT_TRUE(pieces.next().empty());
+    EXPECT_THROW(Files::Pieces(dir.path() / "missing"), FileError);
+    EXPECT_THROW(Files::Pieces(dir.path()), FileError);
+}
+
 TEST(Resources, AreFoundWithoutTheirExtensionAndOnlyInsideTheRoot) {
     EXPECT_TRUE(Resources::exists("database/language"));
     EXPECT_FALSE(Resources::exists("../build.ninja"));
@@ -137,6 +156,52 @@ TEST(Codec, RefusesDamageAndBombs) {
     EXPECT_THROW(CompressUtil::DecompressBytes(bomb), CodecError);
     EXPECT_THROW(CompressUtil::DecompressBytes(bomb.substr(0, 100)), CodecError);
     EXPECT_THROW(CompressUtil::DecompressBytes(""), CodecError);
+}
+
+// What the pieces of Base64 text inflate to, each piece `size` characters of the text.
+std::string inflatedInPieces(std::string_view text, std::size_t size,
+                             std::size_t maxSize = CompressUtil::kMaxInflatedSize) {
+    CompressUtil::Base64Inflater inflater(
+        [&text, size]() {
+            const std::string_view piece = text.substr(0, size);
+            text.remove_prefix(piece.size());
+            return piece;
+        },
+        maxSize);
+    std::string inflated;
+    for (std::string_view piece = inflater.next(); !piece.empty(); piece = inflater.next()) inflated += piece;
+    return inflated;
+}
+
+// Inflated as it is read, a text gives what it gives whole, however it is cut, and is refused where it is
+// refused whole: bad digits or padding, a stream cut short, digits after its end that are no Base64, a bomb.
+TEST(Codec, InflatesBase64AsItIsRead) {
+    std::string text;
+    for (int i = 0; i < 50'000; ++i) text += std::to_string(i * 7919 % 10007) + ",";
+    std::string coded = Misc::Base64Encode(CompressUtil::compressBytes(text));
+    for (std::size_t at = 1000; at < coded.size(); at += 1001) coded.insert(at, "\r\n");
+    for (const std::size_t size :
+         {std::size_t{1}, std::size_t{3}, std::size_t{4}, std::size_t{4096}, coded.size()})
+        EXPECT_EQ(inflatedInPieces(coded, size), text) << size;
+    EXPECT_EQ(inflatedInPieces("eJzLSM3JyQcA\nBiwCFQ==", 5), "hello");
+
+    const std::string hello = "eJzLSM3JyQcABiwCFQ==";
+    const std::string bomb = Misc::Base64Encode(
+        CompressUtil::compressBytes(std::string(CompressUtil::kMaxInflatedSize + 1, '\0')));
+    const std::vector<std::string> damages = {"",
+                                              hello.substr(0, 19),
+                                              "eJzLSM3JyQc!BiwCFQ==",
+                                              "eJzLSM3JyQ=ABiwCFQ==",
+                                              hello.substr(0, 12),
+                                              hello + "ab=d",
+                                              bomb};
+    for (const std::string& damaged : damages) {
+        for (const std::size_t size : {std::size_t{1}, std::size_t{7}, damaged.size() + 1}) {
+            EXPECT_THROW(inflatedInPieces(damaged, size), CodecError)
+                << damaged.substr(0, 30) << " by " << size;
+        }
+    }
+    EXPECT_THROW(inflatedInPieces(coded, 4096, text.size() - 1), CodecError);
 }
 
 }  // namespace

@@ -84,6 +84,24 @@ TEST(Json, FindsALeadingMemberInATextCutShort) {
     EXPECT_FALSE(Json::leadingMember("not json", "ver"));
 }
 
+// A text read in pieces gives the tree that it gives whole, however it is cut, and the same errors.
+TEST(Json, ParsesATextThatComesInPieces) {
+    const auto parsedInPieces = [](std::string_view text, std::size_t size) {
+        return Json::parsePieces([&text, size] {
+            const std::string_view piece = text.substr(0, size);
+            text.remove_prefix(piece.size());
+            return piece;
+        });
+    };
+    const std::string text = R"({"z":1,"a":[2.0,null,true],"m":{"":"x\u00e9"},"long":")" +
+                             std::string(10'000, 'y') + R"("} // the end)";
+    for (const std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{64}, text.size()})
+        EXPECT_EQ(parsedInPieces(text, size), Json::parse(text)) << size;
+    for (const std::string& bad :
+         {std::string(), std::string(R"({"a":1)"), std::string(R"({"a":1} x)"), std::string(100'000, '[')})
+        EXPECT_THROW(parsedInPieces(bad, 3), JsonError) << bad.substr(0, 10);
+}
+
 TEST(Table, KeepsInsertionOrderThroughGrowthAndErasure) {
     Table<int, int> table;
     for (int key = 100; key > 0; --key) table[key << 16] = key;

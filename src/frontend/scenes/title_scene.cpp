@@ -33,9 +33,12 @@ void loadLocalData(std::shared_ptr<Datacenter::StartUpReads> begun) {
     const auto began = Misc::StartTime();
     Datacenter::initOnce(std::move(begun));
     Log::info("Datacenter.init time:{0}", Misc::DeltaTime(began));
+    // The free pages go back twice: those of the trees of values that the files were read into, before the
+    // face parts are decoded side by side on top of them, and the parts' own after.
+    engine::App::giveBackFreeMemory();
     CacheManager::initOnce();
     FaceMakingManager::initOnce();
-    engine::App::giveBackFreeMemory();  // the trees of values that the files were read into
+    engine::App::giveBackFreeMemory();
 }
 
 Label& addSmallPrint(Widget& stage, std::string name, std::string text, Align corner) {

@@ -103,13 +103,18 @@ std::optional<Image> pictureOf(const Item& item) {
     const std::optional<std::string> file = ResHelper::bytesAfter(ResHelper::pngbase_head, item.data);
     std::optional<Image> decoded = file ? engine::decodeImage(*file) : std::nullopt;
     if (!decoded) return std::nullopt;
-    Image picture = decoded->converted(PixelFormat::RGBA32);
+    // Decoded on several workers at once: a copy more of each would be most of a megabyte.
+    Image picture = decoded->format() == PixelFormat::RGBA32 ? std::move(*decoded)
+                                                             : decoded->converted(PixelFormat::RGBA32);
     if (picture.width() != item.w || picture.height() != item.h)
         picture = TextureHelper::scaleTextureV2(picture, item.w, item.h);
     return picture;
 }
 
-// The pictures are decoded side by side: they hold the title screen up.
+// The pictures are decoded side by side: they hold the title screen up. Each passes through a buffer of most
+// of a megabyte, and on more workers than these the title's memory would peak at them for little gain.
+constexpr int kDecodingHelpers = 8;
+
 void loadItems(Metadata& metadata) {
     std::vector<Item*> items;
     for (auto& [key, group] : metadata.groups) {
@@ -119,8 +124,9 @@ void loadItems(Metadata& metadata) {
             items.push_back(&item);
         }
     }
-    WorkerPool::shared().forEach(static_cast<int>(items.size()),
-                                 [&items](int i) { items[i]->picture = pictureOf(*items[i]); });
+    WorkerPool::shared().forEach(
+        static_cast<int>(items.size()), [&items](int i) { items[i]->picture = pictureOf(*items[i]); },
+        kDecodingHelpers);
     for (const Item* item : items) Log::warning("load facemaking item:{0}_{1}", item->groupid, item->id);
 }
 

@@ -15,12 +15,6 @@ std::string decode(std::string_view coded) {
     return CompressUtil::DecompressBytes(Misc::Base64Decode(coded));
 }
 
-std::string decodeLarge(std::string coded) {
-    const std::string packed = Misc::Base64Decode(coded);
-    coded = std::string();
-    return CompressUtil::DecompressBytes(packed);
-}
-
 std::shared_ptr<DataSave> cloneSave(const DataSave& save) {
     auto copy = std::make_shared<DataSave>(copySaved(save));
     copy->story = save.story;

@@ -18,8 +18,6 @@ namespace GameDB {
 std::string encode(std::string_view json);
 /// Throws CodecError for anything else than the storage encoding, and for what inflates beyond reason.
 std::string decode(std::string_view coded);
-/// The same for a text of megabytes, which is let go before the inflated one is made.
-std::string decodeLarge(std::string coded);
 
 /// Copies that hold the saved members and nothing else. That of a game names the same scenario object.
 std::shared_ptr<DataSave> cloneSave(const DataSave& save);

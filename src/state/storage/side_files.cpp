@@ -52,17 +52,22 @@ Table<int, std::string> takePictures(Json& tree, std::string_view name) {
     return pictures;
 }
 
-// A pack carries pictures and sounds of megabytes, compressed, as text and as a tree of values in turn: each
-// form is let go as soon as the next is made, and the pictures, nearly all of it, are moved from the tree.
-std::shared_ptr<DataResPack> decodePack(std::string text) {
-    Json tree = Json::parse(text);
-    text = std::string();
+// A pack carries pictures and sounds of megabytes, nearly all of it, which are moved from the tree.
+std::shared_ptr<DataResPack> decodePack(Json tree) {
     Table<int, std::string> faces = takePictures(tree, "faces");
     Table<int, std::string> items = takePictures(tree, "items");
     auto pack = std::make_shared<DataResPack>(fromJson<DataResPack>(tree));
     if (!faces.empty()) pack->faces = std::move(faces);
     if (!items.empty()) pack->items = std::move(items);
     return pack;
+}
+
+// A file of megabytes in the storage encoding, parsed as it is read and inflated: its text, its bytes and
+// what they inflate to are never held whole, only the tree of values that is made of them.
+Json readLarge(const Files::Path& file) {
+    Files::Pieces coded(file);
+    CompressUtil::Base64Inflater inflater([&coded] { return coded.next(); });
+    return Json::parsePieces([&inflater] { return inflater.next(); });
 }
 
 template <class Heroes>
@@ -136,9 +141,8 @@ Table<int, std::shared_ptr<DataResPack>> getExistResPackList() {
 std::vector<ReadResPack> readExistResPacks() {
     return readEach<DataResPack>(Files::list(GetPersistenPath(), "res_pack_", ".dat"),
                                  [](const Files::Path& file) -> std::shared_ptr<DataResPack> {
-                                     std::optional<std::string> coded = Files::read(file);
-                                     if (!coded) return nullptr;
-                                     return decodePack(decodeLarge(std::move(*coded)));
+                                     if (!Files::isFile(file)) return nullptr;
+                                     return decodePack(readLarge(file));
                                  });
 }
 
@@ -157,7 +161,7 @@ Table<int, std::shared_ptr<DataResPack>> keepExistResPacks(std::vector<ReadResPa
 std::shared_ptr<DataResPack> getResPack(int rid) {
     std::shared_ptr<DataResPack> pack;
     readOrSetAside(GetPersistenPath() / packFile(rid),
-                   [&](const std::string& coded) { pack = decodePack(decode(coded)); });
+                   [&](const std::string& coded) { pack = decodePack(Json::parse(decode(coded))); });
     return pack;
 }
 
