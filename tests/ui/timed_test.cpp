@@ -203,6 +203,17 @@ TEST(FlyingNumber, RisesForASecondAndThenReports) {
     EXPECT_TRUE(landed && !number.isPlaying());
 }
 
+// A type without a label fails the flight before anything shows, and the item is left flying.
+TEST(FlyingNumber, ATypeWithoutALabelFailsBeforeShowingAndNeverLands) {
+    PanelScreen screen;
+    auto& number = screen.canvas().add<ui_flynumber>();
+    auto& text = screen.canvas().add<ui_flytext>();
+    EXPECT_THROW(number.play({{640, 360}, 5, static_cast<CONST::FLYNUMBERTYPE>(99)}), std::out_of_range);
+    EXPECT_THROW(text.play({{640, 360}, static_cast<CONST::FLYTEXTTYPE>(99)}), std::out_of_range);
+    for (const FlyingItem* item : {static_cast<FlyingItem*>(&number), static_cast<FlyingItem*>(&text)})
+        EXPECT_TRUE(item->isPlaying() && !item->visible());
+}
+
 // A click on a link logs the whole tag and the corners that its words take in the drawn text, four to a
 // character, none for a line break, a link before counting its words.
 TEST(LinkText, AClickLogsTheTagAndTheCornersOfItsWords) {

@@ -34,7 +34,6 @@ FlyingItem::FlyingItem(std::string name) : Widget(std::move(name)) {
 }
 
 void FlyingItem::fly(Vec2 pixel, float rise, float seconds, const std::function<void()>& onCompleted) {
-    const ScopedValue playing(m_isPlaying, true);
     show().moveToScreen(pixel);
     // Whole on the screen from the start of its rise to the end.
     Rect room = canvas()->screenRect();
@@ -44,6 +43,7 @@ void FlyingItem::fly(Vec2 pixel, float rise, float seconds, const std::function<
     tween(kRisingSeconds, Ease::OutQuad, [&](float risen) { position(start + Vec2{0, rise * risen}); });
     tasks::delay(seconds - kRisingSeconds);
     if (onCompleted) onCompleted();
+    m_isPlaying = false;
 }
 
 ui_flynumber::ui_flynumber()
@@ -57,6 +57,7 @@ ui_flynumber::ui_flynumber()
 }
 
 void ui_flynumber::play(const FlyNumberParam& param) {
+    takeOff();
     const bool gain = param.amount >= 1;
     m_text_type.text(tr(kNumberLabels.at(static_cast<std::size_t>(param.type))));
     m_text_number.text(std::to_string(param.amount)).outline(gain ? kUp : kDown, 3);
@@ -72,11 +73,13 @@ ui_flytext::ui_flytext() : FlyingItem("flytext"), m_text_type(add<Label>("text")
 }
 
 void ui_flytext::play(const FlyTextParam& param) {
+    takeOff();
     m_text_type.text(tr(kTextLabels.at(static_cast<std::size_t>(param.type))));
     fly(param.pos, kTextRise, kTextSeconds, param.onCompleted);
 }
 
 void ui_flytext::play(std::string msg, Vec2 pos) {
+    takeOff();
     m_text_type.text(std::move(msg));
     fly(pos, kTextRise, kTextSeconds, nullptr);
 }

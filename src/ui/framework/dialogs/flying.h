@@ -26,10 +26,12 @@ struct FlyTextParam {
 
 class FlyingItem : public engine::Widget {
 public:
+    /// From the start of a flight until it lands. A flight that fails or is cancelled never lands.
     bool isPlaying() const { return m_isPlaying; }
 
 protected:
     explicit FlyingItem(std::string name);
+    void takeOff() { m_isPlaying = true; }
     void fly(engine::Vec2 pixel, float rise, float seconds, const std::function<void()>& onCompleted);
 
 private:
