@@ -467,6 +467,24 @@ TEST_F(Campaign, AChosenTacticThatTheArmyLacksIsLoggedAndNotPlayed) {
     EXPECT_EQ(world.army(1).soldier, before);
 }
 
+// A city needs help once the enemy in its area outnumbers its defenders: his armies, his strongholds by
+// their garrisons and his other facilities by their durability.
+TEST_F(Campaign, ACityNeedsHelpOnlyWhenTheEnemyOutnumbersItsDefenders) {
+    world.addArmy(1, {20, 8}, {2});
+    world.addArmy(2, {22, 8}, {4});
+    world.addFacility(SHESHITYPE::JIANLOU, {21, 12}, 1).durability(300);
+    world.addGate(10, {20, 4}, 1).soldiers(700);
+    begin();
+
+    for (const auto& [defenders, needed] : {std::pair{5999, true}, {6000, false}}) {
+        world.army(2).soldier = defenders;
+        const AI::Odds odds = AI::checkAbNeedHelp(plans(2));
+        EXPECT_EQ(odds.mine, defenders);
+        EXPECT_EQ(odds.enemy, 5000 + 300 + 700);
+        EXPECT_EQ(odds.needHelp(), needed) << defenders;
+    }
+}
+
 TEST_F(Campaign, WhoeverHoldsTheDefileIsAttackedFirst) {
     addCliffs();
     world.addArmy(1, {14, 8}, {2});
