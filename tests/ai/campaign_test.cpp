@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "ai/armies/delegation.h"
+#include "ai/armies/orders.h"
 #include "ai/armies/routes.h"
 #include "ai/config.h"
 #include "ai/graph/ai_map.h"
@@ -440,6 +441,48 @@ TEST_F(Campaign, ACalmedArmyHasNoOrderLeft) {
     world.run([&] { AIHelper::armyDelegate(world.army(2)); });
     EXPECT_EQ(world.army(2).cxy, (GridXY{17, 8}));
     EXPECT_THAT(log.warnings, testing::ElementsAre("army.dele must not MAN:" + world.army(2).DebugName()));
+}
+
+// A tactic that the army does not carry, chosen all the same, is a fault of the search: it is logged and
+// nothing is played.
+TEST_F(Campaign, AChosenTacticThatTheArmyLacksIsLoggedAndNotPlayed) {
+    world.addArmy(1, {18, 8}, {3});
+    world.addArmy(2, {17, 8}, {4});
+    begin();
+    DataArmy& army = world.army(2);
+    const ZHANFAID lacking = ZHANFAID::S_TOUSHI;
+    ASSERT_EQ(army.ZhanfaId2ZhanfaIdx(lacking), -1);
+    const int before = world.army(1).soldier;
+    const Log::Capture log;
+
+    world.run([&] {
+        AIHelper::giveCommand(army, {.L2cmd = L2CMD::ZHANFA,
+                                     .Target = &world.army(1),
+                                     .TargetPos = world.army(1).cxy,
+                                     .SelfPos = army.cxy,
+                                     .ZhanfaId = lacking});
+    });
+
+    EXPECT_THAT(log.errors, testing::ElementsAre("invalid branch"));
+    EXPECT_EQ(world.army(1).soldier, before);
+}
+
+// A city needs help once the enemy in its area outnumbers its defenders: his armies, his strongholds by
+// their garrisons and his other facilities by their durability.
+TEST_F(Campaign, ACityNeedsHelpOnlyWhenTheEnemyOutnumbersItsDefenders) {
+    world.addArmy(1, {20, 8}, {2});
+    world.addArmy(2, {22, 8}, {4});
+    world.addFacility(SHESHITYPE::JIANLOU, {21, 12}, 1).durability(300);
+    world.addGate(10, {20, 4}, 1).soldiers(700);
+    begin();
+
+    for (const auto& [defenders, needed] : {std::pair{5999, true}, {6000, false}}) {
+        world.army(2).soldier = defenders;
+        const AI::Odds odds = AI::checkAbNeedHelp(plans(2));
+        EXPECT_EQ(odds.mine, defenders);
+        EXPECT_EQ(odds.enemy, 5000 + 300 + 700);
+        EXPECT_EQ(odds.needHelp(), needed) << defenders;
+    }
 }
 
 TEST_F(Campaign, WhoeverHoldsTheDefileIsAttackedFirst) {

@@ -43,8 +43,14 @@ bool containTargetXy(const TargetList& targets, GridXY xy) {
 }
 
 TargetList attackTargets(const DataArmy& army, const ANALYSISOBJ& chosen) {
-    if (chosen.L2cmd == L2CMD::ZHANFA)
-        return ArmyCmd::checkZhanfa(army, army.ZhanfaId2ZhanfaIdx(chosen.ZhanfaId), *army.tile(), army.cxy);
+    if (chosen.L2cmd == L2CMD::ZHANFA) {
+        const int slot = army.ZhanfaId2ZhanfaIdx(chosen.ZhanfaId);
+        if (slot < 0) {
+            Log::error("invalid branch");
+            return {};
+        }
+        return ArmyCmd::checkZhanfa(army, slot, *army.tile(), army.cxy);
+    }
     const bool outOfReach =
         chosen.L2cmd == L2CMD::ATTACK_NORMAL && !MapData::isHexNeighor(army.cxy, chosen.TargetPos);
     return outOfReach ? TargetList{} : ArmyCmd::checkGongji(army);
