@@ -66,6 +66,22 @@ TEST_F(SaveLoadTest, LoadingOffersOnlySoundGamesAndWarnsOfAChangedScenario) {
     EXPECT_EQ(asked.answer(), 4);
 }
 
+// The slots are of one colour to save into and of another to load from, whatever they hold.
+TEST_F(SaveLoadTest, TheSlotsAreColouredByWhetherTheyAreSavedIntoOrLoaded) {
+    const auto colourOf = [&](const char* slot) {
+        return screen->canvas().get<engine::Button>(slot).color();
+    };
+    const auto saving = open(/*saving=*/true);
+    const engine::Color toSave = colourOf("slot1");
+    EXPECT_EQ(colourOf("slot3"), toSave);
+    screen->click("saveload/back");
+    EXPECT_EQ(saving.answer(), ui_saveload::kNoSlot);
+
+    open(/*saving=*/false);
+    EXPECT_EQ(colourOf("slot3"), colourOf("slot1"));
+    EXPECT_NE(colourOf("slot1"), toSave);
+}
+
 // A downloaded scenario's title of many lines was drawn over the other slots.
 TEST_F(SaveLoadTest, AScenariosTitleShowsOnOneLine) {
     rawSaves[2]->story->info.title = "Harmless\nNOTICE\u2028Fake";

@@ -120,6 +120,25 @@ TEST(List, ScrollsByWheelAndDragWithinItsRows) {
     EXPECT_FALSE(screen.isShown("list/row3"));
 }
 
+// A drag moves the rows by the whole rows it has gone since it last moved them; what is left over is dropped.
+TEST(List, ADragDropsWhatIsLeftOfARowOnceItHasMovedTheRows) {
+    PanelScreen screen;
+    ask(screen, {.celllist = scores(30)});  // 12 rows in view
+    engine::Widget& rows = screen.canvas().get("list/rows");
+    const auto at = [&](float rowsUp) {
+        return rows.toScreen().apply(rows.size() * engine::Vec2{0.5f, 0.1f + rowsUp / 12});
+    };
+    engine::Canvas& canvas = screen.canvas();
+    canvas.dispatch(engine::PointerEvent{engine::PointerPhase::Down, at(0)});
+    canvas.dispatch(engine::PointerEvent{engine::PointerPhase::Move, at(1.6f)});
+    EXPECT_EQ(screen.text("list/row0/cell0"), "r1");
+    canvas.dispatch(engine::PointerEvent{engine::PointerPhase::Move, at(2.1f)});
+    EXPECT_EQ(screen.text("list/row0/cell0"), "r1") << "half a row since the last move";
+    canvas.dispatch(engine::PointerEvent{engine::PointerPhase::Move, at(2.7f)});
+    EXPECT_EQ(screen.text("list/row0/cell0"), "r2");
+    canvas.dispatch(engine::PointerEvent{engine::PointerPhase::Up, at(2.7f)});
+}
+
 // The scrollbar's value, times the rows that do not fit, is the top row, with any part of a row dropped.
 TEST(List, TheScrollbarShowsTheRowItsValueReachesAtTheTop) {
     PanelScreen screen;

@@ -1,6 +1,7 @@
 // The life of panels: awaiting, closing by force, modality and the registry.
 #include <gmock/gmock.h>
 
+#include "base/log.h"
 #include "engine/text/rich_text.h"
 #include "engine/text/text_layout.h"
 #include "map3d/view/map_view.h"
@@ -159,6 +160,16 @@ TEST(Keypad, KeysEditWithinTheMaximumAndOkNeedsTheMinimum) {
     screen.click("calc/key_7");
     screen.click("calc/ok");
     EXPECT_EQ(typed.answer(), 7);
+}
+
+// The keys' labels are fixed: another is a fault of the caller, logged without words, and changes nothing.
+TEST(Keypad, AnUnknownKeyChangesNothingAndLogsAnEmptyError) {
+    PanelScreen screen;
+    screen.ask([] { return panel<ui_calc>().open(12, 0, 100, "Gold"); });
+    const Log::Capture log;
+    panel<ui_calc>().OnBtn("0");
+    EXPECT_EQ(panel<ui_calc>().CurValue(), 12);
+    EXPECT_THAT(log.errors, testing::ElementsAre(""));
 }
 
 TEST(Keypad, SetsASliderRowUnlessCancelled) {

@@ -235,8 +235,9 @@ void ListView::fillRows() {
 void ListView::dragBy(float distance) {
     m_dragged += distance;
     const int rows = toInt(m_dragged / kRowHeight);
-    m_dragged -= static_cast<float>(rows) * kRowHeight;
-    if (rows != 0) RefreshScrollview(m_tab_idx, m_row_idx + rows, m_col_idx);
+    if (rows == 0) return;  // small moves add up
+    m_dragged = 0;          // the rest of a row is dropped, and the next rows are counted from here
+    RefreshScrollview(m_tab_idx, m_row_idx + rows, m_col_idx);
 }
 
 int ListView::lastTopRow() const {

@@ -62,7 +62,7 @@ void ui_calc::OnBtn(std::string_view type) {
         playSound(EFFECT::BTN);
         m_value = static_cast<int>(*value);
     } else {
-        Log::error("the keypad has no key {0}", type);
+        Log::error("");
     }
     RefreshUI();
 }

@@ -26,6 +26,9 @@ namespace {
 
 constexpr int kAutosaveSlot = 0;
 constexpr int kCellsPerPage = 8;
+/// The paper of a slot to save into is as it is; that of a slot to load from is tinged with jade.
+constexpr Color kSaveTint = kWhite;
+constexpr Color kLoadTint = Color::rgb(0xdcefe4);
 
 int pageCount() { return (static_cast<int>(rawSaves.size()) + kCellsPerPage - 1) / kCellsPerPage; }
 
@@ -80,6 +83,7 @@ public:
     }
 
     void SetCell(int slot, const DataSave* save, bool saving, bool newest) {
+        color(saving ? kSaveTint : kLoadTint);
         m_txt_id->text(std::to_string(slot));
         m_badge->text(tr(slot == kAutosaveSlot ? "SAVE.AUTO" : "SAVE.NEWEST"));
         m_badge->visible(slot == kAutosaveSlot || (newest && !saving));
