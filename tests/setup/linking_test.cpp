@@ -287,6 +287,23 @@ TEST_F(Repairs, ImpossibleValuesAreMended) {
     EXPECT_THAT(getRelations(), ElementsAre(&world.relation(1, 2)));
 }
 
+TEST_F(Repairs, EveryRelationOfAForceWithItselfIsReportedBeforeAnyGoes) {
+    world.setRelation(1, 1, 50);
+    world.setRelation(2, 2, 50);
+    Log::Capture log;
+    world.start();
+
+    std::vector<std::string> told;
+    std::ranges::copy_if(log.warnings, std::back_inserter(told),
+                         [](const std::string& line) { return line.find(" DR ") != std::string::npos; });
+    const std::string first = std::to_string(DataRelation::RelationIdx(1, 1));
+    const std::string second = std::to_string(DataRelation::RelationIdx(2, 2));
+    EXPECT_THAT(told, ElementsAre("detected invalid DR 1-1", "detected invalid DR 2-2", "remove DR " + first,
+                                  "remove DR " + second));
+    EXPECT_EQ(getRelationFrom(1, 1), nullptr);
+    EXPECT_EQ(getRelationFrom(2, 2), nullptr);
+}
+
 TEST_F(Repairs, ArmiesThatCannotGoOnAreDissolved) {
     world.addForce(43).bandits();
     world.addFacility(SHESHITYPE::GENJUDI_ZEI, {15, 15}, 43);

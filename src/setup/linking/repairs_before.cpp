@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "base/log.h"
 #include "setup/linking/repairs.h"
 #include "state/records/army.h"
@@ -105,10 +107,14 @@ void pre_fix_sb_missing_before_link() {
 // Custom forces used to be given a relation with themselves.
 void temp_fix_quvo_customgroup() {
     Log::warning("FIX START: 修复自定是势力时,同势力和自己产生的DR");
+    std::vector<RelationKey> invalid;
     for (const RelationKey key : curGame->relations.entries().keys()) {
         const auto [higher, lower] = DataRelation::DecodeGroupFromIdx(key);
         if (higher != lower) continue;
         Log::warning("detected invalid DR {0}-{1}", higher, lower);
+        invalid.push_back(key);
+    }
+    for (const RelationKey key : invalid) {
         Log::warning("remove DR {0}", key);
         curGame->relations.remove(key);
     }
