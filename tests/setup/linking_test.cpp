@@ -319,6 +319,24 @@ TEST_F(Repairs, ArmiesThatCannotGoOnAreDissolved) {
     EXPECT_EQ(world.hero(5).curid, 0);
 }
 
+TEST_F(Repairs, BanditsWithoutACampAreSentOffOnlyOnceAllTheirOfficersAreLoose) {
+    world.addForce(43).bandits();
+    world.addFacility(SHESHITYPE::GENJUDI_ZEI, {15, 15}, 43);
+    world.addHero(5, 1000);
+    world.addHero(6, 1000);
+    world.addArmy(1, {16, 15}, {5});
+    world.addArmy(2, {16, 16}, {6});
+    Log::Capture log;
+    startDamaged([](DataStory& story) { story.sheshis.remove(1000); });
+
+    std::vector<std::string> told;
+    std::ranges::copy_if(log.warnings, std::back_inserter(told), [](const std::string& line) {
+        return line.starts_with("set hero:") || line.starts_with("移除贼兵");
+    });
+    EXPECT_THAT(told, ElementsAre("set hero:5,curid:0", "set hero:6,curid:0", "移除贼兵:1", "移除贼兵:2"));
+    EXPECT_TRUE(getArmys().empty());
+}
+
 TEST_F(Repairs, SpareOnesMendOnlyWhatIsBroken) {
     world.addHero(5, 1).with([](DataHero& hero) { hero.curid = 2; });
     for (const int id : {6, 7, 8, 9}) world.addHero(id, 2).swornTo(3);

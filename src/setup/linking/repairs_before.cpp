@@ -122,7 +122,8 @@ void temp_fix_quvo_customgroup() {
 
 void temp_fix_quvo_robber_miss_sheshi() {
     Log::warning("FIX START: 修复贼势力基地被打掉后，贼部队卡死");
-    for (const DataArmy* army : curGame->armys.list()) {
+    std::vector<int> stranded;
+    for (const DataArmy* army : curGame->armys) {
         if (!curGame->story->findGroupFix(army->groupid)->robber || getSheshi(army->sheshiid)) continue;
         for (const int id : army->heroidlist) {
             DataHero* hero = getHero(id);
@@ -130,8 +131,11 @@ void temp_fix_quvo_robber_miss_sheshi() {
             setHeroCurInSheshi(*hero, SHESHI::ID_INVALID);
             Log::warning("set hero:{0},curid:{1}", hero->id, hero->curid);
         }
-        curGame->armys.remove(army->id);
-        Log::warning("移除贼兵:{0}", army->id);
+        stranded.push_back(army->id);
+    }
+    for (const int id : stranded) {
+        curGame->armys.remove(id);
+        Log::warning("移除贼兵:{0}", id);
     }
 }
 
