@@ -185,7 +185,8 @@ TEST_F(Events, ACityBreaksAwayUnderARulerOfItsOwnWhenTheNamedOneIsNobody) {
     EXPECT_EQ(world.force(3).masterid, 5);
 }
 
-TEST_F(Events, ImpossibleActionsWarnAndAMalformedOneEndsOnlyItsEvent) {
+// A malformed action ends its event and the whole pass; the events after it play in the next pass.
+TEST_F(Events, ImpossibleActionsWarnAndAMalformedOneEndsThePass) {
     add(1, kAlways,
         action("map", R"({"cmd":2,"x":-1,"y":0,"val":3})") + "," +
             action("group", R"({"groupid":1,"cmd":4,"val":1})") + "," +
@@ -197,7 +198,19 @@ TEST_F(Events, ImpossibleActionsWarnAndAMalformedOneEndsOnlyItsEvent) {
     const Log::Capture log;
     world.run(EventHelper::checkAndPlay);
     EXPECT_EQ(log.warnings.size(), 4u);
+    EXPECT_THAT(log.warnings.back(), HasSubstr("event 1 ends early"));
+    const auto runs = [](int id) {
+        const DataEvent* data = Datacenter::getEventData(id);
+        return data ? data->count : 0;
+    };
+    EXPECT_THAT(said(), testing::IsEmpty());
+    EXPECT_EQ(runs(1), 1);
+    EXPECT_EQ(runs(2), 0);
+
+    world.run(EventHelper::checkAndPlay);
     EXPECT_THAT(said(), ElementsAre(HasSubstr("{0}")));
+    EXPECT_EQ(runs(1), 1);
+    EXPECT_EQ(runs(2), 1);
 }
 
 TEST_F(Events, AnEventThatFiresItselfIsStopped) {

@@ -128,14 +128,10 @@ int playAction(const Json& action, int index) {
 }  // namespace
 
 void playEvent(const EventInfo& event) {
-    try {
-        const Json::Array& actions = event.actions.items();
-        for (int index = 0; index >= 0 && index < countOf(actions);) {
-            index = playAction(actions[index], index);
-            tasks::breathe();
-        }
-    } catch (const std::exception& error) {
-        Log::warning("event {0} ends early: {1}", event.id, error.what());
+    const Json::Array& actions = event.actions.items();
+    for (int index = 0; index >= 0 && index < countOf(actions);) {
+        index = playAction(actions[index], index);
+        tasks::breathe();
     }
 }
 

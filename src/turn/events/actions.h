@@ -5,7 +5,7 @@
 
 namespace EventHelper {
 
-/// Waits until the last action is over. A malformed action warns, and ends the event there.
+/// Waits until the last action is over. A malformed action throws, and ends the event there.
 void playEvent(const EventInfo& event);
 
 }  // namespace EventHelper

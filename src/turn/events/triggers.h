@@ -38,7 +38,8 @@ using TriggerParams = std::vector<TriggerParam>;
 
 namespace EventHelper {
 
-/// Plays the events of that type whose conditions hold, waits for them, and returns them.
+/// Plays the events of that type whose conditions hold, waits for them, and returns them. An event whose
+/// actions fail ends the pass there, with a warning: the events after it wait for the next pass.
 std::vector<EventInfo*> trigger(std::string_view type, const TriggerParams& params = {});
 /// The same for the events that wait for no happening, in the first turn and then once a month.
 void checkAndPlay();
