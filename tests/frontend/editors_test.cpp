@@ -286,6 +286,17 @@ TEST_F(CustomHeroes, AffinityIsBoundedAndAmbitionGoesRound) {
     }
 }
 
+// The age is whatever whole number is typed; what is no number leaves it as it was.
+TEST_F(CustomHeroes, TheAgeTakesAnyWholeNumber) {
+    open();
+    game.play("click new; idle");
+    const HeroInfo& info = *editor().hero().heroinfo;
+    for (const auto& [typed, kept] : {std::pair{"1200", 1200}, {"-3", -3}, {"4x", -3}, {"35", 35}}) {
+        game.play(std::string("click heroeditor/age; type ") + typed + "; click heroeditor/like");
+        EXPECT_EQ(info.ayear, kept) << typed;
+    }
+}
+
 TEST_F(CustomHeroes, TheFacePickerTurnsPagesOfEighteenAndPicksAtOnce) {
     open();
     game.play("click new; idle; click heroeditor/face; idle");

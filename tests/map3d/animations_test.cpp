@@ -672,6 +672,32 @@ TEST_F(Battle, CrossbowTacticsLooseAVolleyAtEachTargetOrOneThroughThemAll) {
     EXPECT_NEAR(shown.screen.view().viewOf(army(1))->Angle(), Fx::calcAngle(kCentre, targets[2]), 0.01f);
 }
 
+// The crossbowmen loose at every army they were given, also at the tile of one that has left the map since.
+TEST_F(Battle, AScatteringVolleyIsLoosedAtEveryArmyItWasGiven) {
+    const std::array<GridXY, 3> targets{kSouth, GridXY{16, 8}, GridXY{12, 7}};
+    mine(kCentre).weapon(WEAPON::NU);
+    for (const GridXY xy : targets) foe(xy);
+    begin();
+    Shown shown;
+    double volleys = 0;
+    for (const GridXY to : targets) {
+        const Lent launcher = Fx::borrow(POOLITEM::ARCH_LAUNCHER, GridToGPos(kCentre));
+        volleys += shown.secondsOf(
+            [&] { launcher.as<EfArchLauncher>().Play(GridToGPos(kCentre), GridToGPos(to), {}); });
+    }
+    const float burst =
+        Fx::borrow(POOLITEM::STARTZHANFA, {})->get<engine::ParticleSystem>()->settings.duration;
+    const double forming = 2 * (0.5 + 0.3);
+    std::vector<DataArmy*> struck;
+    for (int id = 2; id <= 4; ++id) struck.push_back(&army(id));
+    shown.screen.run([&] { LogicHelper::removeArmy(*struck[1]); });
+
+    const double seconds =
+        shown.secondsOf([&] { ports::effects().playArchZhanfa(army(1), ZHANFAID::LUANSHE, struck); });
+    EXPECT_NEAR(seconds, burst + forming + volleys, 0.12);
+    EXPECT_NEAR(shown.screen.view().viewOf(army(1))->Angle(), Fx::calcAngle(kCentre, targets[2]), 0.01f);
+}
+
 // The fire jet burns three seconds and fades for one and a half; then a blow lights the tile in front of the
 // engines, wherever their target lies.
 TEST_F(Battle, AFireJetEndsWithABlowOnTheTileAheadOfIt) {

@@ -148,7 +148,7 @@ void ui_heroeditor::addLooks(Widget& column) {
             RefreshUIHeroData();
         },
         kCaption);
-    m_ip_age = &addInput(column, "age", tr("EDITOR.AGE")).digitsOnly().maxLength(3);
+    m_ip_age = &addInput(column, "age", tr("EDITOR.AGE"));
     m_ip_age->onEndEdit([this](const std::string& s) { onAge(s); });
     m_ip_like = &addInput(column, "like", tr("EDITOR.LIKE")).maxLength(4);
     m_ip_like->onEndEdit([this](const std::string& s) { onLike(s); });

@@ -100,8 +100,9 @@ void MapAnimations::playArchZhanfa(const DataArmy& source, ZHANFAID tactic, Armi
     } else if (tactic == ZHANFAID::GUANCHUAN) {
         volley(launcher, archers.xy(), aim, EF_ARCHTYPE::CROSS, hit);
     } else if (tactic == ZHANFAID::LUANSHE) {
+        // Each army given takes its whole volley, even one that has left the map since: the bolts then
+        // strike its last tile, and only the flinch is spared, as it has no view.
         for (DataArmy* const& victim : hit) {
-            if (victim->removed()) continue;
             archers.startAimAt(victim->cxy);
             volley(launcher, archers.xy(), victim->cxy, EF_ARCHTYPE::CROSS, {&victim, 1});
         }
