@@ -180,6 +180,31 @@ TEST_F(BuildingCommands, AnArmyTakesItsSuppliesAndIsPaidForOnceItIsOut) {
     EXPECT_EQ(points(), 90);
 }
 
+TEST_F(BuildingCommands, TheScriptSeesTheNewArmyInPlaceBeforeTheGarrisonHandsOverItsSupplies) {
+    struct Script : ports::ScriptPort {
+        explicit Script(World& world) : world(world) {}
+        void Handle_OnArmyCreate(int) override { seen.push_back({"created", world.city(1).soldier}); }
+        void UpdateArmyInfo(DataArmy& army) override {
+            seen.push_back({army.cxy.ToString(), world.city(1).soldier});
+            officerActed = world.hero(2).acted;
+        }
+        World& world;
+        std::vector<std::pair<std::string, int>> seen;
+        bool officerActed = false;
+    } script{world};
+    world.start();
+    const ports::Plug<ports::ScriptPort> plug{script};
+    ports::commandAnswers().tile = {GridXY{8, 8}};
+    ports::commandAnswers().menu = {kStandBy};
+
+    EXPECT_TRUE(command(kMarch, spearmen()));
+    const std::vector<std::pair<std::string, int>> expected = {{"created", 10000},
+                                                               {GridXY{5, 8}.ToString(), 10000}};
+    EXPECT_EQ(script.seen, expected);
+    EXPECT_TRUE(script.officerActed);
+    EXPECT_EQ(world.city(1).soldier, 6667);
+}
+
 TEST_F(BuildingCommands, EachCommandChargesOnce) {
     world.start();
     MenuScript script;

@@ -56,13 +56,15 @@ DataArmy* muster(DataBuilding& building, ARMYTYPE type) {
     return &army;
 }
 
+// The building hands over its supplies last: until then the script sees the new army beside a garrison
+// that still holds everything.
 void putOnMap(DataArmy& army, DataBuilding& building) {
-    LogicHelper::setHeroActed(army.herolist, true);
-    LogicHelper::buildingRes2Army(building, army);
     LogicHelper::addArmy(army);  // the script hears of it, and may do anything
     if (army.removed()) return;
+    LogicHelper::setHeroActed(army.herolist, true);
     LogicHelper::setArmyPos(army, building.sheshi->xy);
     ports::script().UpdateArmyInfo(army);
+    LogicHelper::buildingRes2Army(building, army);
 }
 
 // Unlike an army that comes home, this one was never away: the garrison's morale and governor stay the same.
