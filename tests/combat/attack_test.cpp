@@ -132,6 +132,7 @@ TEST_F(Attack, SurvivesAScriptThatRemovesTheTargetOrNamesAnAbsurdDamage) {
 struct SilentBlows final : ports::EffectsPort {
     std::function<void()> whileStriking = [] {};
     std::function<void()> whileAmbushing = [] {};
+    std::function<void()> whileCharging = [] {};
     bool seen = false;
 
     bool isVisible(GridXY) const override { return seen; }
@@ -157,10 +158,14 @@ struct SilentBlows final : ports::EffectsPort {
     void playToushitaiToushi(const DataSheshi&, const DataArmy&, GridXY) override {}
     void playLuoshi(GridXY, GridXY) override {}
     void playArmyDead(const DataArmy&) override {}
-    void playQiangZhanfa(const DataArmy&, GridXY, ZHANFAID, const DataArmy&, GridXY, GridXY) override {}
+    void playQiangZhanfa(const DataArmy&, GridXY, ZHANFAID, const DataArmy&, GridXY, GridXY) override {
+        whileCharging();
+    }
     void playJiZhanfa(const DataArmy&, const DataArmy&, ZHANFAID, GridXY, GridXY, Armies) override {}
     void playArchZhanfa(const DataArmy&, ZHANFAID, Armies) override {}
-    void playQiZhanfa(const DataArmy&, const DataArmy&, ZHANFAID, GridXY, GridXY, GridXY) override {}
+    void playQiZhanfa(const DataArmy&, const DataArmy&, ZHANFAID, GridXY, GridXY, GridXY) override {
+        whileCharging();
+    }
     void playWp1Zhanfa(const DataArmy&, MapObject, GridXY, ZHANFAID) override {}
     void playWp2Zhanfa(const DataArmy&, MapObject, ZHANFAID, GridXY, GridXY) override {}
     void playZhanfaToushi(const DataArmy&, MapObject, GridXY, ZHANFAID) override {}
@@ -169,6 +174,39 @@ struct SilentBlows final : ports::EffectsPort {
     void playYaoshu(const DataArmy&, bool) override {}
     void playLuolei(GridXY) override {}
 };
+
+// The charge's disorder and the brute's blow land on the target even when the attacker falls in the tactic.
+TEST(TacticsAftermath, StrikesTheTargetThoughTheAttackerFell) {
+    struct Case {
+        SKILLID skill;
+        WEAPON weapon;
+        ZHANFAID tactic;
+        ARMYSTATE state;
+        int health;
+    };
+    for (const auto& [skill, weapon, tactic, state, health] :
+         {Case{SKILLID::JICHI, WEAPON::JUNMA, ZHANFAID::TUJI, ARMYSTATE::CONFUSE, 100},
+          Case{SKILLID::MENGZHE, WEAPON::QIANG, ZHANFAID::TUCI, ARMYSTATE::NORMAL, 65}}) {
+        SCOPED_TRACE(static_cast<int>(skill));
+        Battlefield field;
+        SilentBlows effects;
+        const ports::Plug<ports::EffectsPort> plug{effects};
+        field.paint(TERRAIN::YA, Battlefield::kBehind);  // the target cannot be thrust back
+        field.mine(Battlefield::kCentre, skill).weapon(weapon);
+        field.foe(Battlefield::kSouth);
+        field.editHero(11).wu(80);
+        field.begin(0.1f);
+        DataArmy& attacker = field.army(1);
+        DataArmy& target = field.army(2);
+        ASSERT_GT(attacker.atk_l, target.atk_l);
+        effects.whileCharging = [&] { LogicHelper::doArmyDead(attacker); };
+        field.attack(Battlefield::kSouth, tactic);
+
+        EXPECT_TRUE(attacker.removed());
+        EXPECT_EQ(target.state, state);
+        EXPECT_EQ(field.hero(12).hp, health);
+    }
+}
 
 // An attacker taken off the map while its blow plays has still struck: the gate it emptied keeps its owner,
 // and the wall it broke is gone.

@@ -74,7 +74,7 @@ void carryOutTactic(DataArmy& army, DataArmy& target, GridXY xy, Blow blow) {
     LogicHelper::updateGroupBoard(*army.group);
 
     executeTactic({army, &target, xy, blow.tactic, blow.critical});
-    if (ashore && isFighting(army) && isFighting(target)) {
+    if (ashore && !target.removed()) {  // even when the attacker fell in his own tactic
         scatterByCharge(army, target, blow.tactic);
         batterOfficer(army, target, blow.tactic);
     }

@@ -72,7 +72,7 @@ void winOverSoldiers(DataArmy& army, int damage) {
 }
 
 void scatterByCharge(const DataArmy& army, DataArmy& target, ZHANFAID tactic) {
-    if (!inGoodOrder(target) || !contains(kCharges, tactic)) return;
+    if (target.soldier < 1 || !inGoodOrder(target) || !contains(kCharges, tactic)) return;
     if (!army.hasSkill(SKILLID::JICHI) && !isInspiredBy(army, SKILLID::ZHANSHEN)) return;
     if (target.atk_l < army.atk_l) throwIntoDisorder(target, CONST::ARMYSTATE::CONFUSE);
 }
