@@ -867,6 +867,27 @@ TEST_F(Campaign, ABuildingsRecordCountsOnlyTheArmiesStillOnTheMap) {
         << plans(2).ToString();
 }
 
+// An army that is removed or falls leaves every army list of every building's record at once.
+TEST_F(Campaign, ARemovedArmyLeavesTheBuildingsRecordsAtOnce) {
+    world.addArmy(1, {20, 8}, {2});
+    world.addArmy(2, {22, 8}, {3});
+    world.addCity(3, {24, 22}, 2);
+    begin();
+    for (const int id : {2, 3}) {
+        plans(id).enemy_attack_armylist = {&world.army(1)};
+        plans(id).my_defend_armylist = {&world.army(2)};
+        plans(id).my_attack_armylist = {&world.army(2)};
+    }
+    LogicHelper::removeArmy(world.army(1));
+    LogicHelper::doArmyDead(world.army(2));
+
+    for (const int id : {2, 3}) {
+        EXPECT_THAT(plans(id).enemy_attack_armylist, testing::IsEmpty());
+        EXPECT_THAT(plans(id).my_defend_armylist, testing::IsEmpty());
+        EXPECT_THAT(plans(id).my_attack_armylist, testing::IsEmpty());
+    }
+}
+
 // An action reads as its kind, its target, its place (none yet) and its value; a transport's target is the
 // legion's order.
 TEST_F(Campaign, ABuildingsPlanIsLoggedActionByAction) {

@@ -51,7 +51,7 @@ struct AIBuilding {
     std::vector<GridXY> defend_side_a;  // a harbour's water, or one side of a gate
     std::vector<GridXY> defend_side_b;
 
-    // As of the last analysis. Armies in the lists may have been removed since.
+    // As of the last analysis, but for armies removed since, which leave the lists at once.
     int update_turn_gone = 0;
     AI_BUILDING_STATE state = AI_BUILDING_STATE::COMMON;
     int AI_riskValue = 0;  // the threat to an own building, or the strength of another's

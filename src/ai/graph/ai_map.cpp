@@ -7,6 +7,7 @@
 #include "ai/graph/survey.h"
 #include "base/dbg.h"
 #include "base/log.h"
+#include "setup/lifecycle/armies.h"
 #include "state/map/paths.h"
 #include "state/map/session.h"
 #include "state/records/building.h"
@@ -19,12 +20,27 @@
 namespace AIMap {
 namespace {
 
+// Keeps the armies that the records saw at their last analysis from outliving their removal.
+struct ArmyDeletions final : Datacenter::ArmyObserver {
+    void OnAddArmy(DataArmy&) override {}
+    void OnDelArmy(DataArmy& army) override;
+};
+
 struct Graph {
     std::weak_ptr<const DataSave> game;
     Table<int, std::unique_ptr<AIBuilding>> buildings;
+    std::unique_ptr<ArmyDeletions> deletions;
 };
 
 Graph graph;
+
+void ArmyDeletions::OnDelArmy(DataArmy& army) {
+    for (const auto& [id, ab] : graph.buildings) {
+        std::erase(ab->enemy_attack_armylist, &army);
+        std::erase(ab->my_defend_armylist, &army);
+        std::erase(ab->my_attack_armylist, &army);
+    }
+}
 
 bool isCurrent() { return Datacenter::curGame && graph.game.lock() == Datacenter::curGame; }
 
@@ -43,6 +59,7 @@ void init() {
     for (DataBuilding* building : Datacenter::getBuildings())
         graph.buildings.set(building->sheshi->id, std::make_unique<AIBuilding>(*building));
     initNBABMapAsync();
+    graph.deletions = std::make_unique<ArmyDeletions>();
 }
 
 void deInit() { graph = {}; }
