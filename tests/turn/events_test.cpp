@@ -185,6 +185,23 @@ TEST_F(Events, ACityBreaksAwayUnderARulerOfItsOwnWhenTheNamedOneIsNobody) {
     EXPECT_EQ(world.force(3).masterid, 5);
 }
 
+// A legion that surrenders to its own force passes, officers and cities, into its legion 1.
+TEST_F(Events, ALegionThatSurrendersToItsOwnForceJoinsItsFirstLegion) {
+    world.addCity(3, {15, 14}).owner(2, 2);
+    world.addHero(5, 3);
+    add(1, kAlways, action("subgroup", R"({"groupid":2,"sbid":2,"cmd":1,"val":2})"));
+    world.start();
+    const Log::Capture log;
+    world.run(EventHelper::checkAndPlay);
+
+    EXPECT_EQ(world.force(2).getSubGroup(2), nullptr);
+    EXPECT_EQ(world.city(3).groupid, 2);
+    EXPECT_EQ(world.city(3).subgroupid, 1);
+    EXPECT_EQ(world.hero(5).groupid, 2);
+    EXPECT_EQ(world.hero(5).subgroupid, 1);
+    EXPECT_THAT(log.warnings, testing::Not(testing::Contains(HasSubstr("cannot surrender"))));
+}
+
 // A malformed action ends its event and the whole pass; the events after it play in the next pass.
 TEST_F(Events, ImpossibleActionsWarnAndAMalformedOneEndsThePass) {
     add(1, kAlways,

@@ -233,7 +233,8 @@ void doCityTouxiang(DataCity& city, DataGroup& newgroup, DataSubGroup& newsubgro
 
 void doSubGroupTouxiang(DataGroup& group, DataSubGroup& subgroup, DataGroup& newgroup,
                         DataSubGroup& newsubgroup) {
-    if (!canLeave(subgroup) || !canReceive(newgroup, group)) return;
+    const bool mergesAtHome = &newgroup == &group && &newsubgroup != &subgroup && !group.removed();
+    if (!canLeave(subgroup) || !(mergesAtHome || canReceive(newgroup, group))) return;
 
     handOver(shareOf(subgroup), newsubgroup);
     Datacenter::removeSubGroup(group, subgroup);

@@ -14,7 +14,8 @@ void doCityNewGroup(DataCity& city, DataGroup& newgroup, DataHero* newmaster);
 /// The same for a legion other than legion 1.
 void doSubgroupNewGroup(DataSubGroup& subgroup, DataGroup& newgroup, DataHero* newmaster);
 
-/// A city, a legion other than legion 1 or a whole force surrenders to another active force.
+/// A city, a legion other than legion 1 or a whole force surrenders to another active force. A legion may
+/// also pass into another legion of its own force.
 void doCityTouxiang(DataCity& city, DataGroup& newgroup, DataSubGroup& newsubgroup);
 void doSubGroupTouxiang(DataGroup& group, DataSubGroup& subgroup, DataGroup& newgroup,
                         DataSubGroup& newsubgroup);

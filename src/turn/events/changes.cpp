@@ -129,7 +129,9 @@ void surrenderLegion(DataSubGroup& legion, int receiverid) {
     if (receiverid == CONST::GROUP::ID_INVALID) return Log::warning("newgroupid = {0}", receiverid);
     DataGroup* receiver = Datacenter::getGroup(receiverid);
     if (!receiver) return Log::warning("newgroup = null");
-    if (receiver == legion.group || !receiver->active)
+    // Its own force takes it into legion 1. A force out of play would hold cities and officers that nobody
+    // counts or moves.
+    if (!receiver->active)
         return Log::warning("{0} cannot surrender to force {1}", legion.DebugName(), receiverid);
     LogicHelper::doSubGroupTouxiang(*legion.group, legion, *receiver,
                                     existing(receiver->getSubGroup(CONST::SUBGROUP::ID_1), "legion"));

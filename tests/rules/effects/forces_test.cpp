@@ -213,7 +213,7 @@ TEST_F(Effects, DefectionsThatMakeNoSenseChangeNothing) {
         doGroupTouxiang(force, force, 1);
         doGroupTouxiang(force, unborn, 1);
         doSubGroupTouxiang(force, world.legion(2), world.force(1), world.legion(1));
-        doSubGroupTouxiang(force, world.legion(2, 2), force, world.legion(2));
+        doSubGroupTouxiang(force, world.legion(2, 2), force, world.legion(2, 2));
         doSubgroupNewGroup(world.legion(2), unborn, nullptr);
         doSubgroupNewGroup(world.legion(2, 2), world.force(3), nullptr);
     });
