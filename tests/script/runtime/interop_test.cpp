@@ -1,6 +1,7 @@
 // Host types, which a host may register for scripts to import.
 #include "script/runtime/engine_fixture.h"
 #include "script/runtime/interop/host_interop.h"
+#include "script/runtime/values/conversions.h"
 
 namespace script {
 namespace {
@@ -39,6 +40,24 @@ protected:
         engine->SetWorkMode(Default | AllowHostEventBind | AllowImportTypeInScript);
     }
 };
+
+// A script's member names reach the host with their first letter upper-cased, whatever its alphabet.
+TEST(NativeIdentifier, UpperCasesTheFirstLetterOnly) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", ""},
+        {"name", "Name"},
+        {"Name", "Name"},
+        {"1st", "1st"},
+        {"éclair", "Éclair"},
+        {"ωmega", "Ωmega"},
+        {"яблоко", "Яблоко"},
+        {"ßig", "ßig"},
+        {"军师", "军师"},
+        {"aBc", "ABc"},
+        {"\xffab", "\xffab"},
+    };
+    for (const auto& [name, native] : cases) EXPECT_EQ(GetNativeIdentifier(name), native) << name;
+}
 
 TEST_F(Interop, InTheGamesModeHostObjectsAreOpaque) {
     EXPECT_EQ(run("import Nowhere.Drum; import Camp.Drum; var d = new Drum(); d['size'] = 3; [d, typeof d, "

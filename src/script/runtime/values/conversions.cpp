@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <stdexcept>
 #include <utility>
 
 #include "base/format.h"
@@ -17,6 +19,20 @@ namespace script {
 namespace {
 
 using Kind = Value::Kind;
+
+/// Any letter, as the C library's Unicode tables upper-case it; only ASCII where they are missing.
+char32_t upperCaseLetter(char32_t letter) {
+    static const std::ctype<wchar_t>* const cases = [] {
+        try {
+            static const std::locale unicode("C.UTF-8");
+            return &std::use_facet<std::ctype<wchar_t>>(unicode);
+        } catch (const std::runtime_error&) {
+            return static_cast<const std::ctype<wchar_t>*>(nullptr);
+        }
+    }();
+    if (!cases) return letter < 0x80 ? upperCase(static_cast<char16_t>(letter)) : letter;
+    return static_cast<char32_t>(cases->toupper(static_cast<wchar_t>(letter)));
+}
 
 /// Shallow enough for the parser to read back whatever is written.
 constexpr int kMaxNesting = 128;
@@ -144,9 +160,12 @@ Value ConvertToString(const Value& value) {
 }
 
 std::string GetNativeIdentifier(std::string_view name) {
-    std::string native(name);
-    if (!native.empty()) native[0] = static_cast<char>(upperCase(static_cast<unsigned char>(native[0])));
-    return native;
+    if (name.empty()) return {};
+    const auto lead = static_cast<unsigned char>(name[0]);
+    const std::size_t length = lead < 0xc0 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+    const std::u32string first = Unicode::toUtf32(name.substr(0, length));
+    if (first.size() != 1 || first[0] == U'\ufffd') return std::string(name);  // not a whole letter
+    return Unicode::toUtf8(std::u32string(1, upperCaseLetter(first[0]))) + std::string(name.substr(length));
 }
 
 char16_t upperCase(char16_t c) {
