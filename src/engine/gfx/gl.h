@@ -160,4 +160,26 @@ bool reaches(int pass, std::size_t part);
 /// Waits until the GPU has done all that it was given.
 void finish();
 
+/// Bounds how many pieces of work of one kind the GPU may have been given and not yet done. Software GL keeps
+/// what a piece of work drew into until that piece is done and its slot taken again, and makes more slots
+/// while the work runs ahead of it: a piece noted here is waited for only once `most` newer ones are noted.
+class Backlog {
+public:
+    explicit Backlog(int most) : m_most(most) {}
+    Backlog(const Backlog&) = delete;
+    Backlog& operator=(const Backlog&) = delete;
+    ~Backlog();
+
+    /// After the calls of a piece of work. Waits for the oldest pieces beyond `most`.
+    void noteSent();
+
+private:
+    struct Fence {
+        void* sync;
+        unsigned context;
+    };
+    int m_most;
+    std::vector<Fence> m_fences;  // the oldest first
+};
+
 }  // namespace engine::gl

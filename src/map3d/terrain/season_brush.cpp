@@ -77,16 +77,14 @@ TexturePtr SeasonBrush::paint(const Rect& area, int side) {
     if (!gl::available()) return picture.texture();
 
     m_paint.set("_Area", areaUniform(area));
+    if (!m_ink) {
+        drawPass(m_paint, picture);
+        m_painting.noteSent();
+        return picture.texture();
+    }
     // Not one of the pool's, which would keep the overview's, of 16 MB, for some seconds after.
     RenderTarget plain{picture.size()};
     drawPass(m_paint, plain);
-    if (!m_ink) {
-        // Copied, not painted straight into the picture: the software driver kept what the paint pass had
-        // drawn into a chunk's picture after the picture was deleted, 1 MB more for each chunk painted again
-        // as the camera went, where the scratch target's goes with it.
-        plain.copyTo(picture);
-        return picture.texture();
-    }
     m_ink->set("_Area", areaUniform(area));
     m_ink->set("_Step", Vec4(kInkReach / area.size(), 0.f, 0.f));
     drawPass(*m_ink, picture, plain.texture().get());
