@@ -98,7 +98,7 @@ void OpenMap(benchmark::State& state) {
     }
 }
 
-// The plain style bakes each chunk's ground through a picture of its own, copied into the chunk's.
+// The plain style paints each chunk's ground straight into its picture, with no second pass to wait for.
 void OpenPlainMap(benchmark::State& state) {
     const Game game;
     Preference::setRenderStyle(static_cast<int>(RENDER_STYLE::NORMAL));

@@ -160,9 +160,9 @@ bool reaches(int pass, std::size_t part);
 /// Waits until the GPU has done all that it was given.
 void finish();
 
-/// Bounds how many pieces of work of one kind the GPU may have been given and not yet done. Software GL keeps
-/// what a piece of work drew into until that piece is done and its slot taken again, and makes more slots
-/// while the work runs ahead of it: a piece noted here is waited for only once `most` newer ones are noted.
+/// Bounds how many pieces of work of one kind the GPU may have been given and not yet done: once `most` newer
+/// ones are noted, the oldest are waited for. The software driver was seen to keep what work drew into after
+/// its texture was deleted while the game ran far ahead of it, and to let it go when the game kept close.
 class Backlog {
 public:
     explicit Backlog(int most) : m_most(most) {}
