@@ -1,6 +1,6 @@
-// The whole map at 1280x720 with the default settings: opening it, changing the season, panning, a battle. A
-// frame is timed as the player gets it: stepped, drawn, and waited for until the renderer is done, with no
-// picture read back. The render threads of software GL are set with LP_NUM_THREADS.
+// The whole map at 1280x720 with the default settings: opening it (in the plain style too), changing the
+// season, panning, a battle. A frame is timed as the player gets it: stepped, drawn, and waited for until the
+// renderer is done, with no picture read back. The render threads of software GL are set with LP_NUM_THREADS.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -9,6 +9,7 @@
 #include "base/preference.h"
 #include "engine/gfx/gl.h"
 #include "map3d/camera/camera3d.h"
+#include "map3d/map_style.h"
 #include "map3d/terrain/map_builder.h"
 #include "ports/effects.h"
 #include "rules/field/armies.h"
@@ -91,6 +92,16 @@ void musterArmies(GridXY around, std::size_t count, int radius = 5) {
 
 void OpenMap(benchmark::State& state) {
     const Game game;
+    for ([[maybe_unused]] auto round : state) {
+        MapScreen screen(engine::Display::Offscreen);
+        finishPainting(screen);
+    }
+}
+
+// The plain style paints each chunk's ground straight into its picture, with no second pass to wait for.
+void OpenPlainMap(benchmark::State& state) {
+    const Game game;
+    Preference::setRenderStyle(static_cast<int>(RENDER_STYLE::NORMAL));
     for ([[maybe_unused]] auto round : state) {
         MapScreen screen(engine::Display::Offscreen);
         finishPainting(screen);
@@ -259,6 +270,7 @@ BENCHMARK(StillRiver)->Iterations(240)->UseRealTime()->Unit(benchmark::kMillisec
 BENCHMARK(March)->Arg(4)->Arg(16)->Iterations(240)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Battle)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenMap)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenPlainMap)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ChangeSeason)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 #define PAN(name, center, zoom) \
     BENCHMARK_CAPTURE(Pan, name, center, zoom)->Iterations(120)->UseRealTime()->Unit(benchmark::kMillisecond)

@@ -1,11 +1,18 @@
 #include <gmock/gmock.h>
 
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#define MERIDOX_COUNTS_HEAP 1
+#include <malloc.h>
+#endif
+
 #include "base/log.h"
 #include "base/platform.h"
 #include "base/preference.h"
 #include "base/random.h"
+#include "base/scoped.h"
 #include "engine/app/loop.h"
 #include "engine/scene/mesh_renderer.h"
+#include "map3d/map_style.h"
 #include "map3d/terrain/chunk_mesh.h"
 #include "map3d/terrain/chunk_view.h"
 #include "map3d/terrain/map_builder.h"
@@ -313,6 +320,42 @@ TEST(GroundPictures, AreKeptNearTheViewAndPaintedBeforeTheyShow) {
 
     loop().lowMemory.emit();
     for (const ViewMapChunk* chunk : terrain.chunks()) EXPECT_EQ(own(chunk), chunk->IsVisible());
+}
+
+// The pictures of the chunks left behind go with them in every style that bakes them: the software driver
+// once kept 1 MB for each chunk painted again in the plain style, so that the heap grew at every jump.
+TEST(GroundPictures, GoWithTheChunksLeftBehindInEveryBakedStyle) {
+#if defined(MERIDOX_COUNTS_HEAP)
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
+    };
+    const Finally restore([] { Preference::setRenderStyle(0); });
+    for (const RENDER_STYLE style : {RENDER_STYLE::NORMAL, RENDER_STYLE::CHINESE_INK_1}) {
+        Preference::setRenderStyle(static_cast<int>(style));
+        World world(160, 160);
+        world.addTwoRealms();
+        world.start();
+        MapScreen screen(Display::Offscreen);
+        MapBuilder3D& terrain = *MapBuilder3D::Instance;
+        const auto lookAt = [&](GridXY xy) {
+            screen.lookAt(xy);
+            ASSERT_TRUE(screen.app.stepUntil([&] { return terrain.IsGenTextureCompleted(); }));
+            screen.app.stepFor(0.5f);  // and those beside the view, two a frame
+        };
+        lookAt({8, 8});
+        lookAt({150, 150});
+        const double before = heapInUse();
+        for (int jump = 0; jump < 4; ++jump) {
+            lookAt({8, 8});
+            lookAt({150, 150});
+        }
+        // A jump paints some ten chunks of 1 MB each again.
+        EXPECT_LT(heapInUse() - before, 4.0) << "style " << static_cast<int>(style);
+    }
+#else
+    GTEST_SKIP() << "the heap is counted with the C library's allocator";
+#endif
 }
 
 }  // namespace

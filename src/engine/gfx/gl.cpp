@@ -395,6 +395,25 @@ void pass(int index) {
 
 void finish() { glFinish(); }
 
+Backlog::~Backlog() {
+    for (const Fence& fence : m_fences)
+        if (fence.context == g_context) glDeleteSync(static_cast<GLsync>(fence.sync));
+}
+
+void Backlog::noteSent() {
+    if (!available() || g_frames.rehearsing) return;
+    m_fences.push_back({glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0), g_context});
+    const auto beyond = static_cast<std::ptrdiff_t>(m_fences.size()) - m_most;
+    if (beyond <= 0) return;
+    for (auto fence = m_fences.begin(); fence != m_fences.begin() + beyond; ++fence) {
+        if (fence->context != g_context) continue;
+        const auto sync = static_cast<GLsync>(fence->sync);
+        glClientWaitSync(sync, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(sync);
+    }
+    m_fences.erase(m_fences.begin(), m_fences.begin() + beyond);
+}
+
 void apply(const DrawState& state) {
     g_frames.drawState = static_cast<std::uint64_t>(state.blend) | std::uint64_t{state.depthTest} << 8 |
                          std::uint64_t{state.depthWrite} << 9 | std::uint64_t{state.cullBack} << 10;

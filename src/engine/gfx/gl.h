@@ -160,4 +160,26 @@ bool reaches(int pass, std::size_t part);
 /// Waits until the GPU has done all that it was given.
 void finish();
 
+/// Bounds how many pieces of work of one kind the GPU may have been given and not yet done: once `most` newer
+/// ones are noted, the oldest are waited for. The software driver was seen to keep what work drew into after
+/// its texture was deleted while the game ran far ahead of it, and to let it go when the game kept close.
+class Backlog {
+public:
+    explicit Backlog(int most) : m_most(most) {}
+    Backlog(const Backlog&) = delete;
+    Backlog& operator=(const Backlog&) = delete;
+    ~Backlog();
+
+    /// After the calls of a piece of work. Waits for the oldest pieces beyond `most`.
+    void noteSent();
+
+private:
+    struct Fence {
+        void* sync;
+        unsigned context;
+    };
+    int m_most;
+    std::vector<Fence> m_fences;  // the oldest first
+};
+
 }  // namespace engine::gl

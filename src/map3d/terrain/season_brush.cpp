@@ -79,6 +79,7 @@ TexturePtr SeasonBrush::paint(const Rect& area, int side) {
     m_paint.set("_Area", areaUniform(area));
     if (!m_ink) {
         drawPass(m_paint, picture);
+        m_painting.noteSent();
         return picture.texture();
     }
     // Not one of the pool's, which would keep the overview's, of 16 MB, for some seconds after.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/rect.h"
+#include "engine/gfx/gl.h"
 #include "engine/gfx/render_target.h"
 #include "engine/render/material.h"
 #include "map3d/terrain/ground_maps.h"
@@ -23,6 +24,11 @@ public:
 private:
     engine::Material m_paint;
     std::optional<engine::Material> m_ink;
+    // The plain style paints straight into the picture and goes on while the driver paints. Unbounded, the
+    // driver kept 1 MB for each chunk painted again as the camera went, after its picture was deleted; the
+    // ink pass reads what was painted and so waits for it.
+    static constexpr int kPaintedAhead = 4;
+    engine::gl::Backlog m_painting{kPaintedAhead};
 };
 
 inline engine::Vec4 areaUniform(const engine::Rect& area) { return {area.min(), area.size()}; }
