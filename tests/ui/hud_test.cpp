@@ -33,6 +33,7 @@
 #include "ui/framework/lists/list_panel.h"
 #include "ui/framework/lists/lists.h"
 #include "ui/framework/pieces.h"
+#include "ui/framework/widgets/cells.h"
 #include "ui/panels/hud/banners.h"
 #include "ui/panels/hud/main_board.h"
 #include "ui/panels/hud/map_hud.h"
@@ -752,6 +753,25 @@ TEST_F(HudWorld, TheLoadingBarNeverMovesBackUntilItIsReopened) {
     EXPECT_EQ(loading.get<Gauge>("progress").amount(), 0.5f);
     loading.open();
     EXPECT_EQ(loading.get<Gauge>("progress").amount(), 0.f);
+}
+
+// A debate speaker's bars are their track's width times his share, above his full share too.
+TEST(DebateSpeaker, BarsStandInProportionToTheirTrackEvenPastItsEnd) {
+    PanelScreen screen;
+    auto& speaker = screen.canvas().add<ui_sz_hero>("speaker");
+    const auto drawn = [&](const char* gauge) {
+        screen.app.step();
+        return speaker.get(std::string("facts/") + gauge + "/bar").screenRect().width;
+    };
+    speaker.setHp(1);
+    speaker.setPow(1);
+    const float fullHp = drawn("hp"), fullPow = drawn("pow");
+    speaker.setHp(1.5f);
+    speaker.setPow(0.4f);
+    EXPECT_NEAR(drawn("hp"), fullHp * 1.5f, 0.5f);
+    EXPECT_NEAR(drawn("pow"), fullPow, 0.5f);  // the bar is cut at its share as it is drawn
+    EXPECT_FLOAT_EQ(speaker.get<Gauge>("facts/pow").amount(), 0.4f);
+    EXPECT_FLOAT_EQ(speaker.get<Gauge>("facts/hp").amount(), 1.5f);
 }
 
 TEST_F(HudWorld, ALoadingCoverThatNamesNoPictureKeepsTheLastOne) {

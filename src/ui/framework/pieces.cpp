@@ -1,5 +1,7 @@
 #include "ui/framework/pieces.h"
 
+#include <algorithm>
+
 #include "base/numeric.h"
 #include "ui/framework/style.h"
 #include "ui/panels/dialogs/keypad.h"
@@ -78,7 +80,15 @@ Gauge::Gauge(std::string name, const char* bar, float thickness)
 
 Gauge& Gauge::amount(float fraction) {
     m_bar.fillAmount(fraction);
+    m_amount = m_overflows ? std::max(fraction, 0.0f) : m_bar.fillAmount();
+    if (m_overflows) m_bar.scale({std::max(m_amount, 1.0f), 1});
     return *this;
+}
+
+Gauge& Gauge::overflows() {
+    m_overflows = true;
+    m_bar.pivot({0, 0.5f});  // so that it grows from the start of its track
+    return amount(m_amount);
 }
 
 Gauge& Gauge::amount(int part, int whole) {

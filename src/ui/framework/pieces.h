@@ -43,13 +43,17 @@ class Gauge : public engine::Chained<Gauge> {
 public:
     explicit Gauge(std::string name, const char* bar = "bar_green", float thickness = 16);
 
-    /// From 0 to 1; anything else is brought into that range.
+    /// From 0 to 1; anything else is brought into that range, unless the gauge `overflows`.
     Gauge& amount(float fraction);
     Gauge& amount(int part, int whole);
-    float amount() const { return m_bar.fillAmount(); }
+    float amount() const { return m_amount; }
+    /// Beyond 1 the bar grows past the end of its track, in proportion.
+    Gauge& overflows();
 
 private:
     engine::Picture& m_bar;
+    float m_amount = 0;
+    bool m_overflows = false;
 };
 
 /// A caption, a "slider", the "number" as a button that opens the keypad, and the "limit".

@@ -31,8 +31,9 @@ ui_sz_hero::ui_sz_hero(std::string name) : Chained(std::move(name)) {
     traits.add<Label>("caption", tr("COMMON.ZHI"));
     m_zhi = &traits.add<Label>("zhi").bold();
 
-    m_hp = &facts.add<Gauge>("hp", "bar_green", 18);
-    m_pow = &facts.add<Gauge>("pow", "bar_red", 14);
+    // A speaker above his full hit points or power shows a bar longer than its track.
+    m_hp = &facts.add<Gauge>("hp", "bar_green", 18).overflows();
+    m_pow = &facts.add<Gauge>("pow", "bar_red", 14).overflows();
 }
 
 void ui_sz_hero::init(const DataHero* hero) {
