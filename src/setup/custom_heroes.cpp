@@ -3,6 +3,7 @@
 #include "base/json_fields.h"
 #include "base/lists.h"
 #include "base/log.h"
+#include "base/numeric.h"
 #include "base/platform.h"
 #include "base/random.h"
 #include "setup/linking/link_records.h"
@@ -26,8 +27,9 @@ constexpr int kPlayerHeroLifespan = 100;
 void setDates(HeroInfo& info) {
     const int age = info.ayear;
     info.ayear = curGame->story->info.syear + Rng::rules().range(0, kYearsOfArrival);
-    info.byear = info.ayear - age;
-    info.dyear = info.byear + kPlayerHeroLifespan;
+    // Any whole number may be typed as the age.
+    info.byear = toInt(std::int64_t{info.ayear} - age);
+    info.dyear = toInt(std::int64_t{info.byear} + kPlayerHeroLifespan);
 }
 
 DataHero& addPlayerHero(const DataHero& stored, const std::vector<DataSheshi*>& cities) {

@@ -107,6 +107,25 @@ TEST_F(NewGame, PlayerHeroesArriveFreeAndAgedAsStored) {
     EXPECT_EQ(world.city(1).zaiyeherolist, world.heroes({6000}));
 }
 
+// The editor takes any whole number as the age; the dates it gives stop at the ends of their range.
+TEST_F(NewGame, APlayerHeroOfAnyAgeGetsDatesWithinTheirRange) {
+    world.start();
+    constexpr int kMost = std::numeric_limits<int>::max();
+    auto& stored = playerheros.emplace().heros;
+    for (const auto& [id, age] : {std::pair{6001, -kMost}, {6002, kMost}}) {
+        stored.add(id).MakeCustomHero(id);
+        stored.find(id)->heroinfo->ayear = age;
+    }
+    Rng::rules().forceNext({0.0f, 0.3f, 0.0f, 0.3f});
+    AppendPlayerHeros();
+    const auto dates = [&](int id) {
+        const HeroInfo& info = *world.hero(id).heroinfo;
+        return std::tuple(info.ayear, info.byear, info.dyear);
+    };
+    EXPECT_EQ(dates(6001), std::tuple(204, kMost, kMost));
+    EXPECT_EQ(dates(6002), std::tuple(204, 204 - kMost, 304 - kMost));
+}
+
 TEST_F(RandomGame, DealsOneCityAndEqualHeroesToEachForce) {
     world.addForce(43).bandits().inactive();
     world.addForce(3).inactive();
