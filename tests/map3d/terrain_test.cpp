@@ -8,6 +8,7 @@
 #include "engine/scene/mesh_renderer.h"
 #include "map3d/terrain/chunk_mesh.h"
 #include "map3d/terrain/chunk_view.h"
+#include "map3d/terrain/ground_maps.h"
 #include "map3d/terrain/map_builder.h"
 #include "map3d/terrain/trees.h"
 #include "map3d/terrain/water_band.h"
@@ -68,6 +69,86 @@ TEST_F(Terrain, EachTerrainPaintsItsOwnCellAndWaterTheMarshs) {
     for (int i = 0; i < std::ssize(cases); ++i)
         EXPECT_EQ(terrain2atlasIdx({2 * i + 1, 10}, islands), cases[i].second)
             << static_cast<int>(cases[i].first);
+}
+
+// A texel of each map for each vertex: level ground faces straight up at height 0, the bed of the water lies
+// half a step down, and a slope's normal keeps its x in red, its z in green and its y in blue.
+TEST_F(Terrain, TheNormalAndHeightMapsHoldEveryVertex) {
+    world.paint(TERRAIN::HE, {20, 20});
+    world.start();
+    random.forceAll(0.25f);
+    const Config config = Config::current();
+    const VertexGrid grid = VertexGrid::buildMesh(config, true, random);
+    const Image normals = ExportNormalMap(grid);
+    const Image heights = ExportHeightMap(grid);
+    ASSERT_EQ(normals.format(), PixelFormat::RGB24);
+    ASSERT_EQ(heights.format(), PixelFormat::Alpha8);
+    ASSERT_EQ(IVec2(normals.width(), normals.height()), config.vertices());
+    ASSERT_EQ(IVec2(heights.width(), heights.height()), config.vertices());
+
+    const IVec2 bed = VertexGrid::centerOf({20, 20});
+    EXPECT_EQ(heights.pixel(bed.x, bed.y).a, 8) << "1/32";
+    EXPECT_EQ(heights.pixel(bed.x + 1, bed.y).a, toByte((grid.heights().at(bed.x + 1, bed.y) + 1.f) / 16.f));
+    const IVec2 level = VertexGrid::centerOf({5, 5});
+    EXPECT_EQ(heights.pixel(level.x, level.y), (Color32{255, 255, 255, 16})) << "1/16";
+    EXPECT_EQ(normals.pixel(level.x, level.y), (Color32{128, 128, 255, 255}));
+
+    for (const IVec2 side : {IVec2(-1, 0), {1, 0}, {0, -1}, {0, 1}}) {
+        const IVec2 slope = bed + side;
+        const Vec3 normal = grid.normal(slope.x, slope.y);
+        ASSERT_LT(normal.y, 0.99f);
+        const Color32 texel = normals.pixel(slope.x, slope.y);
+        EXPECT_EQ(texel.r, toByte(normal.x * 0.5f + 0.5f)) << side.x << " " << side.y;
+        EXPECT_EQ(texel.g, toByte(normal.z * 0.5f + 0.5f)) << side.x << " " << side.y;
+        EXPECT_EQ(texel.b, toByte(normal.y * 0.5f + 0.5f)) << side.x << " " << side.y;
+    }
+
+    const GroundMaps maps = GroundMaps::build(config, grid, Islands::calcIslands(random), random);
+    EXPECT_EQ(maps.m_normalmap_fullmap->size(), config.vertices());
+    EXPECT_EQ(maps.m_heightmap_fullmap->format(), PixelFormat::Alpha8);
+    EXPECT_EQ(maps.m_masktexture2darray->size(), config.quads());
+    EXPECT_EQ(maps.m_masktexture2darray->name, "array_mask");
+}
+
+// Every square of the vertex grid over the map has one channel of one layer at 1 and all else at 0: its
+// tile's, the tiles of the even columns standing half a tile further north. The squares beyond stay empty.
+TEST_F(Terrain, TheMasksGiveEachSquareTheChannelOfItsTileAlone) {
+    constexpr TERRAIN kPattern[] = {TERRAIN::CAODI, TERRAIN::SEN, TERRAIN::SHIDI, TERRAIN::HE, TERRAIN::SEN};
+    constexpr int kChannelOf[] = {0, 5, 3, 3, 5};
+    const auto pattern = [](int x, int row) { return (x + 2 * row) % 5; };  // row 0 at the bottom
+    const int width = 40;
+    const int height = 36;
+    for (int x = 0; x < width; ++x) {
+        for (int row = 0; row < height; ++row) world.paint(kPattern[pattern(x, row)], {x, height - 1 - row});
+    }
+    world.start();
+    const Config config = Config::current();
+    const std::vector<Image> layers = GenMaskArray(config, Islands::calcIslands(random));
+    ASSERT_EQ(layers.size(), 6u);
+    for (const Image& layer : layers) ASSERT_EQ(IVec2(layer.width(), layer.height()), config.quads());
+
+    const auto tileRow = [&](int column, int texelRow) {
+        return column / 2 % 2 == 0 ? std::clamp((texelRow - 1) / 2, 0, height - 1)
+                                   : std::min(texelRow / 2, height - 1);
+    };
+    int wrong = 0;
+    for (int column = 0; column < config.quads().x; ++column) {
+        for (int row = 0; row < config.quads().y; ++row) {
+            const bool onMap = column < 2 * width && row <= 2 * height;
+            const int expected = onMap ? kChannelOf[pattern(column / 2, tileRow(column, row))] : -1;
+            for (int channel = 0; channel < 24; ++channel) {
+                const Color32 texel = layers[channel / 4].pixel(column, row);
+                const std::uint8_t value = std::array{texel.r, texel.g, texel.b, texel.a}[channel % 4];
+                if (value != (channel == expected ? 255 : 0) && ++wrong <= 5)
+                    ADD_FAILURE() << column << " " << row << " channel " << channel << ": " << int(value);
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    // A wood: green in the second layer.
+    ASSERT_EQ(kPattern[pattern(0, 3)], TERRAIN::SEN);
+    EXPECT_EQ(layers[1].pixel(0, 7), (Color32{0, 255, 0, 0}));
+    EXPECT_EQ(layers[0].pixel(0, 7), (Color32{0, 0, 0, 0}));
 }
 
 TEST_F(Terrain, WaterSinksAndTheVerticesBetweenTerrainsTakeARandomHeight) {

@@ -49,8 +49,10 @@ SeasonBrush::SeasonBrush(const Config& config, const GroundMaps& maps, SEASON se
     : m_paint(TerrainShaders::kBake) {
     const Pigments& pigments = pigmentsOf(season);
     const WaterBand band = WaterBand::load();
-    m_paint.set("_Relief", maps.relief);
-    m_paint.set("_Control", maps.control);
+    m_paint.set("_Control", maps.m_masktexture2darray);
+    m_paint.set("_NormalMap", maps.m_normalmap_fullmap);
+    m_paint.set("_HeightMap", maps.m_heightmap_fullmap);
+    m_paint.set("_Crests", maps.crests);
     m_paint.set("_Features", maps.features);
     m_paint.set("_Noise", maps.noise);
     m_paint.set("_AtlasTex", atlasOf(season));
