@@ -50,6 +50,7 @@ SeasonBrush::SeasonBrush(const Config& config, const GroundMaps& maps, SEASON se
     const Pigments& pigments = pigmentsOf(season);
     const WaterBand band = WaterBand::load();
     m_paint.set("_Control", maps.m_masktexture2darray);
+    m_paint.set("_MaskLayers", GroundMaps::m_mask_layers);
     m_paint.set("_NormalMap", maps.m_normalmap_fullmap);
     m_paint.set("_HeightMap", maps.m_heightmap_fullmap);
     m_paint.set("_Crests", maps.crests);

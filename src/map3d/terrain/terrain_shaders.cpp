@@ -9,6 +9,7 @@ namespace {
 const std::string kPainter = R"(
 uniform sampler2D _NormalMap, _HeightMap, _Crests, _Features, _Noise, _AtlasTex, _Waves;
 uniform sampler2DArray _Control;  // a mask for each channel of the atlas, four to a layer
+uniform int _MaskLayers;  // a uniform, so that the loop over the layers is not unrolled and may end early
 uniform vec4 _Tilling;  // the squares of the vertex grid; the size of the map
 uniform vec4 _Paper, _Shallows, _Deeps, _Slopes, _Summits;
 uniform float _SnowLowStart, _WaterHighStart, _WaterHighEnd, _Repeat;
@@ -21,34 +22,27 @@ vec3 atlasCell(float channel, vec2 within) {
     return textureLod(_AtlasTex, (cell + within) / vec2(6.0, 4.0), 0.0).rgb;
 }
 
-// The masks are sampled smoothly between the centres of their texels; at most four channels meet there, one
-// for each texel around, and only the strongest four are read from the atlas.
+// The masks are sampled smoothly between the centres of their texels. Each texel holds one channel, so at most
+// four channels meet in a sample, one for each texel around it, and only those are read from the atlas: each
+// kept as its number plus its weight (a little below one at most), a place left over reading the first again.
+// The weights of a sample add up to one, so the layers after the last channel found are not read.
 vec3 soil(vec2 place, vec2 wobble) {
     vec2 square = clamp(place + wobble - 0.5, vec2(0.0), vec2(_Tilling.z - 1.0, _Tilling.w));
     vec2 at = (floor(square) + smoothstep(0.0, 1.0, fract(square)) + 0.5) / _Tilling.xy;
-    vec4 weights = vec4(0.0);
-    vec4 channels = vec4(0.0);
-    for (int layer = 0; layer < 6; ++layer) {
+    vec4 found = vec4(0.0);
+    float total = 0.0;
+    for (int layer = 0; layer < _MaskLayers && total < 0.99; ++layer) {
         vec4 masks = textureLod(_Control, vec3(at, float(layer)), 0.0);
-        for (int i = 0; i < 4; ++i) {
-            float weight = masks[i];
-            if (weight <= weights.w) continue;
-            float channel = float(layer * 4 + i);
-            if (weight > weights.x) {
-                weights = vec4(weight, weights.xyz);
-                channels = vec4(channel, channels.xyz);
-            } else if (weight > weights.y) {
-                weights.yzw = vec3(weight, weights.yz);
-                channels.yzw = vec3(channel, channels.yz);
-            } else if (weight > weights.z) {
-                weights.zw = vec2(weight, weights.z);
-                channels.zw = vec2(channel, channels.z);
-            } else {
-                weights.w = weight;
-                channels.w = channel;
-            }
-        }
+        total += dot(masks, vec4(1.0));
+        vec4 keys = vec4(0.0, 1.0, 2.0, 3.0) + float(layer * 4) + min(masks, 0.999);
+        found = masks.x > 0.0 ? vec4(keys.x, found.xyz) : found;
+        found = masks.y > 0.0 ? vec4(keys.y, found.xyz) : found;
+        found = masks.z > 0.0 ? vec4(keys.z, found.xyz) : found;
+        found = masks.w > 0.0 ? vec4(keys.w, found.xyz) : found;
     }
+    vec4 channels = floor(found);
+    vec4 weights = found - channels;
+    channels = mix(channels.xxxx, channels, greaterThan(weights, vec4(0.0)));  // the same texels, read again
     vec2 within = 0.004 + 0.992 * fract(place / _Repeat);
     return (atlasCell(channels.x, within) * weights.x + atlasCell(channels.y, within) * weights.y +
             atlasCell(channels.z, within) * weights.z + atlasCell(channels.w, within) * weights.w) /
