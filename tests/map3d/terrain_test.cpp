@@ -71,8 +71,8 @@ TEST_F(Terrain, EachTerrainPaintsItsOwnCellAndWaterTheMarshs) {
             << static_cast<int>(cases[i].first);
 }
 
-// A texel of each map for each vertex: level ground faces straight up at height 0, the bed of the water lies
-// half a step down, and a slope's normal keeps its x in red, its z in green and its y in blue.
+// A texel of each map for each vertex: level ground faces straight up at height 0, and the bed of the water
+// lies half a step down.
 TEST_F(Terrain, TheNormalAndHeightMapsHoldEveryVertex) {
     world.paint(TERRAIN::HE, {20, 20});
     world.start();
@@ -93,21 +93,58 @@ TEST_F(Terrain, TheNormalAndHeightMapsHoldEveryVertex) {
     EXPECT_EQ(heights.pixel(level.x, level.y), (Color32{255, 255, 255, 16})) << "1/16";
     EXPECT_EQ(normals.pixel(level.x, level.y), (Color32{128, 128, 255, 255}));
 
-    for (const IVec2 side : {IVec2(-1, 0), {1, 0}, {0, -1}, {0, 1}}) {
-        const IVec2 slope = bed + side;
-        const Vec3 normal = grid.normal(slope.x, slope.y);
-        ASSERT_LT(normal.y, 0.99f);
-        const Color32 texel = normals.pixel(slope.x, slope.y);
-        EXPECT_EQ(texel.r, toByte(normal.x * 0.5f + 0.5f)) << side.x << " " << side.y;
-        EXPECT_EQ(texel.g, toByte(normal.z * 0.5f + 0.5f)) << side.x << " " << side.y;
-        EXPECT_EQ(texel.b, toByte(normal.y * 0.5f + 0.5f)) << side.x << " " << side.y;
-    }
-
     const GroundMaps maps = GroundMaps::build(config, grid, Islands::calcIslands(random), random);
     EXPECT_EQ(maps.m_normalmap_fullmap->size(), config.vertices());
     EXPECT_EQ(maps.m_heightmap_fullmap->format(), PixelFormat::Alpha8);
     EXPECT_EQ(maps.m_masktexture2darray->size(), config.quads());
     EXPECT_EQ(maps.m_masktexture2darray->name, "array_mask");
+}
+
+// The normal of a vertex is that of the triangles around it, each square cut in two as in the meshes built on
+// the device's own thread, with x in red, z in green and y in blue; level ground at the map's corners faces
+// straight up.
+TEST_F(Terrain, TheNormalMapHoldsTheNormalsOfTheTrianglesAroundEachVertex) {
+    world.paint(TERRAIN::HE, {20, 20});
+    world.start();
+    random.forceAll(0.25f);
+    const VertexGrid grid = VertexGrid::buildMesh(Config::current(), true, random);
+    const Image normals = ExportNormalMap(grid);
+    const IVec2 size = grid.heights().size();
+
+    // Square (j, i) has the corners A (i, j), B (i + 1, j), C (i, j + 1) and D (i + 1, j + 1).
+    const auto expected = [&](int column, int row) {
+        Vec3 sum(0.f);
+        for (int i = std::max(row - 1, 0); i <= std::min(row, size.y - 2); ++i) {
+            for (int j = std::max(column - 1, 0); j <= std::min(column, size.x - 2); ++j) {
+                const IVec2 a(j, i), b(j, i + 1), c(j + 1, i), d(j + 1, i + 1);
+                const bool p =
+                    ((j % 4 == 1 || j % 4 == 2) && i % 2 == 0) || ((j % 4 == 0 || j % 4 == 3) && i % 2 == 1);
+                const std::array<IVec2, 6> corners =
+                    p ? std::array{a, b, c, c, b, d} : std::array{a, b, d, a, d, c};
+                for (std::size_t t = 0; t < 6; t += 3) {
+                    const std::array<IVec2, 3> triangle{corners[t], corners[t + 1], corners[t + 2]};
+                    if (std::ranges::find(triangle, IVec2(column, row)) == triangle.end()) continue;
+                    const Vec3 p0 = grid.position(triangle[0].x, triangle[0].y);
+                    sum += glm::normalize(glm::cross(grid.position(triangle[1].x, triangle[1].y) - p0,
+                                                     grid.position(triangle[2].x, triangle[2].y) - p0));
+                }
+            }
+        }
+        return glm::normalize(sum);
+    };
+    const IVec2 bed = VertexGrid::centerOf({20, 20});
+    for (int row = bed.y - 3; row <= bed.y + 3; ++row) {
+        for (int column = bed.x - 3; column <= bed.x + 3; ++column) {
+            const Vec3 normal = expected(column, row);
+            const Color32 texel = normals.pixel(column, row);
+            EXPECT_EQ(texel.r, toByte(normal.x * 0.5f + 0.5f)) << column << " " << row;
+            EXPECT_EQ(texel.g, toByte(normal.z * 0.5f + 0.5f)) << column << " " << row;
+            EXPECT_EQ(texel.b, toByte(normal.y * 0.5f + 0.5f)) << column << " " << row;
+        }
+    }
+    for (const IVec2 corner : {IVec2(0, 0), size - 1, IVec2(0, size.y - 1), IVec2(size.x - 1, 0)})
+        EXPECT_EQ(normals.pixel(corner.x, corner.y), (Color32{128, 128, 255, 255}))
+            << corner.x << " " << corner.y;
 }
 
 // Every square of the vertex grid over the map has one channel of one layer at 1 and all else at 0: its

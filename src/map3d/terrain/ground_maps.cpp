@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "base/worker_pool.h"
+#include "map3d/terrain/chunk_mesh.h"
 #include "state/map/hex.h"
 #include "state/map/map_data.h"
 
@@ -155,10 +156,12 @@ int terrain2atlasIdx(GridXY xy, const Islands& islands) {
 
 Image ExportNormalMap(const VertexGrid& grid) {
     const IVec2 size = grid.heights().size();
+    // The squares cut as on the device's own thread, whatever cut the chunks' meshes.
+    const std::vector<Vec3> normals = gridNormals(grid, ChunkSplit::AcrossCentres);
     Image image(size.x, size.y, PixelFormat::RGB24);
     WorkerPool::shared().forEach(size.y, [&](int y) {
         for (int x = 0; x < size.x; ++x) {
-            const Vec3 normal = grid.normal(x, y) * 0.5f + 0.5f;
+            const Vec3 normal = normals[static_cast<std::size_t>(x + y * size.x)] * 0.5f + 0.5f;
             image.setPixel(x, y, toColor32({normal.x, normal.z, normal.y, 1.f}));
         }
     });
@@ -198,13 +201,31 @@ std::vector<Image> GenMaskArray(const Config& config, const Islands& islands) {
     return layers;
 }
 
+std::vector<std::uint8_t> layerOfEachTexel(const std::vector<Image>& layers) {
+    const int width = layers.front().width();
+    std::vector<std::uint8_t> found(static_cast<std::size_t>(width) * layers.front().height(),
+                                    GroundMaps::kNoLayer);
+    for (std::size_t layer = layers.size(); layer-- > 0;) {
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const Color32 mask =
+                layers[layer].pixel(static_cast<int>(i) % width, static_cast<int>(i) / width);
+            if (mask.r != 0 || mask.g != 0 || mask.b != 0 || mask.a != 0)
+                found[i] = static_cast<std::uint8_t>(layer);
+        }
+    }
+    return found;
+}
+
 GroundMaps GroundMaps::build(const Config& config, const VertexGrid& grid, const Islands& islands,
                              Random& random) {
     GroundMaps maps;
     maps.m_normalmap_fullmap = upload("ground normals", ExportNormalMap(grid));
     maps.m_heightmap_fullmap = upload("ground heights", ExportHeightMap(grid));
+    std::vector<Image> masks = GenMaskArray(config, islands);
+    maps.maskLayerOfSquare = layerOfEachTexel(masks);
+    maps.squares = config.quads();
     maps.m_masktexture2darray = std::make_shared<Texture>(
-        GenMaskArray(config, islands), TextureOptions{Filter::Linear, Wrap::Clamp, /*readable=*/false});
+        std::move(masks), TextureOptions{Filter::Linear, Wrap::Clamp, /*readable=*/false});
     maps.m_masktexture2darray->name = "array_mask";
     maps.crests = upload("ground crests", crestMap(grid));
     maps.features = upload("ground features", featureMap(config));

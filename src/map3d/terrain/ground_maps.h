@@ -20,6 +20,11 @@ struct GroundMaps {
     engine::TexturePtr m_masktexture2darray;
     /// A texel for each vertex: how far it stands above the ground around it, 0.5 for level ground.
     engine::TexturePtr crests;
+    /// The layer of the masks in which each square has its channel, row by row from the bottom, or
+    /// kNoLayer where every layer is empty. What a picture of some area must read of the masks.
+    static constexpr std::uint8_t kNoLayer = 0xff;
+    std::vector<std::uint8_t> maskLayerOfSquare;
+    engine::IVec2 squares;
     /// Two texels to a unit: water (the shore is at a half), distance from land, nearness of a road, and
     /// shade.
     engine::TexturePtr features;
@@ -34,6 +39,8 @@ struct GroundMaps {
 engine::Image ExportNormalMap(const VertexGrid& grid);
 /// The height of each vertex of the grid, at its column and row, from -1..15 to 0..1 in alpha.
 engine::Image ExportHeightMap(const VertexGrid& grid);
+/// The layer of each texel that holds a channel, as `GroundMaps::maskLayerOfSquare` keeps it.
+std::vector<std::uint8_t> layerOfEachTexel(const std::vector<engine::Image>& layers);
 /// The masks of the atlas channels: channel k is colour k % 4 of layer k / 4. The four squares of a tile
 /// are those of its two columns of squares, shifted by a half tile in the even columns of tiles; the bottom
 /// tile of an even column and the top tile of an odd one take the row beyond as well, so that every column of

@@ -9,7 +9,8 @@ namespace {
 const std::string kPainter = R"(
 uniform sampler2D _NormalMap, _HeightMap, _Crests, _Features, _Noise, _AtlasTex, _Waves;
 uniform sampler2DArray _Control;  // a mask for each channel of the atlas, four to a layer
-uniform int _MaskLayers;  // a uniform, so that the loop over the layers is not unrolled and may end early
+uniform int _MaskLayers;  // how many layers of the masks to read, at most
+uniform int _LayerOrder;  // which, three bits to each, the first in the lowest
 uniform vec4 _Tilling;  // the squares of the vertex grid; the size of the map
 uniform vec4 _Paper, _Shallows, _Deeps, _Slopes, _Summits;
 uniform float _SnowLowStart, _WaterHighStart, _WaterHighEnd, _Repeat;
@@ -24,14 +25,16 @@ vec3 atlasCell(float channel, vec2 within) {
 
 // The masks are sampled smoothly between the centres of their texels. Each texel holds one channel, so at most
 // four channels meet in a sample, one for each texel around it, and only those are read from the atlas: each
-// kept as its number plus its weight (a little below one at most), a place left over reading the first again.
-// The weights of a sample add up to one, so the layers after the last channel found are not read.
+// kept as its number plus its weight (a little below one at most), the places left over at zero. The weights of
+// a sample add up to one, so once the channels found weigh that much the other layers are not read; the layers
+// come the most used first, and those that hold nothing near the area not at all.
 vec3 soil(vec2 place, vec2 wobble) {
     vec2 square = clamp(place + wobble - 0.5, vec2(0.0), vec2(_Tilling.z - 1.0, _Tilling.w));
     vec2 at = (floor(square) + smoothstep(0.0, 1.0, fract(square)) + 0.5) / _Tilling.xy;
     vec4 found = vec4(0.0);
     float total = 0.0;
-    for (int layer = 0; layer < _MaskLayers && total < 0.99; ++layer) {
+    for (int n = 0; n < _MaskLayers && total < 0.99; ++n) {
+        int layer = (_LayerOrder >> (3 * n)) & 7;
         vec4 masks = textureLod(_Control, vec3(at, float(layer)), 0.0);
         total += dot(masks, vec4(1.0));
         vec4 keys = vec4(0.0, 1.0, 2.0, 3.0) + float(layer * 4) + min(masks, 0.999);
@@ -40,13 +43,16 @@ vec3 soil(vec2 place, vec2 wobble) {
         found = masks.z > 0.0 ? vec4(keys.z, found.xyz) : found;
         found = masks.w > 0.0 ? vec4(keys.w, found.xyz) : found;
     }
-    vec4 channels = floor(found);
-    vec4 weights = found - channels;
-    channels = mix(channels.xxxx, channels, greaterThan(weights, vec4(0.0)));  // the same texels, read again
     vec2 within = 0.004 + 0.992 * fract(place / _Repeat);
-    return (atlasCell(channels.x, within) * weights.x + atlasCell(channels.y, within) * weights.y +
-            atlasCell(channels.z, within) * weights.z + atlasCell(channels.w, within) * weights.w) /
-           max(dot(weights, vec4(1.0)), 0.001);
+    vec3 sum = vec3(0.0);
+    float weights = 0.0;
+    for (int n = 0; n < 4 && found.x > 0.0; ++n) {
+        float channel = floor(found.x);
+        sum += atlasCell(channel, within) * (found.x - channel);
+        weights += found.x - channel;
+        found = vec4(found.yzw, 0.0);
+    }
+    return sum / max(weights, 0.001);
 }
 
 float line(float value, float at, float width) { return 1.0 - smoothstep(0.0, width, abs(value - at)); }
