@@ -33,7 +33,8 @@ vec3 soil(vec2 place, vec2 wobble) {
     vec2 at = (floor(square) + smoothstep(0.0, 1.0, fract(square)) + 0.5) / _Tilling.xy;
     vec4 found = vec4(0.0);
     float total = 0.0;
-    for (int n = 0; n < _MaskLayers && total < 0.99; ++n) {
+    int n = 0;
+    do {
         int layer = (_LayerOrder >> (3 * n)) & 7;
         vec4 masks = textureLod(_Control, vec3(at, float(layer)), 0.0);
         total += dot(masks, vec4(1.0));
@@ -42,16 +43,16 @@ vec3 soil(vec2 place, vec2 wobble) {
         found = masks.y > 0.0 ? vec4(keys.y, found.xyz) : found;
         found = masks.z > 0.0 ? vec4(keys.z, found.xyz) : found;
         found = masks.w > 0.0 ? vec4(keys.w, found.xyz) : found;
-    }
+    } while (++n < _MaskLayers && total < 0.99);
     vec2 within = 0.004 + 0.992 * fract(place / _Repeat);
     vec3 sum = vec3(0.0);
     float weights = 0.0;
-    for (int n = 0; n < 4 && found.x > 0.0; ++n) {
+    do {
         float channel = floor(found.x);
         sum += atlasCell(channel, within) * (found.x - channel);
         weights += found.x - channel;
         found = vec4(found.yzw, 0.0);
-    }
+    } while (found.x > 0.0);
     return sum / max(weights, 0.001);
 }
 
