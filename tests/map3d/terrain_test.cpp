@@ -15,6 +15,7 @@
 #include "map3d/map_style.h"
 #include "map3d/terrain/chunk_mesh.h"
 #include "map3d/terrain/chunk_view.h"
+#include "map3d/terrain/ground_maps.h"
 #include "map3d/terrain/map_builder.h"
 #include "map3d/terrain/trees.h"
 #include "map3d/terrain/water_band.h"
@@ -75,6 +76,123 @@ TEST_F(Terrain, EachTerrainPaintsItsOwnCellAndWaterTheMarshs) {
     for (int i = 0; i < std::ssize(cases); ++i)
         EXPECT_EQ(terrain2atlasIdx({2 * i + 1, 10}, islands), cases[i].second)
             << static_cast<int>(cases[i].first);
+}
+
+// A texel of each map for each vertex: level ground faces straight up at height 0, and the bed of the water
+// lies half a step down.
+TEST_F(Terrain, TheNormalAndHeightMapsHoldEveryVertex) {
+    world.paint(TERRAIN::HE, {20, 20});
+    world.start();
+    random.forceAll(0.25f);
+    const Config config = Config::current();
+    const VertexGrid grid = VertexGrid::buildMesh(config, true, random);
+    const Image normals = ExportNormalMap(grid);
+    const Image heights = ExportHeightMap(grid);
+    ASSERT_EQ(normals.format(), PixelFormat::RGB24);
+    ASSERT_EQ(heights.format(), PixelFormat::Alpha8);
+    ASSERT_EQ(IVec2(normals.width(), normals.height()), config.vertices());
+    ASSERT_EQ(IVec2(heights.width(), heights.height()), config.vertices());
+
+    const IVec2 bed = VertexGrid::centerOf({20, 20});
+    EXPECT_EQ(heights.pixel(bed.x, bed.y).a, 8) << "1/32";
+    EXPECT_EQ(heights.pixel(bed.x + 1, bed.y).a, toByte((grid.heights().at(bed.x + 1, bed.y) + 1.f) / 16.f));
+    const IVec2 level = VertexGrid::centerOf({5, 5});
+    EXPECT_EQ(heights.pixel(level.x, level.y), (Color32{255, 255, 255, 16})) << "1/16";
+    EXPECT_EQ(normals.pixel(level.x, level.y), (Color32{128, 128, 255, 255}));
+
+    const GroundMaps maps = GroundMaps::build(config, grid, Islands::calcIslands(random), random);
+    EXPECT_EQ(maps.m_normalmap_fullmap->size(), config.vertices());
+    EXPECT_EQ(maps.m_heightmap_fullmap->format(), PixelFormat::Alpha8);
+    EXPECT_EQ(maps.m_masktexture2darray->size(), config.quads());
+    EXPECT_EQ(maps.m_masktexture2darray->name, "array_mask");
+}
+
+// The normal of a vertex is that of the triangles around it, each square cut in two as in the meshes built on
+// the device's own thread, with x in red, z in green and y in blue; level ground at the map's corners faces
+// straight up.
+TEST_F(Terrain, TheNormalMapHoldsTheNormalsOfTheTrianglesAroundEachVertex) {
+    world.paint(TERRAIN::HE, {20, 20});
+    world.start();
+    random.forceAll(0.25f);
+    const VertexGrid grid = VertexGrid::buildMesh(Config::current(), true, random);
+    const Image normals = ExportNormalMap(grid);
+    const IVec2 size = grid.heights().size();
+
+    // Square (j, i) has the corners A (i, j), B (i + 1, j), C (i, j + 1) and D (i + 1, j + 1).
+    const auto expected = [&](int column, int row) {
+        Vec3 sum(0.f);
+        for (int i = std::max(row - 1, 0); i <= std::min(row, size.y - 2); ++i) {
+            for (int j = std::max(column - 1, 0); j <= std::min(column, size.x - 2); ++j) {
+                const IVec2 a(j, i), b(j, i + 1), c(j + 1, i), d(j + 1, i + 1);
+                const bool p =
+                    ((j % 4 == 1 || j % 4 == 2) && i % 2 == 0) || ((j % 4 == 0 || j % 4 == 3) && i % 2 == 1);
+                const std::array<IVec2, 6> corners =
+                    p ? std::array{a, b, c, c, b, d} : std::array{a, b, d, a, d, c};
+                for (std::size_t t = 0; t < 6; t += 3) {
+                    const std::array<IVec2, 3> triangle{corners[t], corners[t + 1], corners[t + 2]};
+                    if (std::ranges::find(triangle, IVec2(column, row)) == triangle.end()) continue;
+                    const Vec3 p0 = grid.position(triangle[0].x, triangle[0].y);
+                    sum += glm::normalize(glm::cross(grid.position(triangle[1].x, triangle[1].y) - p0,
+                                                     grid.position(triangle[2].x, triangle[2].y) - p0));
+                }
+            }
+        }
+        return glm::normalize(sum);
+    };
+    const IVec2 bed = VertexGrid::centerOf({20, 20});
+    for (int row = bed.y - 3; row <= bed.y + 3; ++row) {
+        for (int column = bed.x - 3; column <= bed.x + 3; ++column) {
+            const Vec3 normal = expected(column, row);
+            const Color32 texel = normals.pixel(column, row);
+            EXPECT_EQ(texel.r, toByte(normal.x * 0.5f + 0.5f)) << column << " " << row;
+            EXPECT_EQ(texel.g, toByte(normal.z * 0.5f + 0.5f)) << column << " " << row;
+            EXPECT_EQ(texel.b, toByte(normal.y * 0.5f + 0.5f)) << column << " " << row;
+        }
+    }
+    for (const IVec2 corner : {IVec2(0, 0), size - 1, IVec2(0, size.y - 1), IVec2(size.x - 1, 0)})
+        EXPECT_EQ(normals.pixel(corner.x, corner.y), (Color32{128, 128, 255, 255}))
+            << corner.x << " " << corner.y;
+}
+
+// Every square of the vertex grid over the map has one channel of one layer at 1 and all else at 0: its
+// tile's, the tiles of the even columns standing half a tile further north. The squares beyond stay empty.
+TEST_F(Terrain, TheMasksGiveEachSquareTheChannelOfItsTileAlone) {
+    constexpr TERRAIN kPattern[] = {TERRAIN::CAODI, TERRAIN::SEN, TERRAIN::SHIDI, TERRAIN::HE, TERRAIN::SEN};
+    constexpr int kChannelOf[] = {0, 5, 3, 3, 5};
+    const auto pattern = [](int x, int row) { return (x + 2 * row) % 5; };  // row 0 at the bottom
+    const int width = 40;
+    const int height = 36;
+    for (int x = 0; x < width; ++x) {
+        for (int row = 0; row < height; ++row) world.paint(kPattern[pattern(x, row)], {x, height - 1 - row});
+    }
+    world.start();
+    const Config config = Config::current();
+    const std::vector<Image> layers = GenMaskArray(config, Islands::calcIslands(random));
+    ASSERT_EQ(layers.size(), 6u);
+    for (const Image& layer : layers) ASSERT_EQ(IVec2(layer.width(), layer.height()), config.quads());
+
+    const auto tileRow = [&](int column, int texelRow) {
+        return column / 2 % 2 == 0 ? std::clamp((texelRow - 1) / 2, 0, height - 1)
+                                   : std::min(texelRow / 2, height - 1);
+    };
+    int wrong = 0;
+    for (int column = 0; column < config.quads().x; ++column) {
+        for (int row = 0; row < config.quads().y; ++row) {
+            const bool onMap = column < 2 * width && row <= 2 * height;
+            const int expected = onMap ? kChannelOf[pattern(column / 2, tileRow(column, row))] : -1;
+            for (int channel = 0; channel < 24; ++channel) {
+                const Color32 texel = layers[channel / 4].pixel(column, row);
+                const std::uint8_t value = std::array{texel.r, texel.g, texel.b, texel.a}[channel % 4];
+                if (value != (channel == expected ? 255 : 0) && ++wrong <= 5)
+                    ADD_FAILURE() << column << " " << row << " channel " << channel << ": " << int(value);
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    // A wood: green in the second layer.
+    ASSERT_EQ(kPattern[pattern(0, 3)], TERRAIN::SEN);
+    EXPECT_EQ(layers[1].pixel(0, 7), (Color32{0, 255, 0, 0}));
+    EXPECT_EQ(layers[0].pixel(0, 7), (Color32{0, 0, 0, 0}));
 }
 
 TEST_F(Terrain, WaterSinksAndTheVerticesBetweenTerrainsTakeARandomHeight) {

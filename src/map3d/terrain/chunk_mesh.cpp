@@ -1,5 +1,7 @@
 #include "map3d/terrain/chunk_mesh.h"
 
+#include <array>
+
 using namespace engine;
 
 namespace {
@@ -18,6 +20,14 @@ bool ownsQuad(const Config& config, IVec2 chunk, int column, int row) {
 
 bool centreLiesOnRisingDiagonal(int column, int row) {
     return (column % 4 == 1 || column % 4 == 2) == (row % 2 == 0);
+}
+
+/// The two triangles of a square, as corners: 0 at its own vertex, 1 to the north, 2 to the east, 3
+/// north-east.
+std::array<int, 6> trianglesOf(int column, int row, ChunkSplit split) {
+    if (centreLiesOnRisingDiagonal(column, row) == (split == ChunkSplit::ThroughCentres))
+        return {0, 1, 3, 0, 3, 2};
+    return {0, 1, 2, 2, 1, 3};
 }
 
 }  // namespace
@@ -43,10 +53,9 @@ MeshData buildChunkMesh(const VertexGrid& grid, const Config& config, IVec2 chun
                 for (int column = columns; column < blockEnd(columns, kColumns - 1); ++column) {
                     if (!ownsQuad(config, chunk, column, row)) continue;
                     const auto a = static_cast<std::uint32_t>(column + row * kColumns);
-                    const std::uint32_t b = a + kColumns, c = a + 1, d = b + 1;
-                    if (centreLiesOnRisingDiagonal(column, row) == (split == ChunkSplit::ThroughCentres))
-                        mesh.indices.insert(mesh.indices.end(), {a, b, d, a, d, c});
-                    else mesh.indices.insert(mesh.indices.end(), {a, b, c, c, b, d});
+                    const std::array<std::uint32_t, 4> corners{a, a + kColumns, a + 1, a + kColumns + 1};
+                    for (const int corner : trianglesOf(column, row, split))
+                        mesh.indices.push_back(corners[static_cast<std::size_t>(corner)]);
                 }
             }
             if (mesh.indices.size() > (mesh.pieceEnds.empty() ? 0 : mesh.pieceEnds.back()))
@@ -54,4 +63,30 @@ MeshData buildChunkMesh(const VertexGrid& grid, const Config& config, IVec2 chun
         }
     }
     return mesh;
+}
+
+std::vector<Vec3> gridNormals(const VertexGrid& grid, ChunkSplit split) {
+    const IVec2 size = grid.heights().size();
+    const auto index = [&](int column, int row) { return static_cast<std::size_t>(column + row * size.x); };
+    std::vector<Vec3> sums(index(0, size.y), Vec3(0.f));
+    for (int row = 0; row + 1 < size.y; ++row) {
+        for (int column = 0; column + 1 < size.x; ++column) {
+            const std::array<IVec2, 4> corners{IVec2(column, row), IVec2(column, row + 1),
+                                               IVec2(column + 1, row), IVec2(column + 1, row + 1)};
+            const std::array<int, 6> triangles = trianglesOf(column, row, split);
+            for (std::size_t first = 0; first < triangles.size(); first += 3) {
+                std::array<IVec2, 3> at{};
+                std::array<Vec3, 3> position{};
+                for (std::size_t i = 0; i < 3; ++i) {
+                    at[i] = corners[static_cast<std::size_t>(triangles[first + i])];
+                    position[i] = grid.position(at[i].x, at[i].y);
+                }
+                const Vec3 face = glm::cross(position[1] - position[0], position[2] - position[0]);
+                if (glm::length(face) <= 0.f) continue;
+                for (const IVec2 corner : at) sums[index(corner.x, corner.y)] += glm::normalize(face);
+            }
+        }
+    }
+    for (Vec3& sum : sums) sum = glm::length(sum) > 0.f ? glm::normalize(sum) : Vec3(0.f, 1.f, 0.f);
+    return sums;
 }

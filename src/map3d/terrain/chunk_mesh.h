@@ -11,3 +11,7 @@ enum class ChunkSplit { ThroughCentres, AcrossCentres };
 /// In world space. Texture coordinates run over the chunk's 32 by 33 squares.
 engine::MeshData buildChunkMesh(const VertexGrid& grid, const Config& config, engine::IVec2 chunk,
                                 ChunkSplit split = ChunkSplit::ThroughCentres);
+
+/// The normal at each vertex of the whole grid, row by row from the bottom: the normalised sum of the normals
+/// of the triangles around it, the squares cut as `split` cuts them.
+std::vector<engine::Vec3> gridNormals(const VertexGrid& grid, ChunkSplit split);

@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "base/worker_pool.h"
+#include "map3d/terrain/chunk_mesh.h"
 #include "state/map/hex.h"
 #include "state/map/map_data.h"
 
@@ -118,34 +119,14 @@ Image featureMap(const Config& config) {
     return image;
 }
 
-Image reliefMap(const VertexGrid& grid) {
+Image crestMap(const VertexGrid& grid) {
     const Field& heights = grid.heights();
     const Field smooth = heights.blurred(1);
-    Image image(heights.size().x, heights.size().y);
+    Image image(heights.size().x, heights.size().y, PixelFormat::Alpha8);
     WorkerPool::shared().forEach(image.height(), [&](int y) {
         for (int x = 0; x < image.width(); ++x) {
-            const Vec3 normal = grid.normal(x, y) * 0.5f + 0.5f;
             const float crest = 0.5f + (heights.at(x, y) - smooth.at(x, y)) * 0.4f;
-            image.setPixel(x, y, toColor32({normal.x, normal.z, crest, (heights.at(x, y) + 1.f) / 16.f}));
-        }
-    });
-    return image;
-}
-
-Image controlMap(const Config& config, const Islands& islands) {
-    const IVec2 size = config.quads();
-    std::vector<int> channels(MapData::grid.tiles.size());
-    for (std::size_t i = 0; i < channels.size(); ++i)
-        channels[i] = terrain2atlasIdx(MapData::positionOf(i), islands);
-    const Field squares =
-        Field::of(size, [&](int x, int y) { return channels[MapData::indexOf(tileOfQuad({x, y}))]; });
-
-    const auto channel = [&](int x, int y) { return static_cast<std::uint8_t>(squares.nearest(x, y)); };
-    Image image(size.x, size.y);
-    WorkerPool::shared().forEach(size.y, [&](int y) {
-        for (int x = 0; x < size.x; ++x) {
-            image.setPixel(x, y,
-                           {channel(x, y), channel(x + 1, y), channel(x, y + 1), channel(x + 1, y + 1)});
+            image.setPixel(x, y, toColor32({0.f, 0.f, 0.f, crest}));
         }
     });
     return image;
@@ -157,8 +138,10 @@ Image noiseMap(Random& random) {
     return image;
 }
 
-TexturePtr upload(Image image, Filter filter = Filter::Linear, Wrap wrap = Wrap::Clamp) {
-    return std::make_shared<Texture>(std::move(image), TextureOptions{filter, wrap, /*readable=*/false});
+TexturePtr upload(std::string name, Image image, Wrap wrap = Wrap::Clamp) {
+    auto texture = std::make_shared<Texture>(std::move(image), TextureOptions{Filter::Linear, wrap, false});
+    texture->name = std::move(name);
+    return texture;
 }
 
 }  // namespace
@@ -171,10 +154,81 @@ int terrain2atlasIdx(GridXY xy, const Islands& islands) {
     return channel < kChannels ? channel : 0;  // a tile of no terrain is painted as grass
 }
 
+Image ExportNormalMap(const VertexGrid& grid) {
+    const IVec2 size = grid.heights().size();
+    // The squares cut as on the device's own thread, whatever cut the chunks' meshes.
+    const std::vector<Vec3> normals = gridNormals(grid, ChunkSplit::AcrossCentres);
+    Image image(size.x, size.y, PixelFormat::RGB24);
+    WorkerPool::shared().forEach(size.y, [&](int y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Vec3 normal = normals[static_cast<std::size_t>(x + y * size.x)] * 0.5f + 0.5f;
+            image.setPixel(x, y, toColor32({normal.x, normal.z, normal.y, 1.f}));
+        }
+    });
+    return image;
+}
+
+Image ExportHeightMap(const VertexGrid& grid) {
+    const Field& heights = grid.heights();
+    Image image(heights.size().x, heights.size().y, PixelFormat::Alpha8);
+    WorkerPool::shared().forEach(image.height(), [&](int y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, toColor32({0.f, 0.f, 0.f, (heights.at(x, y) + 1.f) / 16.f}));
+    });
+    return image;
+}
+
+std::vector<Image> GenMaskArray(const Config& config, const Islands& islands) {
+    const IVec2 size = config.quads();
+    std::vector<Image> layers(GroundMaps::m_mask_layers, Image(size.x, size.y));
+    const int width = MapData::MapWidth();
+    const int height = MapData::MapHeight();
+    for (int x = 0; x < width; ++x) {
+        const bool even = x % 2 == 0;
+        for (int k = 0; k < height; ++k) {
+            const int channel = terrain2atlasIdx({x, height - 1 - k}, islands);
+            const auto on = [&](int colour) -> std::uint8_t { return channel % 4 == colour ? 255 : 0; };
+            const Color32 mask{on(0), on(1), on(2), on(3)};
+            Image& layer = layers[static_cast<std::size_t>(channel / 4)];
+            const int first = even ? (k == 0 ? 0 : 2 * k + 1) : 2 * k;
+            const int rows = (even && k == 0) || (!even && k == height - 1) ? 3 : 2;
+            for (int row = first; row < first + rows; ++row) {
+                layer.setPixel(2 * x, row, mask);
+                layer.setPixel(2 * x + 1, row, mask);
+            }
+        }
+    }
+    return layers;
+}
+
+std::vector<std::uint8_t> layerOfEachTexel(const std::vector<Image>& layers) {
+    const int width = layers.front().width();
+    std::vector<std::uint8_t> found(static_cast<std::size_t>(width) * layers.front().height(),
+                                    GroundMaps::kNoLayer);
+    for (std::size_t layer = layers.size(); layer-- > 0;) {
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const Color32 mask =
+                layers[layer].pixel(static_cast<int>(i) % width, static_cast<int>(i) / width);
+            if (mask.r != 0 || mask.g != 0 || mask.b != 0 || mask.a != 0)
+                found[i] = static_cast<std::uint8_t>(layer);
+        }
+    }
+    return found;
+}
+
 GroundMaps GroundMaps::build(const Config& config, const VertexGrid& grid, const Islands& islands,
                              Random& random) {
-    return {.relief = upload(reliefMap(grid)),
-            .control = upload(controlMap(config, islands), Filter::Nearest),
-            .features = upload(featureMap(config)),
-            .noise = upload(noiseMap(random), Filter::Linear, Wrap::Repeat)};
+    GroundMaps maps;
+    maps.m_normalmap_fullmap = upload("ground normals", ExportNormalMap(grid));
+    maps.m_heightmap_fullmap = upload("ground heights", ExportHeightMap(grid));
+    std::vector<Image> masks = GenMaskArray(config, islands);
+    maps.maskLayerOfSquare = layerOfEachTexel(masks);
+    maps.squares = config.quads();
+    maps.m_masktexture2darray = std::make_shared<Texture>(
+        std::move(masks), TextureOptions{Filter::Linear, Wrap::Clamp, /*readable=*/false});
+    maps.m_masktexture2darray->name = "array_mask";
+    maps.crests = upload("ground crests", crestMap(grid));
+    maps.features = upload("ground features", featureMap(config));
+    maps.noise = upload("ground noise", noiseMap(random), Wrap::Repeat);
+    return maps;
 }

@@ -1,5 +1,9 @@
 #include "map3d/terrain/season_brush.h"
 
+#include <algorithm>
+#include <array>
+#include <numeric>
+
 #include "base/format.h"
 #include "engine/render/passes.h"
 #include "map3d/map_style.h"
@@ -18,6 +22,15 @@ namespace {
 
 constexpr float kAtlasRepeat = 8.f;  // world units to a cell of the atlas
 constexpr float kInkReach = 0.14f;
+constexpr float kSoilReach =
+    2.f;  // how far from its place a pixel's soil may be read, wobble and filter included
+
+/// Layers listed three bits to each, the first in the lowest.
+int listOf(const std::vector<int>& layers) {
+    int list = 0;
+    for (std::size_t i = layers.size(); i-- > 0;) list = list << 3 | layers[i];
+    return list;
+}
 
 struct Pigments {
     float snowStart;
@@ -46,11 +59,13 @@ TexturePtr atlasOf(SEASON season) {
 }  // namespace
 
 SeasonBrush::SeasonBrush(const Config& config, const GroundMaps& maps, SEASON season)
-    : m_paint(TerrainShaders::kBake) {
+    : m_maskLayerOfSquare(maps.maskLayerOfSquare), m_squares(maps.squares), m_paint(TerrainShaders::kBake) {
     const Pigments& pigments = pigmentsOf(season);
     const WaterBand band = WaterBand::load();
-    m_paint.set("_Relief", maps.relief);
-    m_paint.set("_Control", maps.control);
+    m_paint.set("_Control", maps.m_masktexture2darray);
+    m_paint.set("_NormalMap", maps.m_normalmap_fullmap);
+    m_paint.set("_HeightMap", maps.m_heightmap_fullmap);
+    m_paint.set("_Crests", maps.crests);
     m_paint.set("_Features", maps.features);
     m_paint.set("_Noise", maps.noise);
     m_paint.set("_AtlasTex", atlasOf(season));
@@ -77,6 +92,7 @@ TexturePtr SeasonBrush::paint(const Rect& area, int side) {
     if (!gl::available()) return picture.texture();
 
     m_paint.set("_Area", areaUniform(area));
+    readLayersNear(area);
     if (!m_ink) {
         drawPass(m_paint, picture);
         m_painting.noteSent();
@@ -91,9 +107,35 @@ TexturePtr SeasonBrush::paint(const Rect& area, int side) {
     return picture.texture();
 }
 
+// Where one channel paints a whole neighbourhood, its layer, read first, is the only one read there.
+void SeasonBrush::readLayersNear(const Rect& area) {
+    std::array<int, GroundMaps::m_mask_layers> counts{};
+    const IVec2 low = glm::clamp(IVec2(glm::floor(area.min() - kSoilReach)), IVec2(0), m_squares);
+    const IVec2 high = glm::clamp(IVec2(glm::ceil(area.max() + kSoilReach)), IVec2(0), m_squares);
+    for (int y = low.y; y < high.y; ++y) {
+        for (int x = low.x; x < high.x; ++x) {
+            const std::uint8_t layer = m_maskLayerOfSquare[static_cast<std::size_t>(y * m_squares.x + x)];
+            if (layer != GroundMaps::kNoLayer) ++counts[layer];
+        }
+    }
+    std::vector<int> layers;
+    for (int layer = 0; layer < GroundMaps::m_mask_layers; ++layer) {
+        if (counts[static_cast<std::size_t>(layer)] > 0) layers.push_back(layer);
+    }
+    std::stable_sort(layers.begin(), layers.end(), [&](int a, int b) {
+        return counts[static_cast<std::size_t>(a)] > counts[static_cast<std::size_t>(b)];
+    });
+    m_paint.set("_MaskLayers", static_cast<int>(layers.size()));
+    m_paint.set("_LayerOrder", listOf(layers));
+}
+
 MaterialPtr SeasonBrush::directMaterial() const {
     auto material = std::make_shared<Material>(m_paint);
     material->setShader(TerrainShaders::kDirect);
+    std::vector<int> every(GroundMaps::m_mask_layers);
+    std::iota(every.begin(), every.end(), 0);
+    material->set("_MaskLayers", GroundMaps::m_mask_layers);
+    material->set("_LayerOrder", listOf(every));
     return material;
 }
 

@@ -22,6 +22,11 @@ public:
     static engine::Color foliage(CONST::SEASON season);
 
 private:
+    /// Sets the layers of the masks that the area reads.
+    void readLayersNear(const engine::Rect& area);
+
+    std::vector<std::uint8_t> m_maskLayerOfSquare;
+    engine::IVec2 m_squares;
     engine::Material m_paint;
     std::optional<engine::Material> m_ink;
     // The plain style paints straight into the picture and goes on while the driver paints. Unbounded, the

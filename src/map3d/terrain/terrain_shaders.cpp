@@ -7,7 +7,10 @@ namespace {
 
 // The brush itself. Everything is a function of the place in the world, so chunks meet without a seam.
 const std::string kPainter = R"(
-uniform sampler2D _Relief, _Control, _Features, _Noise, _AtlasTex, _Waves;
+uniform sampler2D _NormalMap, _HeightMap, _Crests, _Features, _Noise, _AtlasTex, _Waves;
+uniform sampler2DArray _Control;  // a mask for each channel of the atlas, four to a layer
+uniform int _MaskLayers;  // how many layers of the masks to read, at most
+uniform int _LayerOrder;  // which, three bits to each, the first in the lowest
 uniform vec4 _Tilling;  // the squares of the vertex grid; the size of the map
 uniform vec4 _Paper, _Shallows, _Deeps, _Slopes, _Summits;
 uniform float _SnowLowStart, _WaterHighStart, _WaterHighEnd, _Repeat;
@@ -20,35 +23,59 @@ vec3 atlasCell(float channel, vec2 within) {
     return textureLod(_AtlasTex, (cell + within) / vec2(6.0, 4.0), 0.0).rgb;
 }
 
+// The masks are sampled smoothly between the centres of their texels. Each texel holds one channel, so at most
+// four channels meet in a sample, one for each texel around it, and only those are read from the atlas: each
+// kept as its number plus its weight (a little below one at most), the places left over at zero. The weights of
+// a sample add up to one, so once the channels found weigh that much the other layers are not read; the layers
+// come the most used first, and those that hold nothing near the area not at all.
 vec3 soil(vec2 place, vec2 wobble) {
-    vec2 square = clamp(place + wobble - 0.5, vec2(0.0), _Tilling.xy - 1.0);
-    vec4 channels = floor(texelFetch(_Control, ivec2(square), 0) * 255.0 + 0.5);
-    vec2 blend = smoothstep(0.0, 1.0, fract(square));
+    vec2 square = clamp(place + wobble - 0.5, vec2(0.0), vec2(_Tilling.z - 1.0, _Tilling.w));
+    vec2 at = (floor(square) + smoothstep(0.0, 1.0, fract(square)) + 0.5) / _Tilling.xy;
+    vec4 found = vec4(0.0);
+    float total = 0.0;
+    int n = 0;
+    do {
+        int layer = (_LayerOrder >> (3 * n)) & 7;
+        vec4 masks = textureLod(_Control, vec3(at, float(layer)), 0.0);
+        total += dot(masks, vec4(1.0));
+        vec4 keys = vec4(0.0, 1.0, 2.0, 3.0) + float(layer * 4) + min(masks, 0.999);
+        found = masks.x > 0.0 ? vec4(keys.x, found.xyz) : found;
+        found = masks.y > 0.0 ? vec4(keys.y, found.xyz) : found;
+        found = masks.z > 0.0 ? vec4(keys.z, found.xyz) : found;
+        found = masks.w > 0.0 ? vec4(keys.w, found.xyz) : found;
+    } while (++n < _MaskLayers && total < 0.99);
     vec2 within = 0.004 + 0.992 * fract(place / _Repeat);
-    return mix(mix(atlasCell(channels.x, within), atlasCell(channels.y, within), blend.x),
-               mix(atlasCell(channels.z, within), atlasCell(channels.w, within), blend.x), blend.y);
+    vec3 sum = vec3(0.0);
+    float weights = 0.0;
+    do {
+        float channel = floor(found.x);
+        sum += atlasCell(channel, within) * (found.x - channel);
+        weights += found.x - channel;
+        found = vec4(found.yzw, 0.0);
+    } while (found.x > 0.0);
+    return sum / max(weights, 0.001);
 }
 
 float line(float value, float at, float width) { return 1.0 - smoothstep(0.0, width, abs(value - at)); }
 
 // Blue-and-green landscape: ochre feet, malachite slopes, azurite summits, and ink along the crests.
-vec3 mountain(vec3 rock, float height, vec4 relief, vec4 coarse, vec4 fine) {
+vec3 mountain(vec3 rock, float height, vec2 tilted, float ridge, vec4 coarse, vec4 fine) {
     float level = height + (coarse.b - 0.5) * 0.7 + (fine.r - 0.5) * 0.25;
     vec3 pigment = mix(_Slopes.rgb, _Summits.rgb, smoothstep(1.4, 2.7, level));
     float strokes = dot(rock, vec3(0.6)) * 0.75 + 0.32;
     vec3 color = mix(rock, pigment * strokes, 0.85 * smoothstep(0.2, 1.1, level));
-    float hollow = smoothstep(0.5, 0.28, relief.b) * smoothstep(0.3, 0.9, height);
+    float hollow = smoothstep(0.5, 0.28, ridge) * smoothstep(0.3, 0.9, height);
     color = mix(color, vec3(0.86, 0.87, 0.78), hollow * 0.42);
-    float snow = smoothstep(0.0, 0.7, level + 0.35 - _SnowLowStart * 1.85 + (relief.b - 0.5));
+    float snow = smoothstep(0.0, 0.7, level + 0.35 - _SnowLowStart * 1.85 + (ridge - 0.5));
     color = mix(color, vec3(0.95, 0.96, 0.95), snow * 0.92);
 
-    vec2 tilt = (relief.rg * 2.0 - 1.0) * 1.15 + (fine.gb - 0.5) * 0.3 * smoothstep(0.1, 0.8, height);
+    vec2 tilt = (tilted * 2.0 - 1.0) * 1.15 + (fine.gb - 0.5) * 0.3 * smoothstep(0.1, 0.8, height);
     vec3 normal = normalize(vec3(tilt.x, sqrt(max(1.0 - dot(tilt, tilt), 0.05)), tilt.y));
     float light = dot(normal, kSun) - kSun.y;
     float raised = smoothstep(0.05, 0.45, height);
     light = light * 0.55 - 0.26 * smoothstep(-0.1, -0.17, light) * raised;
     color *= 1.0 + light * vec3(0.72, 0.60, 0.44) * (0.3 + 0.7 * raised);
-    float crest = line(dot(normal, kSun), 0.53, 0.11) * smoothstep(0.46, 0.6, relief.b);
+    float crest = line(dot(normal, kSun), 0.53, 0.11) * smoothstep(0.46, 0.6, ridge);
     float folds = line(fract(level * 1.15), 0.5, 0.16) * smoothstep(0.35, 0.7, length(tilt)) * fine.a;
     return mix(color, kInk, max(folds * 0.45, crest * 0.5) * raised);
 }
@@ -65,15 +92,17 @@ vec3 water(vec2 place, float wet, float depth, float height, vec4 coarse) {
 vec3 paintGround(vec2 place) {
     vec4 coarse = textureLod(_Noise, place * 0.0047, 0.0);
     vec4 fine = textureLod(_Noise, mat2(0.8, 0.6, -0.6, 0.8) * place * 0.021, 0.0);
-    vec4 relief = textureLod(_Relief, (place + 0.5) / (_Tilling.xy + 1.0), 0.0);
+    vec2 vertex = (place + 0.5) / (_Tilling.xy + 1.0);
+    vec2 tilted = textureLod(_NormalMap, vertex, 0.0).rg;
+    float ridge = textureLod(_Crests, vertex, 0.0).a;
     vec4 features = textureLod(_Features, (place + (coarse.rg - 0.5) * 0.45) / _Tilling.xy, 0.0);
-    float height = relief.a * 16.0 - 1.0;
+    float height = textureLod(_HeightMap, vertex, 0.0).a * 16.0 - 1.0;
 
     vec3 color = soil(place, (coarse.gr - 0.5) * 1.1 + (fine.rg - 0.5) * 0.55);
     vec4 broad = textureLod(_Noise, mat2(0.6, -0.8, 0.8, 0.6) * (place + coarse.rg * 3.0) * 0.0011, 0.0);
     color *= mix(vec3(0.90, 0.96, 0.96), vec3(1.06, 1.03, 0.97), broad.r) * (0.975 + 0.05 * coarse.a);
     color *= 1.0 - features.a * vec3(0.42, 0.33, 0.33);
-    color = mountain(color, height, relief, coarse, fine);
+    color = mountain(color, height, tilted, ridge, coarse, fine);
 
     float wet = features.r + (fine.b - 0.5) * 0.05 - max(height - 0.2, 0.0);
     float flooded = smoothstep(0.48, 0.53, wet);
