@@ -22,8 +22,8 @@ namespace {
 
 constexpr float kAtlasRepeat = 8.f;  // world units to a cell of the atlas
 constexpr float kInkReach = 0.14f;
-constexpr float kSoilReach =
-    2.f;  // how far from its place a pixel's soil may be read, wobble and filter included
+/// How far from its place a pixel's soil may be read, wobble and filter included.
+constexpr float kSoilReach = 2.f;
 
 /// Layers listed three bits to each, the first in the lowest.
 int listOf(const std::vector<int>& layers) {
