@@ -54,7 +54,7 @@ TEST(NativeIdentifier, UpperCasesTheFirstLetterOnly) {
         {"ßig", "ßig"},
         {"军师", "军师"},
         {"aBc", "ABc"},
-        {"\xffab", "\xffab"},
+        {"\xffxy", "\xffxy"},
     };
     for (const auto& [name, native] : cases) EXPECT_EQ(GetNativeIdentifier(name), native) << name;
 }
