@@ -105,6 +105,19 @@ TEST_F(Terrain, TheNormalAndHeightMapsHoldEveryVertex) {
     EXPECT_EQ(maps.m_heightmap_fullmap->format(), PixelFormat::Alpha8);
     EXPECT_EQ(maps.m_masktexture2darray->size(), config.quads());
     EXPECT_EQ(maps.m_masktexture2darray->name, "array_mask");
+    // The masks blend across borders of terrains and stop at the map's edge; none of the three keeps smaller
+    // levels.
+    EXPECT_EQ(maps.m_masktexture2darray->options().filter, Filter::Linear);
+    EXPECT_EQ(maps.m_masktexture2darray->options().wrap, Wrap::Clamp);
+    const std::vector<TextureEntry> census = Texture::census();
+    const auto masks = std::ranges::find(census, std::string("array_mask"), &TextureEntry::name);
+    ASSERT_NE(masks, census.end());
+    EXPECT_EQ(masks->layers, GroundMaps::m_mask_layers);
+    EXPECT_EQ(masks->format, PixelFormat::RGBA32);
+    EXPECT_EQ(maps.m_normalmap_fullmap->format(), PixelFormat::RGB24);
+    for (const TexturePtr& map :
+         {maps.m_normalmap_fullmap, maps.m_heightmap_fullmap, maps.m_masktexture2darray})
+        EXPECT_NE(map->options().filter, Filter::Mipmapped) << map->name;
 }
 
 // The normal of a vertex is that of the triangles around it, each square cut in two as in the meshes built on
