@@ -80,6 +80,23 @@ struct Shown {
     ports::Plug<ports::MessagesPort> quiet{windowless};
 };
 
+/// The foes about a crossbow army at the centre, to the south, the east and the west.
+constexpr std::array<GridXY, 3> kVolleyTargets{kSouth, GridXY{16, 8}, GridXY{12, 7}};
+
+/// How long one volley takes from the centre to a tile.
+double volleySeconds(Shown& shown, GridXY to) {
+    const Lent launcher = Fx::borrow(POOLITEM::ARCH_LAUNCHER, GridToGPos(kCentre));
+    return shown.secondsOf(
+        [&] { launcher.as<EfArchLauncher>().Play(GridToGPos(kCentre), GridToGPos(to), {}); });
+}
+
+/// How long a crossbow tactic's burst and the forming of its ranks take before its volleys.
+double crossbowLead() {
+    const float burst =
+        Fx::borrow(POOLITEM::STARTZHANFA, {})->get<engine::ParticleSystem>()->settings.duration;
+    return burst + 2 * (0.5 + 0.3);
+}
+
 struct Scene {
     std::string name;
     WEAPON weapon;
@@ -623,19 +640,10 @@ TEST(Arrows, TheLastStepCarriesAnArrowPastItsMark) {
 // their record keeps its direction; a piercing one looses one volley at the first, and every army it passes
 // through flinches.
 TEST_F(Battle, CrossbowTacticsLooseAVolleyAtEachTargetOrOneThroughThemAll) {
-    const std::array<GridXY, 3> targets{kSouth, GridXY{16, 8}, GridXY{12, 7}};
     mine(kCentre).weapon(WEAPON::NU);
-    for (const GridXY xy : targets) foe(xy);
+    for (const GridXY xy : kVolleyTargets) foe(xy);
     begin();
     Shown shown;
-    const auto volleySeconds = [&](GridXY to) {
-        const Lent launcher = Fx::borrow(POOLITEM::ARCH_LAUNCHER, GridToGPos(kCentre));
-        return shown.secondsOf(
-            [&] { launcher.as<EfArchLauncher>().Play(GridToGPos(kCentre), GridToGPos(to), {}); });
-    };
-    const float burst =
-        Fx::borrow(POOLITEM::STARTZHANFA, {})->get<engine::ParticleSystem>()->settings.duration;
-    const double forming = 2 * (0.5 + 0.3);
     std::vector<DataArmy*> struck;
     for (int id = 2; id <= 4; ++id) struck.push_back(&army(id));
     const MAP_DIR facing = army(1).dir;
@@ -657,45 +665,39 @@ TEST_F(Battle, CrossbowTacticsLooseAVolleyAtEachTargetOrOneThroughThemAll) {
         }
     });
 
-    const double oneVolley = volleySeconds(targets[0]);
+    const double oneVolley = volleySeconds(shown, kVolleyTargets[0]);
     const double piercing =
         shown.secondsOf([&] { ports::effects().playArchZhanfa(army(1), ZHANFAID::GUANCHUAN, struck); });
-    EXPECT_NEAR(piercing, burst + forming + oneVolley, 0.12);
+    EXPECT_NEAR(piercing, crossbowLead() + oneVolley, 0.12);
     EXPECT_THAT(flinched, ElementsAre(2, 3, 4));
 
     double volleys = 0;
-    for (const GridXY xy : targets) volleys += volleySeconds(xy);
+    for (const GridXY xy : kVolleyTargets) volleys += volleySeconds(shown, xy);
     const double scattering =
         shown.secondsOf([&] { ports::effects().playArchZhanfa(army(1), ZHANFAID::LUANSHE, struck); });
-    EXPECT_NEAR(scattering, burst + forming + volleys, 0.12);
+    EXPECT_NEAR(scattering, crossbowLead() + volleys, 0.12);
     EXPECT_EQ(army(1).dir, facing);
-    EXPECT_NEAR(shown.screen.view().viewOf(army(1))->Angle(), Fx::calcAngle(kCentre, targets[2]), 0.01f);
+    EXPECT_NEAR(shown.screen.view().viewOf(army(1))->Angle(), Fx::calcAngle(kCentre, kVolleyTargets[2]),
+                0.01f);
 }
 
 // The crossbowmen loose at every army they were given, also at the tile of one that has left the map since.
 TEST_F(Battle, AScatteringVolleyIsLoosedAtEveryArmyItWasGiven) {
-    const std::array<GridXY, 3> targets{kSouth, GridXY{16, 8}, GridXY{12, 7}};
     mine(kCentre).weapon(WEAPON::NU);
-    for (const GridXY xy : targets) foe(xy);
+    for (const GridXY xy : kVolleyTargets) foe(xy);
     begin();
     Shown shown;
     double volleys = 0;
-    for (const GridXY to : targets) {
-        const Lent launcher = Fx::borrow(POOLITEM::ARCH_LAUNCHER, GridToGPos(kCentre));
-        volleys += shown.secondsOf(
-            [&] { launcher.as<EfArchLauncher>().Play(GridToGPos(kCentre), GridToGPos(to), {}); });
-    }
-    const float burst =
-        Fx::borrow(POOLITEM::STARTZHANFA, {})->get<engine::ParticleSystem>()->settings.duration;
-    const double forming = 2 * (0.5 + 0.3);
+    for (const GridXY to : kVolleyTargets) volleys += volleySeconds(shown, to);
     std::vector<DataArmy*> struck;
     for (int id = 2; id <= 4; ++id) struck.push_back(&army(id));
     shown.screen.run([&] { LogicHelper::removeArmy(*struck[1]); });
 
     const double seconds =
         shown.secondsOf([&] { ports::effects().playArchZhanfa(army(1), ZHANFAID::LUANSHE, struck); });
-    EXPECT_NEAR(seconds, burst + forming + volleys, 0.12);
-    EXPECT_NEAR(shown.screen.view().viewOf(army(1))->Angle(), Fx::calcAngle(kCentre, targets[2]), 0.01f);
+    EXPECT_NEAR(seconds, crossbowLead() + volleys, 0.12);
+    EXPECT_NEAR(shown.screen.view().viewOf(army(1))->Angle(), Fx::calcAngle(kCentre, kVolleyTargets[2]),
+                0.01f);
 }
 
 // The fire jet burns three seconds and fades for one and a half; then a blow lights the tile in front of the
