@@ -79,6 +79,9 @@ public:
         rebuildIndex();
     }
 
+    /// Gives back the room that growth left beyond the entries.
+    void shrinkToFit() { m_entries.shrink_to_fit(); }
+
     void clear() {
         m_entries.clear();
         m_slots.clear();

@@ -5,6 +5,7 @@
 
 #include "base/json_fields.h"
 #include "base/log.h"
+#include "base/memory.h"
 #include "base/preference.h"
 #include "base/tasks.h"
 #include "ports/caches.h"
@@ -101,6 +102,10 @@ void initOnce(std::shared_ptr<StartUpReads> begun) {
     if (GameDB::isStoryIndexCorrect()) LoadStoryIndex();
     else if (begun->stories) RebuildStoryIndex(GameDB::keepStoryEntries(begun->stories->get()));
     else RebuildStoryIndex();
+    // The trees of values that the other threads read their files into are freed by now, in pools that this
+    // thread may not draw on: their pages go back before the saves and their scenarios are read here, so that
+    // the two are not held at once.
+    Memory::giveBackFree();
     loadRawSaves();
     keepResPacks(GameDB::keepExistResPacks(begun->packs.get()));
     LoadHistorys();

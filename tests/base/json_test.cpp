@@ -102,6 +102,17 @@ TEST(Json, ParsesATextThatComesInPieces) {
         EXPECT_THROW(parsedInPieces(bad, 3), JsonError) << bad.substr(0, 10);
 }
 
+// A tree is read to be thrown away, often of megabytes: its lists hold no room beyond what was read, which
+// growth by doubling leaves them.
+TEST(Json, ListsOfATreeHoldNoSpareRoom) {
+    const Json tree = Json::parse(R"({"a":[1,2,3],"b":[[4,5,6,7,8],{"c":[9,10,11]}]})");
+    EXPECT_EQ(tree["a"].items().capacity(), 3);
+    const Json::Array& b = tree["b"].items();
+    EXPECT_EQ(b.capacity(), 2);
+    EXPECT_EQ(b[0].items().capacity(), 5);
+    EXPECT_EQ(b[1]["c"].items().capacity(), 3);
+}
+
 TEST(Table, KeepsInsertionOrderThroughGrowthAndErasure) {
     Table<int, int> table;
     for (int key = 100; key > 0; --key) table[key << 16] = key;

@@ -4,18 +4,12 @@
 #include <chrono>
 #include <cmath>
 #include <iostream>
-#include <mutex>
 #include <stdexcept>
 #include <thread>
 
-// Under the address sanitizer the allocator is the sanitizer's, which these settings are not for.
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-#define MERIDOX_TUNE_ALLOCATOR 1
-#include <malloc.h>
-#endif
-
 #include "base/files.h"
 #include "base/log.h"
+#include "base/memory.h"
 #include "engine/app/loop.h"
 #include "engine/app/overlay.h"
 #include "engine/app/pace.h"
@@ -39,28 +33,10 @@ void guarded(const auto& action) {
     }
 }
 
-// Pictures, sounds and the resource packs pass through buffers of megabytes that live a moment, decoded on
-// many threads. The allocator would keep each thread's pool at its own peak, and would move the size from
-// which a buffer is mapped up to the largest freed so far, so that those buffers came out of the pools and
-// stayed there: the threads share two pools here, and every buffer of half a megabyte or more is mapped, and
-// given back when it is freed. The free top of a pool is left to `giveBackFreeMemory`: given back as soon as
-// it passed 128 kB, as it then would be, it would be taken again in the next frame, which doubled the
-// processor time of a late turn.
-void keepMemoryLean() {
-#if defined(MERIDOX_TUNE_ALLOCATOR)
-    static std::once_flag once;
-    std::call_once(once, [] {
-        mallopt(M_ARENA_MAX, 2);
-        mallopt(M_MMAP_THRESHOLD, 512 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
-    });
-#endif
-}
-
 }  // namespace
 
 App::App(const AppOptions& options) : m_display(options.display), m_screenSize(options.size) {
-    keepMemoryLean();
+    Memory::keepLean();
     if (g_current) throw std::logic_error("there is already an application");
     screen::resize(options.size);
     input::reset();
@@ -76,12 +52,6 @@ App::~App() {
     closeScene();
     RenderTarget::trimPool();
     g_current = nullptr;
-}
-
-void App::giveBackFreeMemory() {
-#if defined(MERIDOX_TUNE_ALLOCATOR)
-    malloc_trim(0);
-#endif
 }
 
 App& App::current() {
@@ -102,7 +72,7 @@ void App::closeScene() {
 void App::loadScene(const std::string& name) {
     const SceneFactory factory = sceneFactory(name);
     closeScene();
-    giveBackFreeMemory();
+    Memory::giveBackFree();
     m_sceneName = name;
     m_sceneTime = 0.0;
     pace::restart();
@@ -149,7 +119,7 @@ void App::pollSystem() {
         if (requests.freeMemory) {
             loop().lowMemory.emit();
             RenderTarget::trimPool();
-            giveBackFreeMemory();
+            Memory::giveBackFree();
         }
         if (requests.exposed) m_shown.reset();
         if (requests.focus) loop().focusChanged.emit(*requests.focus);

@@ -41,9 +41,6 @@ public:
     /// Throws std::logic_error when there is none.
     static App& current();
     static bool exists();
-    /// Gives the pages that the allocator holds free back to the system: after a screen or a load has let
-    /// go of much.
-    static void giveBackFreeMemory();
 
     // Scenes
 

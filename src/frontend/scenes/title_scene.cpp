@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "base/log.h"
+#include "base/memory.h"
 #include "base/preference.h"
 #include "base/stopwatch.h"
 #include "base/tasks.h"
@@ -35,10 +36,10 @@ void loadLocalData(std::shared_ptr<Datacenter::StartUpReads> begun) {
     Log::info("Datacenter.init time:{0}", Misc::DeltaTime(began));
     // The free pages go back twice: those of the trees of values that the files were read into, before the
     // face parts are decoded side by side on top of them, and the parts' own after.
-    engine::App::giveBackFreeMemory();
+    Memory::giveBackFree();
     CacheManager::initOnce();
     FaceMakingManager::initOnce();
-    engine::App::giveBackFreeMemory();
+    Memory::giveBackFree();
 }
 
 Label& addSmallPrint(Widget& stage, std::string name, std::string text, Align corner) {
