@@ -533,9 +533,13 @@ TEST_F(Dialogs, ResearchIsChosenInTheTreeAndAnotherPageForgetsTheChoice) {
     const auto asked = screen->ask([&] { return dialogs.tech(world.city(1)); });
     click({"tech/technology", "tech_set/tech2"});
     EXPECT_FALSE(canConfirm("tech_set"));
+    EXPECT_NE(screen->text("tech_set/gold"), "");
+    click({"tech_set/page0"});  // the page shown: one that cannot be started is forgotten
+    EXPECT_EQ(screen->text("tech_set/gold"), "");
     click({"tech_set/tech1", "tech_set/page1"});
     EXPECT_FALSE(canConfirm("tech_set"));
-    click({"tech_set/page0", "tech_set/tech1"});
+    click({"tech_set/page0", "tech_set/tech1", "tech_set/page0"});  // and one that can is kept
+    EXPECT_TRUE(canConfirm("tech_set"));
     screen->snapshot("tech_set");
     click({"tech_set/ok", "tech/ok"});
     EXPECT_EQ(asked.answer()->tech, CONST::TECHID::QIANG_L1);

@@ -24,9 +24,13 @@ using CONST::HEROSTATE;
 namespace LogicHelper {
 namespace {
 
+// A ruler who leaves his force leaves his legion without a leader, whoever held the post.
 void layDownRoles(DataHero& hero, bool changeGroup, bool changeSubgroup) {
-    const bool keepsTheLead = hero.isMaster() ? !changeGroup : !changeGroup && !changeSubgroup;
-    if (hero.isLeader() && !keepsTheLead) hero.subgroup->setLeader(nullptr);
+    if (hero.isMaster()) {
+        if (changeGroup && hero.subgroup) hero.subgroup->setLeader(nullptr);
+    } else if (hero.isLeader() && (changeGroup || changeSubgroup)) {
+        hero.subgroup->setLeader(nullptr);
+    }
     if (!changeGroup || !hero.group) return;
 
     if (hero.isMaster()) hero.group->setMaster(nullptr);

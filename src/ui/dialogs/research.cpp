@@ -80,7 +80,8 @@ private:
         for (int page = 0; page < kPages; ++page) {
             const std::string caption = Translate::StrFormat("COMMON.PAGE_0", page + 1);
             Button& tab = m_form.button(tabs, strFormat("page{0}", page), caption, [this, page] {
-                if (std::exchange(m_page, page) != page) m_shown = nullptr;
+                // Another page forgets the choice; the page shown forgets only what cannot be started.
+                if (std::exchange(m_page, page) != page || !isChosen()) m_shown = nullptr;
             });
             m_form.onRefresh([this, &tab, page] { tab.look(page == m_page ? "tab_on" : "tab"); });
         }

@@ -25,6 +25,21 @@ TEST_F(Effects, AHeroWhoLeavesHisForceGivesUpEveryPost) {
     expectSound();
 }
 
+TEST_F(Effects, ARulerKeepsTheLeadOfHisLegionUnlessHeLeavesHisForce) {
+    world.start();
+    DataHero& ruler = world.hero(3);
+    heroLeave(ruler, false, true);
+    EXPECT_EQ(world.force(2).masterid, 3);
+    EXPECT_EQ(world.legion(2).leaderid, 3);
+    heroJoin(ruler, world.city(2), HEROSTATE::MASTER);
+
+    // A script may give the lead of his legion to another; leaving his force, he leaves it leaderless.
+    world.legion(2).setLeader(&world.hero(4));
+    heroLeave(ruler, true, true);
+    EXPECT_EQ(world.force(2).master, nullptr);
+    EXPECT_EQ(world.legion(2).leader, nullptr);
+}
+
 TEST_F(Effects, TravellersBelongToTheirGoalAtOnceAndTheLastToLeaveEndsTheJourney) {
     world.start();
     TaskHelper::startMoveTask(world.city(3), world.city(2), world.heroes({5, 6}), 2);
