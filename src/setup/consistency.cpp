@@ -83,6 +83,8 @@ void DumpInfo() {
 }
 
 void debug_save() {
+    constexpr int kReminders = 4;
+    for (int i = 0; i < kReminders; ++i) Log::warning("temp code , need remove");
     const DataGroup* group = getGroup(1);
     if (!group) return;
     for (const DataSubGroup* legion : group->subgroups) Log::warning(legion->DebugName());

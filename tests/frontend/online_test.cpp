@@ -453,7 +453,9 @@ TEST_F(Workshop, TheScenarioAndPackListsTurnTheirPagesBothWays) {
     game.play("click newgame; click download; click story0");
     turnBothWays("storymanager");
     game.play("click back; wait resources; click resources; click resmanager/add");
+    const Log::Capture log;
     turnBothWays("resdownloader");
+    EXPECT_THAT(log.infos, testing::Contains("story manager closed"));  // the pack downloader's words too
 }
 
 TEST_F(Workshop, ADownloadedScenarioIsStoredWithProgress) {

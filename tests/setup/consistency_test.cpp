@@ -1,11 +1,13 @@
 #include "setup/consistency.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/log.h"
 #include "setup/digest.h"
 #include "state/map/map_data.h"
 #include "state/records/building.h"
+#include "state/records/group.h"
 #include "state/records/save.h"
 #include "state/store/datacenter.h"
 #include "state/store/lookups.h"
@@ -34,6 +36,21 @@ TEST(ConsistencyCheck, ReportsAStrayMasterAndLeaderAndChangesNothing) {
     EXPECT_TRUE(lines[1].starts_with("DBCHECK ERR:2:Hero3")) << lines[1];
     EXPECT_TRUE(lines[1].ends_with("leader'building 2City2 group:3")) << lines[1];
     EXPECT_EQ(complaints(), lines);
+}
+
+// A dump for a developer's eyes only, which says so before the legions of force 1.
+TEST(DebugDump, WarnsFourTimesThatItIsTemporaryBeforeTheLegions) {
+    World world;
+    world.addTwoRealms();
+    world.start();
+    const Log::Capture log;
+    Datacenter::debug_save();
+    const auto& legions = Datacenter::getGroup(1)->subgroups;
+    ASSERT_NE(legions.begin(), legions.end());
+    ASSERT_GE(log.warnings.size(), 5u);
+    EXPECT_THAT(std::vector(log.warnings.begin(), log.warnings.begin() + 4),
+                testing::Each(std::string("temp code , need remove")));
+    EXPECT_EQ(log.warnings[4], (*legions.begin())->DebugName());
 }
 
 TEST(CacheCheck, FindsWhatIsKeptStaleAndPutsItBack) {

@@ -88,7 +88,7 @@ bool ui_res_downloader::Open() {
     updateResPackList();
     updateButtonState();
     presentWhile([this] { runLoop(); });
-    Log::info("resource pack downloader closed");
+    Log::info("story manager closed");
     return true;
 }
 
