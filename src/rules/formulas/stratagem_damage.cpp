@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/misc.h"
-#include "base/numeric.h"
 #include "base/random.h"
 #include "state/records/army.h"
 #include "state/records/building.h"
@@ -66,7 +65,8 @@ int CalcFireTurns(MapObject source) {
 }
 
 int CalcFubingDamage(const DataArmy& army, const DataArmy& target) {
-    return keepWithin(10 * army.zhi - 50, 0, target.soldier);
+    // Below five intelligence this is negative; the ambush itself takes no one then.
+    return std::min(10 * army.zhi - 50, target.soldier);
 }
 
 int calcBadCount(const DataArmy& army, const DataArmy& target) {

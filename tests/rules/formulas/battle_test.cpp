@@ -199,7 +199,7 @@ TEST_F(Battle, HeroesWithoutAnyAbilityBreakNothing) {
     Rng::rules().forceAll(0);
     EXPECT_NEAR(CalcNeihongSucc(ours(), theirs()), 0.8f, kTolerance);
     EXPECT_FLOAT_EQ(CalcZhenjingSucc(ours(), theirs()), 0.1f);
-    EXPECT_EQ(CalcFubingDamage(ours(), theirs()), 0);
+    EXPECT_EQ(CalcFubingDamage(ours(), theirs()), -50);  // the ambush itself takes no one
     const DataHero& dunce = world.hero(4);
     const DataHero& able = world.hero(1);
     EXPECT_EQ(calcPkDamageV2({able, PK_STRATEGY::POW}, {dunce, PK_STRATEGY::POW}, PK_STRATEGY::POW), 1065);
