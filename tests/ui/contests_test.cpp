@@ -242,6 +242,33 @@ TEST_F(Contest, ATiradeCanBeChosenOnceItIsOffered) {
     EXPECT_EQ(play(choice, press), static_cast<int>(ports::DebateChoice::Kind::Pow));
 }
 
+// A played card flies from the hand to its place on the board at an even pace.
+TEST_F(Contest, APlayedCardFliesEvenly) {
+    open();
+    ports::DebateStagePort& stage = *debateStage;
+    const SzCardInfo card{CONST::SZ_CARD_ID::DAOLI_1, "", CONST::SZ_CARD_TYPE::NORMAL, 1, ""};
+    const std::array<const SzCardInfo*, 1> hand{&card};
+    const tasks::Task task = tasks::scene().start([&] {
+        stage.open(hero(2), hero(4));
+        stage.showHand(ports::Side::A, hand);
+        stage.playCard(ports::Side::A, 0);
+    });
+    while (!Canvas::current()->find("debate/a/spot/played")) screen->app.step();
+    const auto distance = [] {
+        return glm::length(Canvas::current()->get("debate/a/spot/played").position());
+    };
+    const float start = distance();
+    screen->app.stepFor(0.1f);
+    const float early = distance();
+    screen->app.stepFor(0.2f);
+    const float late = distance();
+    ASSERT_GT(start, 10.f);
+    EXPECT_NEAR((start - late) / (start - early), 3.f, 0.3f) << start << " " << early << " " << late;
+    screen->app.stepFor(0.3f);
+    EXPECT_EQ(distance(), 0.f);
+    EXPECT_TRUE(task.done());
+}
+
 TEST_F(Contest, ADebateIsArguedCardByCard) {
     editHero(2).attributes(50, 50, 100, 50, 50);
     editHero(4).attributes(50, 50, 40, 50, 50);

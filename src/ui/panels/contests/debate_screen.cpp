@@ -179,7 +179,7 @@ void ui_sz::playCardMove(Side side, int index) {
     deal(side);
 
     card.moveToScreen((inHand.min() + inHand.max()) / 2.f);
-    tween(kFlightSeconds, Ease::OutQuad, [&card, from = card.position()](float progress) {
+    tween(kFlightSeconds, Ease::Linear, [&card, from = card.position()](float progress) {
         card.position(from * (1.f - progress)).scale(std::lerp(1.f, kPlayedScale, progress));
     });
 }
