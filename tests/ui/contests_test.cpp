@@ -269,6 +269,26 @@ TEST_F(Contest, APlayedCardFliesEvenly) {
     EXPECT_TRUE(task.done());
 }
 
+// Of the two buttons pressed in one frame, the power beats the refresh, whichever came first.
+TEST_F(Contest, ThePowerBeatsARefreshPressedInTheSameFrame) {
+    open();
+    ports::DebateStagePort& stage = *debateStage;
+    for (const bool powFirst : {true, false}) {
+        std::optional<ports::DebateChoice> choice;
+        const tasks::Task task = tasks::scene().start([&] {
+            stage.open(hero(2), hero(4));
+            choice = stage.choose(ports::Side::A, {.refresh = true, .pow = true});
+            stage.close();
+        });
+        while (!usable("debate/a/buttons/pow")) screen->app.step();
+        for (const char* button : powFirst ? std::array{"pow", "refresh"} : std::array{"refresh", "pow"})
+            driver::click(Canvas::current()->get(std::string("debate/a/buttons/") + button));
+        for (int frame = 0; frame < 100 && !task.done(); ++frame) screen->app.step();
+        ASSERT_TRUE(choice) << powFirst;
+        EXPECT_EQ(choice->kind, ports::DebateChoice::Kind::Pow) << powFirst;
+    }
+}
+
 TEST_F(Contest, ADebateIsArguedCardByCard) {
     editHero(2).attributes(50, 50, 100, 50, 50);
     editHero(4).attributes(50, 50, 40, 50, 50);

@@ -151,8 +151,11 @@ void ui_sz::setOffer(Side side, ports::DebateOffer offer) {
     m_seats[indexOf(side)].pow->enabled(offer.pow);
 }
 
+// Of what is pressed in one frame, a card comes first, then the power, then the refresh.
 void ui_sz::choose(Side side, DebateChoice choice) {
-    if (m_choosing != side || (m_choice && m_choice->kind == DebateChoice::Kind::Card)) return;
+    using enum DebateChoice::Kind;
+    const auto rank = [](DebateChoice::Kind kind) { return kind == Card ? 2 : kind == Pow ? 1 : 0; };
+    if (m_choosing != side || (m_choice && rank(m_choice->kind) >= rank(choice.kind))) return;
     playSound(EFFECT::BTN);
     m_choice = choice;
 }
