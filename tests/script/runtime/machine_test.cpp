@@ -219,6 +219,9 @@ TEST_F(Machine, TheHostMayReplaceTheListenersOrHaveNone) {
 TEST_F(Machine, DumpsAnObjectsOwnMembers) {
     EXPECT_EQ(engine->Run("var a = [1]; a.note = null; a;").as<ObjectValue>()->DumpObject(),
               "[object Array: [1]]\n  length              : 1\n  note                : null\n");
+    // Names are padded by their count of text units, whatever their width in print.
+    EXPECT_EQ(engine->Run("var o = {}; o['名字'] = 2; o;").as<ObjectValue>()->DumpObject(),
+              "[object Object]\n  名字                  : 2\n");
 }
 
 class Granary final : public ObjectValue {

@@ -13,6 +13,8 @@
 namespace script {
 namespace {
 
+constexpr std::size_t kDumpedNameWidth = 20;
+
 /// A method of a class, made when a script first reads it from an object.
 class BoundMethod final : public NativeFunctionObject {
 public:
@@ -187,7 +189,11 @@ std::string ObjectValue::DumpObject() {
     for (const Name& name : names) {
         if (name == KEY___PROTO__) continue;
         const Value value = GetOwnProperty(name);
-        dump += fmt::format("  {:<20}: {}\n", name.utf8(), value.isNull() ? "null" : utf8Of(value));
+        // Padded by the name's length in the language's own text units, not by its width in print.
+        const std::string written = name.utf8();
+        const std::size_t units = Unicode::toUtf16(written).size();
+        const std::string padding(units < kDumpedNameWidth ? kDumpedNameWidth - units : 0, ' ');
+        dump += fmt::format("  {}{}: {}\n", written, padding, value.isNull() ? "null" : utf8Of(value));
     }
     return dump;
 }
