@@ -265,6 +265,9 @@ TEST(EventVariables, ExpressionsDrawFollowAndNeverCircle) {
     for (const char* nothing : {"$plain", "$loop", "$randomI(1,6)+2", "die"})
         EXPECT_EQ(store.ExeExpress(nothing), "?");
     EXPECT_EQ(store.format("$plain={$plain} {$die}"), "$plain=5 $randomI(-3,-2)");
+    // A name is of letters and digits of any script: a full stop ends it, and leaves the braces as they are.
+    store.SetVariable("名字", "曹操");
+    EXPECT_EQ(store.format("{$名字}与{$名字。}"), "曹操与{$名字。}");
 }
 
 }  // namespace

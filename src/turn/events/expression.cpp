@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <locale>
 
 #include "base/format.h"
 #include "base/random.h"
 #include "base/strings.h"
+#include "base/unicode.h"
 #include "state/store/datacenter.h"
 
 namespace {
@@ -42,13 +44,42 @@ std::string drawBetween(const std::vector<std::string_view>& bounds, T (*read)(s
     return toText(Rng::rules().range(read(bounds[0]), read(bounds[1])));
 }
 
-bool isWordByte(unsigned char byte) { return byte >= 0x80 || std::isalnum(byte) || byte == '_'; }
+/// A letter or digit of any script, as the C library's Unicode tables class it, or a joining mark such as
+/// "_". Where the tables are missing, everything beyond ASCII counts, so that names in any script still work.
+bool isWordCharacter(char32_t c) {
+    static const std::ctype<wchar_t>* const classes = [] {
+        try {
+            static const std::locale unicode("C.UTF-8");
+            return &std::use_facet<std::ctype<wchar_t>>(unicode);
+        } catch (const std::runtime_error&) {
+            return static_cast<const std::ctype<wchar_t>*>(nullptr);
+        }
+    }();
+    constexpr std::u32string_view kJoiners = U"_\u203f\u2040\u2054\ufe33\ufe34\ufe4d\ufe4e\ufe4f\uff3f";
+    if (kJoiners.find(c) != kJoiners.npos) return true;
+    if (c < 0x80) return std::isalnum(static_cast<unsigned char>(c)) != 0;
+    return !classes || classes->is(std::ctype_base::alnum, static_cast<wchar_t>(c));
+}
+
+/// The length of the word at the start of the text, in bytes.
+std::size_t wordAt(std::string_view text) {
+    std::size_t length = 0;
+    while (length < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[length]);
+        const std::size_t size = lead < 0xc0 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+        const std::u32string c = Unicode::toUtf32(text.substr(length, size));
+        if (c.size() != 1 || !isWordCharacter(c[0])) break;
+        length += size;
+    }
+    return length;
+}
 
 std::vector<std::string_view> placeholdersIn(std::string_view text) {
     std::vector<std::string_view> placeholders;
     for (auto start = text.find("{$"); start != text.npos; start = text.find("{$", start + 1)) {
-        const auto end = std::find_if_not(text.begin() + start + 2, text.end(), isWordByte);
-        if (end != text.end() && *end == '}') placeholders.emplace_back(text.begin() + start, end + 1);
+        const std::size_t end = start + 2 + wordAt(text.substr(start + 2));
+        if (end < text.size() && text[end] == '}')
+            placeholders.push_back(text.substr(start, end + 1 - start));
     }
     return placeholders;
 }
