@@ -369,7 +369,8 @@ TEST(ScenarioList, ADownloadThatCannotBeDeletedIsToldOfAndStaysListed) {
     EXPECT_THAT(listedStories(Datacenter::metaStoryIndex, StoryMode::DOWNLOAD), ElementsAre(kDownloaded));
 }
 
-TEST(ForceSelection, TheMapTogglesUpToFourSelectableForces) {
+// The map takes the owner of any city, also a force that the list does not offer.
+TEST(ForceSelection, TheMapTogglesUpToFourForcesOfAnyOwner) {
     FrontEnd game;
     pickWarlords(game);
     std::vector<int> ids;
@@ -388,7 +389,7 @@ TEST(ForceSelection, TheMapTogglesUpToFourSelectableForces) {
     tapCityOf(game, ids[2]);
     for (int place = 1; place <= 6; ++place) tapCityOf(game, ids[place]);
     game.play("click ok; wait storysetting");
-    EXPECT_THAT(playerForces(), ElementsAre(ids[2], ids[3], ids[4], ids[5]));
+    EXPECT_THAT(playerForces(), ElementsAre(ids[1], ids[2], ids[3], ids[4]));
 }
 
 TEST(ForceSelection, ANewDealWithCustomForcesPutsThemFirstAndOnTheMap) {

@@ -160,20 +160,20 @@ void SceneSelectGroup::chooseOnly(int index) {
     refreshSelection();
 }
 
+// The map takes the owner of any city, also a force that the list does not offer.
 void SceneSelectGroup::onGroupClicked(int groupid) {
-    const auto offered = std::ranges::find(m_grouplist, groupid, &DataGroup::id);
-    if (offered == m_grouplist.end()) return;
-
-    if (std::erase(m_selected_groups, *offered) > 0) {
+    DataGroup* owner = groupid == CONST::GROUP::ID_INVALID ? nullptr : Datacenter::getGroup(groupid);
+    if (owner && std::erase(m_selected_groups, owner) > 0) {
         showGroup(nullptr);
-    } else if (std::ssize(m_selected_groups) < Cfg::Player::MAX_PLAYER) {
-        m_selected_groups.push_back(*offered);
-        showGroup(*offered);
+    } else if (owner && std::ssize(m_selected_groups) < Cfg::Player::MAX_PLAYER) {
+        m_selected_groups.push_back(owner);
+        showGroup(owner);
     }
-    // The list names the one force chosen, not one that the map has dropped.
+    // The list names the one force chosen, not one that the map has dropped, when it offers that force.
     if (m_selected_groups.size() == 1) {
         const auto named = std::ranges::find(m_grouplist, m_selected_groups.front());
-        m_dp_groups->setValueSilently(static_cast<int>(named - m_grouplist.begin()));
+        if (named != m_grouplist.end())
+            m_dp_groups->setValueSilently(static_cast<int>(named - m_grouplist.begin()));
     }
     refreshSelection();
 }

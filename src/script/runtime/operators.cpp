@@ -152,14 +152,10 @@ bool isInstance(ScriptContext& context, const Value& value, const Value& constru
     return false;
 }
 
+/// Only a double or a 64-bit integer has an opposite; anything else, a 32-bit integer too, gives null.
 Value negated(const Value& operand) {
     switch (operand.kind()) {
         case Kind::Double: return -operand.number();
-        case Kind::Float: return static_cast<float>(-operand.number());
-        case Kind::Int32: {
-            const double negative = -operand.number();  // the lowest integer has no opposite of its kind
-            return negative > std::numeric_limits<int>::max() ? Value(negative) : static_cast<int>(negative);
-        }
         case Kind::Int64: return static_cast<std::int64_t>(-static_cast<std::uint64_t>(operand.int64()));
         default: return {};
     }
@@ -177,8 +173,10 @@ Value applyBinary(ScriptContext& context, TokenType operation, const Value& left
         case AND: return bitwise(std::bit_and(), left, right);
         case OR: return bitwise(std::bit_or(), left, right);
         case XOR:
+            // Only the 64-bit integers that "&" and "|" give: 5 ^ 3 is NaN.
+            if (left.is(Kind::Int64) && right.is(Kind::Int64)) return left.int64() ^ right.int64();
             if (left.isObject() && right.isObject()) return intersection(context, left, right);
-            return bitwise(std::bit_xor(), left, right);
+            return Value::nan();
         case LSHIFT:
         case RSHIFT: return shift(operation, left, right);
         case INSTANCEOF: return isInstance(context, left, right);

@@ -104,7 +104,7 @@ const Node& addArithmeticNode(Program& program, const Operands& operands) {
     return program.add<ArithmeticNode<calculate>>(operands);
 }
 
-/// A whole number that fits a 32-bit integer, as "&", "|" and "^" take it; the rest go the long way.
+/// A whole number that fits a 32-bit integer, as "&" and "|" take it; the rest go the long way.
 std::optional<std::int32_t> usualBits(const Value& value) {
     if (!value.isPlainNumber()) return std::nullopt;
     const double number = value.plainNumber();
@@ -167,7 +167,6 @@ const Node& addBinaryNode(Program& program, TokenType operation, const Node& lef
         case MOD: return addArithmeticNode<arithmetic::remainder>(program, operands);
         case AND: return program.add<BitwiseNode<std::bit_and<std::int64_t>>>(operands);
         case OR: return program.add<BitwiseNode<std::bit_or<std::int64_t>>>(operands);
-        case XOR: return program.add<BitwiseNode<std::bit_xor<std::int64_t>>>(operands);
         case EQUALS:
         case STRICT_EQUALS: return program.add<ComparisonNode<std::equal_to{}>>(operands);
         case NOT_EQUALS:

@@ -10,9 +10,13 @@ show(huge, -huge, JSON.parse("{a: 1" + "0".repeat(400) + "}").a);            //:
 show(0 / 0 == 0 / 0, 5 % 0 == 5 % 0, NaN + 1 === NaN, NaN + "x");            //: True False True NaNx
 show(new Number(1) + 2, new Number(1) + new Number(2));                      //: 3 12
 
-show(6 & 3, 2.5 & 3, true & 1, 5 ^ 3, 4 | 1, ~5, ~true);                     //: 2 2 NaN 6 5 -6 -2
+show(6 & 3, 2.5 & 3, true & 1, 4 | 1, ~5, ~true);                            //: 2 2 NaN 5 -6 -2
+// Only the 64-bit integers that "&" and "|" give take an exclusive or.
+show(5 ^ 3, (5 & 7) ^ 3, (5 & 7) ^ (3 & 3), (-1 | 0) ^ (8 | 0));              //: NaN NaN 6 -9
 show((6 & 3) + 0.5, (5 | 0) / 2, 4294967301 % 10, 7 % 2.5, 2147483648 & 1, -3 & 7);  //: 2.5 2.5 1 2 0 5
-show(1 << 33, -8 >> 1, "x" << 1, "3" << 1, -(1 << 2), -(1 << 31));           //: 2 -4 0 6 -4 2147483648
+show(1 << 33, -8 >> 1, "x" << 1, "3" << 1);                                  //: 2 -4 0 6
+// Only a double or a 64-bit integer can be negated.
+show(-(1 << 2), -(1 << 31), -(6 & 3), -(0 - 1.5), -true);                     //: null null -2 1.5 null
 show(!1, !null, -"a", +"a", !false);                                         //: null null null a True
 fails(() => (1 / 0) & 1);                                                    //: The number is too large or too small.
 
