@@ -306,6 +306,29 @@ TEST_F(Campaign, BanditsLeaveAComputersLandAndRaidAPlayersTwoBandsATurn) {
     EXPECT_FALSE(world.hero(7).isCurInArmy());
 }
 
+// A band that cannot leave its camp is disbanded at once; its leader has had his turn, and no other camp
+// sends him out again.
+TEST_F(Campaign, ABanditWhoseBandCouldNotLeaveItsCampLeadsNoOtherThatTurn) {
+    constexpr GridXY kWalledCamp{8, 12};
+    constexpr GridXY kOpenCamp{4, 14};
+    world.addForce(3).inactive().bandits();
+    world.addFacility(SHESHITYPE::GENJUDI_ZEI, kWalledCamp, 3);
+    world.addFacility(SHESHITYPE::GENJUDI_ZEI, kOpenCamp, 3);
+    world.paint(TERRAIN::YA, {7, 11}, {9, 11});
+    world.paint(TERRAIN::YA, {7, 13}, {9, 13});
+    world.paint(TERRAIN::YA, {7, 12});
+    world.paint(TERRAIN::YA, {9, 12});
+    world.addHero(5, 1000);
+    begin();
+    ASSERT_EQ(world.tile(kOpenCamp).city, &world.city(1));
+
+    world.run([&] { AI::doAI(world.force(3)); });
+
+    EXPECT_THAT(Datacenter::getArmys([](const DataArmy& army) { return army.groupid == 3; }),
+                testing::IsEmpty());
+    EXPECT_FALSE(world.hero(5).isCurInArmy());
+}
+
 // A band's turn tells how long it took, as an ordinary legion's does, unless it ended at once for want of
 // anybody to send.
 TEST_F(Campaign, ABandsTurnIsTimedInTheLogUnlessItHadNobodyToSend) {

@@ -147,11 +147,12 @@ AI_JUNSHI::Arms drawArms(const DataHero& chief) {
     }
 }
 
-DataHero* idleChief(const DataGroup& bandits) {
-    const HeroList idle = Datacenter::getHerosEx([&](const DataHero& hero) {
+// Those the band can send this turn, drawn once: a leader sent out has had his turn, even if his band was
+// disbanded at once.
+HeroList idleChiefs(const DataGroup& bandits) {
+    return Datacenter::getHerosEx([&](const DataHero& hero) {
         return hero.groupid == bandits.id && hero.isWork() && !hero.isCurInArmy();
     });
-    return idle.empty() ? nullptr : idle.front();
 }
 
 // False when the band found no way out of the camp.
@@ -172,12 +173,14 @@ bool sendRaid(DataSheshi& camp, DataHero& chief) {
     return false;
 }
 
-void raidFrom(DataSheshi& camp, const DataGroup& bandits) {
+void raidFrom(DataSheshi& camp, const DataGroup& bandits, HeroList& chiefs) {
     const int abroad = countOf(
         DataHelper::getObjInArea(camp.area->id, bandits.id, GET_OBJ_OPTION::MYSIDE | GET_OBJ_OPTION::ARMY));
     for (int room = std::min(kMaxArmiesInArea - abroad, kMaxArmiesPerTurn); room > 0; --room) {
-        DataHero* chief = idleChief(bandits);
-        if (!chief || camp.removed() || !sendRaid(camp, *chief)) return;
+        if (chiefs.empty() || camp.removed()) return;
+        DataHero& chief = *chiefs.front();
+        chiefs.erase(chiefs.begin());
+        if (!sendRaid(camp, chief)) return;
     }
 }
 
@@ -187,13 +190,14 @@ void doRobberSubgroupAction(DataSubGroup& legion) {
     const auto start = Misc::StartTime();
     const DataGroup& bandits = *legion.group;
     leaveOtherLands(bandits);
-    if (!idleChief(bandits)) return;
+    HeroList chiefs = idleChiefs(bandits);
+    if (chiefs.empty()) return;
 
     int room = kMaxCamps - countOf(campsOf(bandits));
     for (const DataCity* city : restlessCities(bandits)) {
         if (room-- > 0) considerCamp(bandits, *city);
     }
-    for (DataSheshi* camp : campsOf(bandits)) raidFrom(*camp, bandits);
+    for (DataSheshi* camp : campsOf(bandits)) raidFrom(*camp, bandits, chiefs);
     if (AI_JUNSHI::doArmyActions(legion, AI_JUNSHI::ArmyTurnEnd::AfterAnArmyThatActed))
         trace(Dbg::AICommonLog, "AI sb finished with {0}ms", Misc::DeltaTime(start));
 }

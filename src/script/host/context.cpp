@@ -283,14 +283,9 @@ void SSContext::StartHandler(std::string name, std::vector<script::Value> args) 
     m_tasks.start([this, name = std::move(name), args = std::move(args)] { CallHandlerAsync(name, args); });
 }
 
+// A scenario's event calls these; a script error is the event's own failure, and reaches it uncaught.
 ports::ScriptResult SSContext::CallFunction(const std::string& name) {
-    script::Value result;
-    try {
-        result = m_srm->InvokeFunctionIfExisted(script::Name(name));
-    } catch (const script::KeloScriptException& error) {
-        logScriptError(error);
-        return {};
-    }
+    const script::Value result = m_srm->InvokeFunctionIfExisted(script::Name(name));
     if (result.isBoolean()) return result.isTrue();
     if (result.isNumber()) return result.number();
     if (result.isText()) return script::utf8Of(result);
@@ -299,9 +294,5 @@ ports::ScriptResult SSContext::CallFunction(const std::string& name) {
 
 void SSContext::CallFunctionAsync(const std::string& name) {
     script::ScriptRunningMachine& machine = *m_srm;
-    try {
-        machine.InvokeFunctionIfExistedAsync(script::Name(name));
-    } catch (const script::KeloScriptException& error) {
-        logScriptError(error);
-    }
+    machine.InvokeFunctionIfExistedAsync(script::Name(name));
 }

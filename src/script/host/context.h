@@ -123,7 +123,8 @@ public:
     bool CallFacilityMenu(const ui_dynmenu_cell& cell, const DataSheshi& sheshi) override;
     bool CallSysMenu(const ui_dynmenu_cell& cell) override;
 
-    /// For scenario events: a global function by name. Its errors are logged and give nothing.
+    /// For scenario events: a global function by name, or nothing when there is none. A script error is the
+    /// event's own, and is thrown to it.
     ports::ScriptResult CallFunction(const std::string& name) override;
     void CallFunctionAsync(const std::string& name) override;
 

@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "ports/script.h"
 #include "script/host/script_helper.h"
+#include "script/runtime/values/errors.h"
 #include "script_world.h"
 #include "services/release/release_version.h"
 #include "state/records/story.h"
@@ -224,6 +225,22 @@ TEST(Context, ADamagedStorageLoadsQuietlyAsWhatCanBeReadAndKeepsItsTextUntilTheS
     const Log::Capture log;
     world.open();
     EXPECT_TRUE(log.warnings.empty()) << testing::PrintToString(log.warnings);
+}
+
+// A scenario's event calls its functions by name, and a failure there ends the event; a hook's failure is
+// only logged, and the hook gives no answer.
+TEST(Context, AFunctionCalledByNameLetsItsErrorReachTheCaller) {
+    ScriptWorld world;
+    world.open(
+        "var ran = 0; function fail() { ran++; throw 'broken'; } function five() { return 5; }"
+        "RegGameHandler({CheckGameEnd: function() { throw 'broken'; }});");
+    EXPECT_THROW(ports::script().CallFunction("fail"), script::KeloScriptException);
+    EXPECT_THROW(ports::script().CallFunctionAsync("fail"), script::KeloScriptException);
+    EXPECT_EQ(world.text("ran"), "2");
+    EXPECT_EQ(std::get<double>(ports::script().CallFunction("five")), 5);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(ports::script().CallFunction("missing")));
+    EXPECT_NO_THROW(ports::script().CallFunctionAsync("missing"));
+    EXPECT_EQ(ports::script().Handle_CheckGameEnd(), std::nullopt);
 }
 
 TEST(Context, ReleasingTwiceIsHarmless) {
