@@ -118,8 +118,10 @@ TEST(ResourceNames, EverySoundIsAudibleAndUnclipped) {
         ASSERT_TRUE(bytes) << name;
         const engine::AudioClipPtr clip = Mp3ClipLoader::FromMp3Data(*bytes);
         const auto [low, high] = std::ranges::minmax(clip->samples);
-        EXPECT_GT(high - low, 0.05f) << name;
-        EXPECT_LT(std::max(high, -low), 0.95f) << name;
+        const float lowest = low / engine::AudioClip::kFullScale,
+                    highest = high / engine::AudioClip::kFullScale;
+        EXPECT_GT(highest - lowest, 0.05f) << name;
+        EXPECT_LT(std::max(highest, -lowest), 0.95f) << name;
         EXPECT_EQ(clip->seconds() >= 60, name.starts_with("sound/music/")) << name;
     }
 }

@@ -35,7 +35,7 @@ TEST(Score, ALoopRingsOnIntoItsStartAndComesOutOfTheGamesDecoderWithoutAGap) {
     const sound::Samples track = sound::mix(scoreOf("loop 2\nplay flute 1.5 1 0 6"));
     const auto clip = Mp3ClipLoader::FromMp3Data(sound::encodeMp3(track));
     ASSERT_EQ(clip->samples.size(), 2u * sound::kRate);
-    for (std::size_t i = 0; i < 200; ++i) EXPECT_NEAR(clip->samples[i], track[i], 0.08) << i;
+    for (std::size_t i = 0; i < 200; ++i) EXPECT_NEAR(clip->level(i), track[i], 0.08) << i;
     EXPECT_GT(*std::max_element(track.begin(), track.begin() + 200), 0.1f);
 }
 

@@ -70,15 +70,15 @@ void AudioSource::addTo(std::span<float> output) {
 
 void AudioSource::Voice::addTo(std::span<float> output, float firstGain, float lastGain) {
     if (!playing) return;
-    const std::vector<float>& samples = clip->samples;
-    const auto length = static_cast<double>(samples.size());
+    const std::size_t count = clip->samples.size();
+    const auto length = static_cast<double>(count);
     const double step = static_cast<double>(clip->frequency) / Mixer::kFrequency;
     for (std::size_t i = 0; i < output.size() && playing; ++i) {
         const auto index = static_cast<std::size_t>(cursor);
-        const float afterLast = loop ? samples.front() : 0.0f;
-        const float next = index + 1 < samples.size() ? samples[index + 1] : afterLast;
+        const float afterLast = loop ? clip->level(0) : 0.0f;
+        const float next = index + 1 < count ? clip->level(index + 1) : afterLast;
         const float gain = std::lerp(firstGain, lastGain, static_cast<float>(i + 1) / output.size());
-        output[i] += gain * std::lerp(samples[index], next, static_cast<float>(cursor - index));
+        output[i] += gain * std::lerp(clip->level(index), next, static_cast<float>(cursor - index));
 
         cursor += step;
         if (cursor < length) continue;

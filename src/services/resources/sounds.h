@@ -9,7 +9,7 @@
 
 namespace Datacenter {
 
-/// The samples that the scenario's sounds may hold together, decoded: 256 MB, some 23 minutes at 48 kHz.
+/// The samples that the scenario's sounds may hold together, decoded: 128 MB, some 23 minutes at 48 kHz.
 inline constexpr std::size_t kMostScenarioSoundSamples = std::size_t{64} << 20;
 
 /// By a reference such as "res:12", decoded once for each resource, however it is named. Throws

@@ -81,7 +81,6 @@ WAV::WAV(std::string_view wav, int Channel, int freq) : ChannelCount(Channel), F
 }
 
 engine::AudioClipPtr Mp3ClipLoader::FromMp3Data(std::string_view data, std::size_t mostSamples) {
-    WAV wav = decode(data, mostSamples);
-    return std::make_shared<engine::AudioClip>(
-        engine::AudioClip{"mp3", wav.Frequency, std::move(wav.LeftChannel)});
+    const WAV wav = decode(data, mostSamples);
+    return engine::AudioClip::of("mp3", wav.Frequency, wav.LeftChannel);
 }

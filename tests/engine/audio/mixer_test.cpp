@@ -13,7 +13,7 @@ namespace {
 using testing::ElementsAre;
 
 AudioClipPtr clipOf(std::vector<float> samples, int frequency = Mixer::kFrequency) {
-    return std::make_shared<AudioClip>(AudioClip{"test", frequency, std::move(samples)});
+    return AudioClip::of("test", frequency, samples);
 }
 
 std::vector<float> listen(Mixer& mixer, std::size_t samples) {
@@ -36,11 +36,18 @@ TEST(Mixer, SumsALoopAndOneShotsAtTheirVolumesWithoutOverflowing) {
 TEST(Mixer, ResamplesAClipAndEndsIt) {
     Mixer mixer;
     AudioSource source(mixer);
-    source.play(clipOf({0, 1}, Mixer::kFrequency / 2), /*loop=*/false);
-    EXPECT_THAT(listen(mixer, 5), ElementsAre(0, 0.5f, 1, 0.5f, 0));
+    source.play(clipOf({0, 0.5f}, Mixer::kFrequency / 2), /*loop=*/false);
+    EXPECT_THAT(listen(mixer, 5), ElementsAre(0, 0.25f, 0.5f, 0.25f, 0));
     EXPECT_FALSE(source.isPlaying());
     source.play(clipOf({}), /*loop=*/true);
     EXPECT_THAT(listen(mixer, 1), ElementsAre(0));
+}
+
+// A clip holds 16-bit samples: each level goes to the nearest, and one beyond -1..1 to the end of the range.
+TEST(AudioClip, HoldsEachLevelAtTheNearestSixteenBitSample) {
+    const AudioClipPtr clip = clipOf({-1, 0.5f, 1, 2, -2, 0.25f / AudioClip::kFullScale});
+    EXPECT_THAT(clip->samples, ElementsAre(-32768, 16384, 32767, 32767, -32768, 0));
+    EXPECT_EQ(clip->level(1), 0.5f);
 }
 
 TEST(AudioDevice, OpensWhereThereIsADriverAndIsSilentWhereThereIsNone) {

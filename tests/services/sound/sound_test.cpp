@@ -1,3 +1,4 @@
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <future>
@@ -19,7 +20,7 @@ using testing::ElementsAre;
 engine::AudioClipPtr testClip(const std::string& name) {
     if (name.starts_with("sound/voice") && name.back() > '1') return nullptr;
     const float level = name.find("female") != name.npos ? 1 : name.ends_with("male_response_1") ? -1 : 0.5f;
-    return std::make_shared<AudioClip>(AudioClip{name, engine::Mixer::kFrequency, {level}});
+    return AudioClip::of(name, engine::Mixer::kFrequency, std::array{level});
 }
 
 class Sound : public testing::Test {
@@ -183,7 +184,7 @@ TEST(Mp3, AStereoFileGivesItsLeftChannel) {
     const engine::AudioClipPtr clip = Mp3ClipLoader::FromMp3Data(stereoMp3(32000));
     EXPECT_EQ(clip->frequency, 32000);
     EXPECT_NEAR(clip->seconds(), 0.55f, 0.1f);  // the encoder pads both ends
-    EXPECT_NEAR(std::ranges::max(clip->samples), 0.5f, 0.06f);
+    EXPECT_NEAR(std::ranges::max(clip->samples) / AudioClip::kFullScale, 0.5f, 0.06f);
 }
 
 TEST(Mp3, WhatIsNoMp3IsRefused) {
