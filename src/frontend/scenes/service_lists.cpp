@@ -1,7 +1,5 @@
 #include "frontend/scenes/service_lists.h"
 
-#include "base/codec.h"
-#include "base/files.h"
 #include "base/format.h"
 #include "base/giving_up.h"
 #include "base/log.h"
@@ -13,7 +11,6 @@
 #include "services/release/release_version.h"
 #include "services/web/envelope.h"
 #include "services/web/story_service.h"
-#include "state/storage/encoding.h"
 #include "ui/framework/dialogs/message_boxes.h"
 #include "ui/framework/style.h"
 #include "ui/panels/registry.h"
@@ -39,20 +36,9 @@ std::string outcomeOfStoring(const std::function<void()>& store) {
     try {
         store();
         return tr("SYS.STORE_CUSTORY_OK");
-    } catch (const FileError& error) {
-        Log::warning("a download was not stored: {0}", error.what());
-        return Translate::StrFormat("SYS.STORE_FAILED", error.what());
-    } catch (const NotAskedForError& error) {
-        Log::warning("a download was refused: {0}", error.what());
-        return tr("SYS.DOWNLOAD_NOT_ASKED_FOR");
-    } catch (const CodecError& error) {
-        Log::warning("a download was refused: {0}", error.what());
-        return tr("SYS.DOWNLOAD_DAMAGED");
-    } catch (const JsonError& error) {
-        Log::warning("a download was refused: {0}", error.what());
-        return tr("SYS.DOWNLOAD_DAMAGED");
     } catch (const std::exception& error) {
-        Log::warning("{0}", error.what());
+        // Damaged, not what was asked for, or refused by the disk: nothing was installed either way.
+        Log::warning("a download was not installed: {0}", error.what());
         return networkError();
     }
 }
@@ -180,13 +166,14 @@ std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd,
 
 std::optional<std::string> downloadedPayload(SystemMessage& veil, const std::optional<std::string>& text) {
     if (!text) {
+        Log::warning("a download had no reply");
         veil.showFor(networkError());
         return {};
     }
     std::optional<RspCommonJson> reply = readEnvelope(*text);
     if (!reply) {
         Log::warning("a download of {0} bytes is no envelope", text->size());
-        veil.showFor(tr("SYS.DOWNLOAD_DAMAGED"));
+        veil.showFor(networkError());
         return {};
     }
     if (!reply->ok()) {

@@ -31,9 +31,9 @@ std::string networkError(const std::string& info = {});
 /// "The network failed", and the words of a reply that refused: the server's own, or, for the reply that
 /// stands for none, the same in the player's language.
 std::string networkError(const RspCommonJson& refusal);
-/// What the player is told after `store` has kept a download: that it is installed; that the disk is full or
-/// the folder read-only; that what came is damaged, or not what was asked for; or else that the network
-/// failed.
+/// What the player is told after `store` has kept a download: that it is installed; or, when it throws (what
+/// came is damaged or not what was asked for, or the disk refused it), only that the network failed, with the
+/// reason in the log.
 std::string outcomeOfStoring(const std::function<void()>& store);
 
 /// A veil over a whole dialog, with a message on a board in its middle. Hidden until shown.
@@ -165,8 +165,8 @@ struct Download {
     std::optional<std::string> text;  // nothing when the network failed or the player gave up
     bool givenUp = false;
 };
-/// The payload of a download's reply. Without one, the veil says for a while that the network failed (with
-/// the words of a refusal) or that what came is damaged, and waits.
+/// The payload of a download's reply. Without one, the veil says for a while that the network failed, with
+/// the words of a refusal after it, and waits; a reply that is missing or no envelope is logged.
 std::optional<std::string> downloadedPayload(SystemMessage& veil, const std::optional<std::string>& text);
 
 /// Fetches with the progress box up, which counts the bytes against the size expected (0 when unknown),
