@@ -1,7 +1,9 @@
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -80,13 +82,17 @@ void awaitShown(FrontEnd& game, std::string_view path) {
     })) << path;
 }
 
+/// What the veil over a dialog says while it is up.
+std::optional<std::string> veilText(FrontEnd& game, const std::string& dialog) {
+    const auto* said =
+        dynamic_cast<const engine::Label*>(engine::Canvas::current()->find(dialog + "/sysmsg/board/text"));
+    if (!said || !game.widget(dialog + "/sysmsg").isShown()) return {};
+    return said->text();
+}
+
 /// Waits until the veil over a dialog says exactly `text`.
 bool veilSays(FrontEnd& game, const std::string& dialog, const std::string& text) {
-    return game.settles([&] {
-        const auto* said = dynamic_cast<const engine::Label*>(
-            engine::Canvas::current()->find(dialog + "/sysmsg/board/text"));
-        return said && game.widget(dialog + "/sysmsg").isShown() && said->text() == text;
-    });
+    return game.settles([&] { return veilText(game, dialog) == text; });
 }
 
 /// What the player reads of a failed request, in English: the network failed, with nothing after it.
@@ -276,22 +282,36 @@ TEST_F(Workshop, ADownloadThatIsNotTheScenarioAskedForIsAFailedDownloadWithItsRe
     }
 }
 
-// Each of these once said that the network had failed.
-TEST_F(Workshop, AListThatCameWholeButDoesNotReadSaysSo) {
+// Each of these once said that the server's answer could not be read.
+TEST_F(Workshop, AListThatCameWholeButDoesNotReadIsANetworkFailure) {
     for (const std::string& reply : {envelope("[1, 2]"), envelope(R"("a list")"), envelope(R"({"list": 5})"),
                                      envelope("") + envelope(""), std::string("<html>down</html>")}) {
         SCOPED_TRACE(reply);
         answer("getstorylist", reply);
+        answer("getrespacklist", reply);
         FrontEnd game;
         game.openMainMenu();
+        // The scenario list says why after the failure.
         game.play("click newgame; click download; click story0");
         EXPECT_TRUE(game.settles([&] {
-            return engine::driver::shows(game.widget("storymanager"),
-                                         "The server's answer could not be read.");
+            const std::optional<std::string> said = veilText(game, "storymanager");
+            return said && said->starts_with(kNetworkFailed) && said->size() > std::strlen(kNetworkFailed);
         }));
         ASSERT_TRUE(game.settles([&] { return !game.widget("storymanager/sysmsg").isShown(); }));
         game.play("click storymanager/back");
         closeOf(game, "storymanager");
+        // The pack list logs the reply as it came and why it does not read, and says only that it failed.
+        game.play("click back; wait resources");
+        const Log::Capture log;
+        game.play("click resources; click resmanager/add");
+        EXPECT_TRUE(veilSays(game, "resdownloader", kNetworkFailed));
+        EXPECT_THAT(log.infos, testing::Contains(reply));
+        EXPECT_TRUE(log.contains("a list could not be read: "));
+        ASSERT_TRUE(game.settles([&] { return !game.widget("resdownloader/sysmsg").isShown(); }));
+        game.play("click resdownloader/back");
+        closeOf(game, "resdownloader");
+        game.play("click resmanager/ok");
+        closeOf(game, "resmanager");
     }
 }
 
@@ -467,6 +487,8 @@ TEST_F(Workshop, TheScenarioAndPackListsTurnTheirPagesBothWays) {
     const Log::Capture log;
     turnBothWays("resdownloader");
     EXPECT_THAT(log.infos, testing::Contains("story manager closed"));  // the pack downloader's words too
+    // The pack list logs every reply, as it came; the scenario list only those that refuse.
+    EXPECT_TRUE(log.contains(R"(\"title\":\"Page 2\")"));
 }
 
 TEST_F(Workshop, ADownloadedScenarioIsStoredWithProgress) {

@@ -24,6 +24,15 @@ constexpr float kLeastBoardHeight = 64;
 constexpr float kBoardPadding = 16;
 constexpr float kOddRowOpacity = 0.8f;
 
+/// The envelope of a reply. Throws JsonError, with the reason, for a text that is no envelope.
+RspCommonJson envelopeOf(const std::string& text) {
+    const Json json = Json::parse(text);
+    if (!json.isObject()) throw JsonError("the reply is no object");
+    RspCommonJson envelope;
+    readJson(json, envelope);
+    return envelope;
+}
+
 }  // namespace
 
 std::string networkError(const std::string& info) { return tr("SYS.NETWORK_ERR") + info; }
@@ -122,16 +131,17 @@ RuvaCmd pageRequest(std::string_view cmd, int page, int pageSize, int topmode) {
     return request;
 }
 
-void tellUnreadablePage(SystemMessage& veil, const std::string& why) {
-    Log::warning("a page of a list could not be read: {0}", why);
-    veil.showFor(tr("SYS.REPLY_UNREADABLE"));
+void tellUnreadableList(SystemMessage& veil, ListManner manner, const std::string& why) {
+    Log::warning("a list could not be read: {0}", why);
+    veil.showFor(networkError(manner.showsWhy ? why : std::string()));
 }
 
 void logDroppedEntries(std::size_t received, int pageSize) {
     Log::warning("the server sent {0} entries for a page of {1}; the rest are dropped", received, pageSize);
 }
 
-std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd, std::size_t largest) {
+std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd, std::size_t largest,
+                                        ListManner manner) {
     std::optional<std::string> text;
     const bool answered = veil.showWhile(tr("SYS.COMMUNICATING"), [&text, &cmd] {
         tasks::until(ClientAgent::Ready);  // the servers may still be under test, so soon after the start
@@ -142,26 +152,32 @@ std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd,
         return {};
     }
     if (!text) {
+        Log::warning("a list had no reply");
         veil.showFor(networkError());
         return {};
     }
+    if (manner.logsEveryReply) Log::info("{0}", *text);
+    std::optional<RspCommonJson> reply;
+    std::string unreadable;  // shown after the catch, which must not wait
     if (text->size() > largest) {
-        Log::warning("a reply of {0} bytes was refused unread, {1} at most", text->size(), largest);
-        veil.showFor(tr("SYS.REPLY_UNREADABLE"));
-        return {};
+        unreadable = strFormat("a reply of {0} bytes was refused unread, {1} at most", text->size(), largest);
+    } else {
+        try {
+            reply = envelopeOf(*text);
+        } catch (const JsonError& error) {
+            unreadable = error.what();
+        }
     }
-    const std::optional<RspCommonJson> reply = readEnvelope(*text);
     if (!reply) {
-        Log::warning("a reply of {0} bytes is no envelope", text->size());
-        veil.showFor(tr("SYS.REPLY_UNREADABLE"));
+        tellUnreadableList(veil, manner, unreadable);
         return {};
     }
     if (!reply->ok()) {
-        Log::info("rsp:{0}", *text);
+        if (!manner.logsEveryReply) Log::info("rsp:{0}", *text);
         veil.showFor(networkError(*reply));
         return {};
     }
-    return reply->payload;
+    return std::move(reply->payload);
 }
 
 std::optional<std::string> downloadedPayload(SystemMessage& veil, const std::optional<std::string>& text) {

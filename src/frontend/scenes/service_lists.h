@@ -127,13 +127,25 @@ RuvaCmd pageRequest(std::string_view cmd, int page, int pageSize, int topmode);
 /// A page of a list holds a few rows, so a reply much larger than any page is refused before it is read.
 inline constexpr std::size_t kLargestPageReply = 1 << 20;
 
-/// The payload of the service's answer, with the veil saying "communicating" until it comes, or until the
-/// player gives up. Without one, or with a reply larger than `largest`, the veil says why for a while, and
-/// waits.
-std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd, std::size_t largest);
+/// How a dialog speaks of the replies to its list.
+struct ListManner {
+    bool logsEveryReply;  ///< else only a refusal is logged, as "rsp:" and the reply
+    bool showsWhy;        ///< a reply that does not read is told with its reason after "the network failed"
+};
+/// The scenario list tells the player why a reply did not read; the pack list logs every reply it gets, and
+/// tells only that the network failed.
+inline constexpr ListManner kScenarioList{.logsEveryReply = false, .showsWhy = true};
+inline constexpr ListManner kPackList{.logsEveryReply = true, .showsWhy = false};
 
-/// Logs why the payload of a list reply could not be read, and says for a while that it could not, and waits.
-void tellUnreadablePage(SystemMessage& veil, const std::string& why);
+/// The payload of the service's answer, with the veil saying "communicating" until it comes, or until the
+/// player gives up. Without one, the veil says for a while that the network failed, with the words of a
+/// refusal or the reason why the reply does not read, and waits. A reply larger than `largest` is not read.
+std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd, std::size_t largest,
+                                        ListManner manner);
+
+/// Logs why a list reply could not be read, and says for a while that the network failed (and why, in a
+/// dialog that shows it), and waits.
+void tellUnreadableList(SystemMessage& veil, ListManner manner, const std::string& why);
 
 /// Logs the entries of a page beyond the `pageSize` asked for, which are dropped.
 void logDroppedEntries(std::size_t received, int pageSize);
@@ -141,8 +153,9 @@ void logDroppedEntries(std::size_t received, int pageSize);
 /// A page of the list, with the veil up until it comes, of at most `pageSize` entries. Without one, the veil
 /// says why for a while, and waits.
 template <class Entry>
-std::optional<ServicePage<Entry>> fetchPage(SystemMessage& veil, const RuvaCmd& cmd, int pageSize) {
-    const std::optional<std::string> payload = fetchPayload(veil, cmd, kLargestPageReply);
+std::optional<ServicePage<Entry>> fetchPage(SystemMessage& veil, const RuvaCmd& cmd, int pageSize,
+                                            ListManner manner) {
+    const std::optional<std::string> payload = fetchPayload(veil, cmd, kLargestPageReply, manner);
     if (!payload) return {};
     std::string unreadable;  // shown after the catch, which must not wait
     try {
@@ -157,7 +170,7 @@ std::optional<ServicePage<Entry>> fetchPage(SystemMessage& veil, const RuvaCmd& 
     } catch (const JsonError& error) {
         unreadable = error.what();
     }
-    tellUnreadablePage(veil, unreadable);
+    tellUnreadableList(veil, manner, unreadable);
     return {};
 }
 
