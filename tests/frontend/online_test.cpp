@@ -1,7 +1,9 @@
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -33,6 +35,7 @@
 #include "state/records/story.h"
 #include "state/storage/data_folder.h"
 #include "state/storage/encoding.h"
+#include "state/storage/side_files.h"
 #include "state/storage/story_files.h"
 #include "state/store/library.h"
 #include "state/text/word_filter.h"
@@ -78,6 +81,22 @@ void awaitShown(FrontEnd& game, std::string_view path) {
         return widget && widget->isShown();
     })) << path;
 }
+
+/// What the veil over a dialog says while it is up.
+std::optional<std::string> veilText(FrontEnd& game, const std::string& dialog) {
+    const auto* said =
+        dynamic_cast<const engine::Label*>(engine::Canvas::current()->find(dialog + "/sysmsg/board/text"));
+    if (!said || !game.widget(dialog + "/sysmsg").isShown()) return {};
+    return said->text();
+}
+
+/// Waits until the veil over a dialog says exactly `text`.
+bool veilSays(FrontEnd& game, const std::string& dialog, const std::string& text) {
+    return game.settles([&] { return veilText(game, dialog) == text; });
+}
+
+/// What the player reads of a failed request, in English: the network failed, with nothing after it.
+constexpr char kNetworkFailed[] = "The network failed. ";
 
 /// The game's web server and the story service, on this machine.
 class Workshop : public testing::Test {
@@ -147,8 +166,9 @@ TEST_F(Workshop, AConfigurationThatListsNoStoryServerLeavesTheWebServersOwn) {
     awaitShown(game, "storymanager/row0");
 }
 
-/// A story server that goes wrong in one way when a scenario is downloaded from it, and what the player is
-/// told of it, in English.
+/// A story server that goes wrong in one way when a scenario is downloaded from it, and all that the player
+/// is told of it, in English: a reply that never came stands for one that says the server could not be
+/// reached, and what came and cannot be installed is a failed download.
 struct BadServer {
     const char* what;
     std::function<void(const httplib::Request&, httplib::Response&)> download;
@@ -162,7 +182,7 @@ std::vector<BadServer> badServers() {
         return [body = std::move(body)](const auto&, auto& reply) { reply.set_content(body(), "text/json"); };
     };
     const std::string noConnection = "The network failed. The server could not be reached; try again later.";
-    const std::string damaged = "What came is damaged, and nothing was installed.";
+    const std::string failed = kNetworkFailed;
     return {
         {"silent",
          [](const auto&, auto& reply) {
@@ -187,15 +207,13 @@ std::vector<BadServer> badServers() {
                  });
          },
          noConnection},
-        {"garbage", sending([] { return std::string("<html>down for repairs</html>"); }), damaged},
+        {"garbage", sending([] { return std::string("<html>down for repairs</html>"); }), failed},
         {"the envelope twice over",
-         sending([] { return envelope(workshopScenario(kSid)) + envelope(workshopScenario(kSid)); }),
-         damaged},
+         sending([] { return envelope(workshopScenario(kSid)) + envelope(workshopScenario(kSid)); }), failed},
         {"oversized", sending([] { return envelope(std::string(3 << 20, 'x')); }), noConnection},
-        {"not a scenario", sending([] { return envelope("bm90IGEgc2NlbmFyaW8="); }), damaged},
-        {"wrong id", sending([] { return envelope(workshopScenario(kSid + 1)); }),
-         "What came is not what was asked for, and nothing was installed."},
-        {"refusing", sending([] { return envelope("", 3); }), "The network failed."},
+        {"not a scenario", sending([] { return envelope("bm90IGEgc2NlbmFyaW8="); }), failed},
+        {"wrong id", sending([] { return envelope(workshopScenario(kSid + 1)); }), failed},
+        {"refusing", sending([] { return envelope("", 3); }), failed},
     };
 }
 
@@ -218,8 +236,7 @@ TEST_P(BadWorkshopServer, LeavesTheMenuReachableAndTheFilesWhole) {
     game.play("click newgame; click download; click story0");
     awaitShown(game, "storymanager/row0");
     game.play("wait storymanager/row0; click storymanager/row0; click storymanager/ok");
-    EXPECT_TRUE(
-        game.settles([&] { return engine::driver::shows(game.widget("storymanager"), GetParam().told); }));
+    EXPECT_TRUE(veilSays(game, "storymanager", GetParam().told));
     closeOf(game, "storymanager");
     game.play("click back; wait newgame");
     EXPECT_EQ(localFiles(), before);
@@ -240,47 +257,61 @@ INSTANTIATE_TEST_SUITE_P(, BadWorkshopServer, testing::ValuesIn(badServers()), [
     return name;
 });
 
-// Each of these once said that the network had failed.
-TEST_F(Workshop, ADownloadRefusedForWhatItHoldsSaysSo) {
-    const std::string damaged = "What came is damaged, and nothing was installed.";
+// Each of these once said that what came was damaged, or not what was asked for.
+TEST_F(Workshop, ADownloadThatIsNotTheScenarioAskedForIsAFailedDownloadWithItsReasonLogged) {
     // Made once the game has installed its scenarios, which some are made from.
-    const std::pair<std::function<std::string()>, std::string> cases[] = {
-        {[] { return std::string("bm90IGEgc2NlbmFyaW8="); }, damaged},
-        {[] { return workshopScenario(kSid).substr(0, workshopScenario(kSid).size() / 2); }, damaged},
-        {[] { return GameDB::encode(std::string(CompressUtil::kMaxInflatedSize + 1, ' ')); }, damaged},
-        {[] { return GameDB::encode(std::string(Json::kMaxDepth + 1, '[')); }, damaged},
-        {[] { return workshopScenario(kSid + 1); },
-         "What came is not what was asked for, and nothing was installed."},
+    const std::pair<std::function<std::string()>, const char*> cases[] = {
+        {[] { return std::string("bm90IGEgc2NlbmFyaW8="); }, "not base64"},
+        {[] { return workshopScenario(kSid).substr(0, workshopScenario(kSid).size() / 2); }, "cut in half"},
+        {[] { return GameDB::encode(std::string(CompressUtil::kMaxInflatedSize + 1, ' ')); }, "too large"},
+        {[] { return GameDB::encode(std::string(Json::kMaxDepth + 1, '[')); }, "too deep"},
+        {[] { return workshopScenario(kSid + 1); }, "another scenario"},
     };
-    for (const auto& [payload, told] : cases) {
-        SCOPED_TRACE(told);
+    for (const auto& [payload, what] : cases) {
+        SCOPED_TRACE(what);
         FrontEnd game;
         game.openMainMenu();
         answer("getbysid", envelope(payload()));
         game.play("click newgame; click download; click story0");
         awaitShown(game, "storymanager/row0");
+        const Log::Capture log;
         game.play("wait storymanager/row0; click storymanager/row0; click storymanager/ok");
-        EXPECT_TRUE(game.settles([&] { return engine::driver::shows(game.widget("storymanager"), told); }));
+        EXPECT_TRUE(veilSays(game, "storymanager", kNetworkFailed));
+        EXPECT_TRUE(log.contains("a download was not installed: "));
         EXPECT_EQ(Datacenter::getMetaStory(kSid), nullptr);
     }
 }
 
-// Each of these once said that the network had failed.
-TEST_F(Workshop, AListThatCameWholeButDoesNotReadSaysSo) {
+// Each of these once said that the server's answer could not be read.
+TEST_F(Workshop, AListThatCameWholeButDoesNotReadIsANetworkFailure) {
     for (const std::string& reply : {envelope("[1, 2]"), envelope(R"("a list")"), envelope(R"({"list": 5})"),
                                      envelope("") + envelope(""), std::string("<html>down</html>")}) {
         SCOPED_TRACE(reply);
         answer("getstorylist", reply);
+        answer("getrespacklist", reply);
         FrontEnd game;
         game.openMainMenu();
+        // The scenario list says why after the failure.
         game.play("click newgame; click download; click story0");
         EXPECT_TRUE(game.settles([&] {
-            return engine::driver::shows(game.widget("storymanager"),
-                                         "The server's answer could not be read.");
+            const std::optional<std::string> said = veilText(game, "storymanager");
+            return said && said->starts_with(kNetworkFailed) && said->size() > std::strlen(kNetworkFailed);
         }));
         ASSERT_TRUE(game.settles([&] { return !game.widget("storymanager/sysmsg").isShown(); }));
         game.play("click storymanager/back");
         closeOf(game, "storymanager");
+        // The pack list logs the reply as it came and why it does not read, and says only that it failed.
+        game.play("click back; wait resources");
+        const Log::Capture log;
+        game.play("click resources; click resmanager/add");
+        EXPECT_TRUE(veilSays(game, "resdownloader", kNetworkFailed));
+        EXPECT_THAT(log.infos, testing::Contains(reply));
+        EXPECT_TRUE(log.contains("a list could not be read: "));
+        ASSERT_TRUE(game.settles([&] { return !game.widget("resdownloader/sysmsg").isShown(); }));
+        game.play("click resdownloader/back");
+        closeOf(game, "resdownloader");
+        game.play("click resmanager/ok");
+        closeOf(game, "resmanager");
     }
 }
 
@@ -456,6 +487,8 @@ TEST_F(Workshop, TheScenarioAndPackListsTurnTheirPagesBothWays) {
     const Log::Capture log;
     turnBothWays("resdownloader");
     EXPECT_THAT(log.infos, testing::Contains("story manager closed"));  // the pack downloader's words too
+    // The pack list logs every reply, as it came; the scenario list only those that refuse.
+    EXPECT_TRUE(log.contains(R"(\"title\":\"Page 2\")"));
 }
 
 TEST_F(Workshop, ADownloadedScenarioIsStoredWithProgress) {
@@ -482,7 +515,7 @@ TEST_F(Workshop, ADownloadedScenarioIsStoredWithProgress) {
     game.play("wait story0; click story0; click ok; wait selectgroup");
 }
 
-TEST_F(Workshop, AScenarioThatCannotBeStoredSaysWhyAndChangesNothing) {
+TEST_F(Workshop, AScenarioThatCannotBeStoredIsAFailedDownloadAndChangesNothing) {
     FrontEnd game;
     game.openMainMenu();
     answer("getbysid", envelope(workshopScenario(kSid)));
@@ -492,10 +525,10 @@ TEST_F(Workshop, AScenarioThatCannotBeStoredSaysWhyAndChangesNothing) {
     const auto before = localFiles();
     {
         const FullDisk disk;
+        const Log::Capture log;
         game.play("click storymanager/ok");
-        EXPECT_TRUE(game.settles([&] {
-            return engine::driver::shows(game.widget("storymanager"), "downloaded, but could not be stored");
-        }));
+        EXPECT_TRUE(veilSays(game, "storymanager", kNetworkFailed));
+        EXPECT_TRUE(log.contains("a download was not installed: "));
     }
     EXPECT_EQ(localFiles(), before);
     EXPECT_EQ(Datacenter::getMetaStory(kSid), nullptr);
@@ -661,6 +694,42 @@ TEST_F(Workshop, ReorderingPacksChangesAFace) {
     EXPECT_TRUE(Datacenter::res_pack_list.empty());
     EXPECT_EQ(Datacenter::ReadFaceFromResPack(1), nullptr);
     EXPECT_NE(Datacenter::getFaceFromCustomHero(1), nullptr);  // the default face
+}
+
+// A download that is not the pack asked for never replaces the pack of that id; the player reads only that
+// the network failed, and the reason is logged.
+TEST_F(Workshop, APackDownloadThatCannotBeInstalledLeavesThePackInPlace) {
+    const auto packOf = [](int rid) {
+        DataResPack pack{.rid = rid, .title = "Red faces", .ver = 1, .author = "Tester"};
+        pack.faces.set(1, otherFace());
+        return GameDB::encode(toJsonText(pack));
+    };
+    answer("getrespacklist",
+           envelope(
+               strFormat(R"({{"cur_page":1,"pages":1,"list":[{{"rid":{0},"title":"Red faces"}}]}})", kPack)));
+    const std::pair<std::string, const char*> cases[] = {
+        {"<html>down</html>", "a download of 17 bytes is no envelope"},
+        {envelope("bm90IGEgcGFjaw=="), "a download was not installed: "},
+        {envelope(packOf(kPack + 1)), "a download was not installed: "},
+    };
+    FrontEnd game;
+    game.openMainMenu();
+    GameDB::storeResPack(kPack, packOf(kPack));
+    for (const auto& [reply, logged] : cases) {
+        SCOPED_TRACE(logged);
+        answer("getbyrid", reply);
+        const auto before = localFiles();
+        const Log::Capture log;
+        game.play("wait resources; click resources; click resmanager/add");
+        awaitShown(game, "resdownloader/row0");
+        game.play("wait resdownloader/row0; click resdownloader/row0; click resdownloader/ok");
+        EXPECT_TRUE(veilSays(game, "resdownloader", kNetworkFailed));
+        EXPECT_TRUE(log.contains(logged));
+        closeOf(game, "resdownloader");
+        EXPECT_EQ(localFiles(), before);
+        game.play("click resmanager/ok");
+        closeOf(game, "resmanager");
+    }
 }
 
 TEST(ReportDialog, MasksAsHeTypesAndWantsSixteenCharacters) {

@@ -116,7 +116,7 @@ void ui_res_downloader::fetchResPack(int page) {
     m_txt_respack_desc->text("");
     m_mrespack_list.clear();
     std::optional<ServicePage<MetaDataResPack>> received = fetchPage<MetaDataResPack>(
-        *m_sysmsg, pageRequest("getrespacklist", page, m_page_size, 0), m_page_size);
+        *m_sysmsg, pageRequest("getrespacklist", page, m_page_size, 0), m_page_size, kPackList);
     if (!received) return;
     m_cur_page = received->cur_page;
     m_pages = received->pages;

@@ -1,7 +1,5 @@
 #include "frontend/scenes/service_lists.h"
 
-#include "base/codec.h"
-#include "base/files.h"
 #include "base/format.h"
 #include "base/giving_up.h"
 #include "base/log.h"
@@ -13,7 +11,6 @@
 #include "services/release/release_version.h"
 #include "services/web/envelope.h"
 #include "services/web/story_service.h"
-#include "state/storage/encoding.h"
 #include "ui/framework/dialogs/message_boxes.h"
 #include "ui/framework/style.h"
 #include "ui/panels/registry.h"
@@ -27,6 +24,15 @@ constexpr float kLeastBoardHeight = 64;
 constexpr float kBoardPadding = 16;
 constexpr float kOddRowOpacity = 0.8f;
 
+/// The envelope of a reply. Throws JsonError, with the reason, for a text that is no envelope.
+RspCommonJson envelopeOf(const std::string& text) {
+    const Json json = Json::parse(text);
+    if (!json.isObject()) throw JsonError("the reply is no object");
+    RspCommonJson envelope;
+    readJson(json, envelope);
+    return envelope;
+}
+
 }  // namespace
 
 std::string networkError(const std::string& info) { return tr("SYS.NETWORK_ERR") + info; }
@@ -39,20 +45,9 @@ std::string outcomeOfStoring(const std::function<void()>& store) {
     try {
         store();
         return tr("SYS.STORE_CUSTORY_OK");
-    } catch (const FileError& error) {
-        Log::warning("a download was not stored: {0}", error.what());
-        return Translate::StrFormat("SYS.STORE_FAILED", error.what());
-    } catch (const NotAskedForError& error) {
-        Log::warning("a download was refused: {0}", error.what());
-        return tr("SYS.DOWNLOAD_NOT_ASKED_FOR");
-    } catch (const CodecError& error) {
-        Log::warning("a download was refused: {0}", error.what());
-        return tr("SYS.DOWNLOAD_DAMAGED");
-    } catch (const JsonError& error) {
-        Log::warning("a download was refused: {0}", error.what());
-        return tr("SYS.DOWNLOAD_DAMAGED");
     } catch (const std::exception& error) {
-        Log::warning("{0}", error.what());
+        // Damaged, not what was asked for, or refused by the disk: nothing was installed either way.
+        Log::warning("a download was not installed: {0}", error.what());
         return networkError();
     }
 }
@@ -136,16 +131,17 @@ RuvaCmd pageRequest(std::string_view cmd, int page, int pageSize, int topmode) {
     return request;
 }
 
-void tellUnreadablePage(SystemMessage& veil, const std::string& why) {
-    Log::warning("a page of a list could not be read: {0}", why);
-    veil.showFor(tr("SYS.REPLY_UNREADABLE"));
+void tellUnreadableList(SystemMessage& veil, ListManner manner, const std::string& why) {
+    Log::warning("a list could not be read: {0}", why);
+    veil.showFor(networkError(manner.showsWhy ? why : std::string()));
 }
 
 void logDroppedEntries(std::size_t received, int pageSize) {
     Log::warning("the server sent {0} entries for a page of {1}; the rest are dropped", received, pageSize);
 }
 
-std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd, std::size_t largest) {
+std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd, std::size_t largest,
+                                        ListManner manner) {
     std::optional<std::string> text;
     const bool answered = veil.showWhile(tr("SYS.COMMUNICATING"), [&text, &cmd] {
         tasks::until(ClientAgent::Ready);  // the servers may still be under test, so soon after the start
@@ -156,37 +152,44 @@ std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd,
         return {};
     }
     if (!text) {
+        Log::warning("a list had no reply");
         veil.showFor(networkError());
         return {};
     }
+    if (manner.logsEveryReply) Log::info("{0}", *text);
+    std::optional<RspCommonJson> reply;
+    std::string unreadable;  // shown after the catch, which must not wait
     if (text->size() > largest) {
-        Log::warning("a reply of {0} bytes was refused unread, {1} at most", text->size(), largest);
-        veil.showFor(tr("SYS.REPLY_UNREADABLE"));
-        return {};
+        unreadable = strFormat("a reply of {0} bytes was refused unread, {1} at most", text->size(), largest);
+    } else {
+        try {
+            reply = envelopeOf(*text);
+        } catch (const JsonError& error) {
+            unreadable = error.what();
+        }
     }
-    const std::optional<RspCommonJson> reply = readEnvelope(*text);
     if (!reply) {
-        Log::warning("a reply of {0} bytes is no envelope", text->size());
-        veil.showFor(tr("SYS.REPLY_UNREADABLE"));
+        tellUnreadableList(veil, manner, unreadable);
         return {};
     }
     if (!reply->ok()) {
-        Log::info("rsp:{0}", *text);
+        if (!manner.logsEveryReply) Log::info("rsp:{0}", *text);
         veil.showFor(networkError(*reply));
         return {};
     }
-    return reply->payload;
+    return std::move(reply->payload);
 }
 
 std::optional<std::string> downloadedPayload(SystemMessage& veil, const std::optional<std::string>& text) {
     if (!text) {
+        Log::warning("a download had no reply");
         veil.showFor(networkError());
         return {};
     }
     std::optional<RspCommonJson> reply = readEnvelope(*text);
     if (!reply) {
         Log::warning("a download of {0} bytes is no envelope", text->size());
-        veil.showFor(tr("SYS.DOWNLOAD_DAMAGED"));
+        veil.showFor(networkError());
         return {};
     }
     if (!reply->ok()) {

@@ -31,9 +31,9 @@ std::string networkError(const std::string& info = {});
 /// "The network failed", and the words of a reply that refused: the server's own, or, for the reply that
 /// stands for none, the same in the player's language.
 std::string networkError(const RspCommonJson& refusal);
-/// What the player is told after `store` has kept a download: that it is installed; that the disk is full or
-/// the folder read-only; that what came is damaged, or not what was asked for; or else that the network
-/// failed.
+/// What the player is told after `store` has kept a download: that it is installed; or, when it throws (what
+/// came is damaged or not what was asked for, or the disk refused it), only that the network failed, with the
+/// reason in the log.
 std::string outcomeOfStoring(const std::function<void()>& store);
 
 /// A veil over a whole dialog, with a message on a board in its middle. Hidden until shown.
@@ -127,13 +127,25 @@ RuvaCmd pageRequest(std::string_view cmd, int page, int pageSize, int topmode);
 /// A page of a list holds a few rows, so a reply much larger than any page is refused before it is read.
 inline constexpr std::size_t kLargestPageReply = 1 << 20;
 
-/// The payload of the service's answer, with the veil saying "communicating" until it comes, or until the
-/// player gives up. Without one, or with a reply larger than `largest`, the veil says why for a while, and
-/// waits.
-std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd, std::size_t largest);
+/// How a dialog speaks of the replies to its list.
+struct ListManner {
+    bool logsEveryReply;  ///< else only a refusal is logged, as "rsp:" and the reply
+    bool showsWhy;        ///< a reply that does not read is told with its reason after "the network failed"
+};
+/// The scenario list tells the player why a reply did not read; the pack list logs every reply it gets, and
+/// tells only that the network failed.
+inline constexpr ListManner kScenarioList{.logsEveryReply = false, .showsWhy = true};
+inline constexpr ListManner kPackList{.logsEveryReply = true, .showsWhy = false};
 
-/// Logs why the payload of a list reply could not be read, and says for a while that it could not, and waits.
-void tellUnreadablePage(SystemMessage& veil, const std::string& why);
+/// The payload of the service's answer, with the veil saying "communicating" until it comes, or until the
+/// player gives up. Without one, the veil says for a while that the network failed, with the words of a
+/// refusal or the reason why the reply does not read, and waits. A reply larger than `largest` is not read.
+std::optional<std::string> fetchPayload(SystemMessage& veil, const RuvaCmd& cmd, std::size_t largest,
+                                        ListManner manner);
+
+/// Logs why a list reply could not be read, and says for a while that the network failed (and why, in a
+/// dialog that shows it), and waits.
+void tellUnreadableList(SystemMessage& veil, ListManner manner, const std::string& why);
 
 /// Logs the entries of a page beyond the `pageSize` asked for, which are dropped.
 void logDroppedEntries(std::size_t received, int pageSize);
@@ -141,8 +153,9 @@ void logDroppedEntries(std::size_t received, int pageSize);
 /// A page of the list, with the veil up until it comes, of at most `pageSize` entries. Without one, the veil
 /// says why for a while, and waits.
 template <class Entry>
-std::optional<ServicePage<Entry>> fetchPage(SystemMessage& veil, const RuvaCmd& cmd, int pageSize) {
-    const std::optional<std::string> payload = fetchPayload(veil, cmd, kLargestPageReply);
+std::optional<ServicePage<Entry>> fetchPage(SystemMessage& veil, const RuvaCmd& cmd, int pageSize,
+                                            ListManner manner) {
+    const std::optional<std::string> payload = fetchPayload(veil, cmd, kLargestPageReply, manner);
     if (!payload) return {};
     std::string unreadable;  // shown after the catch, which must not wait
     try {
@@ -157,7 +170,7 @@ std::optional<ServicePage<Entry>> fetchPage(SystemMessage& veil, const RuvaCmd& 
     } catch (const JsonError& error) {
         unreadable = error.what();
     }
-    tellUnreadablePage(veil, unreadable);
+    tellUnreadableList(veil, manner, unreadable);
     return {};
 }
 
@@ -165,8 +178,8 @@ struct Download {
     std::optional<std::string> text;  // nothing when the network failed or the player gave up
     bool givenUp = false;
 };
-/// The payload of a download's reply. Without one, the veil says for a while that the network failed (with
-/// the words of a refusal) or that what came is damaged, and waits.
+/// The payload of a download's reply. Without one, the veil says for a while that the network failed, with
+/// the words of a refusal after it, and waits; a reply that is missing or no envelope is logged.
 std::optional<std::string> downloadedPayload(SystemMessage& veil, const std::optional<std::string>& text);
 
 /// Fetches with the progress box up, which counts the bytes against the size expected (0 when unknown),

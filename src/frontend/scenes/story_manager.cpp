@@ -216,7 +216,7 @@ void ui_storymanager::fetchStory(int page, TOPMODE topmode) {
         cmd.AddParam("devcode", ReleaseVersion::Instance().DevCode);
     }
     std::optional<ServicePage<MetaDataStory>> received =
-        fetchPage<MetaDataStory>(*m_sysmsg, cmd, m_page_size);
+        fetchPage<MetaDataStory>(*m_sysmsg, cmd, m_page_size, kScenarioList);
     if (!received) return;
     m_cur_page = received->cur_page;
     m_pages = received->pages;
