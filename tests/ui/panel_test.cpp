@@ -125,6 +125,26 @@ TEST(Panels, ClosingThePassingPanelsLeavesTheLastingOnes) {
     EXPECT_FALSE(screen.isShown("msgbox"));
 }
 
+// The pair is polled by whoever shows it: closing it must not leave an answer for the next owner to read.
+TEST(Panels, TheYesNoPairForgetsItsAnswerWhenItsOwnerClosesIt) {
+    PanelScreen screen;
+    ui_yesno& pair = panel<ui_yesno>();
+    pair.Show(true, false);
+    EXPECT_TRUE(screen.isShown("yesno/yes"));
+    EXPECT_FALSE(screen.isShown("yesno/no"));
+    screen.click("yesno/yes");
+    EXPECT_TRUE(pair.YesClicked);
+    pair.Close();
+    EXPECT_FALSE(screen.isShown("yesno"));
+    EXPECT_FALSE(pair.YesClicked);
+
+    pair.Show(false, true);
+    screen.click("yesno/no");
+    pair.Show(false, false);
+    EXPECT_FALSE(screen.isShown("yesno"));
+    EXPECT_FALSE(pair.NoClicked);
+}
+
 TEST(Menu, ReportsPositionsThatCountInactiveEntries) {
     PanelScreen screen;
     const std::vector<MenuButton> entries{

@@ -80,7 +80,8 @@ void applyTemplate(ScriptContext& context, const TagCode& tag, TemplateConstruct
     }
     for (const Name& name : merged.names()) SetProperty(context, object, name, *merged.find(name));
 
-    if (!pattern.body.empty()) runBody(context, pattern, *scope, tag.position);
+    // The scope that the given attributes opened is entered even when the template has nothing to run in it.
+    if (!pattern.body.empty() || !tag.attributes.empty()) runBody(context, pattern, *scope, tag.position);
 }
 
 }  // namespace

@@ -189,6 +189,11 @@ void ui_yesno::Show(bool yes, bool no) {
     if (!yes && !no) Close();
 }
 
+void ui_yesno::Close() {
+    YesClicked = NoClicked = false;
+    Panel::Close();
+}
+
 void ui_yesno::OnYesClicked() {
     playSound(EFFECT::BTN);
     YesClicked = true;

@@ -125,6 +125,8 @@ public:
     ui_yesno();
 
     void Show(bool yes, bool no);
+    /// Forgets the answer as well, as showing neither button does.
+    void Close() override;
     void OnYesClicked();
     void OnNoClicked();
     engine::Widget* backControl() override { return m_btnno; }

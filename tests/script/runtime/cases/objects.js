@@ -208,5 +208,19 @@ template <Object>(title) <Card a=1 b=size> this.heading = title; </Card>
 function card() { var size = 2; return <Card title="T"> this.inner = title; </Card>; }
 show(JSON.stringify(card()));                    //: {"title":"T","a":1,"b":2,"heading":"T","inner":null}
 show(JSON.stringify(<Card b=5/>));               //: {"b":5,"a":1,"heading":null}
+// An instance that gives attributes opens the template's scope even when the template has no body, so it
+// takes one more level of the call stack than a plain tag, just as a template with a body does.
+template <Object> <Bare/>
+template <Object> <Bodied> this.k = 1; </Bodied>
+function dive(n, make) { return n == 0 ? make() : dive(n - 1, make); }
+function deepest(make) {
+    for (var n = 0; n < 100; n++) {
+        try { dive(n, make); } catch (e) { return n; }
+    }
+    return n;
+}
+var bare = deepest(() => (<Bare a=1/>));
+show(bare == deepest(() => (<Bodied a=1/>)), bare == deepest(() => (<Object a=1/>)) - 1);  //: True True
+show(deepest(() => (<Bare/>)) == deepest(() => (<Object/>)));  //: True
 fails(function () { template <Object> <Card/> });  //: Class named 'Card' has been defined.
 fails(function () { template <Box> <Crate/> });  //: Class not found: Box
