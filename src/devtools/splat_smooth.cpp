@@ -15,8 +15,8 @@ std::vector<SplatSmooth::Grid> m_replace;
 bool print_once = false;
 
 bool nearlyEqual(float a, float b) {
-    const float tolerance =
-        std::max(0.000001f * std::max(std::abs(a), std::abs(b)), 8 * std::numeric_limits<float>::min());
+    const float tolerance = std::max(0.000001f * std::max(std::abs(a), std::abs(b)),
+                                     8 * std::numeric_limits<float>::denorm_min());
     return std::abs(a - b) < tolerance;
 }
 

@@ -216,6 +216,26 @@ TEST(SiegeTactics, OfAnotherWeaponAreOnlyLogged) {
     }
 }
 
+// A shot of an engine or a ship at a tile that holds neither an army nor a facility hits nothing and says so.
+TEST(SiegeTactics, AShotAtNothingIsOnlyLogged) {
+    for (const ZHANFAID tactic : {L_HUOSHI, L_FANGSHE, L_TOUSHI, S_HUOSHI, S_TOUSHI}) {
+        SCOPED_TRACE(testing::Message() << "tactic " << static_cast<int>(tactic));
+        const bool afloat = tactic == S_HUOSHI || tactic == S_TOUSHI;
+        Battlefield field;
+        if (afloat) field.paint(TERRAIN::HE, {12, 6}, {16, 12});
+        ArmySketch crew = field.mine(Battlefield::kCentre);
+        afloat ? crew.ship(WEAPON::DOUJIAN) : crew.weapon(WEAPON::TOUSHI);
+        field.begin();
+        const Log::Capture log;
+        field.run([&] {
+            BattleHelper::executeTactic({field.army(1), MapObject{}, Battlefield::kBehind, tactic, false});
+        });
+
+        EXPECT_THAT(log.errors, ElementsAre("invalid branch"));
+        EXPECT_EQ(field.tile(Battlefield::kBehind).fired, 0);
+    }
+}
+
 // A tactic that the weapon has not is a slip of the rules: only halberds, and a weapon or target without any
 // executor, say so; horsemen still ride into the target, without moving.
 TEST(FieldTactics, OfAnotherWeaponAreLoggedOnlyWhereTheyAreNoneOfTheWeapons) {

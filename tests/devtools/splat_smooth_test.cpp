@@ -35,6 +35,25 @@ TEST(SplatSmooth, LeavesTwoEmptyCellsAndWindowsThatDoNotFit) {
     EXPECT_FLOAT_EQ(red(strip, 2, 0), 0.5f);
 }
 
+// Weights are alike within a millionth of the larger one, and near zero within a few of the smallest floats:
+// a weight of 1e-40 is not empty.
+TEST(SplatSmooth, TellsAnEmptyOrAFullWeightWithinItsTolerance) {
+    SplatSmooth::init();
+    struct Case {
+        float full;   // at (0, 0)
+        float empty;  // at (1, 1)
+        int replaced;
+    };
+    for (const Case& test : {Case{1, 0, 1}, Case{1, 1e-40f, 0}, Case{1, 8e-45f, 1}, Case{1, 2e-44f, 0},
+                             Case{1 - 5e-7f, 0, 1}, Case{1 - 2e-6f, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << test.full << ", " << test.empty);
+        SplatPicture picture = redPicture(2, 2, {{0, 1}, {1, 0}});
+        picture.pixels[0][0] = test.full;
+        picture.pixels[3][0] = test.empty;
+        EXPECT_EQ(SplatSmooth::Check(picture, 0, 0, 0), test.replaced);
+    }
+}
+
 TEST(SplatSmooth, LaterWindowsSeeTheCellsRaisedBefore) {
     SplatSmooth::init();
     // The window at (0, 0) raises (1, 1), so the window at (1, 0) no longer has three full cells around it.

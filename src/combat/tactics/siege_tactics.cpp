@@ -50,6 +50,8 @@ void zhanfaCommon3(const Tactic& tactic) {
         splash(tactic, hitArmy(tactic, *army));
         rewardAttacker(tactic);
         settleArmy(tactic, *army);
+    } else if (!tactic.target.sheshi()) {
+        Log::error("invalid branch");
     } else if (const auto damage = damageTo(tactic, *tactic.target.sheshi())) {
         playShot();
         hitFacility(tactic, *tactic.target.sheshi(), *damage, [&] { splash(tactic, damage->soldier); });
@@ -72,6 +74,8 @@ void zhanfaFangse(const Tactic& tactic) {
         ignite(tactic, tactic.xy);
         rewardAttacker(tactic);
         settleArmy(tactic, *army);
+    } else if (!tactic.target.sheshi()) {
+        Log::error("invalid branch");
     } else if (const auto damage = damageTo(tactic, *tactic.target.sheshi())) {
         ignite(tactic, tactic.xy);
         hitFacility(tactic, *tactic.target.sheshi(), *damage);
@@ -101,6 +105,8 @@ void zhanfaCommon2(const Tactic& tactic) {
         const bool leaderless = doNuHurt(source, *army);
         rewardAttacker(tactic);
         settleArmy(tactic, *army, leaderless);
+    } else if (!tactic.target.sheshi()) {
+        Log::error("invalid branch");
     } else if (const auto damage = damageTo(tactic, *tactic.target.sheshi())) {
         playShot();
         ignite(tactic, tactic.xy);

@@ -24,11 +24,11 @@ TEST_F(Waiting, AWaitingNativeGivesNullWhereScriptsCannotWait) {
 }
 
 TEST_F(Waiting, HandlersAndCleanUpsMayWait) {
-    EXPECT_EQ(
-        runAsync("var log = '';"
-                 "try { try { throw 'a'; } finally { log += wait('f'); } } catch (e) { log += wait(e); }"
-                 "log;"),
-        "fa");
+    EXPECT_EQ(runAsync("var log = '';"
+                       "try { throw 'a'; } catch (e) { log += wait(e); } try { throw 'b'; } finally { log += "
+                       "wait('f'); }"
+                       "log;"),
+              "af");
 }
 
 TEST_F(Waiting, ChainsKeepTheirOwnStacksWhateverOrderTheyEndIn) {

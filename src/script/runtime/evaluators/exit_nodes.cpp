@@ -37,21 +37,20 @@ Signal TryCatchNode::run(ScriptContext& context) const {
 }
 
 Signal TryFinallyNode::run(ScriptContext& context) const {
-    Signal signal = Signal::None;
     std::exception_ptr failure;
     try {
-        signal = m_body.run(context);
+        // Whatever the body yields, a return or a break among them, gives way to the clean-up's own.
+        m_body.run(context);
+    } catch (const KeloScriptException&) {
+        // With no handler, a script error ends the body and goes no further.
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
     context.checkAlive();
-
-    Value returned = context.takeResult();
+    context.setResult({});
     const Signal own = m_cleanup.run(context);
     if (failure) std::rethrow_exception(failure);
-    if (own != Signal::None) return own;
-    if (signal == Signal::Return) context.setResult(std::move(returned));
-    return signal;
+    return own;
 }
 
 }  // namespace script

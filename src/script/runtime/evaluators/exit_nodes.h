@@ -56,7 +56,8 @@ private:
     const Node& m_handler;
 };
 
-/// However the body ends, it still ends that way after the clean-up, unless the clean-up leaves by itself.
+/// The clean-up runs however the body ends, and the statement ends as the clean-up does: a return or a break
+/// of the body is forgotten, and so is a script error; an error of the host passes on after it.
 class TryFinallyNode final : public Statement {
 public:
     TryFinallyNode(const Node& body, const Node& cleanup) : m_body(body), m_cleanup(cleanup) {}

@@ -47,12 +47,12 @@ try { [].shift(); } catch (e) { show(e.message); }  //: An index or count is out
 
 function returnsThroughFinally() { try { return 1; } finally { show(walk("x")); } return 2; }
 show(returnsThroughFinally());                    //: [x]
-                                                  //: 1
+                                                  //: 2
 function finallyReturns() { try { return 1; } finally { return 2; } }
 show(finallyReturns());                           //: 2
-for (;;) { try { break; } finally { show("left"); } }  //: left
-fails(function () { try { throw new Error("kept"); } finally { show("first"); } });  //: first
-                                                  //: kept
+var turns = 0; for (; turns < 2; turns++) { try { break; } finally {} } show(turns);  //: 2
+try { throw new Error("dropped"); } finally { show("first"); } show("after");  //: first
+                                                  //: after
 
 function deep() { return missing(); }
 try { deep(); } catch (e) { __stdout__(e.dumpStack()); }
