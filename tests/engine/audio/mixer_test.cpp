@@ -45,8 +45,9 @@ TEST(Mixer, ResamplesAClipAndEndsIt) {
 
 // A clip holds 16-bit samples: each level goes to the nearest, and one beyond -1..1 to the end of the range.
 TEST(AudioClip, HoldsEachLevelAtTheNearestSixteenBitSample) {
-    const AudioClipPtr clip = clipOf({-1, 0.5f, 1, 2, -2, 0.25f / AudioClip::kFullScale});
-    EXPECT_THAT(clip->samples, ElementsAre(-32768, 16384, 32767, 32767, -32768, 0));
+    constexpr float kStep = 1 / AudioClip::kFullScale;
+    const AudioClipPtr clip = clipOf({-1, 0.5f, 1, 2, -2, 0.25f * kStep, 0.75f * kStep, -0.75f * kStep});
+    EXPECT_THAT(clip->samples, ElementsAre(-32768, 16384, 32767, 32767, -32768, 0, 1, -1));
     EXPECT_EQ(clip->level(1), 0.5f);
 }
 
