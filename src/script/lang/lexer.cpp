@@ -4,6 +4,9 @@
 
 #include <fmt/core.h>
 
+#include "base/log.h"
+#include "base/unicode.h"
+
 namespace script {
 namespace {
 
@@ -51,6 +54,16 @@ bool continuesWord(char16_t c) { return isLetter(c) || isDecimal(c); }
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 bool continuesLine(char16_t c) { return c != u'\r' && c != u'\n'; }
 
+/// Past these, a text's skipped characters are only counted, so that junk cannot flood the log.
+constexpr int kToldSkips = 20;
+
+std::string shown(char16_t c) {
+    if (c > u' ' && c <= u'~') return fmt::format("'{}'", static_cast<char>(c));
+    if (c > u'~' && (c < 0xD800 || c > 0xDFFF))
+        return "'" + Unicode::toUtf8(std::u16string_view(&c, 1)) + "'";
+    return fmt::format("U+{:04X}", static_cast<unsigned>(c));
+}
+
 }  // namespace
 
 Token KeloScriptLexer::next() {
@@ -58,6 +71,11 @@ Token KeloScriptLexer::next() {
         const std::size_t start = m_offset;
         const SourcePosition position = m_position;
         if (const Scanned type = scan()) return {*type, m_source.substr(start, m_offset - start), position};
+    }
+    if (m_skipped > kToldSkips) {
+        Log::warning("script text: {0} more characters that no token could take were skipped",
+                     m_skipped - kToldSkips);
+        m_skipped = kToldSkips;
     }
     return {END_OF_INPUT, {}, m_position};
 }
@@ -79,8 +97,8 @@ KeloScriptLexer::Scanned KeloScriptLexer::scan() {
 KeloScriptLexer::Scanned KeloScriptLexer::scanBlanks() {
     skipWhile(isBlank);
     while (peek() == u'\r') {
+        if (peek(1) != u'\n') return dropCharacter();
         advance();
-        if (peek() != u'\n') return dropCharacter();
         skipWhile(isBlank);
     }
     return std::nullopt;
@@ -149,6 +167,10 @@ KeloScriptLexer::Scanned KeloScriptLexer::scanOperator() {
 }
 
 KeloScriptLexer::Scanned KeloScriptLexer::dropCharacter() {
+    if (++m_skipped <= kToldSkips) {
+        Log::warning("script text: no token can take {0} at char {1} on line {2}; it is skipped",
+                     atEnd() ? "the end of the text" : shown(peek()), m_position.charIndex, m_position.line);
+    }
     advance();
     return std::nullopt;
 }

@@ -14,7 +14,8 @@ namespace script {
 /// Stored data may write numbers with an exponent (5E-05); scripts may not.
 enum class Dialect { Script, Json };
 
-/// Blanks and comments are skipped. Text that forms no token is dropped without an error.
+/// Blanks and comments are skipped. A character that no token can take is skipped too, and told in the log,
+/// not among the warnings of the text.
 class KeloScriptLexer {
 public:
     explicit KeloScriptLexer(std::u16string_view source, Dialect dialect = Dialect::Script)
@@ -54,6 +55,7 @@ private:
     std::size_t m_offset = 0;
     SourcePosition m_position{1, 0};
     std::vector<Diagnostic> m_warnings;
+    int m_skipped = 0;
 };
 
 }  // namespace script

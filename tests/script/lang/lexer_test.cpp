@@ -2,10 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "base/log.h"
 #include "base/unicode.h"
 
 namespace script {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 std::vector<Token> tokensOf(KeloScriptLexer& lexer) {
     std::vector<Token> tokens;
@@ -48,6 +53,28 @@ TEST(Lexer, DropsWhatFormsNoToken) {
     EXPECT_EQ(cut(u"1.toString()"), "@oString|(|)");
     EXPECT_EQ(cut(u"0b2 x 0x"), "@x");
     EXPECT_EQ(cut(u"a\r b"), "@a|@b");
+    EXPECT_EQ(cut(u"a \rb"), "@a|@b");  // only the carriage return is skipped
+}
+
+// What is skipped is told in the log, not among the warnings of the text.
+TEST(Lexer, ToldInTheLogWhatItSkips) {
+    const Log::Capture log;
+    EXPECT_EQ(cut(u"a #\n@ 0xg \r b"), "@a|@b");
+    EXPECT_THAT(log.warnings,
+                ElementsAre(HasSubstr("'#' at char 2 on line 1"), HasSubstr("'@' at char 0 on line 2"),
+                            HasSubstr("'g' at char 4 on line 2"), HasSubstr("U+000D at char 6 on line 2")));
+
+    KeloScriptLexer lexer(u"#");
+    tokensOf(lexer);
+    EXPECT_THAT(lexer.warnings(), IsEmpty());
+}
+
+// A text of nothing but stray characters tells only the first of them one by one.
+TEST(Lexer, ToldOnlyTheFirstSkipsOfAText) {
+    const Log::Capture log;
+    EXPECT_EQ(cut(std::u16string(500, u'#') + u" x"), "@x");
+    ASSERT_EQ(log.warnings.size(), 21u);
+    EXPECT_THAT(log.warnings.back(), HasSubstr("480 more"));
 }
 
 TEST(Lexer, ReadsExponentsOnlyInStoredData) {
