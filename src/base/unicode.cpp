@@ -1,6 +1,7 @@
 #include "base/unicode.h"
 
 #include <iterator>
+#include <stdexcept>
 
 #include <utf8cpp/utf8.h>
 
@@ -66,6 +67,18 @@ std::string toUtf8(std::u32string_view codePoints) {
     std::string text;
     for (const char32_t codePoint : codePoints) append(text, codePoint);
     return text;
+}
+
+const std::ctype<wchar_t>* characterTables() {
+    static const std::ctype<wchar_t>* const tables = []() -> const std::ctype<wchar_t>* {
+        try {
+            static const std::locale unicode("C.UTF-8");
+            return &std::use_facet<std::ctype<wchar_t>>(unicode);
+        } catch (const std::runtime_error&) {
+            return nullptr;
+        }
+    }();
+    return tables;
 }
 
 }  // namespace Unicode

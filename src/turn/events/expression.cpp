@@ -47,14 +47,7 @@ std::string drawBetween(const std::vector<std::string_view>& bounds, T (*read)(s
 /// A letter or digit of any script, as the C library's Unicode tables class it, or a joining mark such as
 /// "_". Where the tables are missing, everything beyond ASCII counts, so that names in any script still work.
 bool isWordCharacter(char32_t c) {
-    static const std::ctype<wchar_t>* const classes = [] {
-        try {
-            static const std::locale unicode("C.UTF-8");
-            return &std::use_facet<std::ctype<wchar_t>>(unicode);
-        } catch (const std::runtime_error&) {
-            return static_cast<const std::ctype<wchar_t>*>(nullptr);
-        }
-    }();
+    const std::ctype<wchar_t>* const classes = Unicode::characterTables();
     constexpr std::u32string_view kJoiners = U"_\u203f\u2040\u2054\ufe33\ufe34\ufe4d\ufe4e\ufe4f\uff3f";
     if (kJoiners.find(c) != kJoiners.npos) return true;
     if (c < 0x80) return std::isalnum(static_cast<unsigned char>(c)) != 0;

@@ -22,14 +22,7 @@ using Kind = Value::Kind;
 
 /// Any letter, as the C library's Unicode tables upper-case it; only ASCII where they are missing.
 char32_t upperCaseLetter(char32_t letter) {
-    static const std::ctype<wchar_t>* const cases = [] {
-        try {
-            static const std::locale unicode("C.UTF-8");
-            return &std::use_facet<std::ctype<wchar_t>>(unicode);
-        } catch (const std::runtime_error&) {
-            return static_cast<const std::ctype<wchar_t>*>(nullptr);
-        }
-    }();
+    const std::ctype<wchar_t>* const cases = Unicode::characterTables();
     if (!cases) return letter < 0x80 ? upperCase(static_cast<char16_t>(letter)) : letter;
     return static_cast<char32_t>(cases->toupper(static_cast<wchar_t>(letter)));
 }
